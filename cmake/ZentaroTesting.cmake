@@ -1,0 +1,20 @@
+find_package(GTest REQUIRED)
+
+# zentaro_add_gtest(<name> SOURCES ... LIBS ... [QT])
+# A QT test gets a main() that owns a QApplication; every test runs offscreen.
+function(zentaro_add_gtest name)
+  cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  if(ARG_QT)
+    target_link_libraries(${name} PRIVATE zentaro_test_qt_main ${ARG_LIBS} GTest::gtest Qt6::Test)
+  else()
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  endif()
+  add_test(NAME ${name} COMMAND ${name})
+  # Qt and fontconfig keep caches alive until exit; leak reports there are noise.
+  set(env "QT_QPA_PLATFORM=offscreen")
+  if(ARG_QT)
+    list(APPEND env "ASAN_OPTIONS=detect_leaks=0")
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
+endfunction()
