@@ -31,7 +31,7 @@ double SystemClock::secondsSinceMidnight() const {
 
 std::string SystemClock::dateText() const {
     const std::tm tm = localNow(nullptr);
-    char buf[16];
+    char buf[48];
     std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", tm.tm_mon + 1, tm.tm_mday, tm.tm_year + 1900);
     return buf;
 }

@@ -1,0 +1,38 @@
+#include "zentaro_profile.h"
+
+#include "shell/main_screen.h"
+#include "shell/qt_sound_output.h"
+#include "shell/score_screen.h"
+#include "shell/shell_context.h"
+#include "shell/sign_in_screen.h"
+#include "shell/startup_screen.h"
+#include "shell/welcome_screen.h"
+
+#include <QApplication>
+
+using namespace zentaro;
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // Screens replace one another; the program ends only when a screen says so.
+    app.setQuitOnLastWindowClosed(false);
+
+    AppState state;
+    SystemClock clock;
+    StdRandom random;
+    QtSoundOutput output({QStringLiteral(ZENTARO_SOUND_DIR),
+                          QCoreApplication::applicationDirPath() + QStringLiteral("/../share/zentaro/sounds")});
+    Sounds sounds(state, output, random);
+    QtDialogs dialogs;
+    ShellContext context(state, zentaroProfile(), clock, random, sounds, dialogs);
+    context.quit = [] { QCoreApplication::quit(); };
+
+    context.setFactory(ScreenId::startup, [](ShellContext& c) { return new StartupScreen(c); });
+    context.setFactory(ScreenId::sign_in, [](ShellContext& c) { return new SignInScreen(c); });
+    context.setFactory(ScreenId::welcome, [](ShellContext& c) { return new WelcomeScreen(c); });
+    context.setFactory(ScreenId::operation_chooser, [](ShellContext& c) { return new OperationChooser(c); });
+    context.setFactory(ScreenId::score, [](ShellContext& c) { return new ScoreScreen(c); });
+
+    context.open(ScreenId::startup);
+    return app.exec();
+}

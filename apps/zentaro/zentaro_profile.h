@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/profile.h"
+
+namespace zentaro {
+
+// The main program: puzzles, warm-ups, tutorials.
+const ProgramProfile& zentaroProfile();
+
+} // namespace zentaro

@@ -1,0 +1,66 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace zentaro {
+
+// The one program-wide record of a running program; every screen reads and writes it.
+// Only what a finished game writes into the results log outlives a run.
+struct AppState {
+    std::string player_name;
+    std::string player_first_name;
+    // Distinct names of the results log in order of first appearance; grows as needed.
+    std::vector<std::string> roster_names;
+
+    int game_code = -1;
+    bool time_trial = false;
+    bool ten_problem_game = true;
+    bool combat_game = false;
+    int game_mode = 1;  // 1 ten-problem, 2 time trial, 3 combat
+    int trial_seconds = 0;
+    int problem_number = 0;
+    int games_finished = 0;
+    int last_game_score = 0;
+    int hint_delay = 15;
+    bool sound_on = true;
+    bool flask_graphics_on = true;
+
+    bool puzzle_instructions_seen = false;
+    bool no_solution_explained = false;
+    bool intermediate_tutorial_seen = false;
+    bool advanced_tutorial_seen = false;
+    bool time_trial_played = false;
+    bool level_menu_untouched = true;
+    bool score_screen_current = false;
+
+    // Side programs only.
+    bool first_problem_demo = false;
+
+    int roster_count() const { return static_cast<int>(roster_names.size()); }
+};
+
+// The kind of game is four fields that always move together.
+enum class GameKind { ten_problem = 1, time_trial = 2, combat = 3 };
+void chooseGameKind(AppState& s, GameKind kind);
+GameKind gameKind(const AppState& s);
+
+// "Ten Problem Game" when `time_trial` is false, as restored at sign-in.
+void chooseKindFromTimeTrial(AppState& s, bool time_trial);
+
+// The first name is the text before the first space (all of it when there is none).
+std::string firstNameOf(const std::string& name);
+
+// Settings-menu check marks, shared by every screen that carries the menus.
+constexpr int kNoHintDelay = 1000;
+constexpr int kHintDelayItems = 13;  // "5 seconds" .. "60 seconds", "No Hint"
+int hintDelayForItem(int item);      // 5 * item + 5; item 12 gives 1000
+bool hintDelayItemChecked(int item, int hint_delay);
+std::string hintDelayItemCaption(int item);
+
+// Which screen a game_code plays on, and the time-trial length its routes set.
+enum class GameScreen { none, three_numbers, four_numbers, five_numbers, warmup };
+GameScreen screenForGameCode(int game_code);
+int trialSecondsForGameCode(int game_code);  // 150 for 1-4, 240 for 5-12, 60 for the warm-ups
+bool levelHasUnsolvableProblems(int game_code);  // 3, 4, 7, 8
+
+} // namespace zentaro

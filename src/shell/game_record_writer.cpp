@@ -1,0 +1,14 @@
+#include "game_record_writer.h"
+
+namespace zentaro {
+
+bool recordFinishedGame(AppState& state, const ResultsLog& log, const Clock& clock, int score) {
+    state.last_game_score = score;
+    const GameRecord record{state.player_name, clock.dateText(), state.game_code, state.time_trial, score,
+                            state.hint_delay};
+    const bool stored = log.append(record);
+    ++state.games_finished;
+    return stored;
+}
+
+} // namespace zentaro

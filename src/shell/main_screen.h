@@ -1,0 +1,30 @@
+#pragma once
+#include <QMainWindow>
+
+namespace zentaro {
+
+class ShellContext;
+
+// A main screen of a program. Closing it with the window's close box ends the program;
+// the program's own moves set the leaving flag first, so those close only the screen.
+class MainScreen : public QMainWindow {
+    Q_OBJECT
+public:
+    MainScreen(ShellContext& context, const char* objectName);
+
+    bool leaving() const { return leaving_; }
+    void setLeaving() { leaving_ = true; }
+    ShellContext& context() const { return context_; }
+
+    // Centres the window on the display it is shown on.
+    void centreOnDisplay();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    ShellContext& context_;
+    bool leaving_ = false;
+};
+
+} // namespace zentaro

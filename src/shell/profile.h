@@ -1,0 +1,39 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "app_state.h"
+#include "results_log.h"
+
+namespace zentaro {
+
+// Captions of the score screen that depend on the program and the game played.
+struct ScoreTitles {
+    std::string window_title;
+    std::string level_label;
+    std::string level_number_label;
+};
+
+// What makes one program of the suite different from the others; the shared shell
+// screens read it instead of knowing which program they run in.
+struct ProgramProfile {
+    std::string window_title;        // title of the shell screens
+    std::string startup_title;       // the big title of the start-up animation
+    std::string maker_line = "Orlumet Software Presents";
+    std::string sign_in_heading;     // "Welcome to ..."
+    std::string log_file;            // in the working directory
+    int log_fields = 6;
+    bool has_welcome_screen = true;
+    bool enter_in_roster_signs_in = false;
+    std::string about_title;
+    std::string about_text;
+
+    std::function<void(AppState&)> apply_startup_values;
+    // Sets what sign-in from the roster restores from the player's lines.
+    std::function<void(AppState&, const PlayerSummary&)> apply_restore;
+    std::function<ScoreTitles(const AppState&)> score_titles;
+
+    ResultsLog log() const { return ResultsLog(log_file, log_fields); }
+};
+
+} // namespace zentaro

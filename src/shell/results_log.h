@@ -1,0 +1,81 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zentaro {
+
+// One finished game: one line of the results log.
+struct GameRecord {
+    std::string player_name;
+    std::string date_text;  // "MM-DD-YYYY"; written, never interpreted
+    int game_code = 0;
+    bool time_trial = false;
+    int score = 0;
+    int hint_delay = 15;  // not stored by logs with five fields
+};
+
+// What the sign-in restore needs from one player's lines.
+struct PlayerSummary {
+    int games = 0;  // number of the player's lines
+    int last_game_code = 0;
+    bool last_time_trial = false;
+    int last_hint_delay = 0;
+    bool any_puzzle = false;              // a game_code above 0
+    bool any_time_trial = false;
+    bool any_advanced_warmup = false;     // game_code 0
+    bool any_intermediate_warmup = false; // game_code -1
+    bool any_unsolvable_level = false;    // game_code 3, 4, 7 or 8
+};
+
+// The results log: a plain text file of comma-separated lines ended by CR LF,
+//   "name","MM-DD-YYYY",game_code,#TRUE#|#FALSE#,score[,hint_delay]
+// Files are opened, used and closed within each call; the file only ever grows.
+class ResultsLog {
+public:
+    ResultsLog(std::string path, int fields_per_line);
+
+    const std::string& path() const { return path_; }
+    int fieldsPerLine() const { return fields_; }
+
+    // Creates an empty file when there is none; an existing file is left as it is.
+    bool createIfMissing() const;
+
+    // Distinct names in order of first appearance (names compare exactly, case kept).
+    std::vector<std::string> buildRoster() const;
+
+    PlayerSummary summarize(const std::string& player_name) const;
+
+    // Scores of the player's games of one game_code and kind, in file order.
+    std::vector<int> history(const std::string& player_name, int game_code, bool time_trial) const;
+
+    // Appends one line with a single write to a file opened for appending, then flushes it
+    // to disk. Returns false when the line could not be stored (no folder, read-only, full).
+    bool append(const GameRecord& record) const;
+
+    // Calls `visit` for every readable line in file order; lines that cannot be read as a
+    // record are skipped (their count is returned through `skipped`). False when the file
+    // cannot be opened.
+    bool forEachRecord(const std::function<void(const GameRecord&)>& visit,
+                       std::size_t* skipped = nullptr) const;
+
+    std::string formatLine(const GameRecord& record) const;
+    std::optional<GameRecord> parseLine(std::string_view line) const;
+
+private:
+    std::string path_;
+    int fields_;
+};
+
+// The score of a total-score caption ("Total Score 1258"): its last four characters read
+// as a number, leading blanks ignored, reading stopping at the first non-digit.
+int scoreFromCaption(std::string_view caption);
+
+// Why a typed name cannot be stored in the log (a double quote or a control character
+// would break the line), or nothing when it is fine.
+std::optional<std::string> nameStorageProblem(std::string_view name);
+
+} // namespace zentaro

@@ -1,0 +1,238 @@
+#include "score_screen.h"
+
+#include "shell/captions.h"
+#include "shell/shell_context.h"
+
+#include <QFrame>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cmath>
+
+namespace zentaro {
+
+namespace {
+constexpr int kWidth = 860;
+constexpr int kHeight = 600;
+constexpr double kPromotionSeconds = 10.0;
+const QColor kBackground(40, 90, 200);
+const QColor kPanel(20, 50, 140);
+const QColor kYellowBox(255, 230, 60);
+const QColor kWhite(255, 255, 255);
+const QColor kGold(255, 215, 0);
+
+QFrame* makePanel(QWidget* parent, const char* name, const QRect& r, const QColor& fill, int radius = 14) {
+    auto* f = new QFrame(parent);
+    f->setObjectName(name);
+    f->setGeometry(r);
+    f->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 3px solid #ffffff; border-radius: %3px; }")
+                         .arg(QLatin1String(name), fill.name())
+                         .arg(radius));
+    return f;
+}
+
+QString fromStd(const std::string& s) { return QString::fromStdString(s); }
+} // namespace
+
+ScoreScreen::ScoreScreen(ShellContext& context) : MainScreen(context, "show_scores_form") {
+    AppState& state = context.state;
+    state.score_screen_current = true;
+    setFixedSize(kWidth, kHeight);
+
+    auto* exitAction = menuBar()->addAction(QStringLiteral("Exit"));
+    connect(exitAction, &QAction::triggered, this, [this] { this->context().confirmQuit(false); });
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    connect(help->addAction(QString::fromStdString(context.profile.about_title)), &QAction::triggered, this, [this] {
+        this->context().dialogs.message(Dialogs::Icon::information, fromStd(this->context().profile.about_title),
+                                        fromStd(this->context().profile.about_text));
+    });
+
+    auto* board = new QWidget(this);
+    setCentralWidget(board);
+    setBackground(board, kBackground);
+    buildPanels(board);
+
+    context.sounds.play(Cue::applause);
+    const bool trial = state.time_trial;
+    for (int i = 0; i < 16; ++i) ranks_[static_cast<std::size_t>(i)].setText(fromStd(rankCaption(i % 8, trial)));
+
+    summary_ = summarizeScores(context.log().history(state.player_name, state.game_code, trial));
+
+    high_scores_label_->setText(fromStd(summary_.high_scores_text));
+    const ScoreTitles titles = context.profile.score_titles ? context.profile.score_titles(state) : ScoreTitles{};
+    setWindowTitle(fromStd(titles.window_title));
+    level_label_.setText(fromStd(titles.level_label));
+    level_number_label_.setText(fromStd(titles.level_number_label));
+
+    placeScore(player_score_, state.last_game_score);
+    placeScore(player_highest_score_, summary_.highest);
+    your_last_10_game_label_.setText(QStringLiteral("YOUR LAST ") + QString::number(summary_.m) +
+                                     QStringLiteral(" GAME"));
+    rank_for_10_label_.setText(QStringLiteral("For Your Last ") + QString::number(summary_.m) +
+                               QStringLiteral(" Games"));
+    if (summary_.n == 1) {
+        last_panel_->hide();
+        average_container_->hide();
+    } else {
+        placeScore(player_average_score_, static_cast<int>(std::floor(summary_.recent_average)));
+    }
+
+    game_climb_ = RankClimb(rankIndex(state.last_game_score, trial));
+    average_climb_ = RankClimb(rankIndex(summary_.recent_average, trial));
+    game_shown_.fill(true);
+    average_shown_.fill(true);
+
+    if (const auto promotion = promotionFor(summary_, trial)) {
+        congratulations_label_->setText(QStringLiteral("Congratulations, ") + fromStd(state.player_first_name) +
+                                        QStringLiteral("!!!!"));
+        old_rank_label_->setText(QStringLiteral("Your old rank was ") + fromStd(promotion->old_rank) +
+                                 QStringLiteral("."));
+        new_rank_label_->setText(QStringLiteral("Your new rank is ") + fromStd(promotion->new_rank) +
+                                 QStringLiteral("."));
+        promotion_->show();
+        promotion_->raise();
+        context.sounds.play(Cue::sting);
+        // The notice stays for ten seconds on the clock while the screen keeps running.
+        promotion_since_ = context.clock.secondsSinceMidnight();
+    }
+
+    timer_ = new QTimer(this);
+    timer_->setObjectName("Timer1");
+    timer_->setInterval(500);
+    connect(timer_, &QTimer::timeout, this, &ScoreScreen::onTimerTick);
+    timer_->start();
+}
+
+void ScoreScreen::buildPanels(QWidget* board) {
+    const QFont headFont = arialFont(16, true);
+    const QFont smallHead = arialFont(11, true);
+    const QFont scoreFont = arialFont(36, true);
+
+    // Left: the score summary with its three yellow boxes.
+    QFrame* left = makePanel(board, "score_summary_panel", QRect(16, 14, 300, 468), kPanel);
+    makeShadowedLabel(left, "score_summary_label", "score_summary_background", QStringLiteral("SCORE SUMMARY"),
+                      QRect(0, 8, 300, 30), headFont, kGold, 1, Qt::AlignCenter);
+    struct Box {
+        const char* name;
+        QString line1, line2;
+        ShadowedLabel* value;
+        const char* valueName;
+    };
+    const Box boxes[] = {
+        {"this_game_container", QStringLiteral("THIS"), QStringLiteral("GAME"), &player_score_, "player_score"},
+        {"highest_score_container", QStringLiteral("YOUR HIGHEST"), QStringLiteral("SCORE"), &player_highest_score_,
+         "player_highest_score"},
+        {"your_last_10_game_container", QString(), QStringLiteral("AVERAGE"), &player_average_score_,
+         "player_average_score"},
+    };
+    int top = 46;
+    for (const Box& b : boxes) {
+        QFrame* box = makePanel(left, b.name, QRect(14, top, 272, 130), kYellowBox, 10);
+        if (b.line1.isEmpty()) {
+            average_container_ = box;
+            your_last_10_game_label_ = makeShadowedLabel(box, "your_last_10_game_label", "your_last_10_game_background",
+                                                         QString(), QRect(10, 6, 252, 24), smallHead, kPanel, 1,
+                                                         Qt::AlignCenter);
+        } else {
+            makeShadowedLabel(box, "box_line1_label", "box_line1_background", b.line1, QRect(10, 6, 252, 24),
+                              smallHead, kPanel, 1, Qt::AlignCenter);
+        }
+        makeShadowedLabel(box, "box_line2_label", "box_line2_background", b.line2, QRect(10, 28, 252, 24), smallHead,
+                          kPanel, 1, Qt::AlignCenter);
+        *b.value = makeShadowedLabel(box, b.valueName, (std::string(b.valueName) + "_background").c_str(), QString(),
+                                     QRect(kScoreLeft, 56, 160, 64), scoreFont, QColor(220, 20, 60));
+        top += 140;
+    }
+
+    // Middle and right: the rank columns, best rank on top.
+    QFrame* middle = makePanel(board, "this_game_rank_panel", QRect(330, 14, 250, 468), kPanel);
+    makeShadowedLabel(middle, "rank_label", "rank_background", QStringLiteral("RANK"), QRect(0, 6, 250, 28), headFont,
+                      kGold, 1, Qt::AlignCenter);
+    makeShadowedLabel(middle, "this_game_label", "this_game_background", QStringLiteral("This Game"),
+                      QRect(0, 34, 250, 24), smallHead, kWhite, 1, Qt::AlignCenter);
+    level_label_ = makeShadowedLabel(middle, "level_label", "level_background", QString(), QRect(0, 58, 250, 24),
+                                     smallHead, kWhite, 1, Qt::AlignCenter);
+    level_number_label_ = makeShadowedLabel(middle, "level_number_label", "level_number_background", QString(),
+                                            QRect(0, 80, 250, 24), smallHead, kWhite, 1, Qt::AlignCenter);
+    last_panel_ = makePanel(board, "last_panel", QRect(594, 14, 250, 468), kPanel);
+    makeShadowedLabel(last_panel_, "rank_label", "rank_background", QStringLiteral("RANK"), QRect(0, 6, 250, 28),
+                      headFont, kGold, 1, Qt::AlignCenter);
+    rank_for_10_label_ = makeShadowedLabel(last_panel_, "rank_for_10_label", "rank_for_10_background", QString(),
+                                           QRect(0, 34, 250, 24), smallHead, kWhite, 1, Qt::AlignCenter);
+
+    const QFont rankFont = arialFont(12, true);
+    for (int i = 0; i < 16; ++i) {
+        QWidget* column = i < 8 ? static_cast<QWidget*>(middle) : last_panel_;
+        const int rank = i % 8;
+        const QColor colour = QColor::fromHsv((rank * 40) % 360, 120, 255);
+        ShadowedLabel& l = ranks_[static_cast<std::size_t>(i)];
+        l = makeShadowedLabel(column, "rank_name_label", "rank_name_background", QString(),
+                              QRect(24, 430 - rank * 40, 210, 30), rankFont, colour);
+        l.label->setProperty("index", i);
+        l.shadow->setProperty("index", i);
+    }
+
+    // Bottom: the highest scores on a status bar, Play Again and the note.
+    auto* bar = makePanel(board, "status_bar_panel", QRect(16, 490, 828, 34), QColor(255, 250, 220), 6);
+    high_scores_label_ = makeLabel(bar, "high_scores_label", QString(), QRect(10, 2, 808, 30), arialFont(11, true),
+                                   kPanel);
+    play_again_ = makeButton(board, "PLAY_AGAIN_COMMAND", QStringLiteral("PLAY SAME LEVEL AGAIN"),
+                             QRect(16, 534, 260, 40), arialFont(12, true));
+    play_again_->setEnabled(context().canOpenGame(context().state.game_code));
+    connect(play_again_, &QPushButton::clicked, this, &ScoreScreen::onPlayAgain);
+    auto* note = makeLabel(board, "other_game_note_label",
+                           QStringLiteral("To play another game at a different level click on the Game menu at the top "
+                                          "of the form."),
+                           QRect(290, 530, 554, 48), arialFont(10, true), kWhite);
+    note->setWordWrap(true);
+
+    // The promotion notice covers the whole window while it is up.
+    promotion_ = makePanel(board, "Promotion_screen_container", QRect(-1, -18, kWidth + 2, kHeight + 18),
+                           QColor(120, 20, 160), 0);
+    const QFont big = arialFont(26, true, true);
+    congratulations_label_ = makeLabel(promotion_, "congratulations_label", QString(), QRect(0, 110, kWidth, 60), big,
+                                       kGold, Qt::AlignCenter);
+    makeLabel(promotion_, "promoted_label", QStringLiteral("You've been promoted..."), QRect(0, 190, kWidth, 50),
+              arialFont(22, true), kWhite, Qt::AlignCenter);
+    old_rank_label_ = makeLabel(promotion_, "old_rank_label", QString(), QRect(0, 260, kWidth, 44),
+                                arialFont(20, true), kWhite, Qt::AlignCenter);
+    new_rank_label_ = makeLabel(promotion_, "new_rank_label", QString(), QRect(0, 310, kWidth, 44),
+                                arialFont(20, true), kGold, Qt::AlignCenter);
+    makeLabel(promotion_, "keep_up_label", QStringLiteral("Keep up the good work!!!"), QRect(0, 390, kWidth, 50),
+              arialFont(22, true, true), kWhite, Qt::AlignCenter);
+    promotion_->hide();
+}
+
+void ScoreScreen::placeScore(ShadowedLabel& label, int value) {
+    label.setText(signSlot(value).c_str());
+    label.moveTo(value < 1000 ? kShortScoreLeft : kScoreLeft, label.label->y());
+}
+
+void ScoreScreen::applyColumn(int offset, const std::array<bool, kRankCount>& shown) {
+    for (int i = 0; i < kRankCount; ++i) ranks_[static_cast<std::size_t>(offset + i)].setVisible(shown[static_cast<std::size_t>(i)]);
+}
+
+bool ScoreScreen::promotionShown() const { return promotion_->isVisibleTo(this); }
+
+void ScoreScreen::onTimerTick() {
+    if (promotion_since_ &&
+        elapsedSeconds(*promotion_since_, context().clock.secondsSinceMidnight()) >= kPromotionSeconds) {
+        promotion_->hide();
+        promotion_since_.reset();
+    }
+    game_climb_.tick(game_shown_);
+    average_climb_.tick(average_shown_);
+    applyColumn(0, game_shown_);
+    applyColumn(8, average_shown_);
+}
+
+void ScoreScreen::onPlayAgain() {
+    ShellContext& c = context();
+    c.sounds.play(Cue::click);
+    c.state.score_screen_current = false;
+    c.state.problem_number = 0;
+    c.open(ScreenId::game);
+}
+
+} // namespace zentaro

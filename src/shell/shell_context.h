@@ -1,0 +1,90 @@
+#pragma once
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <map>
+
+#include "shell/app_state.h"
+#include "shell/clock.h"
+#include "shell/profile.h"
+#include "shell/random.h"
+#include "shell/sound.h"
+
+namespace zentaro {
+
+class MainScreen;
+
+// The main screens a program can move to. `game` is the screen of AppState game_code.
+enum class ScreenId {
+    startup, sign_in, welcome, operation_chooser, score, game,
+    puzzle_tutorial, warmup_tutorial, no_solution_explanation, grand_overview,
+};
+
+// Modal questions and notices; tests answer them without a window.
+class Dialogs {
+public:
+    enum class Icon { information, exclamation, question };
+    virtual ~Dialogs() = default;
+    virtual void message(Icon icon, const QString& title, const QString& text) = 0;
+    // Yes/No with "No" the default; true for Yes.
+    virtual bool askYesNo(const QString& title, const QString& text) = 0;
+};
+
+class QtDialogs final : public Dialogs {
+public:
+    void message(Icon icon, const QString& title, const QString& text) override;
+    bool askYesNo(const QString& title, const QString& text) override;
+};
+
+// Everything a screen needs from the running program, and the moves between main screens.
+class ShellContext {
+public:
+    using Factory = std::function<MainScreen*(ShellContext&)>;
+
+    ShellContext(AppState& state, const ProgramProfile& profile, Clock& clock, Random& random,
+                 Sounds& sounds, Dialogs& dialogs);
+    ~ShellContext();
+
+    AppState& state;
+    const ProgramProfile& profile;
+    Clock& clock;
+    Random& random;
+    Sounds& sounds;
+    Dialogs& dialogs;
+
+    // Registers how to build a screen; programs add their game screens here. A `game`
+    // factory may return nullptr for a game_code whose screen is not part of the program.
+    void setFactory(ScreenId id, Factory factory);
+    bool canOpen(ScreenId id) const;
+    // True when the game screen of `game_code` exists in this program.
+    bool canOpenGame(int game_code) const;
+    // Set with the `game` factory: which game_codes have a screen.
+    std::function<bool(int game_code)> has_game_screen;
+
+    // Closes the current main screen as a move of the program (its leaving flag set) and
+    // opens `id` in its place. Returns the new screen, or nullptr when it cannot be built.
+    MainScreen* open(ScreenId id);
+    // Opens `id` while the current screen stays open behind it (it becomes the current one).
+    MainScreen* openOver(ScreenId id);
+    MainScreen* current() const;
+
+    // Ends the program; tests replace it to see that it was asked for.
+    std::function<void()> quit;
+
+    // The quit question of the Exit items; `padded` widens the box as sign-in and welcome do.
+    bool confirmQuit(bool padded);
+
+    // Results log of this program, in the working directory.
+    ResultsLog log() const { return profile.log(); }
+
+private:
+    MainScreen* build(ScreenId id);
+    std::map<ScreenId, Factory> factories_;
+    QPointer<MainScreen> current_;
+};
+
+// The text of the quit question.
+QString quitQuestion(bool padded);
+
+} // namespace zentaro

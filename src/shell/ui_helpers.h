@@ -1,0 +1,39 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QString>
+
+class QWidget;
+class QPushButton;
+
+namespace zentaro {
+
+// The design's fonts; on Debian the metric-compatible Liberation fonts stand in for them.
+QFont arialFont(int pointSize, bool bold = false, bool italic = false);
+QFont timesFont(int pointSize, bool bold = false, bool italic = false);
+
+QLabel* makeLabel(QWidget* parent, const char* objectName, const QString& text, const QRect& geometry,
+                  const QFont& font, const QColor& colour = Qt::black,
+                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+QPushButton* makeButton(QWidget* parent, const char* objectName, const QString& text, const QRect& geometry,
+                        const QFont& font);
+
+void setTextColour(QLabel* label, const QColor& colour);
+QColor textColour(const QLabel* label);
+void setBackground(QWidget* widget, const QColor& colour);
+
+// A label with a black shadow copy behind it, offset by `offset` pixels right and down.
+struct ShadowedLabel {
+    QLabel* label = nullptr;
+    QLabel* shadow = nullptr;
+    void setText(const QString& text);
+    void setVisible(bool on);
+    void moveTo(int left, int top, int offset = 1);
+};
+ShadowedLabel makeShadowedLabel(QWidget* parent, const char* objectName, const char* shadowName,
+                                const QString& text, const QRect& geometry, const QFont& font,
+                                const QColor& colour, int offset = 1,
+                                Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+
+} // namespace zentaro

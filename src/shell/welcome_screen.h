@@ -1,0 +1,37 @@
+#pragma once
+#include "shell/main_screen.h"
+
+class QLabel;
+class QPushButton;
+
+namespace zentaro {
+
+// The welcome screen: a greeting and the five ways into the games.
+class WelcomeScreen final : public MainScreen {
+    Q_OBJECT
+public:
+    explicit WelcomeScreen(ShellContext& context);
+
+    void onBasic();
+    void onIntermediate();
+    void onAdvanced();
+    void onMainGames();
+    void onGrandOverview();
+    void onExit();
+
+private:
+    void openWarmup(int game_code, bool& tutorial_seen);
+
+    QLabel* welcome_label_ = nullptr;
+    QLabel* happy_face_ = nullptr;
+};
+
+// The small chooser of the basic warm-up's operation.
+class OperationChooser final : public MainScreen {
+    Q_OBJECT
+public:
+    explicit OperationChooser(ShellContext& context);
+    void onOperation(int index);
+};
+
+} // namespace zentaro

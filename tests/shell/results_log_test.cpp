@@ -1,0 +1,259 @@
+#include "shell/results_log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace zentaro;
+namespace fs = std::filesystem;
+
+namespace {
+
+class TempDir {
+public:
+    TempDir() {
+        char tmpl[] = "/tmp/zentaro-log-XXXXXX";
+        path_ = ::mkdtemp(tmpl);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(path_, ec);
+    }
+    std::string file(const char* name) const { return (path_ / name).string(); }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+GameRecord record(std::string name, int code, bool trial, int score, int delay = 15) {
+    return {std::move(name), "03-15-1998", code, trial, score, delay};
+}
+
+} // namespace
+
+// The exact bytes of a line: quoted text, #TRUE#/#FALSE#, minus signs, CR LF.
+TEST(ResultsLogFormat, WritesTheExactBytes) {
+    const ResultsLog six("x", 6), five("x", 5);
+    const struct { GameRecord r; const ResultsLog* log; const char* bytes; } cases[] = {
+        {record("Ann Lee", 5, false, 1258), &six, "\"Ann Lee\",\"03-15-1998\",5,#FALSE#,1258,15\r\n"},
+        {record("Bob", -3, true, 640, 1000), &six, "\"Bob\",\"03-15-1998\",-3,#TRUE#,640,1000\r\n"},
+        {record("Smith, Jo", 0, false, 0, 60), &six, "\"Smith, Jo\",\"03-15-1998\",0,#FALSE#,0,60\r\n"},
+        {record("Cy", 3, false, 1090), &five, "\"Cy\",\"03-15-1998\",3,#FALSE#,1090\r\n"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.log->formatLine(c.r), c.bytes);
+}
+
+// What the program writes it reads back whole, a comma inside a name included.
+TEST(ResultsLogFormat, LinesReadBackAsWritten) {
+    for (int fields : {5, 6}) {
+        const ResultsLog log("x", fields);
+        for (const auto& r : {record("Smith, Jo", -5, true, 77, 30), record("ann", 12, false, 1300, 1000)}) {
+            std::string line = log.formatLine(r);
+            line.resize(line.size() - 2);
+            const auto back = log.parseLine(line);
+            ASSERT_TRUE(back.has_value()) << line;
+            EXPECT_EQ(back->player_name, r.player_name);
+            EXPECT_EQ(back->game_code, r.game_code);
+            EXPECT_EQ(back->time_trial, r.time_trial);
+            EXPECT_EQ(back->score, r.score);
+            if (fields == 6) {
+                EXPECT_EQ(back->hint_delay, r.hint_delay);
+            }
+        }
+    }
+}
+
+// Lines that are not six fields of the right kinds are refused, not half-read.
+TEST(ResultsLogFormat, RefusesDamagedLines) {
+    const ResultsLog log("x", 6);
+    const char* bad[] = {
+        "\"Ann\",\"03-15-1998\",5,#FALSE#,1258",          // five fields
+        "\"Ann\",\"03-15-1998\",5,#FALSE#,1258,15,9",     // seven
+        "\"Ann\",\"03-15-1998\",5,#FALSE#,1258,15,",      // trailing comma
+        "\"Ann\",\"03-15-1998\",5,FALSE,1258,15",         // not a boolean
+        "\"Ann\",\"03-15-1998\",five,#FALSE#,1258,15",    // not a number
+        "\"Ann,\"03-15-1998\",5,#FALSE#,1258,15",         // quote never closed properly
+        "\"Ann\",\"03-15-1998\",5,#FALSE#,12",            // cut short by a crash
+        "Ann,\"03-15-1998\",5,#FALSE#,1258,15",           // name not quoted
+        "\"Ann\",\"03-15-1998\",\"5\",#FALSE#,1258,15",   // number quoted
+        "garbage",
+    };
+    for (const char* line : bad) EXPECT_FALSE(log.parseLine(line).has_value()) << line;
+    EXPECT_TRUE(log.parseLine("\"Ann\",\"03-15-1998\",-1,#TRUE#,0,5").has_value());
+}
+
+// A damaged line is skipped and the games after it still count.
+TEST(ResultsLog, DamagedLineHidesNothingAfterIt) {
+    TempDir dir;
+    const std::string path = dir.file("math.txt");
+    writeBytes(path,
+               "\"Ann\",\"01-01-2020\",1,#FALSE#,900,15\r\n"
+               "\"Bob\",\"01-01-2020\",1,#FAL\r\n"
+               "\r\n"
+               "\"Cy\",\"01-01-2020\",2,#TRUE#,300,20\r\n"
+               "\"Ann\",\"01-02-2020\",1,#FALSE#,950,15");  // no line end at the very end
+    const ResultsLog log(path, 6);
+    std::size_t skipped = 0;
+    int seen = 0;
+    ASSERT_TRUE(log.forEachRecord([&](const GameRecord&) { ++seen; }, &skipped));
+    EXPECT_EQ(seen, 3);
+    EXPECT_EQ(skipped, 1u);
+    EXPECT_EQ(log.buildRoster(), (std::vector<std::string>{"Ann", "Cy"}));
+    EXPECT_EQ(log.history("Ann", 1, false), (std::vector<int>{900, 950}));
+}
+
+// The roster keeps first-appearance order and tells names apart by case.
+TEST(ResultsLog, RosterInFirstAppearanceOrderCaseSensitive) {
+    TempDir dir;
+    const std::string path = dir.file("math.txt");
+    const ResultsLog log(path, 6);
+    for (const char* n : {"Ann", "Bob", "Ann", "Cy", "ann"}) ASSERT_TRUE(log.append(record(n, 1, false, 100)));
+    EXPECT_EQ(log.buildRoster(), (std::vector<std::string>{"Ann", "Bob", "Cy", "ann"}));
+}
+
+// Every distinct name is kept, far past the old limit of 501.
+TEST(ResultsLog, RosterHoldsTenThousandNames) {
+    TempDir dir;
+    const std::string path = dir.file("math.txt");
+    std::string bytes;
+    for (int i = 0; i < 10000; ++i)
+        bytes += "\"Player " + std::to_string(i) + "\",\"01-01-2020\",1,#FALSE#,900,15\r\n";
+    bytes += "\"Player 5\",\"01-01-2020\",2,#FALSE#,900,15\r\n";
+    writeBytes(path, bytes);
+    const auto roster = ResultsLog(path, 6).buildRoster();
+    ASSERT_EQ(roster.size(), 10000u);
+    EXPECT_EQ(roster.front(), "Player 0");
+    EXPECT_EQ(roster.back(), "Player 9999");
+}
+
+// Create-if-missing makes an empty file and never touches an existing one.
+TEST(ResultsLog, CreateIfMissingKeepsExistingLines) {
+    TempDir dir;
+    const std::string path = dir.file("math.txt");
+    const ResultsLog log(path, 6);
+    ASSERT_TRUE(log.createIfMissing());
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_EQ(fs::file_size(path), 0u);
+    EXPECT_TRUE(log.buildRoster().empty());
+    ASSERT_TRUE(log.append(record("Ann", 1, false, 900)));
+    const std::string before = readBytes(path);
+    ASSERT_TRUE(log.createIfMissing());
+    EXPECT_EQ(readBytes(path), before);
+}
+
+// Appending adds exactly one line to what is there.
+TEST(ResultsLog, AppendAddsOneLine) {
+    TempDir dir;
+    const std::string path = dir.file("math.txt");
+    const ResultsLog log(path, 6);
+    ASSERT_TRUE(log.append(record("Ann", 5, false, 1258)));
+    ASSERT_TRUE(log.append(record("Bob", -3, true, 640)));
+    EXPECT_EQ(readBytes(path),
+              "\"Ann\",\"03-15-1998\",5,#FALSE#,1258,15\r\n"
+              "\"Bob\",\"03-15-1998\",-3,#TRUE#,640,15\r\n");
+}
+
+// A line cut short by a crash stays on its own line: the next game does not run into it.
+TEST(ResultsLog, AppendAfterCutLineStartsAFreshLine) {
+    TempDir dir;
+    const std::string path = dir.file("math.txt");
+    writeBytes(path, "\"Ann\",\"03-15-1998\",5,#FALSE#,1258,15\r\n\"Bob\",\"03-1");
+    const ResultsLog log(path, 6);
+    ASSERT_TRUE(log.append(record("Cy", 2, false, 700)));
+    EXPECT_EQ(readBytes(path),
+              "\"Ann\",\"03-15-1998\",5,#FALSE#,1258,15\r\n\"Bob\",\"03-1\r\n"
+              "\"Cy\",\"03-15-1998\",2,#FALSE#,700,15\r\n");
+    EXPECT_EQ(log.buildRoster(), (std::vector<std::string>{"Ann", "Cy"}));
+}
+
+// A log that cannot be created or written reports it instead of crashing.
+TEST(ResultsLog, UnwritableLogFailsCleanly) {
+    TempDir dir;
+    const ResultsLog missingFolder(dir.file("no-such-folder/math.txt"), 6);
+    EXPECT_FALSE(missingFolder.createIfMissing());
+    EXPECT_FALSE(missingFolder.append(record("Ann", 1, false, 900)));
+    EXPECT_TRUE(missingFolder.buildRoster().empty());
+
+    if (::geteuid() != 0) {  // root writes through permissions
+        fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+        const ResultsLog readOnly(dir.file("math.txt"), 6);
+        EXPECT_FALSE(readOnly.createIfMissing());
+        EXPECT_FALSE(readOnly.append(record("Ann", 1, false, 900)));
+    }
+    if (fs::exists("/dev/full")) {
+        const ResultsLog full("/dev/full", 6);
+        EXPECT_FALSE(full.append(record("Ann", 1, false, 900)));
+    }
+}
+
+// Restore takes the last line's settings and sets each flag from any line.
+TEST(ResultsLog, SummaryOfOnePlayer) {
+    TempDir dir;
+    const std::string path = dir.file("math.txt");
+    const ResultsLog log(path, 6);
+    ASSERT_TRUE(log.append(record("Ann", 7, false, 1100, 15)));
+    ASSERT_TRUE(log.append(record("ann", 0, true, 50, 5)));
+    ASSERT_TRUE(log.append(record("Ann", -1, false, 600, 20)));
+    ASSERT_TRUE(log.append(record("Ann", 2, true, 400, 30)));
+    const PlayerSummary s = log.summarize("Ann");
+    EXPECT_EQ(s.games, 3);
+    EXPECT_EQ(s.last_game_code, 2);
+    EXPECT_TRUE(s.last_time_trial);
+    EXPECT_EQ(s.last_hint_delay, 30);
+    EXPECT_TRUE(s.any_puzzle);
+    EXPECT_TRUE(s.any_time_trial);
+    EXPECT_TRUE(s.any_unsolvable_level);
+    EXPECT_TRUE(s.any_intermediate_warmup);
+    EXPECT_FALSE(s.any_advanced_warmup);  // only "ann" played it
+
+    const PlayerSummary none = log.summarize("Nobody");
+    EXPECT_EQ(none.games, 0);
+    EXPECT_EQ(none.last_game_code, 0);
+}
+
+// The history keeps one game and one kind apart, in file order.
+TEST(ResultsLog, HistoryFiltersByPlayerGameAndKind) {
+    TempDir dir;
+    const ResultsLog log(dir.file("math.txt"), 6);
+    for (const auto& r : {record("Ann", 5, false, 900), record("Ann", 5, true, 300), record("Bob", 5, false, 1000),
+                          record("Ann", 6, false, 800), record("Ann", 5, false, 950)})
+        ASSERT_TRUE(log.append(r));
+    EXPECT_EQ(log.history("Ann", 5, false), (std::vector<int>{900, 950}));
+    EXPECT_EQ(log.history("Ann", 5, true), (std::vector<int>{300}));
+    EXPECT_TRUE(log.history("Ann", 7, false).empty());
+}
+
+// The score is read from the end of the total-score caption.
+TEST(ResultsLog, ScoreFromCaption) {
+    const struct { const char* caption; int score; } cases[] = {
+        {"Total Score 1258", 1258}, {"Total Score  845", 845}, {"Total Score   0", 0},
+        {"Score  12", 12}, {"Total 12", 0}, {"", 0}, {"Score 10x5", 10},
+    };
+    for (const auto& c : cases) EXPECT_EQ(scoreFromCaption(c.caption), c.score) << c.caption;
+}
+
+// Names the line format cannot hold are refused; a comma is fine.
+TEST(ResultsLog, NameStorageProblems) {
+    EXPECT_FALSE(nameStorageProblem("Smith, Jo").has_value());
+    EXPECT_FALSE(nameStorageProblem(" Mary Lou").has_value());
+    EXPECT_FALSE(nameStorageProblem("Zoë").has_value());
+    for (const char* bad : {"Jo \"JJ\" Smith", "tab\there", "line\nbreak", "bell\a"})
+        EXPECT_TRUE(nameStorageProblem(bad).has_value()) << bad;
+}
