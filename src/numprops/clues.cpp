@@ -1,0 +1,109 @@
+#include "numprops/clues.h"
+
+#include <cstddef>
+
+namespace zentaro {
+
+namespace {
+using W = ClueKeyword;
+
+constexpr std::array<ClueEntry, 14> kClues{{
+    {W::Odd, "odd", 10,
+     "Odd numbers are counting numbers that cannot be evenly divided by the number two. \n"
+     "e.g. 1, 3, 5, 7, 9, 11, 13,15 , 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39, 41, 43, 45, 47, 49, etc.\n"},
+    {W::Even, "even", 6,
+     "Even numbers are numbers that can be evenly divided by the number two.\n"
+     "e.g. , 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42, 44, 46, 48,50,52,etc\n"},
+    {W::Cube, "cube", 4,
+     "The cube of a number is the number raised to the third power.  Two cubed = 2 x 2 x 2=8.\n"
+     "e.g. 1, 8, 27, 64\n"},
+    {W::Prime, "prime", 12,
+     "Prime numbers are counting numbers that have exactly two factors.  \n"
+     "e.g. 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61, 67, 71, 73, etc.\n"},
+    {W::Square, "square", 15,
+     "A square number is number multiplied by itself.\n"
+     "e.g. 1, 4, 9, 16, 25, 36, 49, 64, 81\n"},
+    {W::Factor, "factor", 7,
+     "The factors of a number are the integers that can be divided into the number evenly.\n"
+     "e.g.  Factors of  6  are 1,2,3,6.   Factors of  12  are 1,2,3,4,6,12.  Factors of  4 are 1,2,4.\n"},
+    {W::Composite, "composite", 1,
+     "Composite numbers are counting numbers with more than two factors\n"
+     "e.g. 4, 6, 8, 9, 10, 12, 14, 15, 16, 18, 20, 21, 22, 24, 25, 26, 27, 28, 30, 32, 33, 34, 35, etc.\n"},
+    {W::NonPrime, "non-prime", 9,
+     "Non-prime numbers are numbers that aren't prime.\n"
+     "e.g. 1, 4, 6, 8, 9, 10, 12, 14, 15, 16, 18, 20, 21, 22, 24, 25, 26, 27, 28, 30, 32, 33, 34, 35, 36, etc.\n"},
+    {W::TwoDigit, "two-digit", 16,
+     "Two-digit numbers are numbers greater than 9 and less than 100.\n"
+     "e.g. 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,  up to 99\n"},
+    {W::OneDigit, "one-digit", 11,
+     "A one-digit counting number is a counting number with one digit.\n"
+     "e.g  1, 2, 3, 4, 5, 6, 7, 8, 9\n"},
+    {W::Remainder, "remainder", 14,
+     "A remainder after division is what's left over when one number is divided by another number. "
+     "e.g. When five is divided by two, the remainder is one. 5 / 2 = 2 with a remainder of 1.\n"},
+    {W::Consecutive, "consecutive", 2,
+     "Consecutive numbers are numbers that come next to each other in a series.\n"
+     "Consecutive  Counting Numbers: 2, 3, 4.  Consecutive even numbers: 2,4,6.\n"},
+    {W::NonConsecutive, "non-consecutive", 8,
+     "Non-consecutive numbers are numbers that do not come next to each other in a series.\n"
+     "e.g.  Non-consecutive counting numbers 1,3,9.    e.g. Non-consecutive even numbers 2,6,12.\n"},
+    {W::CountingNumber, "counting number", 3,
+     "The counting numbers are the numbers one through infinity.\n"
+     "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, etc.\n"},
+}};
+
+char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool matchesAt(std::string_view text, std::size_t pos, std::string_view word) {
+    if (pos + word.size() > text.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (lowerAscii(text[pos + i]) != word[i]) return false;
+    }
+    return true;
+}
+} // namespace
+
+const std::array<ClueEntry, 14>& clueTable() { return kClues; }
+
+const ClueEntry& clueEntry(ClueKeyword keyword) { return kClues[static_cast<std::size_t>(keyword)]; }
+
+ClueList buildClueList(std::string_view text) {
+    ClueList list;
+    std::array<bool, 14> found{};
+    auto flag = [&found](ClueKeyword k) -> bool& { return found[static_cast<std::size_t>(k)]; };
+
+    // Start positions 1..L-3 (one-based): a word that begins in the last three characters is not
+    // looked for, which only matters for a three-letter word at the very end.
+    const std::size_t last = text.size() >= 3 ? text.size() - 3 : 0;
+    for (std::size_t pos = 0; pos < last && list.clue_count() < kMaxClues; ++pos) {
+        for (const ClueEntry& entry : kClues) {
+            if (!matchesAt(text, pos, entry.word)) continue;
+            bool listed = false;
+            switch (entry.keyword) {
+            case W::Prime:
+                // "prime" inside "non-prime", or after it, repeats the non-prime clue's point.
+                listed = !flag(W::Prime) && !flag(W::NonPrime);
+                if (listed) flag(W::Prime) = true;
+                break;
+            case W::Consecutive:
+                // One flag for both words, so the "consecutive" inside "non-consecutive" is not listed.
+                listed = !flag(W::Consecutive);
+                if (listed) flag(W::Consecutive) = true;
+                break;
+            case W::NonConsecutive:
+                listed = true; // listed at every occurrence
+                flag(W::Consecutive) = true;
+                break;
+            default:
+                listed = !flag(entry.keyword);
+                if (listed) flag(entry.keyword) = true;
+                break;
+            }
+            if (listed) list.clues.push_back(&entry);
+            break; // no two keywords start at the same position
+        }
+    }
+    return list;
+}
+
+} // namespace zentaro

@@ -1,0 +1,36 @@
+#pragma once
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace zentaro {
+
+// The words whose short definitions the riddle levels "with clues" show.
+enum class ClueKeyword {
+    Odd, Even, Cube, Prime, Square, Factor, Composite, NonPrime,
+    TwoDigit, OneDigit, Remainder, Consecutive, NonConsecutive, CountingNumber,
+};
+
+struct ClueEntry {
+    ClueKeyword keyword;
+    std::string_view word;     // as it must appear in the riddle (letter case aside)
+    int explanation_index;     // index of the hidden explanation box that holds the text
+    std::string_view text;     // the definition shown; ends with a line break
+};
+
+inline constexpr int kMaxClues = 4;
+
+// The fourteen keywords in the order they are tested at each position.
+const std::array<ClueEntry, 14>& clueTable();
+const ClueEntry& clueEntry(ClueKeyword keyword);
+
+struct ClueList {
+    std::vector<const ClueEntry*> clues; // in the order their words occur; at most kMaxClues
+    int clue_count() const { return static_cast<int>(clues.size()); }
+};
+
+// Scans the riddle for keywords, earliest first, and lists up to four clues.
+// Letter case is ignored, so a riddle that opens with "Prime" gets the prime clue.
+ClueList buildClueList(std::string_view riddle_text);
+
+} // namespace zentaro

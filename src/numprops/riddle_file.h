@@ -1,0 +1,52 @@
+#pragma once
+#include <filesystem>
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zentaro {
+
+inline constexpr std::string_view kRiddleFileName = "numbp2.dat";
+
+// One line of the riddle file: the answer and the riddle as shown to the player.
+struct RiddleRecord {
+    int answer = 0;
+    std::string text;
+};
+
+// Records numbered from 1 in file order (record k is records[k - 1]).
+struct RiddleTable {
+    std::vector<RiddleRecord> records;
+    int skipped_lines = 0;      // damaged lines, or answers outside 0..99, left out
+    int first_skipped_line = 0; // line number (from 1) of the first of them; 0 when none
+    int size() const { return static_cast<int>(records.size()); }
+};
+
+struct RiddleLoadResult {
+    bool loaded = false;          // false: the riddle levels cannot start
+    RiddleTable table;
+    std::filesystem::path path;   // the file that was read, or the last one tried
+    std::string message;          // why it failed, naming the file; empty when loaded
+};
+
+// One line: a whole number, a comma, the text in double quotes. Blanks around the fields and a
+// line end (CR LF or LF) are allowed. Nothing when the line is damaged or the answer is
+// outside 0..99 (such an answer would leave the answer choices with no place to go).
+std::optional<RiddleRecord> parseRiddleLine(std::string_view line);
+
+// Reads every line; blank lines are passed over, damaged ones skipped and counted.
+RiddleTable parseRiddleTable(std::istream& in);
+
+// Reads the given file. Fails with a message when it cannot be opened or holds no riddle.
+RiddleLoadResult loadRiddleTable(const std::filesystem::path& file);
+
+// Reads "numbp2.dat" from the working directory, or from fallback_folder when the working
+// directory has none, so the game finds its riddles wherever it is started.
+RiddleLoadResult loadRiddleTableWithFallback(const std::filesystem::path& fallback_folder);
+
+// The folder of the riddle file that comes with the source tree (assets/riddles).
+std::filesystem::path committedRiddleFolder();
+
+} // namespace zentaro

@@ -1,0 +1,81 @@
+#include "numprops/clues.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace zentaro;
+using W = ClueKeyword;
+
+namespace {
+std::vector<ClueKeyword> keywordsOf(std::string_view text) {
+    std::vector<ClueKeyword> out;
+    for (const ClueEntry* e : buildClueList(text).clues) out.push_back(e->keyword);
+    return out;
+}
+} // namespace
+
+// The clue list: keywords in the order they occur, each once, with the shared flags.
+TEST(ClueList, ListsKeywordsInPositionOrder) {
+    const struct { const char* text; std::vector<ClueKeyword> expected; } cases[] = {
+        {"I am odd, I am a square number and I am not prime.", {W::Odd, W::Square, W::Prime}},
+        {"I am a non-prime number.", {W::NonPrime}},
+        {"A prime number plus a non-prime number.", {W::Prime, W::NonPrime}},
+        // After "non-prime" a plain "prime" is not listed.
+        {"A non-prime number that is 1 less than a prime number.", {W::NonPrime}},
+        {"Two consecutive numbers and three consecutive numbers.", {W::Consecutive}},
+        {"A consecutive pair, then a non-consecutive pair.", {W::Consecutive, W::NonConsecutive}},
+        {"A non-consecutive pair, then a consecutive pair.", {W::NonConsecutive}},
+        // "non-consecutive" is listed at each occurrence.
+        {"non-consecutive and non-consecutive again", {W::NonConsecutive, W::NonConsecutive}},
+        // Five keywords: only the first four by position.
+        {"odd even cube square factor numbers", {W::Odd, W::Even, W::Cube, W::Square}},
+        {"factor, then cube, then odd, then even, then square", {W::Factor, W::Cube, W::Odd, W::Even}},
+        {"A two-digit composite number with a remainder of 1.", {W::TwoDigit, W::Composite, W::Remainder}},
+        {"A one-digit counting number.", {W::OneDigit, W::CountingNumber}},
+        {"The counting numbers", {W::CountingNumber}},
+        {"The cube of an odd cube", {W::Cube, W::Odd}},
+        {"7 times 8 is 56.", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(keywordsOf(c.text), c.expected) << c.text;
+}
+
+// Letter case is ignored, so a riddle that starts with a keyword gets its clue.
+TEST(ClueList, IgnoresLetterCase) {
+    EXPECT_EQ(keywordsOf("Prime numbers below 10"), (std::vector{W::Prime}));
+    EXPECT_EQ(keywordsOf("EVEN and Odd numbers"), (std::vector{W::Even, W::Odd}));
+    EXPECT_EQ(keywordsOf("Counting Numbers and Non-Prime ones"), (std::vector{W::CountingNumber, W::NonPrime}));
+}
+
+// Keywords are found inside longer words too ("seven" holds "even"), as the scan is by letters.
+TEST(ClueList, MatchesInsideWords) {
+    EXPECT_EQ(keywordsOf("seven is squared"), (std::vector{W::Even, W::Square}));
+}
+
+// Start positions stop three characters before the end.
+TEST(ClueList, KeywordInTheLastThreeCharactersIsNotFound) {
+    EXPECT_TRUE(keywordsOf("It is odd").empty());
+    EXPECT_EQ(keywordsOf("It is odd."), (std::vector{W::Odd}));
+    EXPECT_TRUE(keywordsOf("").empty());
+    EXPECT_TRUE(keywordsOf("odd").empty());
+}
+
+// Clue texts are the game's own words and each ends with a line break.
+TEST(ClueList, TextsAsShown) {
+    for (const ClueEntry& e : clueTable()) {
+        ASSERT_FALSE(e.text.empty());
+        EXPECT_EQ(e.text.back(), '\n') << e.word;
+        EXPECT_EQ(&clueEntry(e.keyword), &e);
+    }
+    const ClueList list = buildClueList("A prime with a remainder.");
+    ASSERT_EQ(list.clue_count(), 2);
+    EXPECT_EQ(list.clues[0]->explanation_index, 12);
+    EXPECT_EQ(list.clues[0]->text,
+              "Prime numbers are counting numbers that have exactly two factors.  \n"
+              "e.g. 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61, 67, 71, 73, etc.\n");
+    EXPECT_EQ(list.clues[1]->explanation_index, 14);
+    EXPECT_EQ(list.clues[1]->text,
+              "A remainder after division is what's left over when one number is divided by another number. "
+              "e.g. When five is divided by two, the remainder is one. 5 / 2 = 2 with a remainder of 1.\n");
+}

@@ -1,0 +1,132 @@
+#include "numprops/riddle_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+using namespace zentaro;
+namespace fs = std::filesystem;
+
+namespace {
+// A fresh folder per test, removed afterwards; the working directory is put back too.
+class RiddleFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::temp_directory_path() / (std::string("zentaro_riddles_") + info->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        old_cwd_ = fs::current_path();
+    }
+    void TearDown() override {
+        fs::current_path(old_cwd_);
+        fs::remove_all(dir_);
+    }
+    fs::path write(const fs::path& rel, const std::string& bytes) {
+        const fs::path p = dir_ / rel;
+        fs::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << bytes;
+        return p;
+    }
+    fs::path dir_;
+    fs::path old_cwd_;
+};
+} // namespace
+
+// A line is a number in 0..99, a comma and a quoted text; anything else is refused.
+TEST(RiddleLine, ParsesGoodLinesAndRefusesDamagedOnes) {
+    const struct { const char* line; bool ok; int answer; const char* text; } cases[] = {
+        {"23,\"The first two-digit prime number.\"\r\n", true, 23, "The first two-digit prime number."},
+        {"  7 , \"Commas, inside, stay.\"  \r", true, 7, "Commas, inside, stay."},
+        {"0,\"Zero is fine.\"", true, 0, "Zero is fine."},
+        {"99,\"So is 99.\"", true, 99, "So is 99."},
+        {"+5,\"A plus sign is a number too.\"", true, 5, "A plus sign is a number too."},
+        {"100,\"Above 99 would leave the choices nowhere to go.\"", false, 0, ""},
+        {"-1,\"Negative.\"", false, 0, ""},
+        {"99999999999,\"Too big for a number.\"", false, 0, ""},
+        {"seven,\"Not a number.\"", false, 0, ""},
+        {"7.5,\"Not whole.\"", false, 0, ""},
+        {",\"No number.\"", false, 0, ""},
+        {"7 \"No comma.\"", false, 0, ""},
+        {"7,No quotes.", false, 0, ""},
+        {"7,\"No closing quote.", false, 0, ""},
+        {"7,\"A \"quote\" inside.\"", false, 0, ""},
+        {"7,\"\"", false, 0, ""},
+        {"7,\"   \"", false, 0, ""},
+        {"7,\"Text\" and more", false, 0, ""},
+    };
+    for (const auto& c : cases) {
+        const auto record = parseRiddleLine(c.line);
+        ASSERT_EQ(record.has_value(), c.ok) << c.line;
+        if (record) {
+            EXPECT_EQ(record->answer, c.answer) << c.line;
+            EXPECT_EQ(record->text, c.text) << c.line;
+        }
+    }
+}
+
+// Damaged lines are skipped and counted; blank lines and a byte order mark are passed over.
+TEST(RiddleTable, SkipsAndCountsDamagedLines) {
+    std::istringstream in(
+        "\xEF\xBB\xBF" "3,\"First.\"\r\n"
+        "\r\n"
+        "oops\r\n"
+        "4,\"Second.\"\r\n"
+        "150,\"Too big.\"\r\n"
+        "5,\"Third, no line end.\"");
+    const RiddleTable t = parseRiddleTable(in);
+    ASSERT_EQ(t.size(), 3);
+    EXPECT_EQ(t.records[0].answer, 3);
+    EXPECT_EQ(t.records[0].text, "First.");
+    EXPECT_EQ(t.records[1].text, "Second.");
+    EXPECT_EQ(t.records[2].text, "Third, no line end.");
+    EXPECT_EQ(t.skipped_lines, 2);
+    EXPECT_EQ(t.first_skipped_line, 3);
+}
+
+// A missing, empty or unreadable file gives a message naming the file, not a table.
+TEST_F(RiddleFileTest, MissingOrEmptyFileGivesAMessage) {
+    const RiddleLoadResult missing = loadRiddleTable(dir_ / "numbp2.dat");
+    EXPECT_FALSE(missing.loaded);
+    EXPECT_NE(missing.message.find("\"numbp2.dat\""), std::string::npos) << missing.message;
+    EXPECT_EQ(missing.table.size(), 0);
+
+    const RiddleLoadResult empty = loadRiddleTable(write("empty/numbp2.dat", "oops\r\n\r\n"));
+    EXPECT_FALSE(empty.loaded);
+    EXPECT_NE(empty.message.find("numbp2.dat"), std::string::npos);
+
+    fs::create_directories(dir_ / "folder" / "numbp2.dat");
+    const RiddleLoadResult folder = loadRiddleTable(dir_ / "folder" / "numbp2.dat");
+    EXPECT_FALSE(folder.loaded);
+    EXPECT_NE(folder.message.find("numbp2.dat"), std::string::npos);
+}
+
+TEST_F(RiddleFileTest, LoadsAGoodFile) {
+    const RiddleLoadResult r = loadRiddleTable(write("numbp2.dat", "1,\"One.\"\r\n2,\"Two.\"\r\n"));
+    ASSERT_TRUE(r.loaded) << r.message;
+    EXPECT_TRUE(r.message.empty());
+    EXPECT_EQ(r.table.size(), 2);
+    EXPECT_EQ(r.table.skipped_lines, 0);
+}
+
+// The working directory's file wins; without one the fallback folder's file is read.
+TEST_F(RiddleFileTest, FallbackFolderIsUsedOnlyWhenTheWorkingDirectoryHasNoFile) {
+    write("assets/numbp2.dat", "5,\"From the assets.\"\r\n");
+    fs::create_directories(dir_ / "run");
+    fs::current_path(dir_ / "run");
+
+    RiddleLoadResult r = loadRiddleTableWithFallback(dir_ / "assets");
+    ASSERT_TRUE(r.loaded) << r.message;
+    EXPECT_EQ(r.table.records[0].text, "From the assets.");
+
+    write("run/numbp2.dat", "6,\"From the working directory.\"\r\n");
+    r = loadRiddleTableWithFallback(dir_ / "assets");
+    ASSERT_TRUE(r.loaded) << r.message;
+    EXPECT_EQ(r.table.records[0].text, "From the working directory.");
+
+    fs::remove(dir_ / "run" / "numbp2.dat");
+    r = loadRiddleTableWithFallback(dir_ / "nowhere");
+    EXPECT_FALSE(r.loaded);
+    EXPECT_NE(r.message.find("numbp2.dat"), std::string::npos);
+}
