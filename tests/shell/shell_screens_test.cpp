@@ -1,0 +1,413 @@
+#include "shell_fixture.h"
+#include "zentaro_profile.h"
+
+#include "shell/score_screen.h"
+#include "shell/sign_in_screen.h"
+#include "shell/startup_screen.h"
+#include "shell/welcome_screen.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace zentaro;
+using namespace zentaro::testing;
+
+namespace {
+
+template <typename T = QWidget>
+T* child(QWidget* w, const char* name) {
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+QColor colourOf(QWidget* w, const char* name) { return textColour(child<QLabel>(w, name)); }
+
+class ShellScreens : public ::testing::Test {
+protected:
+    ShellScreens() : f(zentaroProfile()) {
+        f.context.setFactory(ScreenId::startup, [](ShellContext& c) { return new StartupScreen(c); });
+        f.context.setFactory(ScreenId::sign_in, [](ShellContext& c) { return new SignInScreen(c); });
+        f.context.setFactory(ScreenId::welcome, [](ShellContext& c) { return new WelcomeScreen(c); });
+        f.context.setFactory(ScreenId::operation_chooser, [](ShellContext& c) { return new OperationChooser(c); });
+        f.context.setFactory(ScreenId::score, [](ShellContext& c) { return new ScoreScreen(c); });
+    }
+    void withGameScreens() {
+        f.context.setFactory(ScreenId::game, [](ShellContext& c) { return new StubGameScreen(c); });
+        f.context.has_game_screen = [](int code) { return code >= 1 && code <= 12; };
+    }
+    MainScreen* startAndSkipToSignIn() {
+        auto* startup = f.context.open(ScreenId::startup);
+        QTest::keyClick(startup, Qt::Key_Space);
+        return f.context.current();
+    }
+    MainScreen* signInAs(const char* name) {
+        MainScreen* signIn = startAndSkipToSignIn();
+        QTest::keyClicks(child<QLineEdit>(signIn, "player_name_textbox"), QString::fromUtf8(name));
+        QTest::keyClick(child<QLineEdit>(signIn, "player_name_textbox"), Qt::Key_Return);
+        return f.context.current();
+    }
+    void chooseFromRoster(MainScreen* signIn, const char* name) {
+        auto* list = child<QListWidget>(signIn, "player_name_list");
+        const auto items = list->findItems(QString::fromUtf8(name), Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        emit list->itemDoubleClicked(items.front());
+    }
+
+    ShellFixture f;
+};
+
+// The title fades tick by tick: maker line over ticks 1-11, bulbs at 13, title at 42-51.
+TEST_F(ShellScreens, StartupAnimationTickByTick) {
+    auto* s = static_cast<StartupScreen*>(f.context.open(ScreenId::startup));
+    s->timer()->stop();
+    const QColor blue(0, 0, 255);
+    EXPECT_EQ(colourOf(s, "orlumet_label"), blue);
+    EXPECT_EQ(colourOf(s, "orlumet_label_black"), blue);
+
+    struct Step { int tick; const char* label; QColor colour; };
+    const Step steps[] = {
+        {1, "orlumet_label", QColor(0, 0, 255)},        {1, "orlumet_label_black", QColor(0, 0, 255)},
+        {2, "orlumet_label", QColor(26, 26, 230)},      // 25.5 and 229.5 round to even
+        {6, "orlumet_label", QColor(128, 128, 128)},    {6, "orlumet_label_black", QColor(0, 0, 128)},
+        {11, "orlumet_label", QColor(255, 255, 0)},     {11, "orlumet_label_black", QColor(0, 0, 0)},
+        {42, "Tovanix_label", QColor(26, 26, 230)},     {46, "Tovanix_label", QColor(128, 128, 128)},
+        {51, "Tovanix_label", QColor(255, 255, 0)},     {51, "Tovanix_black_label", QColor(0, 0, 0)},
+    };
+    for (const Step& step : steps) {
+        while (s->ticks() < step.tick) s->onTimerTick();
+        EXPECT_EQ(colourOf(s, step.label), step.colour) << step.label << " at tick " << step.tick;
+        if (step.tick == 1) {
+            EXPECT_EQ(f.output.played, std::vector<Cue>{Cue::drumroll});
+        }
+    }
+    EXPECT_TRUE(child(s, "bulb_left")->isVisibleTo(s));
+    EXPECT_TRUE(child(s, "Tovanix_label")->isVisibleTo(s));
+    while (s->ticks() < 72) s->onTimerTick();
+    EXPECT_EQ(f.context.current(), s);
+    s->onTimerTick();
+    EXPECT_EQ(f.context.current()->objectName(), "name_form");
+    EXPECT_EQ(f.quit_requests, 0);
+    EXPECT_EQ(f.output.played, std::vector<Cue>{Cue::drumroll});
+}
+
+TEST_F(ShellScreens, StartupBulbsAndTitleWaitForTheirTicks) {
+    auto* s = static_cast<StartupScreen*>(f.context.open(ScreenId::startup));
+    s->timer()->stop();
+    for (int i = 0; i < 12; ++i) s->onTimerTick();
+    EXPECT_FALSE(child(s, "bulb_right")->isVisibleTo(s));
+    s->onTimerTick();
+    EXPECT_TRUE(child(s, "bulb_right")->isVisibleTo(s));
+    while (s->ticks() < 41) s->onTimerTick();
+    EXPECT_FALSE(child(s, "Tovanix_label")->isVisibleTo(s));
+}
+
+// Any key skips to sign-in at once and no further animation step runs.
+TEST_F(ShellScreens, AnyKeySkipsTheAnimation) {
+    auto* s = static_cast<StartupScreen*>(f.context.open(ScreenId::startup));
+    s->onTimerTick();
+    QTest::keyClick(s, Qt::Key_A);
+    EXPECT_EQ(f.context.current()->objectName(), "name_form");
+    EXPECT_FALSE(s->timer()->isActive());
+    EXPECT_EQ(f.quit_requests, 0);
+}
+
+// Start-up sets the start-up values, creates an empty log and reads the roster from it.
+TEST_F(ShellScreens, StartupCreatesTheLogAndBuildsTheRoster) {
+    f.state.game_code = 7;
+    f.context.open(ScreenId::startup);
+    EXPECT_EQ(f.readLog(), "");
+    EXPECT_TRUE(QFile::exists(f.logPath()));
+    EXPECT_EQ(f.state.game_code, -1);
+    f.closeAll();
+
+    f.writeLog("\"Ann\",\"01-01-2020\",1,#FALSE#,900,15\r\n\"bob\",\"01-01-2020\",1,#FALSE#,900,15\r\n"
+               "\"Ann\",\"01-01-2020\",1,#FALSE#,900,15\r\n\"Cy\",\"01-01-2020\",1,#FALSE#,900,15\r\n");
+    MainScreen* signIn = startAndSkipToSignIn();
+    EXPECT_EQ(f.state.roster_names, (std::vector<std::string>{"Ann", "bob", "Cy"}));
+    auto* list = child<QListWidget>(signIn, "player_name_list");
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(0)->text(), "Ann");
+    EXPECT_EQ(list->item(1)->text(), "bob");
+    EXPECT_EQ(list->item(2)->text(), "Cy");
+}
+
+// OK is enabled by typing; refused names keep the player on sign-in with OK disabled.
+TEST_F(ShellScreens, SignInRefusals) {
+    f.writeLog("\"Ann\",\"01-01-2020\",1,#FALSE#,900,15\r\n");
+    MainScreen* signIn = startAndSkipToSignIn();
+    auto* box = child<QLineEdit>(signIn, "player_name_textbox");
+    auto* ok = child<QPushButton>(signIn, "ok_button");
+    EXPECT_FALSE(ok->isEnabled());
+
+    QTest::keyClick(box, Qt::Key_Return);  // Enter in an empty box does what OK does
+    const struct { const char* typed; const char* title; const char* text; } cases[] = {
+        {"ANN", "Name Error",
+         "Sorry, your first name is already being used by another player.  Please enter your first and last name."},
+        {"Jo \"JJ\"", "Name Error",
+         "Sorry, a name cannot contain a double quote (\") or a special character.  Please type your name again."},
+    };
+    ASSERT_EQ(f.dialogs.shown.size(), 1u);
+    EXPECT_EQ(f.dialogs.shown[0].title, "Name");
+    EXPECT_EQ(f.dialogs.shown[0].text, "You must enter your name to play!");
+    EXPECT_EQ(f.dialogs.shown[0].icon, Dialogs::Icon::exclamation);
+    for (const auto& c : cases) {
+        box->clear();
+        QTest::keyClicks(box, QString::fromUtf8(c.typed));
+        EXPECT_TRUE(ok->isEnabled());
+        QTest::mouseClick(ok, Qt::LeftButton);
+        EXPECT_EQ(f.dialogs.shown.back().title, c.title);
+        EXPECT_EQ(f.dialogs.shown.back().text, c.text);
+        EXPECT_FALSE(ok->isEnabled());
+        EXPECT_EQ(f.context.current(), signIn);
+    }
+    EXPECT_TRUE(f.state.player_name.empty());
+    EXPECT_TRUE(f.output.played.empty() || f.output.played == std::vector<Cue>{Cue::drumroll});
+}
+
+// A new name signs in as typed; the first name ends at the first space.
+TEST_F(ShellScreens, NewPlayerGreeting) {
+    const struct { const char* typed; const char* greeting; } cases[] = {
+        {"Mary Lou Smith", "Welcome, Mary!!!"},
+        {" Mary", "Welcome, !!!"},
+        {"Smith, Jo", "Welcome, Smith,!!!"},
+    };
+    for (const auto& c : cases) {
+        MainScreen* welcome = signInAs(c.typed);
+        ASSERT_EQ(welcome->objectName(), "welcome_form") << c.typed;
+        EXPECT_EQ(f.state.player_name, c.typed);
+        auto* label = child<QLabel>(welcome, "welcome_label");
+        EXPECT_EQ(label->text(), c.greeting);
+        // The happy face sits 20 pixels right of the greeting.
+        EXPECT_EQ(child(welcome, "happy_face_image")->x(), label->x() + label->width() + 20);
+        EXPECT_EQ(f.output.played.back(), Cue::click);
+        EXPECT_EQ(f.state.game_code, -1);
+        f.closeAll();
+    }
+    EXPECT_EQ(f.quit_requests, 0);
+}
+
+// A returning player is restored from the log and routed by the last game played.
+TEST_F(ShellScreens, ReturningPlayerRoutes) {
+    withGameScreens();
+    f.writeLog("\"Ann\",\"01-01-2020\",2,#FALSE#,900,15\r\n"
+               "\"Ann\",\"01-02-2020\",7,#TRUE#,300,30\r\n"
+               "\"Bob\",\"01-01-2020\",5,#FALSE#,900,20\r\n"
+               "\"Bob\",\"01-01-2020\",-3,#TRUE#,400,45\r\n");
+    chooseFromRoster(startAndSkipToSignIn(), "Ann");
+    EXPECT_EQ(f.context.current()->objectName(), "stub_game_screen");
+    EXPECT_EQ(f.state.game_code, 7);
+    EXPECT_EQ(f.state.trial_seconds, 240);
+    EXPECT_TRUE(f.state.time_trial);
+    EXPECT_EQ(f.state.hint_delay, 30);
+    EXPECT_EQ(f.state.games_finished, 2);
+    EXPECT_TRUE(f.state.no_solution_explained);
+    f.closeAll();
+
+    chooseFromRoster(startAndSkipToSignIn(), "Bob");
+    EXPECT_EQ(f.context.current()->objectName(), "welcome_form");
+    EXPECT_EQ(f.state.game_code, -3);
+    EXPECT_EQ(f.state.hint_delay, 45);
+    EXPECT_EQ(f.state.game_mode, 2);
+    EXPECT_TRUE(f.state.puzzle_instructions_seen);
+}
+
+// Without its puzzle screens the program greets a returning puzzle player on the welcome screen.
+TEST_F(ShellScreens, ReturningPuzzlePlayerWithoutPuzzleScreensIsWelcomed) {
+    f.writeLog("\"Ann\",\"01-02-2020\",7,#TRUE#,300,30\r\n");
+    chooseFromRoster(startAndSkipToSignIn(), "Ann");
+    EXPECT_EQ(f.context.current()->objectName(), "welcome_form");
+    EXPECT_EQ(f.state.game_code, 7);
+}
+
+// Exit asks with the padded question; only Yes ends the program.
+TEST_F(ShellScreens, ExitAsksFirst) {
+    MainScreen* signIn = startAndSkipToSignIn();
+    auto* exitButton = child<QPushButton>(signIn, "exit_command");
+    QTest::mouseClick(exitButton, Qt::LeftButton);
+    ASSERT_FALSE(f.dialogs.shown.empty());
+    EXPECT_EQ(f.dialogs.shown.back().title, "Quit?");
+    EXPECT_EQ(f.dialogs.shown.back().text, "Are You Sure You Want To Quit?" + QString(88, ' '));
+    EXPECT_EQ(f.quit_requests, 0);
+    EXPECT_EQ(f.context.current(), signIn);
+    f.dialogs.answer_yes = true;
+    QTest::mouseClick(exitButton, Qt::LeftButton);
+    EXPECT_EQ(f.quit_requests, 1);
+}
+
+// The window's close box ends the program; the program's own moves do not.
+TEST_F(ShellScreens, CloseBoxEndsTheProgram) {
+    MainScreen* welcome = signInAs("Ann");
+    EXPECT_EQ(f.quit_requests, 0);
+    welcome->close();
+    EXPECT_EQ(f.quit_requests, 1);
+}
+
+// Buttons of screens the program does not have yet stay greyed; Basic opens the chooser over it.
+TEST_F(ShellScreens, WelcomeButtons) {
+    MainScreen* welcome = signInAs("Ann");
+    EXPECT_TRUE(child<QPushButton>(welcome, "basic_button")->isEnabled());
+    for (const char* name : {"intermediate_button", "advanced_button", "main_game_command", "grand_overview_button"})
+        EXPECT_FALSE(child<QPushButton>(welcome, name)->isEnabled()) << name;
+    QTest::mouseClick(child<QPushButton>(welcome, "basic_button"), Qt::LeftButton);
+    EXPECT_FALSE(welcome->isEnabled());
+    EXPECT_TRUE(welcome->isVisible());
+    MainScreen* chooser = f.context.current();
+    ASSERT_EQ(chooser->objectName(), "basic_warmup_selection_form");
+    EXPECT_EQ(chooser->windowTitle(), "Select Operation For Basic Warm-up Game");
+    const auto buttons = chooser->findChildren<QPushButton*>("operation_button");
+    ASSERT_EQ(buttons.size(), 4);
+    EXPECT_EQ(buttons[2]->text(), "Multiplication");
+}
+
+// With puzzle screens present, "Main Puzzle Games" opens level 1 with its time-trial length.
+TEST_F(ShellScreens, MainPuzzleGamesOpensLevelOne) {
+    withGameScreens();
+    MainScreen* welcome = signInAs("Ann");
+    auto* main = child<QPushButton>(welcome, "main_game_command");
+    ASSERT_TRUE(main->isEnabled());
+    QTest::mouseClick(main, Qt::LeftButton);
+    EXPECT_EQ(f.context.current()->objectName(), "stub_game_screen");
+    EXPECT_EQ(f.state.game_code, 1);
+    EXPECT_EQ(f.state.trial_seconds, 150);
+}
+
+// --- score screen -------------------------------------------------------------------
+
+class ScoreScreenTest : public ShellScreens {
+protected:
+    ScoreScreen* openScores(const char* player, int game_code, bool trial, int last_score) {
+        f.state.player_name = player;
+        f.state.player_first_name = firstNameOf(player);
+        f.state.game_code = game_code;
+        f.state.time_trial = trial;
+        f.state.last_game_score = last_score;
+        auto* s = static_cast<ScoreScreen*>(f.context.open(ScreenId::score));
+        s->timer()->stop();
+        return s;
+    }
+    static std::string line(const char* name, int code, bool trial, int score) {
+        return std::string("\"") + name + "\",\"01-01-2020\"," + std::to_string(code) + (trial ? ",#TRUE#," : ",#FALSE#,") +
+               std::to_string(score) + ",15\r\n";
+    }
+    std::vector<bool> column(ScoreScreen* s, int offset) {
+        std::vector<bool> shown;
+        const auto labels = s->findChildren<QLabel*>("rank_name_label");
+        for (int i = 0; i < 8; ++i)
+            for (QLabel* l : labels)
+                if (l->property("index").toInt() == offset + i) shown.push_back(l->isVisibleTo(s));
+        return shown;
+    }
+};
+
+// No line of this game and kind: zeros, an empty list, novice ranks, but this game's score shown.
+TEST_F(ScoreScreenTest, NoHistory) {
+    f.writeLog(line("Ann", 5, true, 400));
+    ScoreScreen* s = openScores("Ann", 5, false, 845);
+    EXPECT_EQ(s->summary().n, 0);
+    EXPECT_EQ(child<QLabel>(s, "player_score")->text(), " 845");
+    EXPECT_EQ(child<QLabel>(s, "player_highest_score")->text(), " 0");
+    EXPECT_EQ(child<QLabel>(s, "player_average_score")->text(), " 0");
+    EXPECT_EQ(child<QLabel>(s, "high_scores_label")->text(), "Your Highest Scores:  ");
+    EXPECT_TRUE(child(s, "last_panel")->isVisibleTo(s));
+    EXPECT_TRUE(f.state.score_screen_current);
+    EXPECT_EQ(f.output.played.front(), Cue::applause);
+}
+
+// A first game: no average column; this game's rank climbs, then blinks.
+TEST_F(ScoreScreenTest, FirstGameOfALevel) {
+    f.writeLog(line("Ann", 5, false, 900) + line("Ann", 6, true, 1000));
+    ScoreScreen* s = openScores("Ann", 6, true, 1000);  // time trial: 1000 is "math genius"
+    EXPECT_EQ(s->summary().n, 1);
+    EXPECT_FALSE(child(s, "last_panel")->isVisibleTo(s));
+    EXPECT_FALSE(child(s, "your_last_10_game_container")->isVisibleTo(s));
+    EXPECT_EQ(child<QLabel>(s, "your_last_10_game_label")->text(), "YOUR LAST 1 GAME");
+    EXPECT_EQ(child<QLabel>(s, "rank_for_10_label")->text(), "For Your Last 1 Games");
+    EXPECT_EQ(s->windowTitle(), "Zentaro - Math Edition / 4 Numbers Puzzle Game / Ann Playing");
+    EXPECT_EQ(child<QLabel>(s, "level_number_label")->text(), " LEVEL 2");
+    // Time-trial captions in every rank label.
+    for (QLabel* l : s->findChildren<QLabel*>("rank_name_label"))
+        if (l->property("index").toInt() % 8 == 7) {
+            EXPECT_EQ(l->text(), "  1250   QUIXELN");
+        }
+    for (int i = 0; i < 6; ++i) s->onTimerTick();
+    EXPECT_EQ(column(s, 0), (std::vector<bool>{true, true, true, true, true, false, true, true}));
+    s->onTimerTick();  // tick 7 (odd): rank 6 shows
+    EXPECT_EQ(column(s, 0), std::vector<bool>(8, true));
+    s->onTimerTick();
+    EXPECT_FALSE(column(s, 0)[6]);
+    EXPECT_FALSE(s->promotionShown());
+}
+
+// Scores below 1000 move right to line up with four-digit ones.
+TEST_F(ScoreScreenTest, ShortScoresLineUp) {
+    f.writeLog(line("Ann", 1, false, 1250) + line("Ann", 1, false, 845));
+    ScoreScreen* s = openScores("Ann", 1, false, 845);
+    EXPECT_EQ(child(s, "player_score")->x(), ScoreScreen::kShortScoreLeft);
+    EXPECT_EQ(child(s, "player_score_background")->x(), ScoreScreen::kShortScoreLeft + 1);
+    EXPECT_EQ(child(s, "player_highest_score")->x(), ScoreScreen::kScoreLeft);
+    EXPECT_EQ(child<QLabel>(s, "player_average_score")->text(), " 1047");  // 1047.5 shows its whole part
+    EXPECT_EQ(child<QLabel>(s, "high_scores_label")->text(), "Your Highest Scores:   1250    845   ");
+}
+
+// The ten-game average rising from 790 to 805 promotes: the notice holds ten seconds.
+TEST_F(ScoreScreenTest, PromotionFrom790To805) {
+    std::string log;
+    for (int i = 0; i < 10; ++i) log += line("Mary Lou", 3, false, 790);
+    log += line("Bob", 3, false, 1200);
+    log += line("Mary Lou", 3, false, 940);
+    f.writeLog(log);
+    ScoreScreen* s = openScores("Mary Lou", 3, false, 940);
+    ASSERT_TRUE(s->promotionShown());
+    EXPECT_EQ(child<QLabel>(s, "congratulations_label")->text(), "Congratulations, Mary!!!!");
+    EXPECT_EQ(child<QLabel>(s, "old_rank_label")->text(), "Your old rank was NOVICE.");
+    EXPECT_EQ(child<QLabel>(s, "new_rank_label")->text(), "Your new rank is PLAYER.");
+    EXPECT_EQ(f.output.played, (std::vector<Cue>{Cue::applause, Cue::sting}));
+    for (int i = 0; i < 19; ++i) {
+        f.clock.advance(0.5);
+        s->onTimerTick();
+    }
+    EXPECT_TRUE(s->promotionShown());  // 9.5 s
+    f.clock.advance(0.5);
+    s->onTimerTick();
+    EXPECT_FALSE(s->promotionShown());
+    EXPECT_EQ(s->summary().m, 10);
+    EXPECT_EQ(child<QLabel>(s, "rank_for_10_label")->text(), "For Your Last 10 Games");
+}
+
+// The promotion notice also ends when the ten seconds run across midnight.
+TEST_F(ScoreScreenTest, PromotionAcrossMidnight) {
+    std::string log;
+    for (int i = 0; i < 10; ++i) log += line("Ann", 3, false, 790);
+    log += line("Ann", 3, false, 940);
+    f.writeLog(log);
+    f.clock.set(86395.0);
+    ScoreScreen* s = openScores("Ann", 3, false, 940);
+    ASSERT_TRUE(s->promotionShown());
+    f.clock.set(6.0);
+    s->onTimerTick();
+    EXPECT_FALSE(s->promotionShown());
+}
+
+// Play Again opens the same game and clears the score-screen mark.
+TEST_F(ScoreScreenTest, PlayAgain) {
+    withGameScreens();
+    ScoreScreen* s = openScores("Ann", 9, false, 1000);
+    f.state.problem_number = 10;
+    auto* again = child<QPushButton>(s, "PLAY_AGAIN_COMMAND");
+    ASSERT_TRUE(again->isEnabled());
+    QTest::mouseClick(again, Qt::LeftButton);
+    EXPECT_EQ(f.context.current()->objectName(), "stub_game_screen");
+    EXPECT_FALSE(f.state.score_screen_current);
+    EXPECT_EQ(f.state.problem_number, 0);
+    EXPECT_EQ(f.output.played.back(), Cue::click);
+    EXPECT_EQ(f.quit_requests, 0);
+}
+
+} // namespace
