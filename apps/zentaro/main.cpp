@@ -6,6 +6,7 @@
 #include "shell/shell_context.h"
 #include "shell/sign_in_screen.h"
 #include "shell/startup_screen.h"
+#include "shell/ui_helpers.h"
 #include "shell/welcome_screen.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Screens replace one another; the program ends only when a screen says so.
     app.setQuitOnLastWindowClosed(false);
+    applySuiteStyle(app);
 
     AppState state;
     SystemClock clock;

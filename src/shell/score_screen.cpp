@@ -16,7 +16,6 @@ namespace {
 constexpr int kWidth = 860;
 constexpr int kHeight = 600;
 constexpr double kPromotionSeconds = 10.0;
-const QColor kBackground(40, 90, 200);
 const QColor kPanel(20, 50, 140);
 const QColor kYellowBox(255, 230, 60);
 const QColor kWhite(255, 255, 255);
@@ -50,7 +49,7 @@ ScoreScreen::ScoreScreen(ShellContext& context) : MainScreen(context, "show_scor
 
     auto* board = new QWidget(this);
     setCentralWidget(board);
-    setBackground(board, kBackground);
+    setGradientBackground(board, QColor(60, 120, 230), QColor(25, 60, 160), kHeight);
     buildPanels(board);
 
     context.sounds.play(Cue::applause);

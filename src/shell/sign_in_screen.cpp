@@ -17,7 +17,6 @@ namespace zentaro {
 namespace {
 constexpr int kWidth = 660;
 constexpr int kHeight = 440;
-const QColor kBackground(255, 236, 140);
 const QColor kHeading(0, 70, 200);
 
 const QString kEmptyName = QStringLiteral("You must enter your name to play!");
@@ -30,7 +29,7 @@ SignInScreen::SignInScreen(ShellContext& context) : MainScreen(context, "name_fo
     setFixedSize(kWidth, kHeight);
     auto* board = new QWidget(this);
     setCentralWidget(board);
-    setBackground(board, kBackground);
+    setGradientBackground(board, QColor(255, 246, 190), QColor(255, 205, 120), kHeight);
 
     makeLabel(board, "please_sign_in_label", QStringLiteral("Please Sign In"), QRect(0, 14, kWidth, 44),
               arialFont(24, true, true), QColor(220, 40, 40), Qt::AlignCenter);

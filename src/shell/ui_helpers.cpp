@@ -2,10 +2,45 @@
 
 #include "pictures.h"
 
+#include <QApplication>
+#include <QLinearGradient>
 #include <QPalette>
 #include <QPushButton>
 
 namespace zentaro {
+
+void applySuiteStyle(QApplication& app) {
+    app.setStyleSheet(QStringLiteral(R"(
+QPushButton {
+    color: #3a1d00;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fff6a8, stop:0.5 #ffd23f, stop:1 #ffab1f);
+    border: 2px solid #c76b00;
+    border-radius: 12px;
+    padding: 2px 8px;
+}
+QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fffbd0, stop:1 #ffc34d); }
+QPushButton:pressed { background: #ffb020; padding-top: 4px; }
+QPushButton:disabled { color: #9a9a9a; background: #ececec; border-color: #c4c4c4; }
+QLineEdit, QListWidget {
+    background: #ffffff;
+    border: 2px solid #3d7be0;
+    border-radius: 8px;
+    padding: 2px 6px;
+    selection-background-color: #3d7be0;
+}
+QMenuBar { background: #ffe9a8; }
+)"));
+}
+
+void setGradientBackground(QWidget* widget, const QColor& top, const QColor& bottom, int height) {
+    QLinearGradient g(0, 0, 0, height);
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    QPalette pal = widget->palette();
+    pal.setBrush(QPalette::Window, QBrush(g));
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
 
 QFont arialFont(int pointSize, bool bold, bool italic) {
     QFont f(QStringLiteral("Arial"), pointSize, bold ? QFont::Bold : QFont::Normal, italic);

@@ -4,10 +4,17 @@
 #include <QLabel>
 #include <QString>
 
+class QApplication;
 class QWidget;
 class QPushButton;
 
 namespace zentaro {
+
+// The suite's bright look: rounded, colourful buttons and soft input boxes.
+void applySuiteStyle(QApplication& app);
+
+// Paints a widget with a vertical gradient from `top` to `bottom`.
+void setGradientBackground(QWidget* widget, const QColor& top, const QColor& bottom, int height);
 
 // The design's fonts; on Debian the metric-compatible Liberation fonts stand in for them.
 QFont arialFont(int pointSize, bool bold = false, bool italic = false);

@@ -12,7 +12,6 @@ namespace zentaro {
 namespace {
 constexpr int kWidth = 700;
 constexpr int kHeight = 610;
-const QColor kBackground(200, 240, 255);
 const QColor kText(20, 40, 110);
 
 QLabel* paragraph(QWidget* parent, const char* name, const QString& text, const QRect& r) {
@@ -28,7 +27,7 @@ WelcomeScreen::WelcomeScreen(ShellContext& context) : MainScreen(context, "welco
     setFixedSize(kWidth, kHeight);
     auto* board = new QWidget(this);
     setCentralWidget(board);
-    setBackground(board, kBackground);
+    setGradientBackground(board, QColor(215, 245, 255), QColor(150, 215, 255), kHeight);
 
     const QString greeting = QStringLiteral("Welcome, ") + QString::fromStdString(c.state.player_first_name) +
                              QStringLiteral("!!!");
@@ -72,15 +71,15 @@ WelcomeScreen::WelcomeScreen(ShellContext& context) : MainScreen(context, "welco
     int top = 144;
     for (int i = 0; i < 5; ++i) {
         paragraph(board, rows[i].textName, rows[i].text, QRect(30, top, 330, 64));
-        buttons[i] = makeButton(board, rows[i].buttonName, rows[i].caption, QRect(380, top + 10, 220, 44),
+        buttons[i] = makeButton(board, rows[i].buttonName, rows[i].caption, QRect(370, top + 10, 250, 44),
                                 arialFont(12, true));
         top += 78;
     }
     auto* tryMe = new QLabel(board);
     tryMe->setObjectName("try_me_image");
     tryMe->setPixmap(happyFacePicture(30));
-    tryMe->setGeometry(608, 144 + 78 + 4, 30, 30);
-    makeLabel(board, "try_me_label", QStringLiteral("Try Me!"), QRect(606, 144 + 78 + 34, 80, 22), arialFont(10, true),
+    tryMe->setGeometry(634, 144 + 78 + 2, 30, 30);
+    makeLabel(board, "try_me_label", QStringLiteral("Try Me!"), QRect(626, 144 + 78 + 32, 70, 22), arialFont(10, true),
               QColor(220, 40, 40));
 
     auto* exitButton = makeButton(board, "exit_command", QStringLiteral("Exit"),
@@ -150,7 +149,7 @@ OperationChooser::OperationChooser(ShellContext& context) : MainScreen(context, 
     setFixedSize(440, 250);
     auto* board = new QWidget(this);
     setCentralWidget(board);
-    setBackground(board, QColor(255, 245, 200));
+    setGradientBackground(board, QColor(255, 250, 215), QColor(255, 215, 150), 250);
     makeLabel(board, "question_label", QStringLiteral("Which Operation Would You Like To Practice?"),
               QRect(0, 16, 440, 40), arialFont(13, true), QColor(20, 40, 110), Qt::AlignCenter);
     const char* captions[] = {"Addition", "Subtraction", "Multiplication", "Division"};
