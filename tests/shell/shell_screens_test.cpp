@@ -2,11 +2,14 @@
 #include "zentaro_profile.h"
 
 #include "shell/score_screen.h"
+#include "shell/settings_menus.h"
 #include "shell/sign_in_screen.h"
 #include "shell/startup_screen.h"
 #include "shell/welcome_screen.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -408,6 +411,76 @@ TEST_F(ScoreScreenTest, PlayAgain) {
     EXPECT_EQ(f.state.problem_number, 0);
     EXPECT_EQ(f.output.played.back(), Cue::click);
     EXPECT_EQ(f.quit_requests, 0);
+}
+
+} // namespace
+
+// --- settings menus ------------------------------------------------------------------
+
+namespace {
+
+struct MenuHost {
+    explicit MenuHost(ShellContext& c)
+        : menus(window.menuBar(), c, SettingsMenus::Config{}, [this] { ++reopened; },
+                [this](bool on) { flask.push_back(on); }) {}
+    QMainWindow window;
+    int reopened = 0;
+    std::vector<bool> flask;
+    SettingsMenus menus;
+};
+
+std::vector<int> checkedHintItems(const SettingsMenus& m) {
+    std::vector<int> checked;
+    for (int i = 0; i < kHintDelayItems; ++i)
+        if (m.hint_delay_items[static_cast<std::size_t>(i)]->isChecked()) checked.push_back(i);
+    return checked;
+}
+
+// Check marks mirror the state; an odd restored hint delay checks no item and is kept.
+TEST_F(ShellScreens, SettingsMenusMirrorTheState) {
+    const struct { int delay; std::vector<int> checked; } cases[] = {{15, {2}}, {30, {5}}, {1000, {12}}, {17, {}}};
+    for (const auto& c : cases) {
+        f.state.hint_delay = c.delay;
+        MenuHost host(f.context);
+        EXPECT_EQ(checkedHintItems(host.menus), c.checked) << c.delay;
+        EXPECT_EQ(f.state.hint_delay, c.delay);
+    }
+    chooseGameKind(f.state, GameKind::time_trial);
+    f.state.sound_on = false;
+    MenuHost host(f.context);
+    EXPECT_TRUE(host.menus.time_trial_item->isChecked());
+    EXPECT_FALSE(host.menus.ten_problem_item->isChecked());
+    EXPECT_TRUE(host.menus.sound_off_item->isChecked());
+    EXPECT_FALSE(host.menus.sound_on_item->isChecked());
+}
+
+// Menu choices change the state at once; kind items reopen the screen, the others do not.
+TEST_F(ShellScreens, SettingsMenuChoices) {
+    MenuHost host(f.context);
+    host.menus.hint_delay_items[12]->trigger();
+    EXPECT_EQ(f.state.hint_delay, 1000);
+    host.menus.hint_delay_items[0]->trigger();
+    EXPECT_EQ(f.state.hint_delay, 5);
+    EXPECT_EQ(checkedHintItems(host.menus), std::vector<int>{0});
+    host.menus.sound_off_item->trigger();
+    EXPECT_FALSE(f.state.sound_on);
+    EXPECT_FALSE(host.menus.sound_on_item->isChecked());
+    host.menus.flask_off_item->trigger();
+    EXPECT_FALSE(f.state.flask_graphics_on);
+    EXPECT_EQ(host.flask, std::vector<bool>{false});
+    EXPECT_EQ(host.reopened, 0);
+
+    host.menus.time_trial_item->trigger();
+    EXPECT_EQ(host.reopened, 1);
+    EXPECT_TRUE(f.state.time_trial);
+    EXPECT_FALSE(f.state.ten_problem_game);
+    EXPECT_EQ(f.state.game_mode, 2);
+    host.menus.combat_item->trigger();
+    EXPECT_TRUE(f.state.combat_game);
+    EXPECT_FALSE(f.state.time_trial);
+    EXPECT_EQ(f.state.game_mode, 3);
+    EXPECT_TRUE(host.menus.combat_item->isChecked());
+    EXPECT_FALSE(host.menus.time_trial_item->isChecked());
 }
 
 } // namespace

@@ -1,0 +1,90 @@
+#include "settings_menus.h"
+
+#include "shell/shell_context.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace zentaro {
+
+namespace {
+QAction* checkable(QMenu* menu, const QString& caption, const char* name) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(name);
+    a->setCheckable(true);
+    return a;
+}
+} // namespace
+
+SettingsMenus::SettingsMenus(QMenuBar* bar, ShellContext& context, Config config, std::function<void()> reopen,
+                             std::function<void(bool)> flask_changed)
+    : QObject(bar), context_(context), reopen_(std::move(reopen)), flask_changed_(std::move(flask_changed)) {
+    options_menu = bar->addMenu(QStringLiteral("Options"));
+    options_menu->setObjectName("options_menu");
+    ten_problem_item = checkable(options_menu, QStringLiteral("Ten Problem Game"), "ten_problem_item");
+    time_trial_item = checkable(options_menu, config.time_trial_caption, "time_trial_item");
+    connect(ten_problem_item, &QAction::triggered, this, [this] { chooseKind(GameKind::ten_problem); });
+    connect(time_trial_item, &QAction::triggered, this, [this] { chooseKind(GameKind::time_trial); });
+    if (config.combat_item) {
+        combat_item = checkable(options_menu, QStringLiteral("Combat !  Two Player Game"), "combat_item");
+        connect(combat_item, &QAction::triggered, this, [this] { chooseKind(GameKind::combat); });
+    }
+
+    settings_menu = bar->addMenu(QStringLiteral("Settings"));
+    settings_menu->setObjectName("settings_menu");
+    QMenu* sound = settings_menu->addMenu(QStringLiteral("Sound"));
+    sound_on_item = checkable(sound, QStringLiteral("On"), "sound_on_item");
+    sound_off_item = checkable(sound, QStringLiteral("Off"), "sound_off_item");
+    auto setSound = [this](bool on) {
+        context_.state.sound_on = on;
+        syncFromState();
+    };
+    connect(sound_on_item, &QAction::triggered, this, [setSound] { setSound(true); });
+    connect(sound_off_item, &QAction::triggered, this, [setSound] { setSound(false); });
+
+    QMenu* hints = settings_menu->addMenu(QStringLiteral("Hint Delay"));
+    for (int i = 0; i < kHintDelayItems; ++i) {
+        QAction* a = checkable(hints, QString::fromStdString(hintDelayItemCaption(i)), "hint_delay_item");
+        a->setProperty("index", i);
+        hint_delay_items[static_cast<std::size_t>(i)] = a;
+        connect(a, &QAction::triggered, this, [this, i] {
+            context_.state.hint_delay = hintDelayForItem(i);
+            syncFromState();
+        });
+    }
+
+    QMenu* flask = settings_menu->addMenu(QStringLiteral("Flask Graphics"));
+    flask_on_item = checkable(flask, QStringLiteral("On"), "flask_on_item");
+    flask_off_item = checkable(flask, QStringLiteral("Off"), "flask_off_item");
+    auto setFlask = [this](bool on) {
+        context_.state.flask_graphics_on = on;
+        syncFromState();
+        if (flask_changed_) flask_changed_(on);
+    };
+    connect(flask_on_item, &QAction::triggered, this, [setFlask] { setFlask(true); });
+    connect(flask_off_item, &QAction::triggered, this, [setFlask] { setFlask(false); });
+    syncFromState();
+}
+
+void SettingsMenus::chooseKind(GameKind kind) {
+    chooseGameKind(context_.state, kind);
+    syncFromState();
+    if (reopen_) reopen_();
+}
+
+void SettingsMenus::syncFromState() {
+    const AppState& s = context_.state;
+    const GameKind kind = gameKind(s);
+    ten_problem_item->setChecked(kind == GameKind::ten_problem);
+    time_trial_item->setChecked(kind == GameKind::time_trial);
+    if (combat_item) combat_item->setChecked(kind == GameKind::combat);
+    sound_on_item->setChecked(s.sound_on);
+    sound_off_item->setChecked(!s.sound_on);
+    for (int i = 0; i < kHintDelayItems; ++i)
+        hint_delay_items[static_cast<std::size_t>(i)]->setChecked(hintDelayItemChecked(i, s.hint_delay));
+    flask_on_item->setChecked(s.flask_graphics_on);
+    flask_off_item->setChecked(!s.flask_graphics_on);
+}
+
+} // namespace zentaro
