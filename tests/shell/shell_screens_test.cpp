@@ -1,6 +1,8 @@
 #include "shell_fixture.h"
 #include "zentaro_profile.h"
 
+#include "shell/game_record_writer.h"
+#include "shell/qt_sound_output.h"
 #include "shell/score_screen.h"
 #include "shell/settings_menus.h"
 #include "shell/sign_in_screen.h"
@@ -481,6 +483,55 @@ TEST_F(ShellScreens, SettingsMenuChoices) {
     EXPECT_EQ(f.state.game_mode, 3);
     EXPECT_TRUE(host.menus.combat_item->isChecked());
     EXPECT_FALSE(host.menus.time_trial_item->isChecked());
+}
+
+} // namespace
+
+// --- faults and sound files --------------------------------------------------------
+
+namespace {
+
+// A log that cannot be created leaves an empty roster; signing in still works.
+TEST(ShellFaults, UnwritableLogDoesNotStopThePlay) {
+    ProgramProfile profile = zentaroProfile();
+    profile.log_file = "no-such-folder/math.txt";
+    ShellFixture f(profile);
+    f.context.setFactory(ScreenId::startup, [](ShellContext& c) { return new StartupScreen(c); });
+    f.context.setFactory(ScreenId::sign_in, [](ShellContext& c) { return new SignInScreen(c); });
+    f.context.setFactory(ScreenId::welcome, [](ShellContext& c) { return new WelcomeScreen(c); });
+    QTest::keyClick(f.context.open(ScreenId::startup), Qt::Key_Space);
+    EXPECT_TRUE(f.state.roster_names.empty());
+    MainScreen* signIn = f.context.current();
+    QTest::keyClicks(signIn->findChild<QLineEdit*>("player_name_textbox"), "Ann");
+    QTest::keyClick(signIn->findChild<QLineEdit*>("player_name_textbox"), Qt::Key_Return);
+    EXPECT_EQ(f.context.current()->objectName(), "welcome_form");
+    EXPECT_FALSE(recordFinishedGame(f.state, f.context.log(), f.clock, 900));
+    EXPECT_EQ(f.state.last_game_score, 900);
+}
+
+// Cue files are found in the working folder first, then in the installed sound folder;
+// a file that is nowhere is silent, not an error.
+TEST(ShellFaults, SoundFilesAreLookedUpHereThenInTheSoundFolder) {
+    QTemporaryDir here, installed;
+    QFile(QDir(installed.path()).filePath("pop.wav")).open(QIODevice::WriteOnly);
+    QFile(QDir(installed.path()).filePath("tada.wav")).open(QIODevice::WriteOnly);
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(here.path());
+    QFile(QDir(here.path()).filePath("tada.wav")).open(QIODevice::WriteOnly);
+    QtSoundOutput out({installed.path()});
+    EXPECT_EQ(out.locate("pop.wav"), QDir(installed.path()).filePath("pop.wav"));
+    EXPECT_EQ(out.locate("tada.wav"), QDir(here.path()).filePath("tada.wav"));
+    EXPECT_TRUE(out.locate("cheer.wav").isEmpty());
+    out.start(Cue::cheer);  // missing: nothing happens
+    out.start(Cue::pop);
+    QDir::setCurrent(previous);
+}
+
+// The committed sound folder holds a file for every cue of the main program.
+TEST(ShellFaults, EveryCueHasItsFile) {
+    QtSoundOutput out({QStringLiteral(ZENTARO_SOUND_DIR)});
+    for (int c = 0; c <= static_cast<int>(Cue::laser); ++c)
+        EXPECT_FALSE(out.locate(cueFileName(static_cast<Cue>(c))).isEmpty()) << cueFileName(static_cast<Cue>(c));
 }
 
 } // namespace
