@@ -1,6 +1,7 @@
 #include "score_screen.h"
 
 #include "shell/captions.h"
+#include "shell/game_menus.h"
 #include "shell/shell_context.h"
 
 #include <QFrame>
@@ -39,13 +40,8 @@ ScoreScreen::ScoreScreen(ShellContext& context) : MainScreen(context, "show_scor
     state.score_screen_current = true;
     setFixedSize(kWidth, kHeight);
 
-    auto* exitAction = menuBar()->addAction(QStringLiteral("Exit"));
-    connect(exitAction, &QAction::triggered, this, [this] { this->context().confirmQuit(false); });
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-    connect(help->addAction(QString::fromStdString(context.profile.about_title)), &QAction::triggered, this, [this] {
-        this->context().dialogs.message(Dialogs::Icon::information, fromStd(this->context().profile.about_title),
-                                        fromStd(this->context().profile.about_text));
-    });
+    GameMenus* menus = new GameMenus(menuBar(), context, GameMenus::Config{});
+    menus->addExitAndHelp(menuBar());
 
     auto* board = new QWidget(this);
     setCentralWidget(board);

@@ -535,3 +535,56 @@ TEST(ShellFaults, EveryCueHasItsFile) {
 }
 
 } // namespace
+
+// --- game menu and level routing -----------------------------------------------------
+
+namespace {
+
+QAction* levelItem(MainScreen* s, int code) {
+    for (QAction* a : s->findChildren<QAction*>("level_item"))
+        if (a->property("game_code").toInt() == code) return a;
+    return nullptr;
+}
+
+// A level item sets the level, its time-trial length, and routes through the gates the program has.
+TEST_F(ScoreScreenTest, GameMenuLevelRouting) {
+    withGameScreens();
+    f.context.setFactory(ScreenId::no_solution_explanation, [](ShellContext& c) {
+        auto* s = new StubGameScreen(c);
+        s->setObjectName("no_solution_explanation");
+        return s;
+    });
+    f.state.puzzle_instructions_seen = true;
+    const struct { int code; const char* opens; int trial; } cases[] = {
+        {2, "stub_game_screen", 150}, {7, "no_solution_explanation", 240}, {8, "stub_game_screen", 240},
+        {10, "stub_game_screen", 240},
+    };
+    for (const auto& c : cases) {
+        ScoreScreen* s = openScores("Ann", 1, false, 900);
+        QAction* item = levelItem(s, c.code);
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->isEnabled());
+        item->trigger();
+        EXPECT_EQ(f.context.current()->objectName(), c.opens) << c.code;
+        EXPECT_EQ(f.state.game_code, c.code);
+        EXPECT_EQ(f.state.trial_seconds, c.trial);
+        EXPECT_FALSE(f.state.level_menu_untouched);
+        f.closeAll();
+    }
+    EXPECT_TRUE(f.state.no_solution_explained);
+    EXPECT_EQ(f.quit_requests, 0);
+}
+
+// Without the game screens the level items are greyed; Exit asks without the padding.
+TEST_F(ScoreScreenTest, GameMenuWithoutGameScreens) {
+    ScoreScreen* s = openScores("Ann", 1, false, 900);
+    EXPECT_FALSE(levelItem(s, 1)->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(s, "PLAY_AGAIN_COMMAND")->isEnabled());
+    s->findChild<QAction*>("exit_item")->trigger();
+    EXPECT_EQ(f.dialogs.shown.back().text, "Are You Sure You Want To Quit?");
+    s->findChild<QAction*>("about_item")->trigger();
+    EXPECT_EQ(f.dialogs.shown.back().title, "About Zentaro - Math Edition");
+    EXPECT_EQ(f.context.current(), s);
+}
+
+} // namespace

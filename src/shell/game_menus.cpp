@@ -1,0 +1,103 @@
+#include "game_menus.h"
+
+#include "shell/shell_context.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace zentaro {
+
+void routeToLevel(ShellContext& c) {
+    AppState& s = c.state;
+    if (!s.puzzle_instructions_seen && c.canOpen(ScreenId::puzzle_tutorial)) {
+        c.open(ScreenId::puzzle_tutorial);
+        return;
+    }
+    s.trial_seconds = trialSecondsForGameCode(s.game_code);
+    if (levelHasUnsolvableProblems(s.game_code) && !s.no_solution_explained &&
+        c.canOpen(ScreenId::no_solution_explanation)) {
+        s.no_solution_explained = true;
+        c.open(ScreenId::no_solution_explanation);
+        return;
+    }
+    c.open(ScreenId::game);
+}
+
+GameMenus::GameMenus(QMenuBar* bar, ShellContext& context, Config config) : QObject(bar), context_(context) {
+    game_menu = bar->addMenu(QStringLiteral("Game"));
+    game_menu->setObjectName("game_menu");
+    QMenu* puzzles = game_menu->addMenu(QStringLiteral("Puzzle Game"));
+    const char* sizes[] = {"Three Number Game", "Four Number Game", "Five Number Game"};
+    for (int m = 0; m < 3; ++m) {
+        size_menus[static_cast<std::size_t>(m)] = puzzles->addMenu(QString::fromLatin1(sizes[m]));
+        for (int level = 1; level <= 4; ++level) {
+            const int code = m * 4 + level;
+            QAction* a = size_menus[static_cast<std::size_t>(m)]->addAction(QStringLiteral("Level %1").arg(level));
+            a->setObjectName("level_item");
+            a->setProperty("game_code", code);
+            a->setCheckable(true);
+            a->setEnabled(context.canOpenGame(code));
+            level_items[static_cast<std::size_t>(code - 1)] = a;
+            connect(a, &QAction::triggered, this, [this, code] { chooseLevel(code); });
+        }
+    }
+
+    QMenu* basic = game_menu->addMenu(QStringLiteral("Basic Warm-up Game"));
+    const QString operations[] = {QStringLiteral("Addition"), config.subtraction_caption,
+                                  QStringLiteral("Multiplication"), QStringLiteral("Division")};
+    for (int i = 0; i < 4; ++i) {
+        QAction* a = basic->addAction(operations[i]);
+        a->setObjectName("basic_warmup_item");
+        a->setProperty("index", i);
+        a->setEnabled(context.canOpenGame(-i - 2));
+        basic_items[static_cast<std::size_t>(i)] = a;
+        connect(a, &QAction::triggered, this, [this, i] { chooseWarmup(-i - 2, nullptr, false); });
+    }
+    intermediate_item = game_menu->addAction(config.intermediate_caption);
+    intermediate_item->setObjectName("intermediate_warmup_item");
+    intermediate_item->setEnabled(context.canOpenGame(-1));
+    connect(intermediate_item, &QAction::triggered, this,
+            [this] { chooseWarmup(-1, &context_.state.intermediate_tutorial_seen, true); });
+    advanced_item = game_menu->addAction(config.advanced_caption);
+    advanced_item->setObjectName("advanced_warmup_item");
+    advanced_item->setEnabled(context.canOpenGame(0));
+    const bool click = config.advanced_plays_click;
+    connect(advanced_item, &QAction::triggered, this,
+            [this, click] { chooseWarmup(0, &context_.state.advanced_tutorial_seen, click); });
+}
+
+void GameMenus::addExitAndHelp(QMenuBar* bar) {
+    exit_item = bar->addAction(QStringLiteral("Exit"));
+    exit_item->setObjectName("exit_item");
+    connect(exit_item, &QAction::triggered, this, [this] { context_.confirmQuit(false); });
+    QMenu* help = bar->addMenu(QStringLiteral("Help"));
+    help->setObjectName("help_menu");
+    about_item = help->addAction(QString::fromStdString(context_.profile.about_title));
+    about_item->setObjectName("about_item");
+    connect(about_item, &QAction::triggered, this, [this] {
+        context_.dialogs.message(Dialogs::Icon::information, QString::fromStdString(context_.profile.about_title),
+                                 QString::fromStdString(context_.profile.about_text));
+    });
+}
+
+void GameMenus::chooseLevel(int game_code) {
+    context_.state.level_menu_untouched = false;
+    context_.state.game_code = game_code;
+    routeToLevel(context_);
+}
+
+void GameMenus::chooseWarmup(int game_code, bool* tutorial_seen, bool click) {
+    AppState& s = context_.state;
+    if (click) context_.sounds.play(Cue::click);
+    s.game_code = game_code;
+    s.problem_number = 0;
+    if (tutorial_seen && !*tutorial_seen && context_.canOpen(ScreenId::warmup_tutorial)) {
+        *tutorial_seen = true;
+        context_.open(ScreenId::warmup_tutorial);
+        return;
+    }
+    context_.open(ScreenId::game);
+}
+
+} // namespace zentaro
