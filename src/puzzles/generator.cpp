@@ -307,7 +307,7 @@ void generateThreeD4(const ProblemRequest& request, int level, Random& random, P
 // ---------------------------------------------------------------- threeDS
 
 constexpr std::uint32_t packFive(int shape, std::uint32_t slots, int p, int q, int s) {
-    return static_cast<std::uint32_t>(shape) | slots | static_cast<std::uint32_t>(p << 17 | q << 19 | s << 21);
+    return static_cast<std::uint32_t>(shape) | slots | static_cast<std::uint32_t>(p << 18 | q << 20 | s << 22);
 }
 
 // Three shapes over every slot pair (i, j) and every order (k, l, m) of the other three:
@@ -335,7 +335,7 @@ void enumerateThreeDS(const std::array<int, 6>& n, Counts& ways, Packed* records
         for (const auto& order : orders) {
             const int k = order[0], l = order[1], m = order[2];
             const std::uint32_t slots =
-                static_cast<std::uint32_t>(i << 2 | j << 5 | k << 8 | l << 11 | m << 14);
+                static_cast<std::uint32_t>(i << 3 | j << 6 | k << 9 | l << 12 | m << 15);
 
             if (2 * k >= i + j && l < m && 3 * (l + m) >= 2 * (i + j + k)) {
                 const StepResults pair_lm = Rule::apply(n[l], n[m]);
@@ -409,9 +409,9 @@ void enumerateThreeDS(const std::array<int, 6>& n, Counts& ways, Packed* records
 
 template <class Rule>
 SolutionRecord expandFive(std::uint32_t code, const std::array<int, 6>& n) {
-    const int shape = code & 3, i = code >> 2 & 7, j = code >> 5 & 7, k = code >> 8 & 7, l = code >> 11 & 7,
-              m = code >> 14 & 7;
-    const int p = code >> 17 & 3, q = code >> 19 & 3, s = code >> 21 & 3;
+    const int shape = code & 7, i = code >> 3 & 7, j = code >> 6 & 7, k = code >> 9 & 7, l = code >> 12 & 7,
+              m = code >> 15 & 7;
+    const int p = code >> 18 & 3, q = code >> 20 & 3, s = code >> 22 & 3;
     const int f = Rule::apply(n[i], n[j])[p];
     auto v16 = [](int x) { return static_cast<std::int16_t>(x); };
     auto i8 = [](int x) { return static_cast<std::int8_t>(x); };
@@ -492,6 +492,33 @@ void generateThreeDS(int level, Random& random, SeedSource& seeds, Problem& out,
 }
 
 } // namespace
+
+std::array<int, kMaxTarget + 1> countWays(int game_code, std::span<const int> numbers, WayCount count) {
+    const Screen screen = screenOf(game_code);
+    const int level = levelInScreen(game_code);
+    Counts ways{};
+    std::array<int, 6> n{};
+    if (static_cast<int>(numbers.size()) != numberCount(screen)) return ways;
+    std::copy(numbers.begin(), numbers.end(), n.begin() + 1);
+    const bool easy = count == WayCount::easy_rule || (count == WayCount::level_rule && level == 1);
+    switch (screen) {
+    case Screen::threeDM:
+        // threeDM counts with combine_full only.
+        enumerateThreeDM(n, count == WayCount::recount, ways, nullptr);
+        break;
+    case Screen::threeD4:
+        if (count == WayCount::recount) enumerateThreeD4<FullRule, false>(n, true, ways, nullptr);
+        else if (easy) enumerateThreeD4<EasyRule, false>(n, false, ways, nullptr);
+        else enumerateThreeD4<FullRule, false>(n, false, ways, nullptr);
+        break;
+    case Screen::threeDS:
+        if (easy) enumerateThreeDS<EasyRule, false>(n, ways, nullptr);
+        else enumerateThreeDS<FullRule, false>(n, ways, nullptr);
+        break;
+    }
+    ways[0] = 0;
+    return ways;
+}
 
 Problem makeProblem(const ProblemRequest& request, Random& random, SeedSource& seeds, WayTables* tables) {
     Problem out;

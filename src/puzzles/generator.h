@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 // Making one puzzle problem: draw the numbers, enumerate every way of combining them,
@@ -85,6 +86,16 @@ struct WayTables {
     std::array<int, kMaxTarget + 1> ways_with_easy_ops{};  // meaningful when easy_ways_counted
     bool easy_ways_counted = false;  // threeD4 levels 2-4 and all of threeDS
 };
+
+// One enumeration of the generator over given numbers (slots 1..N in order; threeD4 and
+// threeDS expect them sorted), counting the ways to each value 1..50 exactly as a
+// generation does:
+//   level_rule  the level's rule and limits (threeDM level 1: before the sign table);
+//   easy_rule   combine_easy throughout (the count of ways_with_easy_ops);
+//   recount     threeDM/threeD4: combine_full with intermediate results of any size, as
+//               for an unsolvable problem; threeDS has none and counts as level_rule.
+enum class WayCount { level_rule, easy_rule, recount };
+std::array<int, kMaxTarget + 1> countWays(int game_code, std::span<const int> numbers, WayCount count);
 
 // Makes the next problem. Seeds `random` from `seeds` first, as every problem starts.
 Problem makeProblem(const ProblemRequest& request, Random& random, SeedSource& seeds,
