@@ -14,9 +14,9 @@
 // keep one way per value for the hints. The whole decision is here; a screen only shows
 // the result.
 //
-//   ClockSeedSource seeds(clock);                       // one per screen, lives with it
-//   Problem p = makeProblem({game_code, problem_number, unsolvable_count, combat}, random, seeds);
-//   if (p.no_solution_problem) ++unsolvable_count;      // the game's own counter
+//   PuzzleGenerator generator(random, clock);            // one per screen, lives with it
+//   Problem p = generator.makeProblem({game_code, problem_number, unsolvable_count, combat});
+//   if (p.no_solution_problem) ++unsolvable_count;       // the game's own counter
 //
 // Generation runs to its end (the attempt loop has no limit but is fast: see puzzle-lab
 // --timing); it never allocates inside the enumeration loops.
@@ -100,5 +100,16 @@ std::array<int, kMaxTarget + 1> countWays(int game_code, std::span<const int> nu
 // Makes the next problem. Seeds `random` from `seeds` first, as every problem starts.
 Problem makeProblem(const ProblemRequest& request, Random& random, SeedSource& seeds,
                     WayTables* tables = nullptr);
+
+// What a puzzle screen owns: its random generator, re-seeded from its clock.
+class PuzzleGenerator {
+public:
+    PuzzleGenerator(Random& random, const Clock& clock) : random_(random), seeds_(clock) {}
+    Problem makeProblem(const ProblemRequest& request) { return zentaro::makeProblem(request, random_, seeds_); }
+
+private:
+    Random& random_;
+    ClockSeedSource seeds_;
+};
 
 } // namespace zentaro

@@ -199,9 +199,12 @@ TEST(Generator, StoppedClockNeverRepeatsASeed) {
     EXPECT_GT(seeds.nextSeed(), b);
 
     StdRandom random(1);
+    PuzzleGenerator generator(random, clock);  // as a screen holds it
     for (int code : {9, 10, 11, 12}) {
-        const Problem p = makeProblem({code, 1, 0, false}, random, seeds);
-        EXPECT_GT(p.target_number, 0);
+        for (int problem = 1; problem <= 10; ++problem) {
+            const Problem p = generator.makeProblem({code, problem, 0, false});
+            EXPECT_GT(p.target_number, 0);
+        }
     }
 }
 
