@@ -130,3 +130,17 @@ TEST_F(RiddleFileTest, FallbackFolderIsUsedOnlyWhenTheWorkingDirectoryHasNoFile)
     EXPECT_FALSE(r.loaded);
     EXPECT_NE(r.message.find("numbp2.dat"), std::string::npos);
 }
+// The riddle file that ships with the game reads whole through the game's own reader, in
+// difficulty order: records 1-116 answer 0..10, 1-361 answer 0..25, the rest 0..99.
+TEST(CommittedRiddleFile, ReadsWholeAndKeepsTheDifficultyOrder) {
+    const RiddleLoadResult r = loadRiddleTable(committedRiddleFolder() / kRiddleFileName);
+    ASSERT_TRUE(r.loaded) << r.message;
+    EXPECT_EQ(r.table.skipped_lines, 0);
+    ASSERT_GE(r.table.size(), 1007);
+    for (int k = 1; k <= r.table.size(); ++k) {
+        const int answer = r.table.records[static_cast<std::size_t>(k - 1)].answer;
+        const int largest = k <= 116 ? 10 : k <= 361 ? 25 : 99;
+        EXPECT_GE(answer, 0) << "record " << k;
+        EXPECT_LE(answer, largest) << "record " << k;
+    }
+}

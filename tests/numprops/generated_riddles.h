@@ -1,0 +1,8 @@
+#pragma once
+#include "generator.h"
+
+// The generator's output, made once per test program (it takes a second or two).
+inline const std::vector<zentaro::riddlegen::Riddle>& generatedRiddles() {
+    static const std::vector<zentaro::riddlegen::Riddle> riddles = zentaro::riddlegen::generateRiddles();
+    return riddles;
+}

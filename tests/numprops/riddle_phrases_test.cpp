@@ -1,0 +1,189 @@
+// Each wording the riddle generator can use, with numbers for which it holds, does not hold, or
+// is left in doubt, worked out by hand from the English.
+#include "conditions.h"
+#include "generated_riddles.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace zentaro::riddlegen;
+
+namespace {
+Condition c(Kind kind, int a = 0, int b = 0, int cc = 0, int d = 0, int e = 0) {
+    Condition x;
+    x.kind = kind;
+    x.a = a;
+    x.b = b;
+    x.c = cc;
+    x.d = d;
+    x.e = e;
+    return x;
+}
+int f(Family family) { return static_cast<int>(family); }
+constexpr int kCounting = static_cast<int>(RunType::Counting);
+constexpr int kOdd = static_cast<int>(RunType::Odd);
+constexpr int kEven = static_cast<int>(RunType::Even);
+constexpr int kSum = static_cast<int>(RunOp::Sum);
+constexpr int kProduct = static_cast<int>(RunOp::Product);
+
+struct PhraseCase {
+    Condition condition;
+    const char* words;    // the describing word, size phrase, relative clause or statement
+    const char* sentence; // the clause as a sentence of its own ("" where none is used)
+    std::vector<int> holds, fails, unclear;
+};
+
+// What the condition says in words, whichever form its role uses.
+std::string wordsOf(const Condition& x) {
+    switch (roleOf(x.kind)) {
+    case Role::Describing: return x.kind == Kind::CountingNumber ? sentence(x) : describingWord(x);
+    case Role::Size: return sizePhrase(x);
+    case Role::Clause: return relativeClause(x);
+    case Role::Statement: return sentence(x);
+    }
+    return "";
+}
+
+const std::vector<PhraseCase>& phraseCases() {
+    static const std::vector<PhraseCase> cases{
+        {c(Kind::Odd), "odd", "", {1, 3, 9, 99}, {0, 2, 10}, {}},
+        {c(Kind::Even), "even", "", {2, 4, 10, 98}, {1, 3, 99}, {0}},
+        {c(Kind::Prime), "prime", "", {2, 3, 5, 7, 11, 23, 97}, {0, 1, 4, 9, 15, 91}, {}},
+        {c(Kind::Composite), "composite", "", {4, 6, 9, 15, 91, 100}, {0, 1, 2, 3, 97}, {}},
+        {c(Kind::NonPrime), "non-prime", "", {1, 4, 9, 91}, {2, 3, 97}, {0}},
+        {c(Kind::Square), "square", "", {1, 4, 9, 49, 81, 100}, {2, 8, 50}, {0}},
+        {c(Kind::Cube), "cube", "", {1, 8, 27, 64, 125}, {2, 9, 16, 100}, {0}},
+        {c(Kind::OneDigit), "one-digit", "", {1, 5, 9}, {10, 99, 100}, {0}},
+        {c(Kind::TwoDigit), "two-digit", "", {10, 55, 99}, {0, 9, 100}, {}},
+        {c(Kind::CountingNumber), "I am a counting number.", "", {1, 2, 99}, {0}, {}},
+        {c(Kind::LessThan, 20), "less than 20", "I am less than 20.", {0, 1, 19}, {20, 21, 100}, {}},
+        {c(Kind::GreaterThan, 5), "greater than 5", "I am greater than 5.", {6, 99}, {0, 5}, {}},
+        {c(Kind::Between, 4, 8), "between 4 and 8", "I am between 4 and 8.", {5, 6, 7}, {0, 3, 9}, {4, 8}},
+        {c(Kind::FactorOf, 36), "that is a factor of 36", "I am a factor of 36.",
+         {1, 2, 3, 4, 6, 9, 12, 18, 36}, {0, 5, 8, 24, 72}, {}},
+        {c(Kind::HasFactor, 4), "that has 4 as a factor", "I have 4 as a factor.", {4, 8, 12, 100}, {1, 2, 6, 10}, {0}},
+        {c(Kind::Remainder, 5, 2), "that leaves a remainder of 2 when divided by 5",
+         "When you divide me by 5, the remainder is 2.", {7, 12, 17, 97}, {0, 3, 5, 10, 13}, {2}},
+        {c(Kind::FactorCount, 3), "that has exactly 3 factors", "I have exactly 3 factors.", {4, 9, 25, 49},
+         {1, 2, 6, 16}, {0}},
+        {c(Kind::DigitSum, 9), "whose digits add up to 9", "My digits add up to 9.", {18, 27, 45, 90, 108},
+         {10, 19, 99}, {9}},
+        {c(Kind::DigitProduct, 6), "whose digits have a product of 6", "The product of my digits is 6.",
+         {16, 23, 32, 61}, {15, 24, 60}, {6}},
+        {c(Kind::DigitDifference, 3), "whose digits have a difference of 3", "The difference between my digits is 3.",
+         {14, 30, 41, 69, 96}, {13, 33, 99}, {3, 147}},
+        {c(Kind::MoreThanOneOf, 3, f(Family::SquareNumber)), "that is 3 more than a square number",
+         "I am 3 more than a square number.", {4, 7, 12, 19, 52}, {0, 1, 2, 5, 6}, {3}},
+        {c(Kind::MoreThanOneOf, 2, f(Family::CubeNumber)), "that is 2 more than a cube number",
+         "I am 2 more than a cube number.", {3, 10, 29, 66}, {0, 1, 4, 9}, {2}},
+        {c(Kind::MoreThanOneOf, 4, f(Family::PrimeNumber)), "that is 4 more than a prime number",
+         "I am 4 more than a prime number.", {6, 7, 9, 11, 15}, {0, 4, 5, 8, 10}, {}},
+        {c(Kind::MoreThanOneOf, 2, f(Family::SquareOfOdd)), "that is 2 more than the square of an odd number",
+         "I am 2 more than the square of an odd number.", {3, 11, 27, 51}, {2, 6, 18}, {}},
+        {c(Kind::MoreThanOneOf, 1, f(Family::SquareOfEven)), "that is 1 more than the square of an even number",
+         "I am 1 more than the square of an even number.", {5, 17, 37, 65}, {2, 10, 26}, {1}},
+        {c(Kind::LessThanOneOf, 3, f(Family::SquareNumber)), "that is 3 less than a square number",
+         "I am 3 less than a square number.", {1, 6, 13, 22, 97}, {0, 2, 3, 5}, {}},
+        {c(Kind::LessThanOneOf, 2, f(Family::CubeNumber)), "that is 2 less than a cube number",
+         "I am 2 less than a cube number.", {6, 25, 62}, {0, 1, 8}, {}},
+        {c(Kind::LessThanOneOf, 2, f(Family::PrimeNumber)), "that is 2 less than a prime number",
+         "I am 2 less than a prime number.", {0, 1, 3, 5, 9, 11}, {2, 4, 7}, {}},
+        {c(Kind::LessThanOneOf, 2, f(Family::SquareOfOdd)), "that is 2 less than the square of an odd number",
+         "I am 2 less than the square of an odd number.", {7, 23, 47, 79}, {1, 2, 14}, {}},
+        {c(Kind::LessThanOneOf, 4, f(Family::SquareOfEven)), "that is 4 less than the square of an even number",
+         "I am 4 less than the square of an even number.", {0, 12, 32, 60}, {5, 21, 45}, {}},
+        {c(Kind::DistanceFrom, 50, 7), "whose distance from 50 is 7", "My distance from 50 is 7.", {43, 57},
+         {0, 7, 50, 58}, {}},
+        {c(Kind::SameDistance, 10, 20), "that is the same distance from 10 as from 20",
+         "I am the same distance from 10 as from 20.", {15}, {10, 14, 16, 20}, {}},
+        {c(Kind::ProductOfConsecutive), "that is the product of 2 consecutive counting numbers",
+         "I am the product of 2 consecutive counting numbers.", {2, 6, 12, 20, 30, 42, 56, 72, 90}, {0, 1, 4, 8, 24}, {}},
+        {c(Kind::SumOfConsecutiveSquares), "that is the sum of 2 consecutive square numbers",
+         "I am the sum of 2 consecutive square numbers.", {5, 13, 25, 41, 61, 85}, {0, 2, 4, 10, 50}, {1}},
+        {c(Kind::SumOfThreeConsecutive), "that is the sum of 3 consecutive counting numbers",
+         "I am the sum of 3 consecutive counting numbers.", {6, 9, 12, 99}, {0, 3, 4, 7, 10}, {}},
+        {c(Kind::ProductOfTwoPrimes), "that is the product of 2 different prime numbers",
+         "I am the product of 2 different prime numbers.", {6, 10, 15, 77, 91, 95}, {1, 4, 9, 12, 30, 49}, {}},
+        {c(Kind::SquareOfPrime), "that is the square of a prime number", "I am the square of a prime number.",
+         {4, 9, 25, 49}, {0, 1, 8, 16, 36}, {}},
+        {c(Kind::SumOf, 4, 5), "I am the sum of 4 and 5.", "", {9}, {0, 1, 8, 10, 20}, {}},
+        {c(Kind::DifferenceOf, 15, 8), "I am the difference between 15 and 8.", "", {7}, {8, 23}, {}},
+        {c(Kind::ProductOf, 7, 6), "I am the product of 6 and 7.", "", {42}, {1, 13}, {}},
+        {c(Kind::RemainderOf, 29, 6), "I am the remainder when 29 is divided by 6.", "", {5}, {0, 4, 6}, {}},
+        {c(Kind::AddGives, 7, 15), "If you add 7 to me, you get 15.", "", {8}, {7, 15, 22}, {}},
+        {c(Kind::TakeAwayGives, 7, 15), "If you take 7 away from me, you get 15.", "", {22}, {8, 15}, {}},
+        {c(Kind::MultiplyGives, 3, 24), "If you multiply me by 3, you get 24.", "", {8}, {0, 21, 72}, {}},
+        {c(Kind::SquareOf, 7), "I am the square of 7.", "", {49}, {7, 14}, {}},
+        {c(Kind::CubeOf, 3), "I am the cube of 3.", "", {27}, {3, 9}, {}},
+        {c(Kind::OffsetFromProduct, 3, 5, 4), "I am 3 more than the product of 4 and 5.", "", {23}, {12, 17, 20}, {}},
+        {c(Kind::OffsetFromProduct, -2, 3, 3), "I am 2 less than the product of 3 and 3.", "", {7}, {9, 11}, {}},
+        {c(Kind::OffsetFromPower, 3, 4, 2), "I am 3 more than the square of 4.", "", {19}, {11, 13, 16}, {}},
+        {c(Kind::OffsetFromPower, -2, 5, 2), "I am 2 less than the square of 5.", "", {23}, {8, 27}, {}},
+        {c(Kind::OffsetFromPower, 1, 2, 3), "I am 1 more than the cube of 2.", "", {9}, {5, 7}, {}},
+        {c(Kind::OffsetFromPower, -5, 3, 3), "I am 5 less than the cube of 3.", "", {22}, {4, 32}, {}},
+        {c(Kind::ConsecutiveRun, 2, kCounting, kSum, 1, 9),
+         "I am the larger of 2 consecutive counting numbers that add up to 9.", "", {5}, {3, 4, 9}, {}},
+        {c(Kind::ConsecutiveRun, 2, kCounting, kProduct, 0, 56),
+         "I am the smaller of 2 consecutive counting numbers whose product is 56.", "", {7}, {8, 56}, {}},
+        {c(Kind::ConsecutiveRun, 2, kOdd, kSum, 1, 16),
+         "I am the larger of 2 consecutive odd numbers that add up to 16.", "", {9}, {7, 8, 16}, {}},
+        {c(Kind::ConsecutiveRun, 2, kOdd, kProduct, 0, 15),
+         "I am the smaller of 2 consecutive odd numbers whose product is 15.", "", {3}, {1, 5}, {}},
+        {c(Kind::ConsecutiveRun, 2, kEven, kSum, 0, 26),
+         "I am the smaller of 2 consecutive even numbers that add up to 26.", "", {12}, {13, 14}, {}},
+        // 0 and 2 add up to 2, if 0 counts as an even number.
+        {c(Kind::ConsecutiveRun, 2, kEven, kSum, 0, 2),
+         "I am the smaller of 2 consecutive even numbers that add up to 2.", "", {}, {1, 2}, {0}},
+        {c(Kind::ConsecutiveRun, 2, kEven, kProduct, 1, 48),
+         "I am the larger of 2 consecutive even numbers whose product is 48.", "", {8}, {6, 7}, {}},
+        {c(Kind::ConsecutiveRun, 3, kCounting, kSum, 2, 27),
+         "I am the largest of 3 consecutive counting numbers that add up to 27.", "", {10}, {8, 9, 27}, {}},
+        // 0, 1 and 2 add up to 3, but 0 is no counting number.
+        {c(Kind::ConsecutiveRun, 3, kCounting, kSum, 0, 3),
+         "I am the smallest of 3 consecutive counting numbers that add up to 3.", "", {}, {0, 1}, {}},
+        {c(Kind::ConsecutiveRun, 3, kCounting, kProduct, 1, 60),
+         "I am the middle one of 3 consecutive counting numbers whose product is 60.", "", {4}, {3, 5}, {}},
+        {c(Kind::ConsecutiveRun, 3, kOdd, kSum, 1, 45),
+         "I am the middle one of 3 consecutive odd numbers that add up to 45.", "", {15}, {13, 14, 17}, {}},
+        {c(Kind::ConsecutiveRun, 3, kOdd, kProduct, 2, 105),
+         "I am the largest of 3 consecutive odd numbers whose product is 105.", "", {7}, {3, 5}, {}},
+        {c(Kind::ConsecutiveRun, 3, kEven, kSum, 0, 36),
+         "I am the smallest of 3 consecutive even numbers that add up to 36.", "", {10}, {12, 14}, {}},
+        {c(Kind::ConsecutiveRun, 3, kEven, kProduct, 2, 48),
+         "I am the largest of 3 consecutive even numbers whose product is 48.", "", {6}, {2, 4}, {}},
+        {c(Kind::NonConsecutiveRun, 3, 2, 30),
+         "I am the largest of 3 non-consecutive counting numbers that go up by 3 each time and add up to 30.", "",
+         {13}, {7, 10, 30}, {}},
+    };
+    return cases;
+}
+
+const char* name(Truth t) { return t == Truth::Yes ? "holds" : t == Truth::No ? "fails" : "unclear"; }
+} // namespace
+
+// The words of each condition, and the numbers for which they hold, fail or leave doubt.
+TEST(RiddlePhrases, WordsAndNumbersAgree) {
+    for (const PhraseCase& pc : phraseCases()) {
+        const std::string pattern = phrasePattern(pc.condition);
+        EXPECT_EQ(wordsOf(pc.condition), pc.words) << pattern;
+        if (*pc.sentence) {
+            EXPECT_EQ(sentence(pc.condition), pc.sentence) << pattern;
+        }
+        for (int n : pc.holds) EXPECT_STREQ(name(truthOf(pc.condition, n)), "holds") << pc.words << " / " << n;
+        for (int n : pc.fails) EXPECT_STREQ(name(truthOf(pc.condition, n)), "fails") << pc.words << " / " << n;
+        for (int n : pc.unclear) EXPECT_STREQ(name(truthOf(pc.condition, n)), "unclear") << pc.words << " / " << n;
+    }
+}
+
+// Every wording in the generated riddles has its table above.
+TEST(RiddlePhrases, EveryWordingUsedHasATable) {
+    std::set<std::string> covered;
+    for (const PhraseCase& pc : phraseCases()) covered.insert(phrasePattern(pc.condition));
+    std::set<std::string> used;
+    for (const Riddle& r : generatedRiddles()) {
+        for (const Condition& x : r.conditions) used.insert(phrasePattern(x));
+    }
+    for (const std::string& p : used) EXPECT_TRUE(covered.count(p)) << "no phrase table for " << p;
+    EXPECT_GE(used.size(), 50u);
+}

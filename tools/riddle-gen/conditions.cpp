@@ -1,0 +1,377 @@
+#include "conditions.h"
+
+#include <array>
+#include <cstdlib>
+
+namespace zentaro::riddlegen {
+
+namespace {
+Truth yesNo(bool b) { return b ? Truth::Yes : Truth::No; }
+
+std::string num(int n) { return std::to_string(n); }
+
+int power(int base, int exponent) {
+    int p = 1;
+    for (int i = 0; i < exponent; ++i) p *= base;
+    return p;
+}
+
+// Ends of a run: the numbers of "3 consecutive counting numbers" that hold n at `place`.
+Truth runTruth(const Condition& c, int n) {
+    const int count = c.a;
+    const auto type = static_cast<RunType>(c.b);
+    const auto op = static_cast<RunOp>(c.c);
+    const int step = type == RunType::Counting ? 1 : 2;
+    if (type == RunType::Odd && n % 2 == 0) return Truth::No;
+    if (type == RunType::Even && n % 2 != 0) return Truth::No;
+    const int first = n - c.d * step;
+    if (first < 0) return Truth::No;
+    long long value = op == RunOp::Sum ? 0 : 1;
+    for (int i = 0; i < count; ++i) {
+        const long long member = first + i * step;
+        value = op == RunOp::Sum ? value + member : value * member;
+    }
+    if (value != c.e) return Truth::No;
+    if (first == 0) return type == RunType::Even ? Truth::Unclear : Truth::No; // 0 is no counting number
+    return Truth::Yes;
+}
+
+const char* runTypeWords(RunType type) {
+    switch (type) {
+    case RunType::Counting: return "counting numbers";
+    case RunType::Odd: return "odd numbers";
+    case RunType::Even: return "even numbers";
+    }
+    return "";
+}
+
+const char* placeWord(int count, int place) {
+    if (count == 2) return place == 0 ? "smaller" : "larger";
+    return place == 0 ? "smallest" : place == 1 ? "middle one" : "largest";
+}
+
+std::string offsetWords(int signedOffset) {
+    return num(std::abs(signedOffset)) + (signedOffset >= 0 ? " more than " : " less than ");
+}
+
+std::string article(const std::string& word) {
+    return (word.rfind("odd", 0) == 0 || word.rfind("even", 0) == 0) ? "an " : "a ";
+}
+} // namespace
+
+bool isPrime(int n) {
+    if (n < 2) return false;
+    for (int d = 2; d * d <= n; ++d) {
+        if (n % d == 0) return false;
+    }
+    return true;
+}
+
+int factorCount(int n) {
+    int count = 0;
+    for (int d = 1; d * d <= n; ++d) {
+        if (n % d == 0) count += d * d == n ? 1 : 2;
+    }
+    return count;
+}
+
+bool isPerfectSquare(int n) {
+    if (n < 0) return false;
+    int r = 0;
+    while ((r + 1) * (r + 1) <= n) ++r;
+    return r * r == n;
+}
+
+bool isPerfectCube(int n) {
+    if (n < 0) return false;
+    int r = 0;
+    while ((r + 1) * (r + 1) * (r + 1) <= n) ++r;
+    return r * r * r == n;
+}
+
+Truth familyHas(Family family, int m) {
+    if (m < 0) return Truth::No;
+    int root = 0;
+    while ((root + 1) * (root + 1) <= m) ++root;
+    const bool square = root * root == m;
+    switch (family) {
+    case Family::SquareNumber: return m == 0 ? Truth::Unclear : yesNo(square);
+    case Family::CubeNumber: return m == 0 ? Truth::Unclear : yesNo(isPerfectCube(m));
+    case Family::PrimeNumber: return yesNo(isPrime(m));
+    case Family::SquareOfOdd: return yesNo(square && root % 2 == 1);
+    case Family::SquareOfEven: return m == 0 ? Truth::Unclear : yesNo(square && root % 2 == 0);
+    }
+    return Truth::No;
+}
+
+const char* familyPhrase(Family family) {
+    switch (family) {
+    case Family::SquareNumber: return "a square number";
+    case Family::CubeNumber: return "a cube number";
+    case Family::PrimeNumber: return "a prime number";
+    case Family::SquareOfOdd: return "the square of an odd number";
+    case Family::SquareOfEven: return "the square of an even number";
+    }
+    return "";
+}
+
+Role roleOf(Kind kind) {
+    if (kind <= Kind::CountingNumber) return Role::Describing;
+    if (kind <= Kind::Between) return Role::Size;
+    if (kind <= Kind::SquareOfPrime) return Role::Clause;
+    return Role::Statement;
+}
+
+const char* kindName(Kind kind) {
+    static constexpr std::array<const char*, static_cast<std::size_t>(Kind::Count)> names{
+        "Odd", "Even", "Prime", "Composite", "NonPrime", "Square", "Cube", "OneDigit", "TwoDigit",
+        "CountingNumber", "LessThan", "GreaterThan", "Between", "FactorOf", "HasFactor", "Remainder",
+        "FactorCount", "DigitSum", "DigitProduct", "DigitDifference", "MoreThanOneOf", "LessThanOneOf",
+        "DistanceFrom", "SameDistance", "ProductOfConsecutive", "SumOfConsecutiveSquares",
+        "SumOfThreeConsecutive", "ProductOfTwoPrimes", "SquareOfPrime", "SumOf", "DifferenceOf",
+        "ProductOf", "RemainderOf", "AddGives", "TakeAwayGives", "MultiplyGives", "SquareOf", "CubeOf",
+        "OffsetFromProduct", "OffsetFromPower", "ConsecutiveRun", "NonConsecutiveRun"};
+    return names[static_cast<std::size_t>(kind)];
+}
+
+Truth truthOf(const Condition& c, int n) {
+    if (n < 0) return Truth::No;
+    switch (c.kind) {
+    case Kind::Odd: return yesNo(n % 2 == 1);
+    case Kind::Even: return n == 0 ? Truth::Unclear : yesNo(n % 2 == 0);
+    case Kind::Prime: return yesNo(isPrime(n));
+    case Kind::Composite: return yesNo(n >= 4 && !isPrime(n));
+    case Kind::NonPrime: return n == 0 ? Truth::Unclear : yesNo(!isPrime(n));
+    case Kind::Square: return n == 0 ? Truth::Unclear : yesNo(isPerfectSquare(n));
+    case Kind::Cube: return n == 0 ? Truth::Unclear : yesNo(isPerfectCube(n));
+    case Kind::OneDigit: return n == 0 ? Truth::Unclear : yesNo(n <= 9);
+    case Kind::TwoDigit: return yesNo(n >= 10 && n <= 99);
+    case Kind::CountingNumber: return yesNo(n >= 1);
+    case Kind::LessThan: return yesNo(n < c.a);
+    case Kind::GreaterThan: return yesNo(n > c.a);
+    case Kind::Between:
+        if (n == c.a || n == c.b) return Truth::Unclear; // are the ends "between"?
+        return yesNo(n > c.a && n < c.b);
+    case Kind::FactorOf: return yesNo(n >= 1 && c.a % n == 0);
+    case Kind::HasFactor: return n == 0 ? Truth::Unclear : yesNo(n % c.a == 0);
+    case Kind::Remainder:
+        // 3 divided by 5 leaves 3 over, but not every reader counts that as a remainder.
+        if (n < c.a) return n == c.b ? Truth::Unclear : Truth::No;
+        return yesNo(n % c.a == c.b);
+    case Kind::FactorCount: return n == 0 ? Truth::Unclear : yesNo(factorCount(n) == c.a);
+    case Kind::DigitSum:
+    case Kind::DigitProduct: {
+        // "My digits" speaks of more than one digit.
+        if (n < 10) return n == c.a ? Truth::Unclear : Truth::No;
+        int value = c.kind == Kind::DigitSum ? 0 : 1;
+        for (int m = n; m > 0; m /= 10) value = c.kind == Kind::DigitSum ? value + m % 10 : value * (m % 10);
+        return yesNo(value == c.a);
+    }
+    case Kind::DigitDifference:
+        if (n < 10) return n == c.a ? Truth::Unclear : Truth::No;
+        if (n > 99) return Truth::Unclear; // three digits have no single difference
+        return yesNo(std::abs(n / 10 - n % 10) == c.a);
+    case Kind::MoreThanOneOf: return familyHas(static_cast<Family>(c.b), n - c.a);
+    case Kind::LessThanOneOf: return familyHas(static_cast<Family>(c.b), n + c.a);
+    case Kind::DistanceFrom: return yesNo(std::abs(n - c.a) == c.b);
+    case Kind::SameDistance: return yesNo(2 * n == c.a + c.b);
+    case Kind::ProductOfConsecutive:
+        for (int k = 1; k * (k + 1) <= n; ++k) {
+            if (k * (k + 1) == n) return Truth::Yes;
+        }
+        return Truth::No;
+    case Kind::SumOfConsecutiveSquares:
+        if (n == 1) return Truth::Unclear; // 0 + 1, if 0 counts as a square
+        for (int j = 1; j * j + (j + 1) * (j + 1) <= n; ++j) {
+            if (j * j + (j + 1) * (j + 1) == n) return Truth::Yes;
+        }
+        return Truth::No;
+    case Kind::SumOfThreeConsecutive: return yesNo(n >= 6 && n % 3 == 0);
+    case Kind::ProductOfTwoPrimes:
+        for (int p = 2; p * p < n; ++p) {
+            if (n % p == 0 && isPrime(p) && isPrime(n / p)) return Truth::Yes;
+        }
+        return Truth::No;
+    case Kind::SquareOfPrime:
+        for (int p = 2; p * p <= n; ++p) {
+            if (p * p == n) return yesNo(isPrime(p));
+        }
+        return Truth::No;
+    case Kind::SumOf: return yesNo(n == c.a + c.b);
+    case Kind::DifferenceOf: return yesNo(n == c.a - c.b);
+    case Kind::ProductOf: return yesNo(n == c.a * c.b);
+    case Kind::RemainderOf: return yesNo(n == c.a % c.b);
+    case Kind::AddGives: return yesNo(n + c.a == c.b);
+    case Kind::TakeAwayGives: return yesNo(n - c.a == c.b);
+    case Kind::MultiplyGives: return yesNo(n * c.a == c.b);
+    case Kind::SquareOf: return yesNo(n == c.a * c.a);
+    case Kind::CubeOf: return yesNo(n == c.a * c.a * c.a);
+    case Kind::OffsetFromProduct: return yesNo(n == c.b * c.c + c.a);
+    case Kind::OffsetFromPower: return yesNo(n == power(c.b, c.c) + c.a);
+    case Kind::ConsecutiveRun: return runTruth(c, n);
+    case Kind::NonConsecutiveRun: {
+        const int first = n - c.b * c.a;
+        if (first < 1) return Truth::No;
+        return yesNo(3 * first + 3 * c.a == c.c);
+    }
+    case Kind::Count: break;
+    }
+    return Truth::No;
+}
+
+std::optional<int> upperBound(const Condition& c) {
+    switch (c.kind) {
+    case Kind::OneDigit: return 9;
+    case Kind::TwoDigit: return 99;
+    case Kind::LessThan: return c.a - 1;
+    case Kind::Between: return c.b;
+    case Kind::FactorOf: return c.a;
+    case Kind::DistanceFrom: return c.a + c.b;
+    case Kind::SameDistance: return c.b;
+    case Kind::SumOf: return c.a + c.b;
+    case Kind::DifferenceOf: return c.a;
+    case Kind::ProductOf: return c.a * c.b;
+    case Kind::RemainderOf: return c.b - 1;
+    case Kind::AddGives: return c.b;
+    case Kind::TakeAwayGives: return c.a + c.b;
+    case Kind::MultiplyGives: return c.b;
+    case Kind::SquareOf: return c.a * c.a;
+    case Kind::CubeOf: return c.a * c.a * c.a;
+    case Kind::OffsetFromProduct: return c.b * c.c + c.a;
+    case Kind::OffsetFromPower: return power(c.b, c.c) + c.a;
+    case Kind::ConsecutiveRun: return c.e;
+    case Kind::NonConsecutiveRun: return c.c;
+    default: return std::nullopt;
+    }
+}
+
+std::string describingWord(const Condition& c) {
+    switch (c.kind) {
+    case Kind::Odd: return "odd";
+    case Kind::Even: return "even";
+    case Kind::Prime: return "prime";
+    case Kind::Composite: return "composite";
+    case Kind::NonPrime: return "non-prime";
+    case Kind::Square: return "square";
+    case Kind::Cube: return "cube";
+    case Kind::OneDigit: return "one-digit";
+    case Kind::TwoDigit: return "two-digit";
+    default: return "";
+    }
+}
+
+std::string sizePhrase(const Condition& c) {
+    switch (c.kind) {
+    case Kind::LessThan: return "less than " + num(c.a);
+    case Kind::GreaterThan: return "greater than " + num(c.a);
+    case Kind::Between: return "between " + num(c.a) + " and " + num(c.b);
+    default: return "";
+    }
+}
+
+std::string relativeClause(const Condition& c) {
+    switch (roleOf(c.kind)) {
+    case Role::Describing:
+        if (c.kind == Kind::CountingNumber) return "that is a counting number";
+        return "that is " + article(describingWord(c)) + describingWord(c) + " number";
+    case Role::Size: return "that is " + sizePhrase(c);
+    case Role::Statement: return "";
+    case Role::Clause: break;
+    }
+    switch (c.kind) {
+    case Kind::FactorOf: return "that is a factor of " + num(c.a);
+    case Kind::HasFactor: return "that has " + num(c.a) + " as a factor";
+    case Kind::Remainder: return "that leaves a remainder of " + num(c.b) + " when divided by " + num(c.a);
+    case Kind::FactorCount: return "that has exactly " + num(c.a) + " factors";
+    case Kind::DigitSum: return "whose digits add up to " + num(c.a);
+    case Kind::DigitProduct: return "whose digits have a product of " + num(c.a);
+    case Kind::DigitDifference: return "whose digits have a difference of " + num(c.a);
+    case Kind::MoreThanOneOf: return "that is " + offsetWords(c.a) + familyPhrase(static_cast<Family>(c.b));
+    case Kind::LessThanOneOf: return "that is " + offsetWords(-c.a) + familyPhrase(static_cast<Family>(c.b));
+    case Kind::DistanceFrom: return "whose distance from " + num(c.a) + " is " + num(c.b);
+    case Kind::SameDistance: return "that is the same distance from " + num(c.a) + " as from " + num(c.b);
+    case Kind::ProductOfConsecutive: return "that is the product of 2 consecutive counting numbers";
+    case Kind::SumOfConsecutiveSquares: return "that is the sum of 2 consecutive square numbers";
+    case Kind::SumOfThreeConsecutive: return "that is the sum of 3 consecutive counting numbers";
+    case Kind::ProductOfTwoPrimes: return "that is the product of 2 different prime numbers";
+    case Kind::SquareOfPrime: return "that is the square of a prime number";
+    default: return "";
+    }
+}
+
+std::string sentence(const Condition& c) {
+    switch (c.kind) {
+    case Kind::HasFactor: return "I have " + num(c.a) + " as a factor.";
+    case Kind::Remainder: return "When you divide me by " + num(c.a) + ", the remainder is " + num(c.b) + ".";
+    case Kind::FactorCount: return "I have exactly " + num(c.a) + " factors.";
+    case Kind::DigitSum: return "My digits add up to " + num(c.a) + ".";
+    case Kind::DigitProduct: return "The product of my digits is " + num(c.a) + ".";
+    case Kind::DigitDifference: return "The difference between my digits is " + num(c.a) + ".";
+    case Kind::DistanceFrom: return "My distance from " + num(c.a) + " is " + num(c.b) + ".";
+    case Kind::SumOf: return "I am the sum of " + num(c.a) + " and " + num(c.b) + ".";
+    case Kind::DifferenceOf: return "I am the difference between " + num(c.a) + " and " + num(c.b) + ".";
+    case Kind::ProductOf: return "I am the product of " + num(c.b) + " and " + num(c.a) + ".";
+    case Kind::RemainderOf:
+        return "I am the remainder when " + num(c.a) + " is divided by " + num(c.b) + ".";
+    case Kind::AddGives: return "If you add " + num(c.a) + " to me, you get " + num(c.b) + ".";
+    case Kind::TakeAwayGives: return "If you take " + num(c.a) + " away from me, you get " + num(c.b) + ".";
+    case Kind::MultiplyGives: return "If you multiply me by " + num(c.a) + ", you get " + num(c.b) + ".";
+    case Kind::SquareOf: return "I am the square of " + num(c.a) + ".";
+    case Kind::CubeOf: return "I am the cube of " + num(c.a) + ".";
+    case Kind::OffsetFromProduct:
+        return "I am " + offsetWords(c.a) + "the product of " + num(c.c) + " and " + num(c.b) + ".";
+    case Kind::OffsetFromPower:
+        return "I am " + offsetWords(c.a) + (c.c == 2 ? "the square of " : "the cube of ") + num(c.b) + ".";
+    case Kind::ConsecutiveRun: {
+        const auto op = static_cast<RunOp>(c.c);
+        return std::string("I am the ") + placeWord(c.a, c.d) + " of " + num(c.a) + " consecutive " +
+               runTypeWords(static_cast<RunType>(c.b)) +
+               (op == RunOp::Sum ? " that add up to " : " whose product is ") + num(c.e) + ".";
+    }
+    case Kind::NonConsecutiveRun:
+        return std::string("I am the ") + placeWord(3, c.b) + " of 3 non-consecutive counting numbers that go up by " +
+               num(c.a) + " each time and add up to " + num(c.c) + ".";
+    default: break;
+    }
+    // "that is a factor of 36" -> "I am a factor of 36."
+    const std::string clause = relativeClause(c);
+    if (clause.rfind("that is ", 0) == 0) return "I am " + clause.substr(8) + ".";
+    return "";
+}
+
+std::string phrasePattern(const Condition& c) {
+    std::string p = kindName(c.kind);
+    switch (c.kind) {
+    case Kind::MoreThanOneOf:
+    case Kind::LessThanOneOf: return p + "/" + familyPhrase(static_cast<Family>(c.b));
+    case Kind::OffsetFromProduct: return p + (c.a >= 0 ? "/more" : "/less");
+    case Kind::OffsetFromPower: return p + (c.a >= 0 ? "/more" : "/less") + (c.c == 2 ? "/square" : "/cube");
+    case Kind::ConsecutiveRun:
+        return p + "/" + num(c.a) + "/" + runTypeWords(static_cast<RunType>(c.b)) +
+               (static_cast<RunOp>(c.c) == RunOp::Sum ? "/sum" : "/product");
+    default: return p;
+    }
+}
+
+int difficultyOf(const Condition& c) {
+    switch (c.kind) {
+    case Kind::CountingNumber: return 0;
+    case Kind::Odd: case Kind::Even: case Kind::OneDigit: case Kind::TwoDigit:
+    case Kind::LessThan: case Kind::GreaterThan: case Kind::Between:
+    case Kind::SumOf: case Kind::DifferenceOf: case Kind::ProductOf: case Kind::AddGives:
+    case Kind::TakeAwayGives: case Kind::SquareOf:
+        return 1;
+    case Kind::Prime: case Kind::Composite: case Kind::NonPrime: case Kind::Square: case Kind::Cube:
+    case Kind::FactorOf: case Kind::HasFactor: case Kind::DigitSum: case Kind::DigitProduct:
+    case Kind::DigitDifference: case Kind::DistanceFrom: case Kind::SameDistance:
+    case Kind::MultiplyGives: case Kind::RemainderOf: case Kind::CubeOf: case Kind::OffsetFromProduct:
+    case Kind::OffsetFromPower:
+        return 2;
+    case Kind::ConsecutiveRun:
+        return 3 + (static_cast<RunOp>(c.c) == RunOp::Product) + (static_cast<RunType>(c.b) != RunType::Counting);
+    case Kind::NonConsecutiveRun: return 4;
+    default: return 3;
+    }
+}
+
+} // namespace zentaro::riddlegen

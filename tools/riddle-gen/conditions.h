@@ -1,0 +1,82 @@
+#pragma once
+#include <optional>
+#include <string>
+
+// The conditions a riddle is made of. Each one is a test on a whole number and the English that
+// says exactly that test, so the text and the check can never drift apart.
+namespace zentaro::riddlegen {
+
+// Unclear: a young reader might take it either way (is 0 a square number? is 10 "between 10
+// and 20"?). A riddle must not depend on such a reading.
+enum class Truth { No, Unclear, Yes };
+
+enum class Kind {
+    // Describing words, placed before the noun.
+    Odd, Even, Prime, Composite, NonPrime, Square, Cube, OneDigit, TwoDigit,
+    CountingNumber, // the noun "counting number" instead of "number"
+    // Size, placed after the noun.
+    LessThan, GreaterThan, Between,
+    // Clauses: "that ..." in one sentence, or a sentence of their own.
+    FactorOf, HasFactor, Remainder, FactorCount, DigitSum, DigitProduct, DigitDifference,
+    MoreThanOneOf, LessThanOneOf, DistanceFrom, SameDistance,
+    ProductOfConsecutive, SumOfConsecutiveSquares, SumOfThreeConsecutive, ProductOfTwoPrimes, SquareOfPrime,
+    // Statements that fix the number by themselves.
+    SumOf, DifferenceOf, ProductOf, RemainderOf, AddGives, TakeAwayGives, MultiplyGives,
+    SquareOf, CubeOf, OffsetFromProduct, OffsetFromPower, ConsecutiveRun, NonConsecutiveRun,
+    Count
+};
+
+enum class Role { Describing, Size, Clause, Statement };
+
+// Families for "3 more than a square number".
+enum class Family { SquareNumber, CubeNumber, PrimeNumber, SquareOfOdd, SquareOfEven };
+// Kinds of run for "2 consecutive odd numbers".
+enum class RunType { Counting, Odd, Even };
+enum class RunOp { Sum, Product };
+
+// Parameters by kind:
+//   LessThan/GreaterThan a=limit; Between a<b; FactorOf a=multiple; HasFactor a=factor;
+//   Remainder a=divisor b=remainder; FactorCount/DigitSum/DigitProduct/DigitDifference a=value;
+//   MoreThanOneOf/LessThanOneOf a=offset b=Family; DistanceFrom a=point b=distance;
+//   SameDistance a<b; SumOf/DifferenceOf/ProductOf/RemainderOf a,b; AddGives/TakeAwayGives/
+//   MultiplyGives a=operand b=result; SquareOf/CubeOf a=root; OffsetFromProduct a=signed offset
+//   b,c=factors; OffsetFromPower a=signed offset b=base c=power (2 or 3);
+//   ConsecutiveRun a=count (2 or 3) b=RunType c=RunOp d=place (0 smallest .. count-1 largest) e=value;
+//   NonConsecutiveRun a=step b=place c=sum (three counting numbers).
+struct Condition {
+    Kind kind = Kind::Odd;
+    int a = 0, b = 0, c = 0, d = 0, e = 0;
+    friend bool operator==(const Condition&, const Condition&) = default;
+};
+
+Role roleOf(Kind kind);
+const char* kindName(Kind kind);
+
+Truth truthOf(const Condition& condition, int n);
+
+// Every number that meets the condition is at most this; nothing when there is no such limit.
+std::optional<int> upperBound(const Condition& condition);
+
+// Describing word: "odd", "two-digit". Size: "less than 20". Relative clause: "that is a factor
+// of 36", "whose digits add up to 9". Sentence: "I am a factor of 36." Statement kinds have only
+// a sentence.
+std::string describingWord(const Condition& condition);
+std::string sizePhrase(const Condition& condition);
+std::string relativeClause(const Condition& condition);
+std::string sentence(const Condition& condition);
+
+// The wording pattern with its numbers left out, e.g. "MoreThanOneOf/the square of an odd number".
+std::string phrasePattern(const Condition& condition);
+
+// How hard the condition is to think through, roughly 1 (odd) to 5 (a run of three products).
+int difficultyOf(const Condition& condition);
+
+// Arithmetic the conditions and the generator share.
+bool isPrime(int n);
+int factorCount(int n); // for n >= 1
+bool isPerfectSquare(int n);
+bool isPerfectCube(int n);
+Truth familyHas(Family family, int m);
+const char* familyPhrase(Family family);
+
+} // namespace zentaro::riddlegen

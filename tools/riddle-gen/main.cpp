@@ -1,0 +1,37 @@
+// Writes the riddle file of tovanix: riddle_gen [output file], or to standard output;
+// riddle_gen --stats prints how the riddles spread instead.
+// Every riddle is checked against every candidate number before anything is written.
+#include "generator.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+int main(int argc, char** argv) {
+    using namespace zentaro::riddlegen;
+    const std::vector<Riddle> riddles = generateRiddles();
+    const std::vector<std::string> problems = checkRiddles(riddles);
+    if (!problems.empty()) {
+        for (const std::string& p : problems) std::cerr << p << '\n';
+        std::cerr << problems.size() << " problems; nothing written\n";
+        return 1;
+    }
+    if (argc > 1 && std::string(argv[1]) == "--stats") {
+        std::cout << describeRiddles(riddles);
+        return 0;
+    }
+    const std::string file = formatRiddleFile(riddles);
+    if (argc > 1) {
+        std::ofstream out(argv[1], std::ios::binary);
+        out << file;
+        if (!out) {
+            std::cerr << "cannot write " << argv[1] << '\n';
+            return 1;
+        }
+    } else {
+        std::cout << file;
+    }
+    std::cerr << riddles.size() << " riddles\n";
+    return 0;
+}

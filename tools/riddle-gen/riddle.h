@@ -1,0 +1,49 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "conditions.h"
+
+namespace zentaro::riddlegen {
+
+// Every whole number from 0 to this is tried against a riddle. Each riddle either names a
+// limit no greater than this (so larger numbers cannot meet it) or asks for the smallest.
+inline constexpr int kLargestCandidate = 999;
+
+// How a riddle reads:
+//   OneSentence  "I am an odd number less than 10 that has 3 as a factor and is a square number."
+//   Sentences    "I am a two-digit number. My digits add up to 5. I am less than 20."
+//   Smallest     "The smallest two-digit number that has 7 as a factor." ("The first", "I am the smallest")
+//   Largest      "The largest one-digit prime number." ("I am the largest")
+//   Statement    "If you add 7 to me, you get 15."
+enum class Frame { OneSentence, Sentences, Smallest, Largest, Statement };
+
+struct Riddle {
+    int answer = 0;
+    Frame frame = Frame::OneSentence;
+    std::vector<Condition> conditions; // CountingNumber among them makes the noun "counting number"
+    int wording = 0;                   // picks among equal wordings (see composeText)
+    std::string text;
+};
+
+// The English of a riddle. `wording` chooses, for Smallest, "The smallest"/"The first"/"I am the
+// smallest"; for Largest, "The largest"/"I am the largest"; for Sentences, whether the describing
+// sentence comes first or last.
+std::string composeText(Frame frame, const std::vector<Condition>& conditions, int wording);
+
+// The verdict of trying every candidate, in the manner of a puzzle checker.
+struct Verdict {
+    enum Outcome { Unique, NoAnswer, MoreThanOne, Unclear, NoLimit } outcome = NoAnswer;
+    int answer = -1;                // the one answer when Unique
+    std::vector<int> also_possible; // what spoils it otherwise (a few)
+};
+
+// Tries every whole number 0..kLargestCandidate against the riddle's conditions.
+Verdict solve(Frame frame, const std::vector<Condition>& conditions);
+
+int difficultyOf(const Riddle& riddle);
+
+// The largest number written in the text (small numbers suit the first levels).
+int largestNumberIn(const std::string& text);
+
+} // namespace zentaro::riddlegen
