@@ -17,9 +17,10 @@
 
 namespace zentaro {
 
-// threeDS: the two steps the program plays after the player's second step. Operands
-// carry their sources; the fourth step's first operand may be the third answer
-// (source thirdAnswerSource). Neither step is ever swapped: the larger is already first.
+// threeDS: the two steps the program plays after the player's second step (offered with
+// "SEE THIRD STEP " when no wrong answer was given in the problem). Operands carry their
+// sources, so the screen knows which squares to darken and use; the third answer has
+// source thirdAnswerSource. In both steps the larger number is already first.
 struct ReplayPlan {
     WorkedStep third;
     WorkedStep fourth;
@@ -32,9 +33,16 @@ struct StepVerdict {
     std::optional<ReplayPlan> replay;  // threeDS step 2 when on track
 };
 
-// `step` is 1-based. `others` are the numbers still available besides the new answer
-// (green given squares and green step answers), in any order. At step 1 the operands
-// must be given squares (sources 0..N-1), so the second hint can name them by letter.
+// `step` is 1-based; `worked` is the step as workStep returned it (operands after any
+// swap). `others` are the numbers still available besides the new answer (green given
+// squares and green step answers), in any order. At step 1 the operands are given squares
+// (sources 0..N-1), so the second hint can name them by letter.
+// Which test applies:
+//   threeDM  step 1: {answer, the number left} can make the target; step 2: answer == target
+//   threeD4  step 1: three numbers (+ second hint); step 2: two numbers; step 3: answer == target
+//   threeDS  step 1: four numbers (+ second hint); step 2: three numbers (+ replay), which
+//            solves the problem
+// An `others` list of an unexpected size is judged by the plain search, without hints.
 StepVerdict judgeStep(Screen screen, int step, const WorkedStep& worked, std::span<const Operand> others,
                       int target_number);
 
