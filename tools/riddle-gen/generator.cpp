@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <bitset>
 #include <cstdint>
-#include <map>
-#include <optional>
-#include <set>
 #include <functional>
+#include <map>
+#include <set>
 #include <unordered_set>
 
 namespace zentaro::riddlegen {
@@ -356,13 +355,13 @@ std::string signature(const Candidate& c) {
     return s;
 }
 
-// Works out text, difficulty and wording patterns; drops what would not fit the riddle panel's
-// larger font (150 characters).
 int patternId(const std::string& pattern) {
     static std::map<std::string, int> ids;
     return ids.emplace(pattern, static_cast<int>(ids.size())).first->second;
 }
 
+// Works out text, difficulty and wording patterns; drops what would not fit the riddle panel's
+// larger font (150 characters).
 void complete(std::vector<Candidate>& list) {
     std::vector<Candidate> kept;
     for (Candidate& c : list) {
