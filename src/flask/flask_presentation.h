@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <vector>
 
 #include "shell/random.h"
 
@@ -23,10 +24,13 @@ struct FlaskGeometry {
     int neck_left_max = 361;
     int divider_left = 286;    // between the two walls
     int square_width = 20;
+    // A rise (move 1) lifts a square by this many steps.
+    int rise_steps = 3;
     std::array<FlaskSquare, 10> design;  // where each square starts
-    // After this long a square in the neck window may pop without having risen, so a
-    // presentation can never go on indefinitely.
-    double time_limit_seconds = 0.0;
+    // After this long a square in the neck window may pop without having risen, and every
+    // tick pops one square, so a presentation can never go on indefinitely. On the puzzle
+    // screens fewer than one presentation in a thousand lasts that long.
+    double time_limit_seconds = 3.0;
 
     static FlaskGeometry threeDM();   // neck line 100, step 40
     static FlaskGeometry threeD4();   // neck line 65, step 30
@@ -45,7 +49,11 @@ public:
     // Returns the number of the pop made in this tick (1..reveals), or 0.
     int tick(Random& random, double now);
 
+    // True once the time limit has passed for a presentation started at start().
+    bool pastTimeLimit(double now) const;
+
     bool running() const { return running_; }
+    int ticks() const { return ticks_; }
     int popped() const { return popped_; }
     int reveals() const { return reveals_; }
     const std::array<FlaskSquare, 10>& squares() const { return squares_; }
@@ -61,7 +69,24 @@ private:
     int popped_ = 0;
     int step_ = 40;
     double started_ = 0.0;
+    int ticks_ = 0;
     bool running_ = false;
+
+    void moveSquare(FlaskSquare& square, Random& random) const;
+    bool inNeckWindow(const FlaskSquare& square) const;
+    int pop(int index);
 };
+
+// The rectangle, in flask pixels, that the squares can ever cover when started at their
+// design places and moved by `step`: the flask picture must hold it.
+struct FlaskArea {
+    int left = 0;
+    int top = 0;
+    int right = 0;   // exclusive: left + width
+    int bottom = 0;  // exclusive: top + height
+};
+FlaskArea reachableArea(const FlaskGeometry& geometry, int step);
+// Every place (left, top) those squares can ever take.
+std::vector<FlaskSquare> reachablePlaces(const FlaskGeometry& geometry, int step);
 
 } // namespace zentaro
