@@ -8,10 +8,6 @@
 
 namespace zentaro {
 
-std::string signSlot(int n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
-
-std::string plainForm(int n) { return std::to_string(n); }
-
 double problemElapsedSeconds(double problem_start_time, double now) {
     return elapsedSeconds(problem_start_time, now);
 }

@@ -1,18 +1,15 @@
 #pragma once
 #include <string>
 
+#include "shell/app_state.h"  // GameKind
+#include "shell/captions.h"   // signSlot, plainForm
+
 // Scoring of a puzzle problem and game: the time bonus, the halving penalty, the score a
 // finished problem adds, the 20 percent no-hint bonus, the game-over tests, and the two
 // ways a number is written into a caption. Every rounding here is the suite's one rule,
 // halves to even (shell/rounding.h).
 
 namespace zentaro {
-
-// ---- number forms in captions ----
-// Sign-slot form: one space where a minus sign would stand (125 -> " 125", -3 -> "-3").
-std::string signSlot(int n);
-// Plain form: the digits, with a minus sign when negative (125 -> "125").
-std::string plainForm(int n);
 
 // ---- time ----
 // Seconds a problem has been on the clock, from two seconds-since-midnight readings.
@@ -48,8 +45,6 @@ int problemScore(int game_code, const ProblemScoreState& state, double elapsed_s
 int noHintBonus(int total_score);
 
 // ---- end of the game ----
-enum class GameKind { ten_problem = 1, time_trial = 2, combat = 3 };
-
 struct GameProgress {
     GameKind kind = GameKind::ten_problem;
     int problem_number = 0;          // problems started in this game
