@@ -112,15 +112,18 @@ TEST(RiddleGenerator, HandCheckedRiddles) {
         {"If you multiply me by 6, you get 0.", 0},
         {"I am the remainder when 16 is divided by 4.", 0},
         {"I am the difference between 11 and 4.", 7},
-        {"I am the product of 2 and 4.", 8},
+        {"I am the product of 2 and 3.", 6},
         {"I am the cube of 2.", 8},
         {"I am the same distance from 1 as from 5.", 3},
-        {"The largest counting number less than 8.", 7},
+        {"The largest counting number less than 6.", 5},
         {"The first odd number greater than 5.", 7},
         {"The smallest non-prime counting number.", 1},               // 1 is not prime
-        {"I am a one-digit number. My distance from 15 is 9.", 6},    // 6 or 24
-        {"I am the smaller of 2 consecutive odd numbers whose product is 3.", 1},
-        {"I am the middle one of 3 consecutive counting numbers that add up to 42.", 14},  // 13 + 14 + 15
+        {"I am a one-digit number. My distance from 10 is 2.", 8},    // 8 or 12
+        {"I am the larger of 2 consecutive odd numbers whose product is 35.", 7},
+        {"I am the smallest of 3 consecutive odd numbers whose product is 15.", 1},
+        {"I am the larger of 2 consecutive counting numbers whose product is 6.", 3},
+        {"I am the middle one of 3 consecutive counting numbers that add up to 48.", 16},  // 15 + 16 + 17
+        {"I am the largest of 3 consecutive odd numbers that add up to 27.", 11},          // 7 + 9 + 11
         {"I am the largest of 3 consecutive even numbers that add up to 48.", 18},         // 14 + 16 + 18
         {"I am the largest of 3 non-consecutive counting numbers that go up by 3 each time and add up to 24.", 11},  // 5, 8, 11
         {"The first counting number that has exactly 6 factors.", 12},            // 1, 2, 3, 4, 6, 12
@@ -129,21 +132,27 @@ TEST(RiddleGenerator, HandCheckedRiddles) {
         {"The difference between my digits is 8. I am a two-digit prime number.", 19},    // 19, 80, 91 = 7 x 13
         {"I am the largest number less than 20 that is the product of 2 different prime numbers.", 15},  // 6, 10, 14, 15
         {"My distance from 15 is 6. I am the product of 2 different prime numbers.", 21},  // 9 = 3 x 3 is not
-        {"I am a number that is the square of a prime number and whose distance from 30 is 5.", 25},  // 25, not 35
+        {"I am the square of a prime number. My distance from 15 is 10.", 25},  // 5 or 25
+        {"I am the largest one-digit number that is the sum of 2 consecutive square numbers.", 5},  // 1 + 4
         {"The first even number that leaves a remainder of 9 when divided by 11.", 20},     // 9 is odd
-        {"I am a prime number. I am a factor of 94. When you divide me by 2, the remainder is 1.", 47},  // 94 = 2 x 47
-        {"The smallest number that has 11 as a factor and is 9 less than a cube number.", 55},  // 18, 55: 64 - 9
+        {"I am a factor of 2. I am an odd counting number.", 1},
+        {"I am 9 more than a square number. I am a factor of 40.", 10},  // 1, 2, 4, 5, 8, 10, 20, 40
+        {"The smallest number that is 9 less than a cube number.", 18},  // 27 - 9
+        {"The smallest number greater than 7 that is the product of 2 consecutive counting numbers.", 12},  // 2, 6, 12
         {"I am a composite number between 85 and 95 that is 10 more than a prime number.", 93},  // 89 is prime
-        {"The largest even counting number less than 65 that has exactly 6 factors.", 52},      // 52 = 4 x 13
+        {"The first number greater than 15 that has exactly 6 factors.", 18},  // 16 has 5, 17 has 2
         {"I am the largest two-digit number that has exactly 6 factors and is 5 less than a square number.", 76},  // 95 has 4
         {"I am less than 100. I have 33 as a factor. I am 1 less than the square of an even number.", 99},  // 100 = 10 x 10
-        {"I am a two-digit counting number. I am 8 less than a square number. I am 9 more than a square number.", 73},  // 81, 64
+        {"The largest counting number less than 35 that is 5 less than the square of an odd number.", 20},  // 4, 20, 44
     };
     std::map<std::string, int> answers;
     for (const Riddle& r : generatedRiddles()) answers[r.text] = r.answer;
     for (const auto& [text, answer] : checked) {
         const auto it = answers.find(text);
-        ASSERT_NE(it, answers.end()) << text;
+        if (it == answers.end()) {
+            ADD_FAILURE() << "not generated: " << text;
+            continue;
+        }
         EXPECT_EQ(it->second, answer) << text;
     }
 }

@@ -160,7 +160,7 @@ std::vector<Condition> statementsFor(int a) {
         if (j * j * j == a) cs.push_back(cond(Kind::CubeOf, j));
     }
     for (int x = 2; x <= 10; ++x) {
-        for (int y = 2; y <= x; ++y) {
+        for (int y = 2; y < x; ++y) { // equal factors are the square of a number, said below
             const int k = a - x * y;
             if (k != 0 && std::abs(k) <= 9) cs.push_back(cond(Kind::OffsetFromProduct, k, x, y));
         }
@@ -209,8 +209,9 @@ struct Candidate {
     int difficulty = 0;
     int largest_number = 0;
     // Fingerprints: frame and wording patterns without numbers; the conditions whatever the
-    // frame; its clauses and statements with their numbers (0 when it has none).
-    std::uint64_t signature = 0, facts_key = 0, clauses_key = 0;
+    // frame; each of its clauses and statements with their numbers.
+    std::uint64_t signature = 0, facts_key = 0;
+    std::vector<std::uint64_t> clause_keys;
     std::vector<int> patterns;         // wording patterns of its conditions, as numbers
 };
 
@@ -370,21 +371,18 @@ void complete(std::vector<Candidate>& list) {
         c.difficulty = difficulty(c);
         c.largest_number = largestNumberIn(c.text);
         c.signature = fnv(signature(c));
-        std::vector<std::string> all, clauses;
+        std::vector<std::string> all;
         for (const Condition& x : c.conditions) {
             if (x.kind == Kind::CountingNumber) continue;
             const std::string one = phrasePattern(x) + ":" + std::to_string(x.a) + "," + std::to_string(x.b) + "," +
                                     std::to_string(x.c) + "," + std::to_string(x.d) + "," + std::to_string(x.e);
             all.push_back(one);
-            if (roleOf(x.kind) == Role::Clause || roleOf(x.kind) == Role::Statement) clauses.push_back(one);
+            if (roleOf(x.kind) == Role::Clause || roleOf(x.kind) == Role::Statement) c.clause_keys.push_back(fnv(one));
         }
         std::sort(all.begin(), all.end());
-        std::sort(clauses.begin(), clauses.end());
-        std::string facts, clauseText;
+        std::string facts;
         for (const std::string& x : all) facts += x + ";";
-        for (const std::string& x : clauses) clauseText += x + ";";
         c.facts_key = fnv(facts);
-        c.clauses_key = clauses.empty() ? 0 : fnv(clauseText);
         for (const Condition& x : c.conditions) {
             if (x.kind != Kind::CountingNumber) c.patterns.push_back(patternId(phrasePattern(x)));
         }
@@ -464,7 +462,11 @@ std::vector<Riddle> generateRiddles() {
                 if (c.difficulty > pref.hardest) cost += 25.0 * (c.difficulty - pref.hardest);
                 if (c.largest_number > pref.largest_number) cost += 1000.0;
                 if (signaturesOf[static_cast<std::size_t>(a)].count(c.signature)) cost += 60.0;
-                if (c.clauses_key != 0 && clausesOf[static_cast<std::size_t>(a)].count(c.clauses_key)) cost += 200.0;
+                // The same clause again for this answer ("2 less than the square of an odd number")
+                // makes its riddles feel alike.
+                for (std::uint64_t k : c.clause_keys) {
+                    if (clausesOf[static_cast<std::size_t>(a)].count(k)) cost += 80.0;
+                }
                 cost += static_cast<double>(c.hash % 1000) / 1000.0;
                 if (best < 0 || cost < bestCost) {
                     best = static_cast<int>(i);
@@ -486,7 +488,7 @@ std::vector<Riddle> generateRiddles() {
             ++frameUse[static_cast<std::size_t>(c.frame)];
             signaturesOf[static_cast<std::size_t>(a)].insert(c.signature);
             factsOf[static_cast<std::size_t>(a)].insert(c.facts_key);
-            if (c.clauses_key != 0) clausesOf[static_cast<std::size_t>(a)].insert(c.clauses_key);
+            for (std::uint64_t k : c.clause_keys) clausesOf[static_cast<std::size_t>(a)].insert(k);
             ++perAnswer[static_cast<std::size_t>(a)];
             chosen.emplace_back(c.difficulty, std::move(r));
             return true;
