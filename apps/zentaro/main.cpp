@@ -1,5 +1,7 @@
 #include "zentaro_profile.h"
 
+#include "puzzles/puzzle_screen.h"
+
 #include "shell/main_screen.h"
 #include "shell/qt_sound_output.h"
 #include "shell/score_screen.h"
@@ -34,6 +36,10 @@ int main(int argc, char** argv) {
     context.setFactory(ScreenId::welcome, [](ShellContext& c) { return new WelcomeScreen(c); });
     context.setFactory(ScreenId::operation_chooser, [](ShellContext& c) { return new OperationChooser(c); });
     context.setFactory(ScreenId::score, [](ShellContext& c) { return new ScoreScreen(c); });
+    context.setFactory(ScreenId::game, [](ShellContext& c) -> MainScreen* {
+        return PuzzleScreen::hasScreen(c.state.game_code) ? new PuzzleScreen(c) : nullptr;
+    });
+    context.has_game_screen = [](int code) { return PuzzleScreen::hasScreen(code); };
 
     context.open(ScreenId::startup);
     return app.exec();

@@ -1,0 +1,70 @@
+#pragma once
+#include <QColor>
+#include <QLabel>
+#include <QPixmap>
+#include <QSize>
+
+class QMouseEvent;
+
+// The small pieces the puzzle screens are built from: a label that can be clicked, the
+// pointers that say what may be clicked, and the pictures, all drawn in code.
+
+namespace zentaro {
+
+// A label that reports a press, a click (released over it) and the pointer leaving it
+// with the button held, which is how every control of the puzzle board is worked.
+class ClickLabel final : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(QWidget* parent) : QLabel(parent) {}
+
+signals:
+    void pressed();
+    void clicked();
+    void leftArea();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// The pointer a control shows is the truth of whether it may be clicked now.
+enum class Pointer { normal, hand, no_drop, hourglass };
+void setPointer(QWidget* widget, Pointer pointer);
+Pointer pointerOf(const QWidget* widget);
+
+// Colours the logic sets and reads back.
+namespace colours {
+inline const QColor cyan{0, 255, 255};         // the board's background, a used source
+inline const QColor green{0, 255, 0};          // an available source
+inline const QColor darker_green{0, 230, 0};   // a source of the program's third step
+inline const QColor blue{0, 0, 255};
+inline const QColor yellow{255, 255, 0};
+inline const QColor magenta{255, 0, 255};
+inline const QColor black{0, 0, 0};
+} // namespace colours
+
+// A label's background colour (the colour of an available or used source).
+void setFill(QLabel* label, const QColor& colour);
+QColor fillOf(const QLabel* label);
+
+namespace pictures {
+// A rounded plate behind a number; `clear_top` pixels at its top stay transparent, so the
+// plate frames the number evenly wherever the design puts the picture's corner.
+QPixmap plate(QSize size, const QColor& fill, int clear_top);
+// The picture of an operation (1 add, 2 subtract, 3 multiply, 4 divide) in a step row.
+QPixmap operation(int op, int size);
+QPixmap equalSign(QSize size, const QColor& colour);
+// A glossy button face and its pressed shadow.
+QPixmap button(QSize size, const QColor& top, const QColor& bottom);
+QPixmap dark(QSize size);
+// The red "undo" picture beside a rejected step.
+QPixmap stepError(int size);
+QPixmap correct(QSize size);
+// The picture a moving number leaves along its way.
+QPixmap cube(QSize size);
+QPixmap statusBar(QSize size);
+} // namespace pictures
+
+} // namespace zentaro

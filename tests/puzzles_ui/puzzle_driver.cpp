@@ -1,0 +1,204 @@
+#include "puzzle_driver.h"
+
+#include "zentaro_profile.h"
+
+#include "puzzles/combine.h"
+#include "puzzles/step_rules.h"
+#include "shell/score_screen.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace zentaro::testing {
+
+namespace {
+
+int opReaching(int a, int b, int target) {
+    const StepResults r = combine_full(a, b);
+    for (int q = 0; q < 4; ++q)
+        if (r[static_cast<std::size_t>(q)] == target) return q + 1;
+    throw std::logic_error("the recorded way does not reach the target");
+}
+
+int result(int a, int op, int b) { return combine_full(a, b)[static_cast<std::size_t>(op - 1)]; }
+
+} // namespace
+
+std::vector<PlannedStep> recordedWay(const Problem& p) {
+    if (p.no_solution_problem) return {};
+    const SolutionRecord& r = p.recordOfTarget();
+    const int n = p.number_count;
+    auto src = [](int slot) { return slot - 1; };
+    auto value = [&](int slot) { return p.puzzle_numbers[static_cast<std::size_t>(slot - 1)]; };
+    const PlannedStep first{src(r.indices[0]), r.indices[2], src(r.indices[1])};
+    const int r1 = result(value(r.indices[0]), r.indices[2], value(r.indices[1]));
+    switch (p.screen) {
+    case Screen::threeDM: {
+        int third = 1;
+        while (third == r.indices[0] || third == r.indices[1]) ++third;
+        return {first, {n, opReaching(r1, value(third), p.target_number), src(third)}};
+    }
+    case Screen::threeD4: {
+        if (r.shape == 1) {
+            const int q = r.indices[4];
+            const int r2 = result(r1, q, value(r.indices[3]));
+            return {first,
+                    {n, q, src(r.indices[3])},
+                    {n + 1, opReaching(r2, value(r.indices[5]), p.target_number), src(r.indices[5])}};
+        }
+        const int q = r.indices[4];
+        const int g = result(value(r.indices[3]), q, value(r.indices[5]));
+        return {first, {src(r.indices[3]), q, src(r.indices[5])}, {n, opReaching(r1, g, p.target_number), n + 1}};
+    }
+    case Screen::threeDS:
+        if (r.shape == 1) return {first, {n, r.indices[4], src(r.indices[3])}};
+        return {first, {src(r.indices[3]), r.indices[5], src(r.indices[4])}};
+    }
+    return {};
+}
+
+PuzzleDriver::PuzzleDriver() : f(zentaroProfile()) {
+    f.context.setFactory(ScreenId::game, [](ShellContext& c) -> MainScreen* {
+        return PuzzleScreen::hasScreen(c.state.game_code) ? new PuzzleScreen(c) : nullptr;
+    });
+    f.context.has_game_screen = [](int code) { return PuzzleScreen::hasScreen(code); };
+    f.context.setFactory(ScreenId::score, [](ShellContext& c) { return new ScoreScreen(c); });
+    f.state.player_name = "Mary Lou Smith";
+    f.state.player_first_name = "Mary";
+}
+
+PuzzleDriver::~PuzzleDriver() = default;
+
+PuzzleScreen* PuzzleDriver::open(int game_code, GameKind kind) {
+    f.state.game_code = game_code;
+    f.state.trial_seconds = trialSecondsForGameCode(game_code);
+    chooseGameKind(f.state, kind);
+    f.context.open(ScreenId::game);
+    PuzzleScreen* s = screen();
+    if (s) {
+        s->fastTimer()->stop();
+        s->slowTimer()->stop();
+    }
+    return s;
+}
+
+PuzzleScreen* PuzzleDriver::screen() const { return qobject_cast<PuzzleScreen*>(f.context.current()); }
+
+QWidget* PuzzleDriver::widget(const char* name, int index) const {
+    const QString n = QString::fromLatin1(name);
+    for (QWidget* w : f.context.current()->findChildren<QWidget*>(n)) {
+        if (index < 0 || w->property("index").toInt() == index) return w;
+    }
+    throw std::logic_error(std::string("no control named ") + name);
+}
+
+QLabel* PuzzleDriver::label(const char* name, int index) const {
+    auto* l = qobject_cast<QLabel*>(widget(name, index));
+    if (!l) throw std::logic_error(std::string(name) + " is not a label");
+    return l;
+}
+
+QString PuzzleDriver::text(const char* name, int index) const { return label(name, index)->text(); }
+
+bool PuzzleDriver::shown(const char* name, int index) const { return !widget(name, index)->isHidden(); }
+
+QWidget* PuzzleDriver::source(int index) const {
+    const int n = screen()->table().number_count;
+    if (index < n) return widget("puzzle_square", index);
+    static const char* answers[] = {"first_step_answer_label", "SECOND_STEP_ANSWER_LABEL", "THIRD_STEP_ANSWER_LABEL",
+                                    "FOURTH_STEP_ANSWER_LABEL"};
+    return widget(answers[index - n]);
+}
+
+void PuzzleDriver::click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center()); }
+
+void PuzzleDriver::click(const char* name, int index) { click(widget(name, index)); }
+
+void PuzzleDriver::chooseOperation(int step, int op) {
+    static const char* first[] = {"PLUS_OPERATION_LABEL", "MINUS_OPERATION_LABEL", "TIMES_OPERATION_LABEL",
+                                  "division_operation_label"};
+    static const char* words[] = {"first", "second", "third"};
+    static const char* ops[] = {"plus", "minus", "times", "division"};
+    if (step == 1) {
+        click(first[op - 1]);
+    } else {
+        const std::string name = std::string(words[step - 1]) + "_step_" + ops[op - 1] + "_operation_label";
+        click(name.c_str());
+    }
+}
+
+void PuzzleDriver::fast(int ticks, bool advance) {
+    for (int i = 0; i < ticks && screen(); ++i) {
+        if (advance) f.clock.advance(screen()->table().fast_ms / 1000.0);
+        screen()->onFastTick();
+    }
+}
+
+void PuzzleDriver::slow(int ticks, bool advance) {
+    for (int i = 0; i < ticks && screen(); ++i) {
+        if (advance) f.clock.advance(screen()->table().slow_ms / 1000.0);
+        screen()->onSlowTick();
+    }
+}
+
+void PuzzleDriver::run(double seconds) {
+    // Whole milliseconds, so the two periods meet exactly.
+    const int fastMs = screen()->table().fast_ms;
+    const int slowMs = screen()->table().slow_ms;
+    const int total = static_cast<int>(seconds * 1000 + 0.5);
+    const double base = f.clock.secondsSinceMidnight();
+    for (int ms = 1; ms <= total && screen(); ++ms) {
+        const bool fastDue = ms % fastMs == 0;
+        const bool slowDue = ms % slowMs == 0;
+        if (fastDue || slowDue) f.clock.set(base + ms / 1000.0);
+        if (fastDue) screen()->onFastTick();
+        if (screen() && slowDue) screen()->onSlowTick();
+    }
+    f.clock.set(base + total / 1000.0);
+}
+
+void PuzzleDriver::startProblem() {
+    click("start_image");
+    for (int i = 0; i < 400 && screen() && !board().problem_clock_running; ++i) fast();
+    if (!screen() || !board().problem_clock_running) throw std::logic_error("the presentation did not end");
+}
+
+void PuzzleDriver::enterStep(const PlannedStep& step) {
+    PuzzleScreen* s = screen();
+    auto moving = [s] { return s->board().moving_source >= 0 && s->board().source_moving[static_cast<std::size_t>(s->board().moving_source)]; };
+    const int k = [&] {
+        // The step being entered: the highest whose title shows.
+        int current = 1;
+        static const char* titles[] = {"step_one_label", "second_step_label", "step_three_label"};
+        for (int i = 2; i <= s->table().steps_entered; ++i)
+            if (shown(titles[i - 1])) current = i;
+        return current;
+    }();
+    pick(step.first);
+    tickUntil([&] { return !moving(); });
+    chooseOperation(k, step.op);
+    pick(step.second);
+    tickUntil([&] { return !moving(); });
+}
+
+void PuzzleDriver::solve() {
+    for (const PlannedStep& step : recordedWay(board().problem)) enterStep(step);
+    if (screen()->table().replay && board().replay_plan && !board().wrong_answer_given) playReplay();
+}
+
+void PuzzleDriver::playReplay() {
+    for (int i = 0; i < 2; ++i) {
+        click("SHOW_STEPS_3_AND_4_IMAGE");
+        for (int t = 0; t < 20 && board().replay_step > 0; ++t) slow(1, false);
+    }
+}
+
+void PuzzleDriver::finish() {
+    if (board().problem.no_solution_problem) click("no_solution_image");
+    else solve();
+}
+
+} // namespace zentaro::testing

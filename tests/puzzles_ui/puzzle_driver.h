@@ -1,0 +1,78 @@
+#pragma once
+// Plays a puzzle screen the way a player would: opens it on a program fixture, clicks its
+// real controls, and runs its two clocks on the fake clock.
+#include "shell_fixture.h"
+
+#include "puzzles/puzzle_screen.h"
+#include "shell/app_state.h"
+
+#include <QLabel>
+#include <QString>
+
+#include <vector>
+
+namespace zentaro::testing {
+
+// One step as the player enters it: the two sources picked and the operation (1..4).
+struct PlannedStep {
+    int first = 0;
+    int op = 1;
+    int second = 0;
+};
+
+// The steps that play the generator's recorded way to the target (the player's steps
+// only; threeDS stops after step 2). Empty for an unsolvable problem.
+std::vector<PlannedStep> recordedWay(const Problem& problem);
+
+class PuzzleDriver {
+public:
+    PuzzleDriver();
+    ~PuzzleDriver();
+    PuzzleDriver(const PuzzleDriver&) = delete;
+    PuzzleDriver& operator=(const PuzzleDriver&) = delete;
+
+    // Opens the screen of `game_code` for a signed-in player, its timers stopped.
+    PuzzleScreen* open(int game_code, GameKind kind = GameKind::ten_problem);
+    PuzzleScreen* screen() const;
+    const PuzzleBoard& board() const { return screen()->board(); }
+
+    QWidget* widget(const char* name, int index = -1) const;
+    QLabel* label(const char* name, int index = -1) const;
+    QString text(const char* name, int index = -1) const;
+    bool shown(const char* name, int index = -1) const;
+    QWidget* source(int index) const;
+
+    void click(QWidget* w);
+    void click(const char* name, int index = -1);
+    void pick(int source) { click(this->source(source)); }
+    void chooseOperation(int step, int op);
+
+    // Clock ticks. With `advance` the fake clock moves by the timer's period first.
+    void fast(int ticks = 1, bool advance = true);
+    void slow(int ticks = 1, bool advance = true);
+    // Both clocks as the timers would run them for `seconds`.
+    void run(double seconds);
+    // Fast ticks without moving the clock until `done` holds (at most `limit` ticks).
+    template <typename Pred>
+    bool tickUntil(Pred done, int limit = 200) {
+        for (int i = 0; i < limit && screen(); ++i) {
+            if (done()) return true;
+            fast(1, false);
+        }
+        return screen() && done();
+    }
+
+    // Clicks the start button and runs the presentation until the problem is on the clock.
+    void startProblem();
+    // Enters one step and lets its moves and its judging run (no time passes).
+    void enterStep(const PlannedStep& step);
+    // Plays the recorded way; on threeDS also asks for and plays steps 3 and 4.
+    void solve();
+    void playReplay();
+    // Solves the problem, or claims it unsolvable when it is.
+    void finish();
+
+    ShellFixture f;
+};
+
+} // namespace zentaro::testing
