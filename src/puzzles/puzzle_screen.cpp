@@ -234,7 +234,7 @@ void PuzzleScreen::buildRows() {
                                       (QByteArray(kRowTitleNames[k - 1]) + "_shadow").constData(),
                                       QString::fromLatin1(kRowTitles[k - 1]),
                                       QRect(table_.title_left, top, table_.first_left - table_.title_left - 14, size),
-                                      arialFont(15, true), QColor(255, 255, 0), 2);
+                                      arialFont(table_.title_points, true), QColor(255, 255, 0), 2);
         const QRect first(table_.first_left, top, size, size);
         const QRect second(table_.second_left, top, size, size);
         row.first_gray = makeLabel(board_widget_, rowName(k, "first_gray_image").constData(), QString(), first,
@@ -851,7 +851,7 @@ void PuzzleScreen::setNumberText(QLabel* label, int value, bool shrink_above_99)
     if (shrink_above_99 && value > 99) points = 20;
     // A number too wide for its square at that size is drawn smaller rather than cut off.
     QFont f = arialFont(points, true);
-    while (points > 8 && QFontMetrics(f).horizontalAdvance(text) > label->width() - 8) {
+    while (points > 8 && QFontMetrics(f).horizontalAdvance(text) > label->width() - 6) {
         --points;
         f = arialFont(points, true);
     }

@@ -458,11 +458,14 @@ void PuzzleScreen::slideNumber(int source, QPoint destination) {
 
 void PuzzleScreen::wipeNumber(int source, QPoint destination) {
     if (source < 0) return;
-    const QRect from = sourceRect(source);
-    trail_->wipe(from.size(), colours::cyan, from.x(), from.y(), destination.x(),
-                 destination.y() - table_.slide_top_offset);
-    // The wipe's copies start one step along the line; the first copies of the slide lie
-    // before that, so their place is painted over too.
+    // The wipe's block is a little larger than the slide's picture: on a slanted line the
+    // corners of the picture between two of the twenty places would otherwise stay behind.
+    constexpr int margin = 8;
+    const QRect from = sourceRect(source).adjusted(-margin, -margin, margin, margin);
+    const QPoint to(destination.x() - margin, destination.y() - table_.slide_top_offset - margin);
+    trail_->wipe(from.size(), colours::cyan, from.x(), from.y(), to.x(), to.y());
+    // The wipe's copies start one step along the line; the slide's first copies lie before
+    // that, so their place is painted over too.
     trail_->wipe(from.size(), colours::cyan, from.x(), from.y(), from.x(), from.y());
 }
 

@@ -58,6 +58,7 @@ PuzzleScreenTable threeNumbers() {
     t.row_tops = {180, 293, 0, 0};
     t.row_panel_pad = 8;
     t.title_left = 8;
+    t.title_points = 13;
     t.first_left = 133;
     t.operation_left = 250;
     t.second_left = 339;
@@ -93,10 +94,11 @@ PuzzleScreenTable sortedNumbers() {
     t.second_hint = true;
     t.next_problem_caption = "Next Problem";
     t.step_colours = {kRed, kDarkGreen, kMagenta};
-    t.square_size = 54;
+    t.square_size = 52;
     t.number_points = 30;
     t.target_blue_on_green = false;
     t.title_left = 30;
+    t.title_points = 15;
     t.first_left = 191;
     t.operation_left = 280;
     t.second_left = 348;
@@ -163,10 +165,10 @@ PuzzleScreenTable fiveNumbers() {
     t.redo_left = -1;
     t.step_error_texts = {"Oops, wrong start.  Click to try again.", "Oops, second step is wrong.  Click to continue.",
                           ""};
-    t.square_lefts = {150, 212, 274, 336, 398};
+    t.square_lefts = {148, 212, 276, 340, 404};
     t.square_top = 36;
     t.letter_top = 91;
-    t.equal_blue_left = 462;
+    t.equal_blue_left = 464;
     t.answer_square_left = 510;
     t.row_tops = {114, 190, 267, 343};
     t.row_panel_pad = 4;

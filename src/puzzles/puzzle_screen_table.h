@@ -75,6 +75,7 @@ struct PuzzleScreenTable {
     std::array<int, 4> row_tops;
     int row_panel_pad;        // the row panel reaches this far around the row
     int title_left;
+    int title_points;         // "First Step", "Second Step", ...
     int first_left;
     int operation_left;       // the operation pictures are parked here
     int second_left;

@@ -3,6 +3,7 @@
 #include "zentaro_profile.h"
 
 #include "puzzles/combine.h"
+#include "puzzles/reachability.h"
 #include "puzzles/step_rules.h"
 #include "shell/score_screen.h"
 
@@ -166,22 +167,101 @@ void PuzzleDriver::startProblem() {
     if (!screen() || !board().problem_clock_running) throw std::logic_error("the presentation did not end");
 }
 
+bool PuzzleDriver::moving() const {
+    const int s = board().moving_source;
+    return s >= 0 && board().source_moving[static_cast<std::size_t>(s)];
+}
+
+int PuzzleDriver::currentStep() const {
+    int current = 1;
+    static const char* titles[] = {"step_one_label", "second_step_label", "step_three_label"};
+    for (int i = 2; i <= screen()->table().steps_entered; ++i)
+        if (shown(titles[i - 1])) current = i;
+    return current;
+}
+
 void PuzzleDriver::enterStep(const PlannedStep& step) {
-    PuzzleScreen* s = screen();
-    auto moving = [s] { return s->board().moving_source >= 0 && s->board().source_moving[static_cast<std::size_t>(s->board().moving_source)]; };
-    const int k = [&] {
-        // The step being entered: the highest whose title shows.
-        int current = 1;
-        static const char* titles[] = {"step_one_label", "second_step_label", "step_three_label"};
-        for (int i = 2; i <= s->table().steps_entered; ++i)
-            if (shown(titles[i - 1])) current = i;
-        return current;
-    }();
+    const int k = currentStep();
     pick(step.first);
     tickUntil([&] { return !moving(); });
     chooseOperation(k, step.op);
     pick(step.second);
     tickUntil([&] { return !moving(); });
+}
+
+bool PuzzleDriver::finishFromHere() {
+    static const char* errors[] = {"first_step_error_image", "second_step_error_image", "third_step_error_image"};
+    for (int guard = 0; guard < 40 && screen(); ++guard) {
+        const PuzzleScreenTable& t = screen()->table();
+        tickUntil([&] { return !moving(); });
+        if (board().replay_step > 0) {
+            for (int i = 0; i < 20 && board().replay_step > 0; ++i) slow(1, false);
+            continue;
+        }
+        if (t.replay && shown("SHOW_STEPS_3_AND_4_IMAGE")) {
+            click("SHOW_STEPS_3_AND_4_IMAGE");
+            continue;
+        }
+        if (shown("start_image")) return true;
+        if (!board().problem_clock_running) {
+            tickUntil([&] { return board().problem_clock_running; }, 2000);
+            if (!board().problem_clock_running) return false;
+            continue;
+        }
+        bool undone = false;
+        for (int k = 0; k < t.steps_entered && !undone; ++k) {
+            if (shown(errors[k])) {
+                click(errors[k]);
+                undone = true;
+            }
+        }
+        if (undone) continue;
+        if (shown("erase_image")) {
+            click("erase_image");
+            continue;
+        }
+        const Problem& p = board().problem;
+        if (p.no_solution_problem) {
+            if (shown("no_solution_image")) {
+                click("no_solution_image");
+                continue;
+            }
+            // The claim comes back when a half-entered step is erased.
+            int square = 0;
+            while (square < t.number_count && pointerOf(source(square)) != Pointer::hand) ++square;
+            if (square == t.number_count) return false;
+            pick(square);
+            continue;
+        }
+        // A step from the numbers that may be picked now that keeps the target in reach.
+        std::vector<int> open;
+        for (int i = 0; i < t.number_count + t.rows; ++i) {
+            QWidget* w = source(i);
+            if (!w->isHidden() && pointerOf(w) == Pointer::hand) open.push_back(i);
+        }
+        const int k = currentStep();
+        const bool last = t.screen != Screen::threeDS && k == t.steps_entered;
+        bool entered = false;
+        for (std::size_t a = 0; a < open.size() && !entered; ++a) {
+            for (std::size_t b = a + 1; b < open.size() && !entered; ++b) {
+                const int x = static_cast<QLabel*>(source(open[a]))->text().toInt();
+                const int y = static_cast<QLabel*>(source(open[b]))->text().toInt();
+                for (int op = 1; op <= 4 && !entered; ++op) {
+                    const int r = result(x, op, y);
+                    if (!usable(r)) continue;
+                    std::vector<int> rest{r};
+                    for (int o : open)
+                        if (o != open[a] && o != open[b]) rest.push_back(static_cast<QLabel*>(source(o))->text().toInt());
+                    const bool good = last ? r == p.target_number : canReachTarget(rest, p.target_number);
+                    if (!good) continue;
+                    enterStep({open[a], op, open[b]});
+                    entered = true;
+                }
+            }
+        }
+        if (!entered) return false;
+    }
+    return screen() != nullptr && shown("start_image");
 }
 
 void PuzzleDriver::solve() {

@@ -71,6 +71,13 @@ public:
     void playReplay();
     // Solves the problem, or claims it unsolvable when it is.
     void finish();
+    // Finishes the problem from whatever state the board is in, as a player would: ends a
+    // move, undoes a rejected step or erases one half entered, then enters steps that keep
+    // the target in reach (or claims). False when no way on can be found.
+    bool finishFromHere();
+    // The step being entered, as the board shows it.
+    int currentStep() const;
+    bool moving() const;
 
     ShellFixture f;
 };

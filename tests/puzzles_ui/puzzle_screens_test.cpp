@@ -10,12 +10,16 @@
 #include "shell/game_menus.h"
 #include "shell/game_record_writer.h"
 #include "shell/settings_menus.h"
+#include "shell/sign_in_screen.h"
+#include "shell/startup_screen.h"
+#include "shell/welcome_screen.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -25,6 +29,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <random>
 
 using namespace zentaro;
 using namespace zentaro::testing;
@@ -552,13 +557,30 @@ TEST_P(StepEntry, EraseAtEveryStage) {
     }
     EXPECT_EQ(pointerOf(d.screen()->centralWidget()), Pointer::normal);
     EXPECT_FALSE(d.board().time_bonus_lost);
-    // And a later step.
+    // And a later step, also while its second number moves: both its numbers and every
+    // other number the step may use can be picked again.
     d.enterStep(way[0]);
     d.pick(way[1].first);
     d.tickUntil([&] { return d.shown("erase_image"); });
     d.click("erase_image");
     EXPECT_TRUE(d.shown("first_step_answer_label"));
     EXPECT_EQ(pointerOf(d.source(s->table().number_count)), Pointer::hand);
+    std::vector<int> usable;
+    for (int i = 0; i <= s->table().number_count; ++i)
+        if (pointerOf(d.source(i)) == Pointer::hand) usable.push_back(i);
+    d.pick(way[1].first);
+    d.tickUntil([&] { return d.shown("erase_image"); });
+    d.chooseOperation(2, way[1].op);
+    d.pick(way[1].second);
+    d.fast(1, false);
+    d.click("erase_image");
+    d.fast(5, false);
+    EXPECT_FALSE(d.shown("SECOND_STEP_ANSWER_LABEL"));
+    for (int i = 0; i <= s->table().number_count; ++i) {
+        const bool open = std::find(usable.begin(), usable.end(), i) != usable.end();
+        EXPECT_EQ(pointerOf(d.source(i)) == Pointer::hand, open) << i;
+        if (open) EXPECT_EQ(fillOf(qobject_cast<QLabel*>(d.source(i))), colours::green) << i;
+    }
     for (std::size_t k = 1; k < way.size(); ++k) d.enterStep(way[k]);
     if (s->table().replay) d.playReplay();
     EXPECT_TRUE(d.shown("start_image"));
@@ -844,6 +866,99 @@ TEST(PuzzleSound, OffSilencesEveryCue) {
         d.slow(40);
         EXPECT_TRUE(d.f.output.played.empty()) << code;
         EXPECT_EQ(d.screen()->beeps(), 0) << code;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Routes into the puzzle screens
+
+// The welcome screen's "Main Puzzle Games" opens threeDM at level 1; a returning player is
+// taken from sign-in straight to the screen of his last level.
+TEST(PuzzleRoutes, WelcomeAndSignIn) {
+    {
+        PuzzleDriver d;
+        d.f.state.puzzle_instructions_seen = true;
+        d.f.context.setFactory(ScreenId::welcome, [](ShellContext& c) { return new WelcomeScreen(c); });
+        MainScreen* welcome = d.f.context.open(ScreenId::welcome);
+        QPushButton* main = nullptr;
+        for (QPushButton* b : welcome->findChildren<QPushButton*>())
+            if (b->text() == "Main Puzzle Games") main = b;
+        ASSERT_NE(main, nullptr);
+        main->click();
+        ASSERT_NE(d.screen(), nullptr);
+        EXPECT_EQ(d.screen()->objectName(), "threeDM");
+        EXPECT_EQ(d.f.state.game_code, 1);
+        EXPECT_EQ(d.f.state.trial_seconds, 150);
+    }
+    {
+        PuzzleDriver d;
+        d.f.writeLog("\"Ann Lee\",\"01-01-2020\",11,#TRUE#,900,30\r\n");
+        d.f.context.setFactory(ScreenId::startup, [](ShellContext& c) { return new StartupScreen(c); });
+        d.f.context.setFactory(ScreenId::sign_in, [](ShellContext& c) { return new SignInScreen(c); });
+        d.f.context.setFactory(ScreenId::welcome, [](ShellContext& c) { return new WelcomeScreen(c); });
+        QTest::keyClick(d.f.context.open(ScreenId::startup), Qt::Key_Space);
+        auto* list = d.f.context.current()->findChild<QListWidget*>("player_name_list");
+        ASSERT_NE(list, nullptr);
+        emit list->itemDoubleClicked(list->findItems("Ann Lee", Qt::MatchExactly).front());
+        ASSERT_NE(d.screen(), nullptr);
+        EXPECT_EQ(d.screen()->objectName(), "threeDS");
+        EXPECT_EQ(d.text("game_level_label"), "Level  3");
+        EXPECT_TRUE(d.screen()->findChild<SettingsMenus*>()->time_trial_item->isChecked());
+        EXPECT_TRUE(d.screen()->findChild<SettingsMenus*>()->hint_delay_items[5]->isChecked());
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Robustness
+
+// Random clicks on whatever is on the board, key presses, clock ticks and settings, during
+// presentations, moves and replays: nothing crashes, and every problem can still be
+// finished from where the clicks left it.
+TEST(PuzzleRobustness, RandomClicksNeverStrandAProblem) {
+    for (int code : {3, 7, 9, 12}) {
+        for (unsigned seed = 1; seed <= 3; ++seed) {
+            PuzzleDriver d;
+            d.f.state.hint_delay = 5;
+            d.open(code);
+            std::mt19937 rng(seed * 7919u + static_cast<unsigned>(code));
+            for (int round = 0; round < 20; ++round) {
+                if (!d.screen()) d.open(code);
+                for (int action = 0; action < 40; ++action) {
+                    PuzzleScreen* s = d.screen();
+                    if (!s) break;
+                    const int kind = static_cast<int>(rng() % 10);
+                    if (kind < 6) {
+                        // Mostly what may be clicked now, sometimes anything on the board.
+                        std::vector<QWidget*> targets, clickable;
+                        for (QWidget* w : s->centralWidget()->findChildren<QWidget*>()) {
+                            if (!w->isVisibleTo(s) || !(qobject_cast<ClickLabel*>(w) || qobject_cast<QPushButton*>(w)))
+                                continue;
+                            targets.push_back(w);
+                            if (pointerOf(w) == Pointer::hand) clickable.push_back(w);
+                        }
+                        const auto& from = !clickable.empty() && rng() % 4 != 0 ? clickable : targets;
+                        if (!from.empty()) d.click(from[rng() % from.size()]);
+                    } else if (kind == 6) {
+                        d.fast(1 + static_cast<int>(rng() % 4));
+                    } else if (kind == 7) {
+                        d.slow(1);
+                    } else if (kind == 8) {
+                        QTest::keyClick(s, static_cast<Qt::Key>(Qt::Key_A + static_cast<int>(rng() % 26)));
+                    } else {
+                        auto* menus = s->findChild<SettingsMenus*>();
+                        QAction* items[] = {menus->sound_on_item, menus->sound_off_item, menus->flask_on_item,
+                                            menus->flask_off_item,
+                                            menus->hint_delay_items[static_cast<std::size_t>(rng() % kHintDelayItems)]};
+                        items[rng() % 5]->trigger();
+                    }
+                }
+                if (!d.screen()) continue;
+                const bool inProblem = d.f.state.problem_number > 0 && !d.board().game_over;
+                if (inProblem) {
+                    EXPECT_TRUE(d.finishFromHere()) << "screen " << code << " seed " << seed << " round " << round;
+                }
+            }
+        }
     }
 }
 

@@ -41,59 +41,93 @@ bool wrongFirstStep(PuzzleDriver& d, PlannedStep& out) {
     return false;
 }
 
+// Starts problems until one can be solved (finishing the others).
+void startSolvable(PuzzleDriver& d) {
+    d.startProblem();
+    while (d.board().problem.no_solution_problem) {
+        d.finish();
+        d.startProblem();
+    }
+}
+
+bool moving(const PuzzleDriver& d) {
+    const int s = d.board().moving_source;
+    return s >= 0 && d.board().source_moving[static_cast<std::size_t>(s)];
+}
+
 void shoot(int game_code, const char* name) {
     {
         PuzzleDriver d;
         d.open(game_code);
-        save(d, name, "1_before_start");
+        save(d, name, "01_before_start");
         d.click("start_image");
-        d.tickUntil([&] { return d.screen()->board().problem_clock_running || d.shown("puzzle_square", 1); }, 400);
+        d.tickUntil([&] { return d.board().problem_clock_running || d.shown("puzzle_square", 1); }, 400);
         d.fast(1);
-        save(d, name, "2_mid_presentation");
+        save(d, name, "02_mid_presentation");
         d.tickUntil([&] { return d.board().problem_clock_running; }, 400);
-        d.f.clock.advance(20);
+        while (d.board().problem.no_solution_problem) {
+            d.finish();
+            d.startProblem();
+        }
+        d.f.clock.advance(8);
         d.fast(1);
-        save(d, name, "3_problem_shown");
-        d.fast(1);
+        save(d, name, "03_problem_shown");
         const auto way = recordedWay(d.board().problem);
-        if (!way.empty()) {
-            d.pick(way[0].first);
-            d.fast(1, false);
-            save(d, name, "4_number_moving");
-            d.tickUntil([&] { return d.screen()->board().move_tick == 0 || !d.board().source_moving[static_cast<std::size_t>(d.board().moving_source)]; });
-            d.chooseOperation(1, way[0].op);
-            save(d, name, "5_operation_chosen");
-            d.pick(way[0].second);
-            d.tickUntil([&] { return !d.board().source_moving[static_cast<std::size_t>(d.board().moving_source)]; });
-            save(d, name, "6_first_step_done");
+        d.pick(way[0].first);
+        d.fast(1, false);
+        save(d, name, "04_number_moving");
+        d.tickUntil([&] { return !moving(d); });
+        save(d, name, "05_choose_operation");
+        d.chooseOperation(1, way[0].op);
+        d.pick(way[0].second);
+        d.tickUntil([&] { return !moving(d); });
+        d.pick(way[1].first);
+        d.tickUntil([&] { return !moving(d); });
+        d.chooseOperation(2, way[1].op);
+        save(d, name, "06_mid_second_step");
+        d.pick(way[1].second);
+        d.tickUntil([&] { return !moving(d); });
+        if (d.screen()->table().replay) {
+            save(d, name, "07_see_third_step");
+            d.click("SHOW_STEPS_3_AND_4_IMAGE");
+            d.slow(3, false);
+            save(d, name, "08_replay_third_step");
+            d.slow(2, false);
+            d.click("SHOW_STEPS_3_AND_4_IMAGE");
+            d.slow(5, false);
+            save(d, name, "09_replay_done");
+        } else {
+            for (std::size_t k = 2; k < way.size(); ++k) d.enterStep(way[k]);
+            save(d, name, "07_solved");
         }
     }
     {
         PuzzleDriver d;
         d.open(game_code);
-        d.startProblem();
+        startSolvable(d);
         PlannedStep wrong;
         while (d.board().problem.no_solution_problem || !wrongFirstStep(d, wrong)) {
             d.finish();
             d.startProblem();
         }
         d.enterStep(wrong);
-        save(d, name, "7_rejected_step");
+        save(d, name, "10_rejected_step");
     }
     {
         PuzzleDriver d;
         d.f.state.hint_delay = 5;
         d.open(game_code);
-        d.startProblem();
+        startSolvable(d);
         d.run(6);
-        save(d, name, "8_hint_offered");
+        save(d, name, "11_hint_offered");
         d.click("SHOW_FIRST_HINT_IMAGE");
-        save(d, name, "9_hint_shown");
-        if (d.screen()->table().second_hint && !d.board().problem.no_solution_problem) {
+        d.fast(1);
+        save(d, name, "12_hint_shown");
+        if (d.screen()->table().second_hint) {
             d.enterStep(recordedWay(d.board().problem)[0]);
             d.run(6);
             d.click("show_second_hint_image");
-            save(d, name, "10_second_hint_shown");
+            save(d, name, "13_second_hint_shown");
         }
     }
     {
@@ -106,9 +140,9 @@ void shoot(int game_code, const char* name) {
             d.finish();
             if (d.text("start_label") == "show scores") break;
         }
-        save(d, name, "11_bonus_box");
+        save(d, name, "14_bonus_box");
         d.slow(d.screen()->table().bonus_ticks);
-        save(d, name, "12_game_over");
+        save(d, name, "15_game_over");
     }
 }
 
