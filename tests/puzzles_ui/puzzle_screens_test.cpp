@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QListWidget>
+#include <QPointer>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -579,7 +580,9 @@ TEST_P(StepEntry, EraseAtEveryStage) {
     for (int i = 0; i <= s->table().number_count; ++i) {
         const bool open = std::find(usable.begin(), usable.end(), i) != usable.end();
         EXPECT_EQ(pointerOf(d.source(i)) == Pointer::hand, open) << i;
-        if (open) EXPECT_EQ(fillOf(qobject_cast<QLabel*>(d.source(i))), colours::green) << i;
+        if (open) {
+            EXPECT_EQ(fillOf(qobject_cast<QLabel*>(d.source(i))), colours::green) << i;
+        }
     }
     for (std::size_t k = 1; k < way.size(); ++k) d.enterStep(way[k]);
     if (s->table().replay) d.playReplay();
@@ -962,6 +965,49 @@ TEST(PuzzleRobustness, RandomClicksNeverStrandAProblem) {
     }
 }
 
+// A new game chosen from the menus in the middle of a presentation, a move or the replay
+// of steps 3 and 4 replaces the screen cleanly, and the new game plays.
+TEST(PuzzleRobustness, NewGameChosenMidAnimation) {
+    enum class Moment { presentation, move, replay };
+    for (Moment moment : {Moment::presentation, Moment::move, Moment::replay}) {
+        PuzzleDriver d;
+        d.open(moment == Moment::replay ? 9 : 7);
+        if (moment == Moment::presentation) {
+            d.click("start_image");
+            d.fast(1);
+        } else {
+            d.startProblem();
+            while (d.board().problem.no_solution_problem) {
+                d.finish();
+                d.startProblem();
+            }
+            const auto way = recordedWay(d.board().problem);
+            if (moment == Moment::move) {
+                d.pick(way[0].first);
+                d.fast(1, false);
+            } else {
+                d.enterStep(way[0]);
+                d.enterStep(way[1]);
+                d.click("SHOW_STEPS_3_AND_4_IMAGE");
+                d.slow(2, false);
+            }
+        }
+        QPointer<PuzzleScreen> old = d.screen();
+        d.screen()->findChild<SettingsMenus*>()->time_trial_item->trigger();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(old.isNull());
+        ASSERT_NE(d.screen(), nullptr);
+        d.screen()->fastTimer()->stop();
+        d.screen()->slowTimer()->stop();
+        EXPECT_EQ(d.f.state.problem_number, 0);
+        d.startProblem();
+        d.finish();
+        if (d.screen()->table().replay) d.playReplay();
+        EXPECT_TRUE(d.shown("start_image"));
+        EXPECT_EQ(d.f.quit_requests, 0);
+    }
+}
+
 // ---------------------------------------------------------------------------------------
 // Speed
 
@@ -991,7 +1037,15 @@ TEST(PuzzleSpeed, SlowestFastTickOnThreeDS) {
         }
         d.playReplay();
     }
-    std::printf("slowest threeDS fast tick: %.3f ms\n", slowest / 1e6);
+    // The window repainted with a number's trail on it (the paint happens after the tick).
+    d.startProblem();
+    d.pick(recordedWay(d.board().problem)[0].first);
+    d.fast(1, false);
+    QElapsedTimer paint;
+    paint.start();
+    d.screen()->grab();  // renders the whole window, trail included
+    std::printf("slowest threeDS fast tick: %.3f ms; the whole window drawn with a trail: %.3f ms\n",
+                slowest / 1e6, paint.nsecsElapsed() / 1e6);
     EXPECT_LT(slowest, 70'000'000) << "a tick must end well within the timer's period";
 }
 
