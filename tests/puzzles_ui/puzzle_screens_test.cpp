@@ -826,6 +826,16 @@ TEST(PuzzleMenus, OptionsAndSettings) {
     menus->hint_delay_items[12]->trigger();
     EXPECT_EQ(d.f.state.hint_delay, kNoHintDelay);
     EXPECT_EQ(d.screen()->objectName(), "threeD4") << "the hint delay does not reopen the screen";
+
+    // Sound off silences the very next cue, and on brings the cues back mid-presentation.
+    menus->sound_off_item->trigger();
+    const std::size_t before = d.f.output.played.size();
+    d.click("start_image");
+    d.fast(1);
+    EXPECT_EQ(d.f.output.played.size(), before);
+    menus->sound_on_item->trigger();
+    d.tickUntil([&] { return d.board().problem_clock_running; }, 400);
+    EXPECT_EQ(d.f.output.played.back(), Cue::pop);
     EXPECT_EQ(d.f.quit_requests, 0);
 }
 
