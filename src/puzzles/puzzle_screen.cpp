@@ -49,7 +49,7 @@ ClickLabel* makeClickLabel(QWidget* parent, const char* name, const QRect& r) {
     return l;
 }
 
-// An array element keeps the design's name and carries its index as a property.
+// An array element keeps the array's name and carries its index as a property.
 template <typename W>
 W* indexed(W* w, int index) {
     w->setProperty("index", index);
@@ -69,7 +69,7 @@ QByteArray rowName(int step, const char* rest) {
     return QByteArray(kRowWords[step - 1]) + "_step_" + rest;
 }
 
-// Names of the operation choices: the first step's keep their design spellings.
+// Names of the operation choices: the first step's have names of their own.
 QByteArray operationLabelName(int step, int op) {
     if (step == 1) {
         constexpr const char* names[4] = {"PLUS_OPERATION_LABEL", "MINUS_OPERATION_LABEL", "TIMES_OPERATION_LABEL",
@@ -136,8 +136,8 @@ void PuzzleScreen::buildBoard() {
 
 void PuzzleScreen::placeBackground(QLabel* picture, const QWidget* over, int dx, int dy, const QColor& fill) {
     const QRect r = over->geometry();
-    // The picture's corner stands where the design puts it; the plate itself frames the
-    // number evenly by |dx| pixels.
+    // The picture's corner stands at the given offset; the plate itself frames the number
+    // evenly by |dx| pixels.
     const QRect g(r.x() + dx, r.y() + dy, r.width() - 2 * dx, r.height() - dy - dx);
     picture->setGeometry(g);
     picture->setPixmap(pictures::plate(g.size(), fill, dx - dy));
@@ -686,7 +686,7 @@ void PuzzleScreen::runLoadSequence() {
     erase_.setVisible(false);
     erase_.dark->hide();
 
-    // 15. The flask squares start from their design places (the presentation keeps them).
+    // 15. The flask squares start from their first places (the presentation keeps them).
     // 16. Hand pointers on everything clickable; the board is hidden until a problem is made.
     for (int src = 0; src < sourceCount(); ++src) {
         setSourcePointer(src, Pointer::hand);

@@ -51,7 +51,7 @@ QColor fillOf(const QLabel* label);
 
 namespace pictures {
 // A rounded plate behind a number; `clear_top` pixels at its top stay transparent, so the
-// plate frames the number evenly wherever the design puts the picture's corner.
+// plate frames the number evenly wherever the picture's corner is placed.
 QPixmap plate(QSize size, const QColor& fill, int clear_top);
 // The picture of an operation (1 add, 2 subtract, 3 multiply, 4 divide) in a step row.
 QPixmap operation(int op, int size);

@@ -735,7 +735,7 @@ TEST_P(Loading, ScreenFromItsRow) {
     EXPECT_EQ(menus->combat_item != nullptr, s->table().combat_item);
     EXPECT_EQ(d.f.state.problem_number, 0);
     EXPECT_FALSE(d.f.state.score_screen_current);
-    // The design's names are the controls' object names.
+    // Controls carry their names as object names, for tests and readers.
     for (const char* name : {"instruction_label", "HINT_LABEL", "SHOW_FIRST_HINT_IMAGE", "SHOW_FIRST_HINT_LABEL",
                              "show_first_hint_dark", "answer_square", "answer_square_background", "letter_label",
                              "puzzle_square_background", "puzzle_square_cover", "step_one_label", "second_step_label",
