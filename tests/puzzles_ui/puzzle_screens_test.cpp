@@ -248,6 +248,25 @@ TEST(PuzzleTimeTrial, ShowScoresDuringTheBonusBox) {
     EXPECT_EQ(d.f.context.current()->objectName(), "show_scores_form");
 }
 
+// The start caption blinks yellow at tick 5 and black at tick 8 of its clock (the slow one
+// on threeDM, the fast one on the others).
+TEST(PuzzleStartButton, Blinks) {
+    for (int code : {1, 5}) {
+        PuzzleDriver d;
+        PuzzleScreen* s = d.open(code);
+        auto tick = [&] {
+            if (s->table().blink_on_fast) d.fast(1, false);
+            else d.slow(1, false);
+        };
+        for (int i = 0; i < 4; ++i) tick();
+        EXPECT_EQ(textColour(d.label("start_label")), colours::black) << code;
+        tick();
+        EXPECT_EQ(textColour(d.label("start_label")), colours::yellow) << code;
+        for (int i = 0; i < 3; ++i) tick();
+        EXPECT_EQ(textColour(d.label("start_label")), colours::black) << code;
+    }
+}
+
 // When "math.txt" cannot be written the game still ends on screen, with one line saying so.
 TEST(PuzzleGameOver, UnwritableLogIsReportedOnTheScreen) {
     PuzzleDriver d;
