@@ -521,7 +521,7 @@ void PuzzleScreen::buildMenus() {
 
     game_menus_->addExitAndHelp(menuBar());
     if (table_.claim_button && c.canOpen(ScreenId::no_solution_explanation)) {
-        if (auto* help = menuBar()->findChild<QMenu*>(QStringLiteral("help_menu"))) {
+        if (QMenu* help = game_menus_->help_menu) {
             QAction* item = new QAction(QStringLiteral("No Solution Explanation"), help);
             item->setObjectName("no_solution_explanation_item");
             help->insertAction(game_menus_->about_item, item);

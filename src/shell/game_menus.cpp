@@ -71,9 +71,9 @@ void GameMenus::addExitAndHelp(QMenuBar* bar) {
     exit_item = bar->addAction(QStringLiteral("Exit"));
     exit_item->setObjectName("exit_item");
     connect(exit_item, &QAction::triggered, this, [this] { context_.confirmQuit(false); });
-    QMenu* help = bar->addMenu(QStringLiteral("Help"));
-    help->setObjectName("help_menu");
-    about_item = help->addAction(QString::fromStdString(context_.profile.about_title));
+    help_menu = bar->addMenu(QStringLiteral("Help"));
+    help_menu->setObjectName("help_menu");
+    about_item = help_menu->addAction(QString::fromStdString(context_.profile.about_title));
     about_item->setObjectName("about_item");
     connect(about_item, &QAction::triggered, this, [this] {
         context_.dialogs.message(Dialogs::Icon::information, QString::fromStdString(context_.profile.about_title),

@@ -36,6 +36,7 @@ public:
     QAction* intermediate_item = nullptr;
     QAction* advanced_item = nullptr;
     QAction* exit_item = nullptr;
+    QMenu* help_menu = nullptr;  // screens put their own help entries before `about_item`
     QAction* about_item = nullptr;
 
 private:
