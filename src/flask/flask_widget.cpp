@@ -10,7 +10,7 @@ namespace zentaro {
 
 namespace {
 
-// Where the parts of the picture go, in flask pixels, worked out from the geometry so that
+// Where each piece of the picture goes, in flask pixels, worked out from the geometry so that
 // every place a square can reach lies inside the glass: a short neck, a cone as steep as the
 // places allow, then straight sides down to a rounded floor.
 struct FlaskLayout {
