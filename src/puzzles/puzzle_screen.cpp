@@ -694,16 +694,10 @@ void PuzzleScreen::runLoadSequence() {
         sources_[static_cast<std::size_t>(src)].background->hide();
         sources_[static_cast<std::size_t>(src)].cover->hide();
     }
-    for (QLabel* l : letters_)
-        if (l) l->hide();
-    answer_square_->hide();
-    answer_square_background_->hide();
+    hideTargetAndSteps();
     equal_sign_blue_->hide();
     for (int k = 1; k <= table_.rows; ++k) {
         StepRow& row = rows_[static_cast<std::size_t>(k - 1)];
-        clearRow(k);
-        row.title.setVisible(false);
-        row.panel->hide();
         for (ClickLabel* l : row.operation_labels)
             if (l) setPointer(l, Pointer::hand);
         for (ClickLabel* cover : {row.first_cover, row.second_cover}) setPointer(cover, Pointer::no_drop);

@@ -229,6 +229,8 @@ private:
     void judgeStep(int step, const WorkedStep& worked);
     void penalty(int step);
     void clearRow(int step);
+    // Letters, target and step rows out of sight and the rows emptied: the board between problems.
+    void hideTargetAndSteps();
     void undoStep(int step, bool by_erase);
     void slideNumber(int source, QPoint destination);
     void wipeNumber(int source, QPoint destination);

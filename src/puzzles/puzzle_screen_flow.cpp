@@ -227,18 +227,7 @@ void PuzzleScreen::prepareBoard() {
         if (src.yellow) src.yellow->hide();
         src.label->setFont(arialFont(table_.number_points, true));
     }
-    for (QLabel* l : letters_)
-        if (l) l->hide();
-    answer_square_->hide();
-    answer_square_background_->hide();
-    for (int k = 1; k <= table_.rows; ++k) {
-        StepRow& row = rows_[static_cast<std::size_t>(k - 1)];
-        clearRow(k);
-        row.title.setVisible(false);
-        row.panel->hide();
-        row.first->move(table_.first_left, row.first->y());
-        row.second->move(table_.second_left, row.second->y());
-    }
+    hideTargetAndSteps();
     operation_yellow_->hide();
 
     ++s.problem_number;
@@ -254,6 +243,21 @@ void PuzzleScreen::prepareBoard() {
     setWindowPointer(Pointer::hourglass);
     board_.problem_score = 100;
     board_.time_bonus_lost = false;
+}
+
+void PuzzleScreen::hideTargetAndSteps() {
+    for (QLabel* l : letters_)
+        if (l) l->hide();
+    answer_square_->hide();
+    answer_square_background_->hide();
+    for (int k = 1; k <= table_.rows; ++k) {
+        StepRow& row = rows_[static_cast<std::size_t>(k - 1)];
+        clearRow(k);
+        row.title.setVisible(false);
+        row.panel->hide();
+        row.first->move(table_.first_left, row.first->y());
+        row.second->move(table_.second_left, row.second->y());
+    }
 }
 
 // ---------------------------------------------------------------------------------------
