@@ -11,14 +11,7 @@ using namespace zentaro::riddlegen;
 
 namespace {
 Condition c(Kind kind, int a = 0, int b = 0, int cc = 0, int d = 0, int e = 0) {
-    Condition x;
-    x.kind = kind;
-    x.a = a;
-    x.b = b;
-    x.c = cc;
-    x.d = d;
-    x.e = e;
-    return x;
+    return makeCondition(kind, a, b, cc, d, e);
 }
 int f(Family family) { return static_cast<int>(family); }
 constexpr int kCounting = static_cast<int>(RunType::Counting);

@@ -49,6 +49,10 @@ struct Condition {
     friend bool operator==(const Condition&, const Condition&) = default;
 };
 
+inline Condition makeCondition(Kind kind, int a = 0, int b = 0, int c = 0, int d = 0, int e = 0) {
+    return Condition{kind, a, b, c, d, e};
+}
+
 Role roleOf(Kind kind);
 const char* kindName(Kind kind);
 

@@ -65,14 +65,7 @@ Fact makeFact(const Condition& c) {
 bool nice(int k) { return k <= 12 || k % 5 == 0; }
 
 Condition cond(Kind kind, int a = 0, int b = 0, int c = 0, int d = 0, int e = 0) {
-    Condition x;
-    x.kind = kind;
-    x.a = a;
-    x.b = b;
-    x.c = c;
-    x.d = d;
-    x.e = e;
-    return x;
+    return makeCondition(kind, a, b, c, d, e);
 }
 
 // Everything worth saying about the answer that can be combined with other facts.
