@@ -70,6 +70,4 @@ std::string firstHintFor(Screen screen, bool no_solution_problem, const Solution
 
 bool firstHintCostsPoints(int game_code) { return game_code != 1; }
 
-bool hintOfferDue(double seconds_since, int hint_delay) { return seconds_since > hint_delay; }
-
 } // namespace zentaro

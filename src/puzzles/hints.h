@@ -32,7 +32,4 @@ std::string firstHintFor(Screen screen, bool no_solution_problem, const Solution
 // Opening the second hint always halves it.
 bool firstHintCostsPoints(int game_code);
 
-// An offer is due once more than `hint_delay` seconds have passed (1000 = "No Hint").
-bool hintOfferDue(double seconds_since, int hint_delay);
-
 } // namespace zentaro

@@ -362,8 +362,6 @@ void PuzzleScreen::buildButtons() {
         replay_ = makeImageButton("SHOW_STEPS_3_AND_4_IMAGE", "SHOW_STEPS_3_AND_4_LABEL", "show_steps_3_dark",
                                   QStringLiteral("SEE THIRD STEP "), QRect(572, 238, 176, 44), QColor(255, 250, 160),
                                   QColor(255, 150, 0), arialFont(12, true), QColor(90, 30, 0));
-        // This caption catches its own clicks, which do nothing.
-        replay_.label->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     }
     if (table_.claim_button) {
         auto* shape = makeFrame(board_widget_, "no_solution_background_shape", QRect(552, 236, 204, 62),

@@ -39,7 +39,9 @@ void PuzzleScreen::onSourcePressed(int source) {
 
 void PuzzleScreen::onSourceClicked(int source) {
     Source& src = sources_[static_cast<std::size_t>(source)];
-    if (!shown(src.label)) return;
+    // A solved threeDS board keeps its green answers on view for steps 3 and 4; they are
+    // not picks any more, so a click on them does nothing.
+    if (!shown(src.label) || board_.problem_finished) return;
     const bool square = isSquare(source);
     const int step = currentStep();
     if (square) {

@@ -28,6 +28,10 @@ std::string firstNameOf(const std::string& name) {
 
 int hintDelayForItem(int item) { return item == kHintDelayItems - 1 ? kNoHintDelay : 5 * item + 5; }
 
+bool hintOfferDue(double seconds_since, int hint_delay) {
+    return hint_delay != kNoHintDelay && seconds_since > hint_delay;
+}
+
 bool hintDelayItemChecked(int item, int hint_delay) {
     if (item == kHintDelayItems - 1) return hint_delay == kNoHintDelay;
     return (item + 1) * 5 == hint_delay;

@@ -55,6 +55,8 @@ constexpr int kNoHintDelay = 1000;
 constexpr int kHintDelayItems = 13;  // "5 seconds" .. "60 seconds", "No Hint"
 int hintDelayForItem(int item);      // 5 * item + 5; item 12 gives 1000
 bool hintDelayItemChecked(int item, int hint_delay);
+// A hint is offered once more than `hint_delay` seconds have passed; "No Hint" never offers.
+bool hintOfferDue(double seconds_since, int hint_delay);
 std::string hintDelayItemCaption(int item);
 
 // Which screen a game_code plays on, and the time-trial length its routes set.

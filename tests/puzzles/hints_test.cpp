@@ -59,7 +59,4 @@ TEST(FirstHint, UnsolvableProblemSaysSo) {
 TEST(HintRules, PenaltyAndOffer) {
     EXPECT_FALSE(firstHintCostsPoints(1));
     for (int code = 2; code <= 12; ++code) EXPECT_TRUE(firstHintCostsPoints(code)) << code;
-    EXPECT_FALSE(hintOfferDue(5.0, 5));
-    EXPECT_TRUE(hintOfferDue(5.07, 5));
-    EXPECT_FALSE(hintOfferDue(999.0, 1000));
 }

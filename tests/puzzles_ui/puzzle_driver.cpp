@@ -1,4 +1,5 @@
 #include "puzzle_driver.h"
+#include "player_click.h"
 
 #include "zentaro_profile.h"
 
@@ -114,9 +115,15 @@ QWidget* PuzzleDriver::source(int index) const {
     return widget(answers[index - n]);
 }
 
-void PuzzleDriver::click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center()); }
+void PuzzleDriver::click(QWidget* w, std::source_location where) {
+    clickAt(w, Qt::LeftButton, Qt::NoModifier, where);
+}
 
-void PuzzleDriver::click(const char* name, int index) { click(widget(name, index)); }
+void PuzzleDriver::clickPlaceOf(QWidget* w) { clickWindowAt(w->window(), centreInWindow(w)); }
+
+void PuzzleDriver::click(const char* name, int index, std::source_location where) {
+    click(widget(name, index), where);
+}
 
 void PuzzleDriver::chooseOperation(int step, int op) {
     static const char* first[] = {"PLUS_OPERATION_LABEL", "MINUS_OPERATION_LABEL", "TIMES_OPERATION_LABEL",

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QString>
 
+#include <source_location>
 #include <vector>
 
 namespace zentaro::testing {
@@ -42,9 +43,14 @@ public:
     bool shown(const char* name, int index = -1) const;
     QWidget* source(int index) const;
 
-    void click(QWidget* w);
-    void click(const char* name, int index = -1);
-    void pick(int source) { click(this->source(source)); }
+    // Clicks land where a player's would (see player_click.h); failures name the caller.
+    void click(QWidget* w, std::source_location where = std::source_location::current());
+    void click(const char* name, int index = -1, std::source_location where = std::source_location::current());
+    // A click at the place of `w`, on whatever lies on top there (a cover over a used number).
+    void clickPlaceOf(QWidget* w);
+    void pick(int source, std::source_location where = std::source_location::current()) {
+        click(this->source(source), where);
+    }
     void chooseOperation(int step, int op);
 
     // Clock ticks. With `advance` the fake clock moves by the timer's period first.

@@ -340,15 +340,28 @@ TEST(PuzzleHints, NoOfferAfterAPick) {
     EXPECT_EQ(d.screen()->beeps(), 0);
 }
 
-// "No Hint" (1000) never offers within a problem.
-TEST(PuzzleHints, NoHintNeverOffers) {
+class NoHint : public ::testing::TestWithParam<int> {};
+
+// "No Hint" never offers within a problem, not even past 1000 seconds: no offer, no beep,
+// and the score keeps its no-hint state.
+TEST_P(NoHint, NeverOffers) {
     PuzzleDriver d;
     d.f.state.hint_delay = kNoHintDelay;
-    d.open(6);
-    d.startProblem();
-    d.run(300.0);
+    PuzzleScreen* s = d.open(GetParam());
+    startProblemThat(d, solvable);
+    d.run(1100.0);
     EXPECT_FALSE(d.shown("SHOW_FIRST_HINT_IMAGE"));
+    EXPECT_EQ(s->beeps(), 0);
+    EXPECT_FALSE(d.board().hint_used_this_problem);
+    if (s->table().second_hint) {
+        d.enterStep(recordedWay(d.board().problem)[0]);
+        d.run(1100.0);
+        EXPECT_FALSE(d.shown("show_second_hint_image"));
+        EXPECT_EQ(s->beeps(), 0);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, NoHint, ::testing::Values(2, 6, 10));
 
 struct SecondHintCase {
     int game_code;
@@ -403,18 +416,23 @@ TEST_P(SecondHint, FollowsAGoodFirstStep) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, SecondHint, ::testing::Values(SecondHintCase{6, 0}, SecondHintCase{10, 1}));
 
-// threeDS plays steps 3 and 4 itself, one click each, on the slow clock; the clicks cost nothing.
-TEST(PuzzleReplay, ThreeDSShowsStepsThreeAndFour) {
+class Replay : public ::testing::TestWithParam<int> {};
+
+// threeDS plays steps 3 and 4 itself, one click each (anywhere on the button, its caption
+// included), on the slow clock; the clicks cost nothing, and "Next Problem" follows.
+TEST_P(Replay, ThreeDSShowsStepsThreeAndFourThenNextProblem) {
+    const int game_code = GetParam();
     PuzzleDriver d;
-    PuzzleScreen* s = d.open(9);
-    d.startProblem();
+    PuzzleScreen* s = d.open(game_code);
+    startProblemThat(d, solvable);
+    const int before = d.board().total_score;
     at(d, 3.0);
     const auto way = recordedWay(d.board().problem);
     d.enterStep(way[0]);
     d.enterStep(way[1]);
     ASSERT_TRUE(d.board().problem_finished);
     const int scored = d.board().total_score;
-    EXPECT_EQ(scored, 100 + timeBonusPoints(9, 3.0));
+    EXPECT_EQ(scored - before, 100 + timeBonusPoints(game_code, 3.0));
     ASSERT_TRUE(d.board().replay_plan.has_value());
     const ReplayPlan plan = *d.board().replay_plan;
     EXPECT_TRUE(d.shown("SHOW_STEPS_3_AND_4_IMAGE"));
@@ -424,8 +442,6 @@ TEST(PuzzleReplay, ThreeDSShowsStepsThreeAndFour) {
     // The third step's sources turn a darker green.
     EXPECT_EQ(fillOf(qobject_cast<QLabel*>(d.source(plan.third.first.source))), colours::darker_green);
 
-    d.click("SHOW_STEPS_3_AND_4_LABEL");  // the caption's own click does nothing
-    EXPECT_EQ(d.board().replay_step, 0);
     d.click("SHOW_STEPS_3_AND_4_IMAGE");
     EXPECT_FALSE(d.shown("SHOW_STEPS_3_AND_4_IMAGE"));
     EXPECT_EQ(d.text("SHOW_STEPS_3_AND_4_LABEL"), "SEE FOURTH STEP ");
@@ -450,7 +466,22 @@ TEST(PuzzleReplay, ThreeDSShowsStepsThreeAndFour) {
     EXPECT_TRUE(d.shown("correct_image"));
     EXPECT_EQ(d.board().total_score, scored);
     EXPECT_EQ(s->beeps(), 0);
+
+    // A finished board answers clicks on its green step answers with nothing.
+    d.f.output.played.clear();
+    const QString instruction = d.text("instruction_label");
+    d.clickPlaceOf(d.widget("SECOND_STEP_ANSWER_LABEL"));
+    EXPECT_TRUE(d.f.output.played.empty());
+    EXPECT_EQ(d.text("instruction_label"), instruction);
+
+    const int problem = d.f.state.problem_number;
+    d.click("start_image");
+    d.tickUntil([&] { return d.board().problem_clock_running; }, 400);
+    EXPECT_EQ(d.f.state.problem_number, problem + 1);
+    EXPECT_TRUE(d.board().problem_clock_running);
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, Replay, ::testing::Values(9, 10, 11, 12));
 
 // ---------------------------------------------------------------------------------------
 // The no-solution claim
@@ -684,8 +715,17 @@ TEST_P(StepEntry, RefusalsAndSwap) {
     d.pick(large);  // before the operation
     EXPECT_EQ(d.f.output.played.back(), Cue::error);
     EXPECT_EQ(d.text("instruction_label"), t.msg_square_ops_shown.text);
-    d.pick(small);  // the used square
-    EXPECT_EQ(d.text("instruction_label"), t.msg_operation_due.text);
+    // The used square: refused with a message, except on threeDS where a cover over it takes
+    // the click and nothing happens.
+    d.f.output.played.clear();
+    const QString before = d.text("instruction_label");
+    d.clickPlaceOf(d.source(small));
+    if (t.screen == Screen::threeDS) {
+        EXPECT_TRUE(d.f.output.played.empty());
+        EXPECT_EQ(d.text("instruction_label"), before);
+    } else {
+        EXPECT_EQ(d.text("instruction_label"), t.msg_operation_due.text);
+    }
     d.chooseOperation(1, 2);
     EXPECT_EQ(d.text("instruction_label"), "Now click on the next number from your solution.");
     d.f.output.played.clear();
@@ -696,9 +736,11 @@ TEST_P(StepEntry, RefusalsAndSwap) {
     EXPECT_EQ(d.text("first_step_answer_label"), QString::number(value(p, large) - value(p, small)));
     EXPECT_EQ(std::count(d.f.output.played.begin(), d.f.output.played.end(), Cue::drop), 2)
         << "the pick and the swap";
-    // A used square refused as not green.
-    d.pick(small);
-    EXPECT_EQ(d.f.output.played.back(), Cue::error);
+    // A used square refused as not green (on threeDS its cover ignores the click).
+    d.f.output.played.clear();
+    d.clickPlaceOf(d.source(small));
+    if (t.screen == Screen::threeDS) EXPECT_TRUE(d.f.output.played.empty());
+    else EXPECT_EQ(d.f.output.played.back(), Cue::error);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StepEntry, ::testing::Values(1, 3, 5, 7, 9, 12));
@@ -969,7 +1011,7 @@ TEST(PuzzleRobustness, RandomClicksNeverStrandAProblem) {
                             if (pointerOf(w) == Pointer::hand) clickable.push_back(w);
                         }
                         const auto& from = !clickable.empty() && rng() % 4 != 0 ? clickable : targets;
-                        if (!from.empty()) d.click(from[rng() % from.size()]);
+                        if (!from.empty()) d.clickPlaceOf(from[rng() % from.size()]);
                     } else if (kind == 6) {
                         d.fast(1 + static_cast<int>(rng() % 4));
                     } else if (kind == 7) {
@@ -1030,8 +1072,7 @@ TEST(PuzzleRobustness, NewGameChosenMidAnimation) {
         d.screen()->slowTimer()->stop();
         EXPECT_EQ(d.f.state.problem_number, 0);
         d.startProblem();
-        d.finish();
-        if (d.screen()->table().replay) d.playReplay();
+        d.finish();  // on threeDS this plays steps 3 and 4 as well
         EXPECT_TRUE(d.shown("start_image"));
         EXPECT_EQ(d.f.quit_requests, 0);
     }

@@ -60,6 +60,15 @@ TEST(AppState, HintDelayItems) {
             EXPECT_EQ(hintDelayItemChecked(i, c.delay), i == c.checked) << c.delay << " item " << i;
 }
 
+// An offer waits for more than the delay; "No Hint" never offers, however long a problem runs.
+TEST(AppState, HintOfferDue) {
+    EXPECT_FALSE(hintOfferDue(5.0, 5));
+    EXPECT_TRUE(hintOfferDue(5.07, 5));
+    EXPECT_FALSE(hintOfferDue(999.0, kNoHintDelay));
+    EXPECT_FALSE(hintOfferDue(1000.5, kNoHintDelay));
+    EXPECT_FALSE(hintOfferDue(86399.0, kNoHintDelay));
+}
+
 TEST(AppState, RoutesByGameCode) {
     const struct { int code; GameScreen screen; int trial; bool unsolvable; } cases[] = {
         {1, GameScreen::three_numbers, 150, false}, {4, GameScreen::three_numbers, 150, true},

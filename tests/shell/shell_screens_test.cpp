@@ -1,3 +1,4 @@
+#include "player_click.h"
 #include "shell_fixture.h"
 #include "zentaro_profile.h"
 
@@ -166,7 +167,7 @@ TEST_F(ShellScreens, SignInRefusals) {
         box->clear();
         QTest::keyClicks(box, QString::fromUtf8(c.typed));
         EXPECT_TRUE(ok->isEnabled());
-        QTest::mouseClick(ok, Qt::LeftButton);
+        clickAt(ok);
         EXPECT_EQ(f.dialogs.shown.back().title, c.title);
         EXPECT_EQ(f.dialogs.shown.back().text, c.text);
         EXPECT_FALSE(ok->isEnabled());
@@ -235,14 +236,14 @@ TEST_F(ShellScreens, ReturningPuzzlePlayerWithoutPuzzleScreensIsWelcomed) {
 TEST_F(ShellScreens, ExitAsksFirst) {
     MainScreen* signIn = startAndSkipToSignIn();
     auto* exitButton = child<QPushButton>(signIn, "exit_command");
-    QTest::mouseClick(exitButton, Qt::LeftButton);
+    clickAt(exitButton);
     ASSERT_FALSE(f.dialogs.shown.empty());
     EXPECT_EQ(f.dialogs.shown.back().title, "Quit?");
     EXPECT_EQ(f.dialogs.shown.back().text, "Are You Sure You Want To Quit?" + QString(88, ' '));
     EXPECT_EQ(f.quit_requests, 0);
     EXPECT_EQ(f.context.current(), signIn);
     f.dialogs.answer_yes = true;
-    QTest::mouseClick(exitButton, Qt::LeftButton);
+    clickAt(exitButton);
     EXPECT_EQ(f.quit_requests, 1);
 }
 
@@ -260,7 +261,7 @@ TEST_F(ShellScreens, WelcomeButtons) {
     EXPECT_TRUE(child<QPushButton>(welcome, "basic_button")->isEnabled());
     for (const char* name : {"intermediate_button", "advanced_button", "main_game_command", "grand_overview_button"})
         EXPECT_FALSE(child<QPushButton>(welcome, name)->isEnabled()) << name;
-    QTest::mouseClick(child<QPushButton>(welcome, "basic_button"), Qt::LeftButton);
+    clickAt(child<QPushButton>(welcome, "basic_button"));
     EXPECT_FALSE(welcome->isEnabled());
     EXPECT_TRUE(welcome->isVisible());
     MainScreen* chooser = f.context.current();
@@ -277,7 +278,7 @@ TEST_F(ShellScreens, MainPuzzleGamesOpensLevelOne) {
     MainScreen* welcome = signInAs("Ann");
     auto* main = child<QPushButton>(welcome, "main_game_command");
     ASSERT_TRUE(main->isEnabled());
-    QTest::mouseClick(main, Qt::LeftButton);
+    clickAt(main);
     EXPECT_EQ(f.context.current()->objectName(), "stub_game_screen");
     EXPECT_EQ(f.state.game_code, 1);
     EXPECT_EQ(f.state.trial_seconds, 150);
@@ -407,7 +408,7 @@ TEST_F(ScoreScreenTest, PlayAgain) {
     f.state.problem_number = 10;
     auto* again = child<QPushButton>(s, "PLAY_AGAIN_COMMAND");
     ASSERT_TRUE(again->isEnabled());
-    QTest::mouseClick(again, Qt::LeftButton);
+    clickAt(again);
     EXPECT_EQ(f.context.current()->objectName(), "stub_game_screen");
     EXPECT_FALSE(f.state.score_screen_current);
     EXPECT_EQ(f.state.problem_number, 0);

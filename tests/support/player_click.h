@@ -8,6 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <source_location>
+
+// Readable failure messages for texts the player sees.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace zentaro::testing {
 
 inline QString describeWidget(const QWidget* w) {
@@ -40,7 +46,10 @@ inline bool reachableByClick(QWidget* control) {
 // A click at the control's centre on its window. Fails the running test when another widget
 // lies on top there, or the control is not on the screen; returns whether the click landed.
 inline bool clickAt(QWidget* control, Qt::MouseButton button = Qt::LeftButton,
-                    Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+                    Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                    std::source_location where = std::source_location::current()) {
+    // Failures name the test line that asked for the click.
+    const ::testing::ScopedTrace trace(where.file_name(), static_cast<int>(where.line()), "click asked for here");
     if (!control) {
         ADD_FAILURE() << "click on a control that does not exist";
         return false;
