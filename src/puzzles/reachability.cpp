@@ -72,15 +72,17 @@ std::string pairHintFour(int q, const Named& wk, const Named& wl, int result) {
     return std::string(kSecondHintPrefix) + text + " = " + signSlot(result);
 }
 
-// threeDS: the ways through the pair w_k o_q w_l.
-std::string pairHintFive(int q, const Named& wk, const Named& wl, int result) {
+// threeDS: the ways through the pair w_k o w_l. The pair is named by the relation its value
+// fits, the last that fits winning (4 - 2 and 4 / 2 both give 2: the division is named), as
+// the first step's name is; the larger letter comes first for a difference or a quotient.
+std::string pairHintFive(const Named& wk, const Named& wl, int result) {
+    const Named& big = larger(wk, wl);
+    const Named& small = smaller(wk, wl);
     std::string text;
-    switch (q) {
-    case 0: text = wk.letter + " + " + wl.letter; break;
-    case 1: text = larger(wk, wl).letter + " - " + smaller(wk, wl).letter; break;
-    case 2: text = wk.letter + " X " + wl.letter; break;
-    default: text = larger(wk, wl).letter + " / " + smaller(wk, wl).letter; break;
-    }
+    if (result == wk.value + wl.value) text = wk.letter + " + " + wl.letter;
+    if (result == big.value - small.value) text = big.letter + " - " + small.letter;
+    if (result == wk.value * wl.value) text = wk.letter + " X " + wl.letter;
+    if (small.value != 0 && result * small.value == big.value) text = big.letter + " / " + small.letter;
     return std::string(kSecondHintPrefix) + text + " = " + signSlot(result);
 }
 
@@ -169,7 +171,7 @@ bool searchFiveAfterFirst(const std::array<Named, 6>& w, int r, int target, Pass
             for (int q2 = 0; q2 < 4; ++q2) {
                 if (!pass.allows(next[q2])) continue;
                 if (hits(combine_full(next[q2], wm.value), target)) {
-                    hint = pairHintFive(q, wk, wl, pair_kl[q]);
+                    hint = pairHintFive(wk, wl, pair_kl[q]);
                     return true;
                 }
             }
@@ -180,7 +182,7 @@ bool searchFiveAfterFirst(const std::array<Named, 6>& w, int r, int target, Pass
             for (int q2 = 0; q2 < 4; ++q2) {
                 if (!pass.allows(next[q2])) continue;
                 if (hits(combine_full(r, next[q2]), target)) {
-                    hint = pairHintFive(q, wk, wl, pair_kl[q]);
+                    hint = pairHintFive(wk, wl, pair_kl[q]);
                     return true;
                 }
             }

@@ -105,6 +105,26 @@ TEST(SecondHint, FiveNumberWays) {
     EXPECT_FALSE(v.solves_problem);
 }
 
+// threeDS names a pair by the last relation its value fits (+, -, X, /), whichever operation
+// the search tried first. 1 2 3 4 9 after C + A = 4, with the pair D o B (4 and 2).
+TEST(SecondHint, FiveNumberPairNamedByTheLastRelationThatFits) {
+    const struct {
+        int target;
+        const char* hint;
+    } cases[] = {
+        {22, "HINT  D / B =  2"},  // 4 + ((4 / 2) x 9): 4 - 2 fits too, the quotient wins
+        {14, "HINT  D / B =  2"},  // ((4 / 2) x 9) - 4
+        {12, "HINT  B + D =  6"},
+        {4, "HINT  B X D =  8"},
+        {24, "HINT  E - B =  7"},
+    };
+    for (const auto& c : cases) {
+        const StepVerdict v = firstStep(Screen::threeDS, {1, 2, 3, 4, 9}, 2, Operation::add, 0, c.target);
+        ASSERT_TRUE(v.on_track) << c.target;
+        EXPECT_EQ(v.second_hint, c.hint) << c.target;
+    }
+}
+
 // The verdict always equals a plain search over every pairing (the order only picks the hint).
 TEST(StepJudge, VerdictMatchesAnExhaustiveSearch) {
     std::mt19937 gen(99);
