@@ -21,6 +21,7 @@ struct AppState {
     int problem_number = 0;
     int games_finished = 0;
     int last_game_score = 0;
+    bool last_game_saved = true;  // false when its results-log line could not be written
     int hint_delay = 15;
     bool sound_on = true;
     bool flask_graphics_on = true;

@@ -7,6 +7,7 @@ bool recordFinishedGame(AppState& state, const ResultsLog& log, const Clock& clo
     const GameRecord record{state.player_name, clock.dateText(), state.game_code, state.time_trial, score,
                             state.hint_delay};
     const bool stored = log.append(record);
+    state.last_game_saved = stored;
     ++state.games_finished;
     return stored;
 }

@@ -1,6 +1,7 @@
 #include "score_screen.h"
 
 #include "shell/captions.h"
+#include "shell/game_record_writer.h"
 #include "shell/game_menus.h"
 #include "shell/shell_context.h"
 
@@ -54,7 +55,13 @@ ScoreScreen::ScoreScreen(ShellContext& context) : MainScreen(context, "show_scor
 
     summary_ = summarizeScores(context.log().history(state.player_name, state.game_code, trial));
 
-    high_scores_label_->setText(fromStd(summary_.high_scores_text));
+    if (state.last_game_saved) {
+        high_scores_label_->setText(fromStd(summary_.high_scores_text));
+    } else {
+        // The list would leave this game out without a word why; say why instead.
+        high_scores_label_->setText(QString::fromLatin1(kScoreNotSavedText));
+        setTextColour(high_scores_label_, QColor(170, 0, 0));
+    }
     const ScoreTitles titles = context.profile.score_titles ? context.profile.score_titles(state) : ScoreTitles{};
     setWindowTitle(fromStd(titles.window_title));
     level_label_.setText(fromStd(titles.level_label));
@@ -62,9 +69,9 @@ ScoreScreen::ScoreScreen(ShellContext& context) : MainScreen(context, "show_scor
 
     placeScore(player_score_, state.last_game_score);
     placeScore(player_highest_score_, summary_.highest);
-    your_last_10_game_label_.setText(QStringLiteral("YOUR LAST ") + QString::number(summary_.m) +
+    your_last_10_game_label_.setText(QStringLiteral("YOUR LAST ") + fromStd(signSlot(summary_.m)) +
                                      QStringLiteral(" GAME"));
-    rank_for_10_label_.setText(QStringLiteral("For Your Last ") + QString::number(summary_.m) +
+    rank_for_10_label_.setText(QStringLiteral("For Your Last ") + fromStd(signSlot(summary_.m)) +
                                QStringLiteral(" Games"));
     if (summary_.n == 1) {
         last_panel_->hide();

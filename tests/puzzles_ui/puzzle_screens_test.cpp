@@ -278,9 +278,18 @@ TEST(PuzzleGameOver, UnwritableLogIsReportedOnTheScreen) {
     }
     EXPECT_EQ(d.text("start_label"), "show scores");
     EXPECT_TRUE(d.shown("GAME_OVER"));
+    const QString notSaved = "Your score could not be saved: the results file cannot be written.";
     EXPECT_TRUE(d.shown("score_not_saved_label"));
-    EXPECT_EQ(d.text("score_not_saved_label"), kScoreNotSavedText);
+    EXPECT_EQ(d.text("score_not_saved_label"), notSaved);
     EXPECT_TRUE(d.f.dialogs.shown.empty());
+
+    // The score screen shows this game's score and says in one line why it is not listed.
+    const int total = d.board().total_score;
+    d.click("start_image");
+    ASSERT_EQ(d.f.context.current()->objectName(), "show_scores_form");
+    auto* scores = d.f.context.current();
+    EXPECT_EQ(scores->findChild<QLabel*>("player_score")->text(), QString(" %1").arg(total));
+    EXPECT_EQ(scores->findChild<QLabel*>("high_scores_label")->text(), notSaved);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -333,8 +333,8 @@ TEST_F(ScoreScreenTest, FirstGameOfALevel) {
     EXPECT_EQ(s->summary().n, 1);
     EXPECT_FALSE(child(s, "last_panel")->isVisibleTo(s));
     EXPECT_FALSE(child(s, "your_last_10_game_container")->isVisibleTo(s));
-    EXPECT_EQ(child<QLabel>(s, "your_last_10_game_label")->text(), "YOUR LAST 1 GAME");
-    EXPECT_EQ(child<QLabel>(s, "rank_for_10_label")->text(), "For Your Last 1 Games");
+    EXPECT_EQ(child<QLabel>(s, "your_last_10_game_label")->text(), "YOUR LAST  1 GAME");
+    EXPECT_EQ(child<QLabel>(s, "rank_for_10_label")->text(), "For Your Last  1 Games");
     EXPECT_EQ(s->windowTitle(), "Zentaro - Math Edition / 4 Numbers Puzzle Game / Ann Playing");
     EXPECT_EQ(child<QLabel>(s, "level_number_label")->text(), " LEVEL 2");
     // Time-trial captions in every rank label.
@@ -384,7 +384,7 @@ TEST_F(ScoreScreenTest, PromotionFrom790To805) {
     s->onTimerTick();
     EXPECT_FALSE(s->promotionShown());
     EXPECT_EQ(s->summary().m, 10);
-    EXPECT_EQ(child<QLabel>(s, "rank_for_10_label")->text(), "For Your Last 10 Games");
+    EXPECT_EQ(child<QLabel>(s, "rank_for_10_label")->text(), "For Your Last  10 Games");
 }
 
 // The promotion notice also ends when the ten seconds run across midnight.
