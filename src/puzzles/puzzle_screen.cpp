@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGraphicsDropShadowEffect>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -56,6 +57,8 @@ W* indexed(W* w, int index) {
     return w;
 }
 
+// Pixels kept free between a number and each side of its square (frame and plate included).
+constexpr int kNumberMargin = 8;
 constexpr const char* kRowTitles[4] = {"First Step", "Second Step", "Third Step", "Fourth Step"};
 constexpr const char* kRowTitleNames[4] = {"step_one_label", "second_step_label", "step_three_label",
                                            "step_four_label"};
@@ -330,6 +333,13 @@ void PuzzleScreen::buildButtons() {
                                                 " border-radius: 16px;"));
     start_ = makeImageButton("start_image", "start_label", "start_dark", QStringLiteral("start"), startRect,
                              QColor(130, 255, 130), QColor(0, 170, 60), arialFont(18, true), colours::black);
+    // The caption blinks black and yellow; a dark outline keeps the yellow phase readable on
+    // the light green.
+    auto* outline = new QGraphicsDropShadowEffect(start_.label);
+    outline->setOffset(0, 0);
+    outline->setBlurRadius(6);
+    outline->setColor(QColor(0, 50, 0));
+    start_.label->setGraphicsEffect(outline);
     start_.backing = startPanel;
 
     auto* erasePanel = makeFrame(board_widget_, "erase_background_image", QRect(582, 44, 156, 64),
@@ -364,17 +374,17 @@ void PuzzleScreen::buildButtons() {
                                   QColor(255, 150, 0), arialFont(12, true), QColor(90, 30, 0));
     }
     if (table_.claim_button) {
-        auto* shape = makeFrame(board_widget_, "no_solution_background_shape", QRect(552, 236, 204, 62),
+        // Clear of the window's right edge, with room around the caption.
+        auto* shape = makeFrame(board_widget_, "no_solution_background_shape", QRect(554, 236, 186, 62),
                                 QStringLiteral("background: rgb(255,255,0); border: 2px solid black;"
                                                " border-radius: 14px;"));
-        QFont claimFont = arialFont(20, true, true);
-        claimFont.setPointSizeF(20.25);
+        const QFont claimFont = arialFont(16, true, true);
         claim_ = makeImageButton("no_solution_image", "no_solution_label", "no_solution_dark",
-                                 QStringLiteral("UNSOLVABLE"), QRect(558, 242, 192, 50), QColor(90, 90, 110),
+                                 QStringLiteral("UNSOLVABLE"), QRect(560, 242, 174, 50), QColor(90, 90, 110),
                                  QColor(10, 10, 30), claimFont, colours::yellow);
         claim_.backing = shape;
         claim_.shadow = makeLabel(board_widget_, "no_solution_black_label", QStringLiteral("UNSOLVABLE"),
-                                  QRect(560, 244, 192, 50), claimFont, Qt::black, Qt::AlignCenter);
+                                  QRect(562, 244, 174, 50), claimFont, Qt::black, Qt::AlignCenter);
         claim_.shadow->setAttribute(Qt::WA_TransparentForMouseEvents);
         claim_.label->raise();
     } else {
@@ -435,7 +445,7 @@ void PuzzleScreen::buildPictures() {
     auto* inner = makeFrame(game_over_box_, "advanced_game_over", QRect(0, 0, 560, 230),
                             QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fff7b0,"
                                            " stop:1 #ffc640); border: 4px solid #d05000; border-radius: 26px;"));
-    well_done_label_ = makeLabel(inner, "advanced_well_done_label", QString(), QRect(20, 22, 400, 44),
+    well_done_label_ = makeLabel(inner, "advanced_well_done_label", QString(), QRect(20, 22, 520, 44),
                                  arialFont(22, true), QColor(180, 0, 120));
     makeLabel(inner, "advanced_game_over_label", QStringLiteral("Game Over "), QRect(20, 90, 400, 80),
               arialFont(40, true), QColor(30, 40, 160));
@@ -636,9 +646,9 @@ void PuzzleScreen::runLoadSequence() {
     }
 
     // 6. Greetings.
-    congratulations_label_->setText(QStringLiteral("Congratulations, ") + fromStd(s.player_first_name) +
-                                    QStringLiteral("!!!"));
-    well_done_label_->setText(QStringLiteral("Well Done, ") + fromStd(s.player_first_name) + QStringLiteral("!!! "));
+    setFittedText(congratulations_label_,
+                  QStringLiteral("Congratulations, ") + fromStd(s.player_first_name) + QStringLiteral("!!!"));
+    setFittedText(well_done_label_, QStringLiteral("Well Done, ") + fromStd(s.player_first_name) + QStringLiteral("!!! "));
 
     // 7. Covers and pictures were placed when the board was built.
     // 8. Settings check marks.
@@ -839,16 +849,11 @@ QRect PuzzleScreen::sourceRect(int source) const {
 
 void PuzzleScreen::setNumberText(QLabel* label, int value, bool shrink_above_99) {
     const QString text = fromStd(plainForm(value));
-    int points = table_.number_points;
-    if (shrink_above_99 && value > 99) points = 20;
-    // A number too wide for its square at that size is drawn smaller rather than cut off.
-    QFont f = arialFont(points, true);
-    while (points > 8 && QFontMetrics(f).horizontalAdvance(text) > label->width() - 6) {
-        --points;
-        f = arialFont(points, true);
-    }
-    label->setFont(f);
-    label->setText(text);
+    const int points = shrink_above_99 && value > 99 ? 20 : table_.number_points;
+    label->setFont(arialFont(points, true));
+    label->setProperty("designed_points", points);
+    // A number too wide for its square is drawn smaller, clear of the square's frame.
+    setFittedText(label, text, kNumberMargin, 8);
 }
 
 void PuzzleScreen::pointHandsForStep(int step) {

@@ -228,6 +228,7 @@ private:
     void completeStep(int step);
     void judgeStep(int step, const WorkedStep& worked);
     void penalty(int step);
+    void hideEmptyRowFrame(int step);
     void clearRow(int step);
     // Letters, target and step rows out of sight and the rows emptied: the board between problems.
     void hideTargetAndSteps();

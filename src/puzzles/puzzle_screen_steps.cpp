@@ -155,6 +155,7 @@ void PuzzleScreen::unevenDivisionRefused(int step, int source) {
     row.first_cover->hide();
     row.first_cover_shape->hide();
     row.first_gray->hide();
+    hideEmptyRowFrame(step);
     makeAvailable(source);
     if (board_.moving_source >= 0) makeAvailable(board_.moving_source);
     board_.first_source[static_cast<std::size_t>(step - 1)] = -1;
@@ -365,8 +366,17 @@ void PuzzleScreen::penalty(int step) {
 // ---------------------------------------------------------------------------------------
 // Undo and Erase
 
+// A row with nothing in it shows no panel, and the first row no title either (the first
+// pick of the problem brings both back).
+void PuzzleScreen::hideEmptyRowFrame(int step) {
+    StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
+    row.panel->hide();
+    if (step == 1) row.title.setVisible(false);
+}
+
 void PuzzleScreen::clearRow(int step) {
     StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
+    hideEmptyRowFrame(step);
     for (QWidget* w : std::initializer_list<QWidget*>{row.first, row.second, row.first_cover, row.second_cover,
                                                        row.first_gray, row.second_gray, row.first_cover_shape,
                                                        row.second_cover_shape, row.equal})

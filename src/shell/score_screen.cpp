@@ -86,8 +86,8 @@ ScoreScreen::ScoreScreen(ShellContext& context) : MainScreen(context, "show_scor
     average_shown_.fill(true);
 
     if (const auto promotion = promotionFor(summary_, trial)) {
-        congratulations_label_->setText(QStringLiteral("Congratulations, ") + fromStd(state.player_first_name) +
-                                        QStringLiteral("!!!!"));
+        setFittedText(congratulations_label_, QStringLiteral("Congratulations, ") + fromStd(state.player_first_name) +
+                                                  QStringLiteral("!!!!"), 16);
         old_rank_label_->setText(QStringLiteral("Your old rank was ") + fromStd(promotion->old_rank) +
                                  QStringLiteral("."));
         new_rank_label_->setText(QStringLiteral("Your new rank is ") + fromStd(promotion->new_rank) +

@@ -3,9 +3,13 @@
 #include "pictures.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QVariant>
 #include <QLinearGradient>
 #include <QPalette>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace zentaro {
 
@@ -63,6 +67,23 @@ QLabel* makeLabel(QWidget* parent, const char* objectName, const QString& text, 
     l->setAlignment(align);
     setTextColour(l, colour);
     return l;
+}
+
+void setFittedText(QLabel* label, const QString& text, int margin, int min_points) {
+    // The first call remembers the designed size, so a later, shorter text grows back to it.
+    QVariant designed = label->property("designed_points");
+    if (!designed.isValid()) {
+        designed = label->font().pointSize();
+        label->setProperty("designed_points", designed);
+    }
+    const int room = std::max(1, label->width() - 2 * margin);
+    QFont f = label->font();
+    int points = designed.toInt();
+    f.setPointSize(points);
+    while (points > min_points && QFontMetrics(f).horizontalAdvance(text) > room) f.setPointSize(--points);
+    label->setFont(f);
+    const QFontMetrics metrics(f);
+    label->setText(metrics.horizontalAdvance(text) <= room ? text : metrics.elidedText(text, Qt::ElideRight, room));
 }
 
 QPushButton* makeButton(QWidget* parent, const char* objectName, const QString& text, const QRect& geometry,

@@ -26,6 +26,11 @@ QLabel* makeLabel(QWidget* parent, const char* objectName, const QString& text, 
 QPushButton* makeButton(QWidget* parent, const char* objectName, const QString& text, const QRect& geometry,
                         const QFont& font);
 
+// Shows `text` in the label's designed font, made smaller (down to `min_points`) until it fits
+// the label's width less `margin` pixels on each side; what still does not fit is cut with an
+// ellipsis. Long player names and wide numbers stay inside their boxes this way.
+void setFittedText(QLabel* label, const QString& text, int margin = 0, int min_points = 9);
+
 void setTextColour(QLabel* label, const QColor& colour);
 QColor textColour(const QLabel* label);
 void setBackground(QWidget* widget, const QColor& colour);

@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace zentaro {
 
 namespace {
@@ -32,9 +34,14 @@ WelcomeScreen::WelcomeScreen(ShellContext& context) : MainScreen(context, "welco
     const QString greeting = QStringLiteral("Welcome, ") + QString::fromStdString(c.state.player_first_name) +
                              QStringLiteral("!!!");
     const QFont greetingFont = arialFont(18, true, true);
-    const int greetingWidth = QFontMetrics(greetingFont).horizontalAdvance(greeting) + 8;
-    welcome_label_ = makeLabel(board, "welcome_label", greeting, QRect(30, 18, greetingWidth, 50), greetingFont,
+    // The happy face sits beside the greeting; a long name makes the greeting smaller, never
+    // pushing the face out of the window.
+    const int faceRoom = 20 + 56 + 16;
+    const int greetingWidth =
+        std::min(QFontMetrics(greetingFont).horizontalAdvance(greeting) + 8, kWidth - 30 - faceRoom);
+    welcome_label_ = makeLabel(board, "welcome_label", QString(), QRect(30, 18, greetingWidth, 50), greetingFont,
                                QColor(200, 30, 120));
+    setFittedText(welcome_label_, greeting);
     happy_face_ = new QLabel(board);
     happy_face_->setObjectName("happy_face_image");
     happy_face_->setPixmap(happyFacePicture(56));

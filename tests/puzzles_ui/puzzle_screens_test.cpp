@@ -572,6 +572,9 @@ TEST_P(StepEntry, UnevenDivision) {
     EXPECT_FALSE(d.shown("first_step_first_label"));
     EXPECT_FALSE(d.shown("first_step_operation_divides"));
     EXPECT_FALSE(d.board().first_number_picked);
+    // No empty frame stays: the row's panel and title go with its numbers.
+    EXPECT_FALSE(d.shown("first_step_panel"));
+    EXPECT_FALSE(d.shown("step_one_label"));
     for (int i = 0; i < s->table().number_count; ++i) {
         EXPECT_EQ(fillOf(qobject_cast<QLabel*>(d.source(i))), colours::green) << i;
         EXPECT_EQ(pointerOf(d.source(i)), Pointer::hand) << i;
@@ -597,6 +600,7 @@ TEST_P(StepEntry, EraseAtEveryStage) {
     EXPECT_FALSE(d.shown("erase_image"));
     EXPECT_FALSE(d.shown("PLUS_OPERATION_LABEL"));
     EXPECT_FALSE(d.shown("first_step_first_label"));
+    EXPECT_FALSE(d.shown("step_one_label"));
     EXPECT_EQ(d.text("instruction_label"),
               s->table().screen == Screen::threeD4 && hasUnsolvableProblems(GetParam())
                   ? "Click on the first number from your solution or on UNSOLVABLE."
@@ -611,6 +615,8 @@ TEST_P(StepEntry, EraseAtEveryStage) {
     d.click("erase_image");
     d.fast(5, false);
     EXPECT_FALSE(d.shown("first_step_answer_label"));
+    EXPECT_FALSE(d.shown("first_step_panel"));
+    EXPECT_FALSE(d.shown("step_one_label"));
     for (int i = 0; i < s->table().number_count; ++i) {
         EXPECT_EQ(fillOf(qobject_cast<QLabel*>(d.source(i))), colours::green) << i;
         EXPECT_EQ(pointerOf(d.source(i)), Pointer::hand) << i;
@@ -681,6 +687,8 @@ TEST_P(StepEntry, RejectedStepAndUndo) {
     EXPECT_EQ(d.f.output.played.back(), Cue::laser);
     EXPECT_FALSE(d.shown("first_step_error_label"));
     EXPECT_FALSE(d.shown("first_step_answer_label"));
+    EXPECT_FALSE(d.shown("first_step_panel"));
+    EXPECT_FALSE(d.shown("step_one_label"));
     EXPECT_EQ(d.text("instruction_label"),
               s->table().screen == Screen::threeD4 ? "" : "Click on the first number from your solution.");
     d.enterStep(wrong);
@@ -761,9 +769,41 @@ TEST(PuzzleSteps, LargeNumbersDrawSmaller) {
     startProblemThat(d, [](const Problem& p) { return solvable(p) && value(p, 3) * value(p, 4) > 99; });
     d.enterStep({3, 3, 4});
     QLabel* answer = d.label("first_step_answer_label");
+    QLabel* first = d.label("first_step_first_label");
     EXPECT_EQ(answer->text(), QString::number(value(d.board().problem, 3) * value(d.board().problem, 4)));
-    EXPECT_EQ(answer->font().pointSize(), 20);
-    EXPECT_EQ(d.label("first_step_first_label")->font().pointSize(), 30);
+    // 20 points at most (smaller still when it would touch the frame), below its operands.
+    EXPECT_LE(answer->font().pointSize(), 20);
+    EXPECT_LT(answer->font().pointSize(), first->font().pointSize());
+    EXPECT_LE(QFontMetrics(answer->font()).horizontalAdvance(answer->text()), answer->width() - 16);
+    EXPECT_LE(first->font().pointSize(), 30);
+}
+
+// Two-digit numbers sit clear of their square's frame (8 pixels each side), whole.
+TEST(PuzzleSteps, TwoDigitNumbersStayClearOfTheirFrames) {
+    for (int code : {4, 8, 12}) {
+        PuzzleDriver d;
+        d.open(code);
+        startProblemThat(d, [](const Problem& p) {
+            return std::count_if(p.puzzle_numbers.begin(), p.puzzle_numbers.begin() + p.number_count,
+                                 [](int v) { return v >= 10; }) >= 2;
+        });
+        for (int i = 0; i < d.screen()->table().number_count; ++i) {
+            QLabel* square = qobject_cast<QLabel*>(d.source(i));
+            EXPECT_EQ(square->text(), QString::number(value(d.board().problem, i))) << code;
+            EXPECT_LE(QFontMetrics(square->font()).horizontalAdvance(square->text()), square->width() - 16)
+                << code << " square " << i;
+        }
+    }
+}
+
+// A long first name is drawn smaller in the game-over box, whole and inside it.
+TEST(PuzzleGameOver, LongNameFitsTheGreeting) {
+    PuzzleDriver d;
+    d.f.state.player_first_name = "Bartholomew-Maximilian-Alexander-Johnsen";
+    d.open(1);
+    QLabel* well = d.label("advanced_well_done_label");
+    EXPECT_EQ(well->text(), "Well Done, Bartholomew-Maximilian-Alexander-Johnsen!!! ");
+    EXPECT_LE(QFontMetrics(well->font()).horizontalAdvance(well->text()), well->width());
 }
 
 // ---------------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -183,6 +184,8 @@ TEST_F(ShellScreens, NewPlayerGreeting) {
         {"Mary Lou Smith", "Welcome, Mary!!!"},
         {" Mary", "Welcome, !!!"},
         {"Smith, Jo", "Welcome, Smith,!!!"},
+        // Forty characters: drawn smaller, whole, with the face still inside the window.
+        {"Bartholomew-Maximilian-Alexander-Johnsen", "Welcome, Bartholomew-Maximilian-Alexander-Johnsen!!!"},
     };
     for (const auto& c : cases) {
         MainScreen* welcome = signInAs(c.typed);
@@ -191,7 +194,10 @@ TEST_F(ShellScreens, NewPlayerGreeting) {
         auto* label = child<QLabel>(welcome, "welcome_label");
         EXPECT_EQ(label->text(), c.greeting);
         // The happy face sits 20 pixels right of the greeting.
-        EXPECT_EQ(child(welcome, "happy_face_image")->x(), label->x() + label->width() + 20);
+        QWidget* face = child(welcome, "happy_face_image");
+        EXPECT_EQ(face->x(), label->x() + label->width() + 20);
+        EXPECT_LE(face->mapTo(welcome, QPoint(face->width(), 0)).x(), welcome->width());
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
         EXPECT_EQ(f.output.played.back(), Cue::click);
         EXPECT_EQ(f.state.game_code, -1);
         f.closeAll();

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QDir>
 
+#include <algorithm>
+
 #include <cstdio>
 
 using namespace zentaro;
@@ -130,8 +132,31 @@ void shoot(int game_code, const char* name) {
             save(d, name, "13_second_hint_shown");
         }
     }
+    if (game_code >= 5) {
+        // A board of two-digit numbers: each must sit clear of its square's frame.
+        PuzzleDriver d;
+        // The ranges hold few two-digit numbers: take a board with at least three.
+        auto fits = [&] {
+            const Problem& p = d.board().problem;
+            return std::count_if(p.puzzle_numbers.begin(), p.puzzle_numbers.begin() + p.number_count,
+                                 [](int v) { return v >= 10; }) >= 3;
+        };
+        for (int game = 0; game < 40; ++game) {
+            d.open(game_code);
+            d.startProblem();
+            for (int i = 1; i < 10 && !fits(); ++i) {
+                d.finish();
+                d.startProblem();
+            }
+            if (fits()) break;
+        }
+        d.f.clock.advance(8);
+        d.fast(1);
+        save(d, name, "16_two_digit_numbers");
+    }
     {
         PuzzleDriver d;
+        d.f.state.player_first_name = "Bartholomew-Maximilian-Alexander-Johnsen";
         d.open(game_code, GameKind::time_trial);
         while (d.screen()) {
             d.startProblem();
@@ -143,6 +168,9 @@ void shoot(int game_code, const char* name) {
         save(d, name, "14_bonus_box");
         d.slow(d.screen()->table().bonus_ticks);
         save(d, name, "15_game_over");
+        // The blinking caption at its yellow phase.
+        for (int i = 0; i < 8 && textColour(d.label("start_label")) != colours::yellow; ++i) d.fast(1);
+        save(d, name, "17_caption_yellow");
     }
 }
 

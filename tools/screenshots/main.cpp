@@ -18,6 +18,9 @@
 using namespace zentaro;
 
 namespace {
+// Forty characters with no space: the longest first name worth looking at.
+const char* const kLongName = "Bartholomew-Maximilian-Alexander-Johnsen";
+
 void save(QWidget* w, const QString& folder, const char* name) {
     const QString path = QDir(folder).filePath(QString::fromLatin1(name) + ".png");
     if (!w->grab().save(path)) std::fprintf(stderr, "could not write %s\n", qPrintable(path));
@@ -64,6 +67,10 @@ int main(int argc, char** argv) {
     f.state.player_first_name = "Mary";
     save(f.context.open(ScreenId::welcome), folder, "welcome");
     f.closeAll();
+    f.state.player_first_name = kLongName;
+    save(f.context.open(ScreenId::welcome), folder, "welcome_long_name");
+    f.closeAll();
+    f.state.player_first_name = "Mary";
 
     f.state.player_name = "Mary Lou Smith";
     f.state.game_code = 5;
@@ -84,6 +91,13 @@ int main(int argc, char** argv) {
     scores->timer()->stop();
     for (int i = 0; i < 7; ++i) scores->onTimerTick();
     save(scores, folder, "score_first_game");
+    f.closeAll();
+
+    // A game whose line could not be written: the bar says why it is not listed.
+    f.state.last_game_saved = false;
+    scores = static_cast<ScoreScreen*>(f.context.open(ScreenId::score));
+    scores->timer()->stop();
+    save(scores, folder, "score_not_saved");
     f.closeAll();
     return 0;
 }
