@@ -371,7 +371,7 @@ void PuzzleScreen::buildButtons() {
     if (table_.replay) {
         replay_ = makeImageButton("SHOW_STEPS_3_AND_4_IMAGE", "SHOW_STEPS_3_AND_4_LABEL", "show_steps_3_dark",
                                   QStringLiteral("SEE THIRD STEP "), QRect(572, 238, 176, 44), QColor(255, 250, 160),
-                                  QColor(255, 150, 0), arialFont(12, true), QColor(90, 30, 0));
+                                  QColor(255, 150, 0), arialFont(11, true), QColor(90, 30, 0));
     }
     if (table_.claim_button) {
         // Clear of the window's right edge, with room around the caption.
