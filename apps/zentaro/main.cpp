@@ -1,5 +1,6 @@
 #include "zentaro_profile.h"
 
+#include "help/help_screens.h"
 #include "puzzles/puzzle_screen.h"
 
 #include "shell/main_screen.h"
@@ -10,6 +11,7 @@
 #include "shell/startup_screen.h"
 #include "shell/ui_helpers.h"
 #include "shell/welcome_screen.h"
+#include "tutorials/puzzle_tutorial.h"
 
 #include <QApplication>
 
@@ -40,6 +42,8 @@ int main(int argc, char** argv) {
         return PuzzleScreen::hasScreen(c.state.game_code) ? new PuzzleScreen(c) : nullptr;
     });
     context.has_game_screen = [](int code) { return PuzzleScreen::hasScreen(code); };
+    registerHelpScreens(context);
+    context.setFactory(ScreenId::puzzle_tutorial, [](ShellContext& c) { return new PuzzleTutorial(c); });
 
     context.open(ScreenId::startup);
     return app.exec();

@@ -517,6 +517,8 @@ void PuzzleScreen::buildMenus() {
         gameConfig.advanced_caption = QStringLiteral("Advanced Warmup Game");
     }
     gameConfig.advanced_plays_click = table_.screen != Screen::threeD4;
+    if (table_.screen == Screen::threeDM) gameConfig.tips_caption = QStringLiteral("Game Tips");
+    if (table_.screen == Screen::threeD4) gameConfig.tips_caption = QStringLiteral("Puzzle Game Tips and Strategies");
     game_menus_ = new GameMenus(menuBar(), c, gameConfig);
 
     SettingsMenus::Config settingsConfig;
@@ -535,7 +537,7 @@ void PuzzleScreen::buildMenus() {
             help->insertAction(game_menus_->about_item, item);
             item->setEnabled(level_ >= 3);
             connect(item, &QAction::triggered, this,
-                    [this] { context().openOver(ScreenId::no_solution_explanation); });
+                    [this] { context().openInFront(ScreenId::no_solution_explanation); });
         }
     }
 }

@@ -24,7 +24,8 @@ void routeToLevel(ShellContext& c) {
     c.open(ScreenId::game);
 }
 
-GameMenus::GameMenus(QMenuBar* bar, ShellContext& context, Config config) : QObject(bar), context_(context) {
+GameMenus::GameMenus(QMenuBar* bar, ShellContext& context, Config config)
+    : QObject(bar), context_(context), tips_caption_(config.tips_caption) {
     game_menu = bar->addMenu(QStringLiteral("Game"));
     game_menu->setObjectName("game_menu");
     QMenu* puzzles = game_menu->addMenu(QStringLiteral("Puzzle Game"));
@@ -73,12 +74,63 @@ void GameMenus::addExitAndHelp(QMenuBar* bar) {
     connect(exit_item, &QAction::triggered, this, [this] { context_.confirmQuit(false); });
     help_menu = bar->addMenu(QStringLiteral("Help"));
     help_menu->setObjectName("help_menu");
+    addHelpScreens();
     about_item = help_menu->addAction(QString::fromStdString(context_.profile.about_title));
     about_item->setObjectName("about_item");
     connect(about_item, &QAction::triggered, this, [this] {
         context_.dialogs.message(Dialogs::Icon::information, QString::fromStdString(context_.profile.about_title),
                                  QString::fromStdString(context_.profile.about_text));
     });
+}
+
+void GameMenus::addHelpScreens() {
+    ShellContext& c = context_;
+    if (!c.canOpen(ScreenId::grand_overview)) return;  // a program whose help lives elsewhere
+    auto item = [this, &c](QMenu* menu, const QString& caption, const char* name, ScreenId id) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setEnabled(c.canOpen(id));
+        return a;
+    };
+    auto helpWindow = [this](QAction* a, ScreenId id) {
+        connect(a, &QAction::triggered, this, [this, id] { context_.openHelp(id); });
+    };
+
+    QMenu* overview = help_menu->addMenu(QStringLiteral("Overview"));
+    overview->setObjectName("overview_menu");
+    grand_overview_item = item(overview, QStringLiteral("Grand Overview"), "grand_overview_item", ScreenId::grand_overview);
+    helpWindow(grand_overview_item, ScreenId::grand_overview);
+    puzzle_overview_item =
+        item(overview, QStringLiteral("Puzzle Game Overview"), "puzzle_overview_item", ScreenId::puzzle_overview);
+    helpWindow(puzzle_overview_item, ScreenId::puzzle_overview);
+
+    QMenu* instructions = help_menu->addMenu(QStringLiteral("Instructions"));
+    instructions->setObjectName("instructions_menu");
+    puzzle_instructions_item =
+        item(instructions, QStringLiteral("Puzzle Game"), "puzzle_instructions_item", ScreenId::puzzle_tutorial);
+    connect(puzzle_instructions_item, &QAction::triggered, this,
+            [this] { context_.openInFront(ScreenId::puzzle_tutorial); });
+    const QString warmups[] = {QStringLiteral("Intermediate Multiple Choice Warm-up Game"),
+                               QStringLiteral("Advanced Multiple Choice Warm-up Game")};
+    for (int j = 0; j < 2; ++j) {
+        QAction* a = item(instructions, warmups[j], "warmup_instructions_item", ScreenId::warmup_tutorial);
+        a->setProperty("index", j);
+        warmup_instructions_items[static_cast<std::size_t>(j)] = a;
+        // The lesson ends in the warm-up game, and the game underneath would lose its level
+        // to the warm-up's game_code: so this is a move, as from the warm-up screen.
+        connect(a, &QAction::triggered, this, [this, j] {
+            const int previous = context_.state.game_code;
+            context_.state.game_code = j - 1;
+            if (!context_.open(ScreenId::warmup_tutorial)) context_.state.game_code = previous;
+        });
+    }
+
+    scoring_item = item(help_menu, QStringLiteral("Scoring"), "scoring_item", ScreenId::scoring);
+    helpWindow(scoring_item, ScreenId::scoring);
+    why_play_item = item(help_menu, QStringLiteral("Why Play?"), "why_play_item", ScreenId::why_play);
+    helpWindow(why_play_item, ScreenId::why_play);
+    tips_item = item(help_menu, tips_caption_, "tips_item", ScreenId::tips);
+    helpWindow(tips_item, ScreenId::tips);
 }
 
 void GameMenus::chooseLevel(int game_code) {

@@ -23,6 +23,9 @@ public:
         QString advanced_caption = QStringLiteral("Advanced Warm-up Game");
         QString subtraction_caption = QStringLiteral("Subtraction");
         bool advanced_plays_click = true;
+        // The tips entry of the Help menu: "Game Tips" on threeDM, "Puzzle Game Tips and
+        // Strategies" on threeD4 and the warm-up screen.
+        QString tips_caption = QStringLiteral("Game Tips and Strategies");
     };
     GameMenus(QMenuBar* bar, ShellContext& context, Config config);
 
@@ -38,11 +41,21 @@ public:
     QAction* exit_item = nullptr;
     QMenu* help_menu = nullptr;  // screens put their own help entries before `about_item`
     QAction* about_item = nullptr;
+    // The help screens of the main program; only where the program has them.
+    QAction* grand_overview_item = nullptr;
+    QAction* puzzle_overview_item = nullptr;
+    QAction* puzzle_instructions_item = nullptr;
+    std::array<QAction*, 2> warmup_instructions_items{};  // intermediate, advanced
+    QAction* scoring_item = nullptr;  // a "Combat Game Instructions" entry goes before this one
+    QAction* why_play_item = nullptr;
+    QAction* tips_item = nullptr;
 
 private:
     void chooseLevel(int game_code);
     void chooseWarmup(int game_code, bool* tutorial_seen, bool click);
+    void addHelpScreens();
     ShellContext& context_;
+    QString tips_caption_;
 };
 
 // Level routing after a level was chosen (game_code already set): the puzzle tutorial

@@ -35,7 +35,9 @@ ShellContext::~ShellContext() = default;
 
 void ShellContext::setFactory(ScreenId id, Factory factory) { factories_[id] = std::move(factory); }
 
-bool ShellContext::canOpen(ScreenId id) const { return factories_.count(id) != 0; }
+bool ShellContext::canOpen(ScreenId id) const {
+    return factories_.count(id) != 0 || help_factories_.count(id) != 0;
+}
 
 bool ShellContext::canOpenGame(int game_code) const {
     return canOpen(ScreenId::game) && (!has_game_screen || has_game_screen(game_code));
@@ -52,6 +54,9 @@ MainScreen* ShellContext::open(ScreenId id) {
     if (!next) return nullptr;
     QPointer<MainScreen> previous = current_;
     current_ = next;
+    // A screen that waited behind the one leaving is left open as it was, and usable again.
+    if (behind_) behind_->setEnabled(true);
+    behind_ = nullptr;
     // The next screen is up before the old one goes, so there is never a moment without one.
     next->show();
     next->centreOnDisplay();
@@ -66,9 +71,59 @@ MainScreen* ShellContext::openOver(ScreenId id) {
     MainScreen* next = build(id);
     if (!next) return nullptr;
     current_ = next;
+    behind_ = nullptr;
     next->show();
     next->centreOnDisplay();
     return next;
+}
+
+MainScreen* ShellContext::openInFront(ScreenId id) {
+    QPointer<MainScreen> behind = current_;
+    MainScreen* next = build(id);
+    if (!next) return nullptr;
+    // Only the window is disabled: its timers keep ticking as if nothing had opened.
+    if (behind) behind->setEnabled(false);
+    current_ = next;
+    behind_ = behind;
+    next->show();
+    next->centreOnDisplay();
+    next->raise();
+    next->activateWindow();
+    return next;
+}
+
+MainScreen* ShellContext::screenBehind() const { return behind_.data(); }
+
+bool ShellContext::returnToScreenBehind() {
+    if (!behind_) return false;
+    QPointer<MainScreen> front = current_;
+    current_ = behind_;
+    behind_ = nullptr;
+    current_->setEnabled(true);
+    current_->raise();
+    current_->activateWindow();
+    if (front && front != current_) {
+        front->setLeaving();
+        front->close();
+    }
+    return true;
+}
+
+void ShellContext::setHelpFactory(ScreenId id, HelpFactory factory) { help_factories_[id] = std::move(factory); }
+
+QWidget* ShellContext::openHelp(ScreenId id) {
+    QPointer<QWidget>& open = help_windows_[id];
+    if (!open) {
+        const auto it = help_factories_.find(id);
+        if (it == help_factories_.end()) return nullptr;
+        open = it->second(*this);
+        if (!open) return nullptr;
+        open->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    open->show();
+    open->raise();
+    open->activateWindow();
+    return open.data();
 }
 
 bool ShellContext::confirmQuit(bool padded) {

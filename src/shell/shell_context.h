@@ -1,5 +1,6 @@
 #pragma once
 #include <QPointer>
+#include <QWidget>
 #include <QString>
 
 #include <functional>
@@ -19,6 +20,8 @@ class MainScreen;
 enum class ScreenId {
     startup, sign_in, welcome, operation_chooser, score, game,
     puzzle_tutorial, warmup_tutorial, no_solution_explanation, grand_overview,
+    // Help windows (openHelp): they open over the current screen and never replace it.
+    puzzle_overview, scoring, why_play, tips,
 };
 
 // Modal questions and notices; tests answer them without a window.
@@ -41,6 +44,7 @@ public:
 class ShellContext {
 public:
     using Factory = std::function<MainScreen*(ShellContext&)>;
+    using HelpFactory = std::function<QWidget*(ShellContext&)>;
 
     ShellContext(AppState& state, const ProgramProfile& profile, Clock& clock, Random& random,
                  Sounds& sounds, Dialogs& dialogs);
@@ -69,6 +73,21 @@ public:
     MainScreen* openOver(ScreenId id);
     MainScreen* current() const;
 
+    // A main screen in front of the current one (a tutorial or the explanation from a Help
+    // menu): the screen behind stays as it is, clocks running, but takes no clicks or keys
+    // until the new screen goes back to it.
+    MainScreen* openInFront(ScreenId id);
+    // The screen the current one was opened in front of, or nullptr.
+    MainScreen* screenBehind() const;
+    // Closes the current screen as a move and makes the screen behind it current again.
+    // False (and nothing closed) when there is no such screen any more.
+    bool returnToScreenBehind();
+
+    // Help windows: no leaving flag, closing one only closes it. Opening one that is
+    // already open brings it to the front instead of opening a second.
+    void setHelpFactory(ScreenId id, HelpFactory factory);
+    QWidget* openHelp(ScreenId id);
+
     // Ends the program; tests replace it to see that it was asked for.
     std::function<void()> quit;
 
@@ -82,6 +101,9 @@ private:
     MainScreen* build(ScreenId id);
     std::map<ScreenId, Factory> factories_;
     QPointer<MainScreen> current_;
+    QPointer<MainScreen> behind_;
+    std::map<ScreenId, HelpFactory> help_factories_;
+    std::map<ScreenId, QPointer<QWidget>> help_windows_;
 };
 
 // The text of the quit question.

@@ -143,7 +143,7 @@ void WelcomeScreen::onMainGames() {
 
 void WelcomeScreen::onGrandOverview() {
     context().sounds.play(Cue::click);
-    context().openOver(ScreenId::grand_overview);
+    context().openHelp(ScreenId::grand_overview);
 }
 
 void WelcomeScreen::onExit() {
