@@ -169,8 +169,8 @@ PuzzleTutorial::PuzzleTutorial(ShellContext& context) : MainScreen(context, "ins
                                      QRect(430, 376, 300, 40), arialFont(12, true));
 
     // Step two, 5 + 1 = 6, to the right.
-    second_step_panel_ = makePanel(board, "second_step_panel", QRect(430, 266, 346, 136));
-    step_two_label_ = makeLabel(board, "step_two_label", QStringLiteral("STEP TWO"), QRect(446, 366, 100, 24),
+    second_step_panel_ = makePanel(board, "second_step_panel", QRect(430, 266, 346, 112));
+    step_two_label_ = makeLabel(board, "step_two_label", QStringLiteral("STEP TWO"), QRect(636, 270, 100, 24),
                                 arialFont(12, true), kHeading, Qt::AlignCenter);
     squares_[6] = makeSquare(board, 6, "second_step_first_background", QStringLiteral("5"), {450, 300}, kBlue,
                              kStepCyan);
