@@ -429,3 +429,32 @@ TEST_F(Gates, ReturningPlayers) {
 }
 
 } // namespace
+
+namespace {
+
+// Help > Instructions > "Puzzle Game" on a four-number game under way: the lesson stands in
+// front, and its Skip goes back to the same game, level and problem.
+TEST_F(HelpScreens, PuzzleLessonFromTheHelpMenuKeepsTheGame) {
+    PuzzleScreen* game = d.open(6);
+    d.startProblem();
+    const GameView before = view();
+    item("puzzle_instructions_item")->trigger();
+    ASSERT_EQ(d.f.context.current()->objectName(), "instructions_form");
+    EXPECT_FALSE(game->isEnabled());
+    auto* lesson = static_cast<PuzzleTutorial*>(d.f.context.current());
+    lesson->timer()->stop();
+    for (int i = 0; i < 12; ++i) lesson->onTick();
+    clickAt(lesson->findChild<QPushButton*>("skip_ommand"));
+    ASSERT_EQ(d.f.context.current(), game);
+    EXPECT_TRUE(game->isEnabled());
+    EXPECT_EQ(d.f.state.game_code, 6);
+    EXPECT_EQ(view().numbers, before.numbers);
+    EXPECT_EQ(view().target, before.target);
+    EXPECT_EQ(view().start, before.start);
+    // The game goes on: its menus work again.
+    item("scoring_item")->trigger();
+    EXPECT_EQ(helpWindows("scoring_form").size(), 1u);
+    EXPECT_EQ(d.f.quit_requests, 0);
+}
+
+} // namespace
