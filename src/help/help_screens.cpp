@@ -145,7 +145,7 @@ QWidget* makeHelpWindow(ShellContext& context, ScreenId id) {
         w->addParagraph("Label1", QString::fromLatin1(kWhyPlayIntro), helpBodyFont());
         auto* picture = new QLabel(w);
         picture->setObjectName(QStringLiteral("Picture1"));
-        const QSize size(w->columnWidth(), 520);
+        const QSize size(w->columnWidth(), 560);
         picture->setPixmap(whyPlayPoster(size));
         // The list the poster is drawn from, kept with the picture for whoever reads it out.
         picture->setAccessibleDescription(fromStd(whyPlayReasonList()));

@@ -78,10 +78,22 @@ QPixmap whyPlayPoster(QSize size) {
     const qreal cardW = (size.width() - pad * (columns + 1)) / columns;
     const qreal cardH = (size.height() - pad * (rows + 1)) / rows;
     const auto& reasons = help::whyPlayReasons();
+    auto cardAt = [&](int i) {
+        return QRectF(pad + (i % columns) * (cardW + pad), pad + (i / columns) * (cardH + pad), cardW, cardH);
+    };
+    const qreal r = std::min(cardH * 0.36, 30.0);  // the star's size
+    auto textBoxOf = [&](const QRectF& card) {
+        const qreal left = card.left() + 2 * r + 30;
+        return QRectF(left, card.top() + 9, card.right() - left - 10, card.height() - 18);
+    };
+    // One size for every card, the largest at which the longest reason still fits.
+    QFont textFont = fittingFont(QString(), QRectF(0, 0, 1000, 1000));
     for (int i = 0; i < help::kWhyPlayReasonCount; ++i) {
-        const int col = i % columns;
-        const int row = i / columns;
-        const QRectF card(pad + col * (cardW + pad), pad + row * (cardH + pad), cardW, cardH);
+        const QFont f = fittingFont(QString::fromLatin1(reasons[static_cast<std::size_t>(i)]), textBoxOf(cardAt(i)));
+        if (f.pointSizeF() < textFont.pointSizeF()) textFont = f;
+    }
+    for (int i = 0; i < help::kWhyPlayReasonCount; ++i) {
+        const QRectF card = cardAt(i);
         // Shadow, card, shine.
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 60));
@@ -94,7 +106,6 @@ QPixmap whyPlayPoster(QSize size) {
         p.drawRoundedRect(card, 14, 14);
 
         // A gold star with the reason's number.
-        const qreal r = std::min(cardH * 0.36, 30.0);
         const QPointF centre(card.left() + r + 10, card.center().y());
         QRadialGradient gold(centre - QPointF(r / 3, r / 3), r * 1.3);
         gold.setColorAt(0, QColor(255, 250, 190));
@@ -107,10 +118,9 @@ QPixmap whyPlayPoster(QSize size) {
         p.setPen(QColor(120, 40, 0));
         p.drawText(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), Qt::AlignCenter, QString::number(i + 1));
 
-        const QRectF textBox(centre.x() + r + 10, card.top() + 6, card.right() - (centre.x() + r + 10) - 10,
-                             card.height() - 12);
+        const QRectF textBox = textBoxOf(card);
         const QString text = QString::fromLatin1(reasons[static_cast<std::size_t>(i)]);
-        p.setFont(fittingFont(text, textBox));
+        p.setFont(textFont);
         p.setPen(QColor(0, 0, 0, 90));
         p.drawText(textBox.translated(1, 1), Qt::TextWordWrap | Qt::AlignVCenter, text);
         p.setPen(Qt::white);
