@@ -2,6 +2,7 @@
 
 #include "help/help_screens.h"
 #include "puzzles/puzzle_screen.h"
+#include "warmups/warmup_screen.h"
 
 #include "shell/main_screen.h"
 #include "shell/qt_sound_output.h"
@@ -39,9 +40,11 @@ int main(int argc, char** argv) {
     context.setFactory(ScreenId::operation_chooser, [](ShellContext& c) { return new OperationChooser(c); });
     context.setFactory(ScreenId::score, [](ShellContext& c) { return new ScoreScreen(c); });
     context.setFactory(ScreenId::game, [](ShellContext& c) -> MainScreen* {
-        return PuzzleScreen::hasScreen(c.state.game_code) ? new PuzzleScreen(c) : nullptr;
+        if (PuzzleScreen::hasScreen(c.state.game_code)) return new PuzzleScreen(c);
+        if (WarmupScreen::hasScreen(c.state.game_code)) return new WarmupScreen(c);
+        return nullptr;
     });
-    context.has_game_screen = [](int code) { return PuzzleScreen::hasScreen(code); };
+    context.has_game_screen = [](int code) { return PuzzleScreen::hasScreen(code) || WarmupScreen::hasScreen(code); };
     registerHelpScreens(context);
     context.setFactory(ScreenId::puzzle_tutorial, [](ShellContext& c) { return new PuzzleTutorial(c); });
 

@@ -86,6 +86,21 @@ FlaskGeometry FlaskGeometry::threeD4() {
 
 FlaskGeometry FlaskGeometry::threeDS() { return threeD4(); }
 
+FlaskGeometry FlaskGeometry::warmup() {
+    // Step 53, rise 106: the lefts 233, 286 and 339 lie in the neck window, and a rise from
+    // the rows below lands above the neck line. Seven of the ten squares must pop.
+    FlaskGeometry g = withDesign(50,
+                                 {{233, 100}, {286, 100},
+                                  {180, 125}, {233, 125}, {286, 125}, {339, 125},
+                                  {127, 150}, {233, 150}, {286, 150}, {339, 150}});
+    g.rise_steps = 2;
+    g.shake_seconds_per_pop = 0.5;
+    // Past this even squares outside the neck window pop, one a tick: the presentation
+    // cannot wait for a square that stopped shaking outside the window.
+    g.time_limit_seconds = 5.0;
+    return g;
+}
+
 FlaskPresentation::FlaskPresentation(FlaskGeometry geometry) : geometry_(std::move(geometry)) {
     squares_ = geometry_.design;
     for (auto& sq : squares_) sq.visible = true;
@@ -105,6 +120,11 @@ void FlaskPresentation::start(int reveals, int step, double now) {
 
 bool FlaskPresentation::pastTimeLimit(double now) const {
     return elapsedSeconds(started_, now) >= geometry_.time_limit_seconds;
+}
+
+bool FlaskPresentation::shaking(double now) const {
+    if (geometry_.shake_seconds_per_pop <= 0.0) return true;
+    return elapsedSeconds(started_, now) < geometry_.shake_seconds_per_pop * (popped_ + 1);
 }
 
 bool FlaskPresentation::inNeckWindow(const FlaskSquare& sq) const {
@@ -127,6 +147,7 @@ int FlaskPresentation::tick(Random& random, double now) {
     if (!running_) return 0;
     ++ticks_;
     const bool late = pastTimeLimit(now);
+    const bool moving = shaking(now);
     int poppedIndex = -1;
     for (int pass = 0; pass < 2 && poppedIndex < 0; ++pass) {
         for (int i = 0; i < static_cast<int>(squares_.size()); ++i) {
@@ -134,9 +155,9 @@ int FlaskPresentation::tick(Random& random, double now) {
             if (!sq.visible) continue;
             const bool belowNeck = sq.top > geometry_.neck_top;
             // Past the limit a square in the neck window may leave without having risen.
-            const bool mayPop = (!belowNeck || late) && inNeckWindow(sq) && poppedIndex < 0;
+            const bool mayPop = (!belowNeck || late || !moving) && inNeckWindow(sq) && poppedIndex < 0;
             if (mayPop) poppedIndex = i;
-            else if (belowNeck) moveSquare(sq, random);
+            else if (belowNeck && moving) moveSquare(sq, random);
         }
     }
     // Past the limit no tick goes by without a pop, wherever the squares are, so even a

@@ -31,10 +31,15 @@ struct FlaskGeometry {
     // tick pops one square, so a presentation can never go on indefinitely. On the puzzle
     // screens fewer than one presentation in a thousand lasts that long.
     double time_limit_seconds = 3.0;
+    // When above 0, the squares below the neck line shake only until this many seconds
+    // times (pops so far + 1) after the start; after that they stand still and one in the
+    // neck window pops without having risen. This paces the pops evenly (the warm-up).
+    double shake_seconds_per_pop = 0.0;
 
     static FlaskGeometry threeDM();   // neck line 100, step 40
     static FlaskGeometry threeD4();   // neck line 65, step 30
     static FlaskGeometry threeDS();   // as threeD4
+    static FlaskGeometry warmup();    // neck line 50, step 53, a rise of two steps
 };
 
 class FlaskPresentation {
@@ -51,6 +56,9 @@ public:
 
     // True once the time limit has passed for a presentation started at start().
     bool pastTimeLimit(double now) const;
+    // True while the squares below the neck line may still move (always without a
+    // shaking allowance).
+    bool shaking(double now) const;
 
     bool running() const { return running_; }
     int ticks() const { return ticks_; }

@@ -4,6 +4,7 @@
 #include "shell/shell_context.h"
 #include "shell/ui_helpers.h"
 
+#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QPushButton>
 
@@ -151,7 +152,8 @@ void WelcomeScreen::onExit() {
     context().confirmQuit(true);
 }
 
-OperationChooser::OperationChooser(ShellContext& context) : MainScreen(context, "basic_warmup_selection_form") {
+OperationChooser::OperationChooser(ShellContext& context)
+    : MainScreen(context, "basic_warmup_selection_form"), behind_(context.current()) {
     setWindowTitle(QStringLiteral("Select Operation For Basic Warm-up Game"));
     setFixedSize(440, 250);
     auto* board = new QWidget(this);
@@ -174,7 +176,30 @@ void OperationChooser::onOperation(int index) {
     c.sounds.play(Cue::click);
     c.state.game_code = -index - 2;
     c.state.problem_number = 0;
-    c.open(ScreenId::game);
+    c.state.trial_seconds = trialSecondsForGameCode(c.state.game_code);
+    if (!c.open(ScreenId::game)) return;
+    // The game replaces the welcome screen as well.
+    if (behind_) {
+        behind_->setLeaving();
+        behind_->close();
+    }
+}
+
+void OperationChooser::closeEvent(QCloseEvent* event) {
+    if (leaving() || !behind_) {
+        MainScreen::closeEvent(event);
+        return;
+    }
+    // Closed by the player: back to a welcome screen, which takes the place of the
+    // disabled one behind.
+    event->accept();
+    setLeaving();
+    if (!context().open(ScreenId::welcome)) {
+        behind_->setEnabled(true);
+        return;
+    }
+    behind_->setLeaving();
+    behind_->close();
 }
 
 } // namespace zentaro

@@ -1,6 +1,8 @@
 #pragma once
 #include "shell/main_screen.h"
 
+#include <QPointer>
+
 class QLabel;
 class QPushButton;
 
@@ -26,12 +28,19 @@ private:
     QLabel* happy_face_ = nullptr;
 };
 
-// The small chooser of the basic warm-up's operation.
+// The small chooser of the basic warm-up's operation, opened over the welcome screen.
+// Its close box goes back to the screen behind it rather than ending the program.
 class OperationChooser final : public MainScreen {
     Q_OBJECT
 public:
     explicit OperationChooser(ShellContext& context);
     void onOperation(int index);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QPointer<MainScreen> behind_;  // the welcome screen, disabled while the chooser is up
 };
 
 } // namespace zentaro
