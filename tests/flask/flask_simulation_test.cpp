@@ -81,7 +81,8 @@ TEST_P(FlaskSimulation, EveryPresentationEndsWithinEightSeconds) {
 INSTANTIATE_TEST_SUITE_P(Flask, FlaskSimulation,
                          ::testing::Values(Screen{"threeDM", FlaskGeometry::threeDM(), 4, 40, 0.07},
                                            Screen{"threeD4", FlaskGeometry::threeD4(), 5, 30, 0.1},
-                                           Screen{"threeDS", FlaskGeometry::threeDS(), 6, 30, 0.07}),
+                                           Screen{"threeDS", FlaskGeometry::threeDS(), 6, 30, 0.07},
+                                           Screen{"warmup", FlaskGeometry::warmup(), 7, 53, 0.07}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
