@@ -22,9 +22,9 @@ namespace zentaro {
 namespace {
 
 constexpr QSize kBoard(760, 480);
-constexpr int kSquare = 66;
+constexpr int kSquare = 60;
 constexpr int kGivenTop = 32;
-constexpr int kChoiceTop = 124;
+constexpr int kChoiceTop = 118;
 constexpr int kGivenLefts[2] = {160, 352};
 constexpr int kChoiceLefts[5] = {92, 186, 280, 374, 468};
 constexpr int kAnswerLeft = 500;
@@ -87,8 +87,10 @@ QPixmap chalkBoardPicture(QSize size) {
     p.setPen(QPen(QColor(150, 90, 30), 8));
     p.setBrush(QColor(20, 90, 50));
     p.drawRoundedRect(QRectF(4, 4, size.width() - 8, size.height() - 8), 12, 12);
-    p.setPen(QPen(QColor(255, 255, 255, 30), 2));
-    p.drawLine(QPointF(30, size.height() - 30), QPointF(size.width() / 2.0, size.height() - 50));
+    // A chalk tray along the bottom.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(120, 70, 25));
+    p.drawRect(QRectF(40, size.height() - 12, size.width() - 80, 6));
     return pm;
 }
 
@@ -138,7 +140,7 @@ void WarmupScreen::buildBoard() {
                              QColor(0, 0, 150), Qt::AlignCenter);
     instruction_->hide();
 
-    correct_image_ = makeLabel(board_widget_, "correct_image", QString(), QRect(576, 122, 176, 70), arialFont(12));
+    correct_image_ = makeLabel(board_widget_, "correct_image", QString(), QRect(552, 118, 200, 66), arialFont(12));
     correct_image_->setPixmap(pictures::correct(correct_image_->size()));
     correct_image_->setAttribute(Qt::WA_TransparentForMouseEvents);
     correct_image_->hide();
@@ -179,7 +181,7 @@ void WarmupScreen::buildSquares() {
     answer_square_ = makeLabel(board_widget_, "answer_square", QStringLiteral("?"), answer, numberFont, colours::yellow,
                                Qt::AlignCenter);
     setFill(answer_square_, colours::magenta);
-    equal_sign_ = makeLabel(board_widget_, "equal_sign_image", QString(), QRect(446, kGivenTop + 16, 34, 34),
+    equal_sign_ = makeLabel(board_widget_, "equal_sign_image", QString(), QRect(446, kGivenTop + 13, 34, 34),
                             numberFont);
     equal_sign_->setPixmap(pictures::equalSign(QSize(34, 34), QColor(0, 0, 200)));
 
