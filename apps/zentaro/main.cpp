@@ -2,6 +2,7 @@
 
 #include "help/help_screens.h"
 #include "puzzles/puzzle_screen.h"
+#include "tutorials/warmup_tutorial.h"
 #include "warmups/warmup_screen.h"
 
 #include "shell/main_screen.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     context.has_game_screen = [](int code) { return PuzzleScreen::hasScreen(code) || WarmupScreen::hasScreen(code); };
     registerHelpScreens(context);
     context.setFactory(ScreenId::puzzle_tutorial, [](ShellContext& c) { return new PuzzleTutorial(c); });
+    context.setFactory(ScreenId::warmup_tutorial, [](ShellContext& c) { return new WarmupTutorial(c); });
 
     context.open(ScreenId::startup);
     return app.exec();
