@@ -10,11 +10,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QTimer>
 
 #include <algorithm>
+#include <ctime>
 
 namespace zentaro {
 
@@ -29,15 +29,22 @@ constexpr int kRestoreTicks = 30;
 constexpr int kCheerTick = 10;
 constexpr int kGameOverPanelTicks = 80;
 
-// Records the longest run of a tick handler.
+// Records the longest run of a tick handler, in processor time of this thread: the work
+// the handler does, not the time other programs on the machine took meanwhile.
+double threadMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
 class TickTimer {
 public:
-    explicit TickTimer(double& longest) : longest_(longest) { timer_.start(); }
-    ~TickTimer() { longest_ = std::max(longest_, static_cast<double>(timer_.nsecsElapsed()) / 1000.0); }
+    explicit TickTimer(double& longest) : longest_(longest), start_(threadMicros()) {}
+    ~TickTimer() { longest_ = std::max(longest_, threadMicros() - start_); }
 
 private:
     double& longest_;
-    QElapsedTimer timer_;
+    double start_;
 };
 } // namespace
 

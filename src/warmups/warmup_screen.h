@@ -64,7 +64,7 @@ public:
     QTimer* fastTimer() const { return fast_timer_; }
     QTimer* slowTimer() const { return slow_timer_; }
 
-    // The longest tick handled so far, in microseconds of real time.
+    // The longest tick handled so far, in microseconds of this thread's processor time.
     double longestTickMicros() const { return longest_tick_us_; }
 
 protected:
