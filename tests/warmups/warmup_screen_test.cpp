@@ -5,6 +5,7 @@
 #include "shell/game_menus.h"
 #include "shell/settings_menus.h"
 #include "shell/welcome_screen.h"
+#include "puzzles/puzzle_screen.h"
 #include "puzzles/puzzle_screen_widgets.h"
 
 #include <QAction>
@@ -419,4 +420,52 @@ TEST(WarmupScreen, WelcomeAndOperationChooser) {
     ASSERT_NE(d.screen(), nullptr);
     EXPECT_EQ(d.f.state.game_code, -1);
     EXPECT_EQ(d.f.quit_requests, 0);
+}
+
+// Every Game menu (puzzle screens, score screen, warm-up screen) reaches every warm-up.
+TEST(WarmupScreen, EveryGameMenuLeadsToTheWarmups) {
+    struct Item {
+        const char* name;
+        int index;
+        int game_code;
+    };
+    const Item items[] = {{"basic_warmup_item", 0, -2},      {"basic_warmup_item", 1, -3},
+                          {"basic_warmup_item", 2, -4},      {"basic_warmup_item", 3, -5},
+                          {"intermediate_warmup_item", -1, -1}, {"advanced_warmup_item", -1, 0}};
+    for (const char* from : {"threeDM", "threeD4", "threeDS", "show_scores_form", "Multiple_Choice_form"}) {
+        for (const Item& item : items) {
+            WarmupDriver d;
+            d.f.state.intermediate_tutorial_seen = true;
+            d.f.state.advanced_tutorial_seen = true;
+            d.f.context.setFactory(ScreenId::game, [](ShellContext& c) -> MainScreen* {
+                if (PuzzleScreen::hasScreen(c.state.game_code)) return new PuzzleScreen(c);
+                return WarmupScreen::hasScreen(c.state.game_code) ? new WarmupScreen(c) : nullptr;
+            });
+            d.f.context.has_game_screen = [](int code) {
+                return PuzzleScreen::hasScreen(code) || WarmupScreen::hasScreen(code);
+            };
+            const QString source = QString::fromLatin1(from);
+            if (source == QStringLiteral("show_scores_form")) {
+                d.f.state.game_code = 5;
+                d.f.context.open(ScreenId::score);
+            } else {
+                d.f.state.game_code = source == QStringLiteral("threeDM")   ? 1
+                                      : source == QStringLiteral("threeD4") ? 5
+                                      : source == QStringLiteral("threeDS") ? 9
+                                                                            : -1;
+                d.f.context.open(ScreenId::game);
+            }
+            ASSERT_EQ(d.f.context.current()->objectName(), source);
+            QAction* a = nullptr;
+            for (QAction* candidate : d.f.context.current()->findChildren<QAction*>(QString::fromLatin1(item.name)))
+                if (item.index < 0 || candidate->property("index").toInt() == item.index) a = candidate;
+            ASSERT_NE(a, nullptr) << from << " " << item.name;
+            EXPECT_TRUE(a->isEnabled()) << from << " " << item.name;
+            a->trigger();
+            ASSERT_NE(d.screen(), nullptr) << from << " " << item.name;
+            EXPECT_EQ(d.f.state.game_code, item.game_code);
+            EXPECT_EQ(d.f.state.trial_seconds, 60);
+            EXPECT_EQ(d.f.quit_requests, 0);
+        }
+    }
 }
