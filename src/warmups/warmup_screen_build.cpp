@@ -12,6 +12,7 @@
 #include "shell/ui_helpers.h"
 
 #include <QFrame>
+#include <QGraphicsDropShadowEffect>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -215,6 +216,12 @@ void WarmupScreen::buildStartButton() {
                              colours::yellow, Qt::AlignCenter);
     // The caption lies on the picture; the click belongs to the picture.
     start_label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // It blinks black and yellow; a dark outline keeps the yellow phase readable on the green.
+    auto* outline = new QGraphicsDropShadowEffect(start_label_);
+    outline->setOffset(0, 0);
+    outline->setBlurRadius(6);
+    outline->setColor(QColor(0, 50, 0));
+    start_label_->setGraphicsEffect(outline);
 }
 
 void WarmupScreen::buildChalkBoard() {
@@ -362,8 +369,9 @@ void WarmupScreen::runLoadSequence() {
     settings_menus_->syncFromState();
     // 6. Places.
     game_over_panel_->hide();
-    well_done_label_->setText(QStringLiteral("Well Done, ") + QString::fromStdString(s.player_first_name) +
-                              QStringLiteral("!!!"));
+    // A long first name makes the line smaller rather than running out of the panel.
+    setFittedText(well_done_label_, QStringLiteral("Well Done, ") + QString::fromStdString(s.player_first_name) +
+                                        QStringLiteral("!!!"));
     start_dark_->move(start_image_->x() + 4, start_image_->y() + 4);
     start_dark_->hide();
     chalk_board_->move(6, 187);
