@@ -292,29 +292,13 @@ void WarmupScreen::buildMenus() {
     ShellContext& c = context();
     GameMenus::Config gameConfig;
     gameConfig.subtraction_caption = QStringLiteral("Subtraction Only");
+    gameConfig.tips_caption = QStringLiteral("Puzzle Game Tips and Strategies");
     game_menus_ = new GameMenus(menuBar(), c, gameConfig);
     SettingsMenus::Config settingsConfig;
     settingsConfig.combat_item = false;
     settings_menus_ = new SettingsMenus(menuBar(), c, settingsConfig, [this] { reopen(); },
                                         [this](bool on) { setFlaskShown(on); });
     game_menus_->addExitAndHelp(menuBar());
-    // Help > Instructions: the warm-up tutorials, which take this screen's place.
-    if (game_menus_->help_menu && c.canOpen(ScreenId::warmup_tutorial)) {
-        auto* instructions = new QMenu(QStringLiteral("Instructions"), game_menus_->help_menu);
-        instructions->setObjectName("warmup_instructions_menu");
-        game_menus_->help_menu->insertMenu(game_menus_->about_item, instructions);
-        const char* captions[2] = {"Intermediate Multiple Choice Warm-up Game", "Advanced Multiple Choice Warm-up Game"};
-        const char* names[2] = {"intermediate_instructions_item", "advanced_instructions_item"};
-        for (int j = 0; j < 2; ++j) {
-            QAction* item = instructions->addAction(QString::fromLatin1(captions[j]));
-            item->setObjectName(names[j]);
-            connect(item, &QAction::triggered, this, [this, j] {
-                context().state.game_code = j - 1;
-                setLeaving();
-                context().open(ScreenId::warmup_tutorial);
-            });
-        }
-    }
 }
 
 void WarmupScreen::connectControls() {

@@ -3,6 +3,7 @@
 #include "warmup_driver.h"
 
 #include "player_click.h"
+#include "help/help_screens.h"
 #include "tutorials/warmup_tutorial.h"
 
 #include <QAction>
@@ -242,6 +243,7 @@ TEST(WarmupTutorial, CloseBoxEndsTheProgram) {
 // The gate before the first intermediate and advanced warm-ups, and Help > Instructions.
 TEST(WarmupTutorial, GateAndHelpInstructions) {
     TutorialDriver d;
+    registerHelpScreens(d.f.context);  // the Help menu's Instructions entries come with them
     d.open(-2);
     QAction* intermediate = d.screen()->findChild<QAction*>(QStringLiteral("intermediate_warmup_item"));
     intermediate->trigger();
@@ -254,7 +256,13 @@ TEST(WarmupTutorial, GateAndHelpInstructions) {
     ASSERT_NE(d.screen(), nullptr) << "the second goes straight to the game";
     EXPECT_EQ(d.f.state.game_code, -1);
 
-    d.screen()->findChild<QAction*>(QStringLiteral("advanced_instructions_item"))->trigger();
+    // Help > Instructions > "Advanced Multiple Choice Warm-up Game".
+    QAction* advanced = nullptr;
+    for (QAction* a : d.screen()->findChildren<QAction*>(QStringLiteral("warmup_instructions_item")))
+        if (a->property("index").toInt() == 1) advanced = a;
+    ASSERT_NE(advanced, nullptr);
+    EXPECT_EQ(advanced->text(), "Advanced Multiple Choice Warm-up Game");
+    advanced->trigger();
     ASSERT_NE(d.tutorial(), nullptr);
     EXPECT_EQ(d.f.state.game_code, 0);
     EXPECT_EQ(d.text("instructions_label"), QStringLiteral("Advanced Multiple Choice Warm-up Game Instructions"));
