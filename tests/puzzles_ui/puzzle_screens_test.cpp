@@ -32,6 +32,8 @@
 #include <optional>
 #include <random>
 
+#include <time.h>
+
 using namespace zentaro;
 using namespace zentaro::testing;
 
@@ -1135,12 +1137,18 @@ TEST(PuzzleRobustness, NewGameChosenMidAnimation) {
 TEST(PuzzleSpeed, SlowestFastTickOnThreeDS) {
     PuzzleDriver d;
     d.open(12);
+    // Processor time of this thread: a busy machine (parallel tests, sanitizers) must not
+    // make a quick tick look slow.
+    auto threadNanos = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<qint64>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    };
     qint64 slowest = 0;
     auto timedTick = [&] {
-        QElapsedTimer t;
-        t.start();
+        const qint64 start = threadNanos();
         d.fast(1);
-        slowest = std::max(slowest, t.nsecsElapsed());
+        slowest = std::max(slowest, threadNanos() - start);
     };
     for (int n = 0; n < 5; ++n) {
         d.click("start_image");
