@@ -7,7 +7,23 @@ namespace zentaro {
 namespace {
 using W = ClueKeyword;
 
-constexpr std::array<ClueEntry, 14> kClues{{
+constexpr std::string_view kPlaceValue =
+    "In a two-digit number the left digit is the tens digit and the right digit is the ones digit.\n"
+    "e.g. 47 is 4 tens and 7 ones: its tens digit is 4 and its ones digit is 7.\n";
+constexpr std::string_view kDouble =
+    "To double a number is to multiply it by 2. Twice a number is the same as double it.\n"
+    "e.g. Double 6 is 12. Twice 15 is 30.\n";
+
+// Words that share one clue share its once-only flag too.
+ClueKeyword flagOf(ClueKeyword k) {
+    switch (k) {
+    case W::Ones: return W::Tens;
+    case W::Twice: return W::Double;
+    default: return k;
+    }
+}
+
+constexpr std::array<ClueEntry, kClueWordCount> kClues{{
     {W::Odd, "odd", 10,
      "Odd numbers are counting numbers that cannot be evenly divided by the number two. \n"
      "e.g. 1, 3, 5, 7, 9, 11, 13,15 , 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39, 41, 43, 45, 47, 49, etc.\n"},
@@ -50,6 +66,28 @@ constexpr std::array<ClueEntry, 14> kClues{{
     {W::CountingNumber, "counting number", 3,
      "The counting numbers are the numbers one through infinity.\n"
      "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, etc.\n"},
+    {W::Between, "between", 22,
+     "A number between 4 and 8 is greater than 4 and less than 8. 4 and 8 themselves are not between them.\n"
+     "e.g. The numbers between 4 and 8 are 5, 6 and 7.\n"},
+    {W::First, "first", 23,
+     "The first number of a kind is the smallest number of that kind.\n"
+     "e.g. The first two-digit number is 10. The first odd number is 1.\n"},
+    {W::Digits, "digits", 24,
+     "Digits are the ten signs 0, 1, 2, 3, 4, 5, 6, 7, 8 and 9 that numbers are written with.\n"
+     "e.g. 47 has two digits, 4 and 7. 5 has one digit.\n"},
+    {W::Multiple, "multiple", 25,
+     "A multiple of a number is that number times a counting number.\n"
+     "e.g. Multiples of 10: 10, 20, 30, 40, 50, etc. Multiples of 3: 3, 6, 9, 12, 15, etc.\n"},
+    {W::Tens, "tens", 26, kPlaceValue},
+    {W::Ones, "ones", 26, kPlaceValue},
+    {W::BothWays, "both ways", 27,
+     "A number that reads the same both ways has the same digits from left to right as from right to left.\n"
+     "e.g. 22, 55, 88, 101, 121\n"},
+    {W::Half, "half", 28,
+     "Half of a number is what you get when you split it into 2 equal parts.\n"
+     "e.g. Half of 12 is 6. Half of 30 is 15.\n"},
+    {W::Double, "double", 29, kDouble},
+    {W::Twice, "twice", 29, kDouble},
 }};
 
 char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -63,13 +101,13 @@ bool matchesAt(std::string_view text, std::size_t pos, std::string_view word) {
 }
 } // namespace
 
-const std::array<ClueEntry, 14>& clueTable() { return kClues; }
+const std::array<ClueEntry, kClueWordCount>& clueTable() { return kClues; }
 
 const ClueEntry& clueEntry(ClueKeyword keyword) { return kClues[static_cast<std::size_t>(keyword)]; }
 
 ClueList buildClueList(std::string_view text) {
     ClueList list;
-    std::array<bool, 14> found{};
+    std::array<bool, kClueWordCount> found{};
     auto flag = [&found](ClueKeyword k) -> bool& { return found[static_cast<std::size_t>(k)]; };
 
     // Start positions 1..L-3 (one-based): a word that begins in the last three characters is not
@@ -95,8 +133,8 @@ ClueList buildClueList(std::string_view text) {
                 flag(W::Consecutive) = true;
                 break;
             default:
-                listed = !flag(entry.keyword);
-                if (listed) flag(entry.keyword) = true;
+                listed = !flag(flagOf(entry.keyword));
+                if (listed) flag(flagOf(entry.keyword)) = true;
                 break;
             }
             if (listed) list.clues.push_back(&entry);

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -9,7 +10,11 @@ namespace zentaro {
 enum class ClueKeyword {
     Odd, Even, Cube, Prime, Square, Factor, Composite, NonPrime,
     TwoDigit, OneDigit, Remainder, Consecutive, NonConsecutive, CountingNumber,
+    // Words of the newer riddles, and words whose everyday meaning a riddle relies on.
+    Between, First, Digits, Multiple, Tens, Ones, BothWays, Half, Double, Twice,
 };
+
+inline constexpr std::size_t kClueWordCount = 24;
 
 struct ClueEntry {
     ClueKeyword keyword;
@@ -20,8 +25,9 @@ struct ClueEntry {
 
 inline constexpr int kMaxClues = 4;
 
-// The fourteen keywords in the order they are tested at each position.
-const std::array<ClueEntry, 14>& clueTable();
+// The keywords in the order they are tested at each position: the fourteen of the number
+// vocabulary first, then the words the newer riddles use.
+const std::array<ClueEntry, kClueWordCount>& clueTable();
 const ClueEntry& clueEntry(ClueKeyword keyword);
 
 struct ClueList {
@@ -30,7 +36,8 @@ struct ClueList {
 };
 
 // Scans the riddle for keywords, earliest first, and lists up to four clues.
-// Letter case is ignored, so a riddle that opens with "Prime" gets the prime clue.
+// Letter case is ignored, so a riddle that opens with "Prime" gets the prime clue. "tens" and
+// "ones" share one clue (place value), as do "double" and "twice".
 ClueList buildClueList(std::string_view riddle_text);
 
 } // namespace zentaro

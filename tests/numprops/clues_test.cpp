@@ -37,6 +37,18 @@ TEST(ClueList, ListsKeywordsInPositionOrder) {
         {"The counting numbers", {W::CountingNumber}},
         {"The cube of an odd cube", {W::Cube, W::Odd}},
         {"7 times 8 is 56.", {}},
+        // The words of the newer riddles. "tens" and "ones" share the place-value clue, as
+        // "double" and "twice" share theirs.
+        {"I am the first two-digit prime number.", {W::First, W::TwoDigit, W::Prime}},
+        {"I am between 4 and 8. My digits add up to 9.", {W::Between, W::Digits}},
+        {"My tens digit is twice my ones digit.", {W::Tens, W::Twice}},
+        {"I have 4 tens and 7 ones.", {W::Tens}},
+        {"My ones digit is 7. I have 4 tens.", {W::Ones}},
+        {"I am a multiple of 10.", {W::Multiple}},
+        {"I read the same both ways.", {W::BothWays}},
+        {"Half of me is 12. I am double 6. I am twice 6.", {W::Half, W::Double}},
+        {"I am a one-digit number. My ones digit is 7.", {W::OneDigit, W::Ones}},
+        {"I am 7 multiplied by itself.", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(keywordsOf(c.text), c.expected) << c.text;
 }
@@ -45,7 +57,7 @@ TEST(ClueList, ListsKeywordsInPositionOrder) {
 TEST(ClueList, IgnoresLetterCase) {
     EXPECT_EQ(keywordsOf("Prime numbers below 10"), (std::vector{W::Prime}));
     EXPECT_EQ(keywordsOf("EVEN and Odd numbers"), (std::vector{W::Even, W::Odd}));
-    EXPECT_EQ(keywordsOf("Counting Numbers and Non-Prime ones"), (std::vector{W::CountingNumber, W::NonPrime}));
+    EXPECT_EQ(keywordsOf("Counting Numbers and Non-Prime numbers"), (std::vector{W::CountingNumber, W::NonPrime}));
 }
 
 // Keywords are found inside longer words too ("seven" holds "even"), as the scan is by letters.
@@ -78,4 +90,27 @@ TEST(ClueList, TextsAsShown) {
     EXPECT_EQ(list.clues[1]->text,
               "A remainder after division is what's left over when one number is divided by another number. "
               "e.g. When five is divided by two, the remainder is one. 5 / 2 = 2 with a remainder of 1.\n");
+}
+
+// The clues of the newer words, as the player reads them.
+TEST(ClueList, NewerWordsAreExplained) {
+    const ClueList list = buildClueList("I am the first number between 4 and 9 whose digits are 1 apart.");
+    ASSERT_EQ(list.clue_count(), 3);
+    EXPECT_EQ(list.clues[0]->text,
+              "The first number of a kind is the smallest number of that kind.\n"
+              "e.g. The first two-digit number is 10. The first odd number is 1.\n");
+    EXPECT_EQ(list.clues[1]->text,
+              "A number between 4 and 8 is greater than 4 and less than 8. 4 and 8 themselves are not between them.\n"
+              "e.g. The numbers between 4 and 8 are 5, 6 and 7.\n");
+    EXPECT_EQ(list.clues[2]->text,
+              "Digits are the ten signs 0, 1, 2, 3, 4, 5, 6, 7, 8 and 9 that numbers are written with.\n"
+              "e.g. 47 has two digits, 4 and 7. 5 has one digit.\n");
+    const ClueList place = buildClueList("My ones digit is twice my tens digit.");
+    ASSERT_EQ(place.clue_count(), 2);
+    EXPECT_EQ(place.clues[0]->text,
+              "In a two-digit number the left digit is the tens digit and the right digit is the ones digit.\n"
+              "e.g. 47 is 4 tens and 7 ones: its tens digit is 4 and its ones digit is 7.\n");
+    EXPECT_EQ(place.clues[1]->text,
+              "To double a number is to multiply it by 2. Twice a number is the same as double it.\n"
+              "e.g. Double 6 is 12. Twice 15 is 30.\n");
 }

@@ -120,9 +120,10 @@ TEST(DrawProblem, RiddleProblemCarriesAnswerCluesAndChoices) {
     EXPECT_EQ(p->drawn_value, 2);
     EXPECT_EQ(p->correct_answer, 23);
     EXPECT_EQ(p->riddle_text, "The first two-digit prime number.");
-    ASSERT_EQ(p->clues.clue_count(), 2);
-    EXPECT_EQ(p->clues.clues[0]->keyword, ClueKeyword::TwoDigit);
-    EXPECT_EQ(p->clues.clues[1]->keyword, ClueKeyword::Prime);
+    ASSERT_EQ(p->clues.clue_count(), 3);
+    EXPECT_EQ(p->clues.clues[0]->keyword, ClueKeyword::First);
+    EXPECT_EQ(p->clues.clues[1]->keyword, ClueKeyword::TwoDigit);
+    EXPECT_EQ(p->clues.clues[2]->keyword, ClueKeyword::Prime);
     EXPECT_EQ(p->choices.answer_position, 2);
     EXPECT_EQ(p->choices.choice_values, (std::array<int, 5>{21, 23, 25, 27, 29}));
 }

@@ -9,7 +9,10 @@
 #include <cctype>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 using namespace zentaro::riddlegen;
 
@@ -35,7 +38,7 @@ TEST(RiddleGenerator, ExampleRiddleReadsAndSolves) {
     const std::vector<Condition> conditions{c(Kind::TwoDigit), c(Kind::Prime),
                                             c(Kind::LessThanOneOf, 2, static_cast<int>(Family::SquareOfOdd))};
     EXPECT_EQ(composeText(Frame::Smallest, conditions, 1),
-              "The first two-digit prime number that is 2 less than the square of an odd number.");
+              "I am the first two-digit prime number that is 2 less than the square of an odd number.");
     const Verdict v = solve(Frame::Smallest, conditions);
     EXPECT_EQ(v.outcome, Verdict::Unique);
     EXPECT_EQ(v.answer, 23);
@@ -100,50 +103,67 @@ TEST(RiddleGenerator, FramesRead) {
     EXPECT_EQ(composeText(Frame::Sentences, {c(Kind::Even), c(Kind::CountingNumber), c(Kind::LessThan, 5)}, 0),
               "I am an even counting number. I am less than 5.");
     EXPECT_EQ(composeText(Frame::Sentences, {c(Kind::Even), c(Kind::LessThan, 5)}, 1), "I am less than 5. I am an even number.");
-    EXPECT_EQ(composeText(Frame::Smallest, {c(Kind::OneDigit), c(Kind::Composite)}, 2), "I am the smallest one-digit composite number.");
-    EXPECT_EQ(composeText(Frame::Largest, {c(Kind::Prime), c(Kind::LessThan, 50)}, 0), "The largest prime number less than 50.");
+    // A lone "two-digit" may say so in a sentence of its own wording.
+    Condition twoDigits = c(Kind::TwoDigit);
+    twoDigits.v = 1;
+    EXPECT_EQ(composeText(Frame::Sentences, {twoDigits, c(Kind::DigitSum, 4)}, 0), "I have 2 digits. My digits add up to 4.");
+    // Superlatives speak in the number's own voice too, in one sentence or two short ones.
+    const std::vector<Condition> oneDigitComposite{c(Kind::OneDigit), c(Kind::Composite)};
+    EXPECT_EQ(composeText(Frame::Smallest, oneDigitComposite, 0), "I am the smallest one-digit composite number.");
+    EXPECT_EQ(composeText(Frame::Smallest, oneDigitComposite, 1), "I am the first one-digit composite number.");
+    EXPECT_EQ(composeText(Frame::Smallest, oneDigitComposite, 2), "I am a one-digit composite number. I am the smallest one.");
+    EXPECT_EQ(composeText(Frame::Smallest, oneDigitComposite, 3), "I am a one-digit composite number. I am the first one.");
+    const std::vector<Condition> primeBelow50{c(Kind::Prime), c(Kind::LessThan, 50)};
+    EXPECT_EQ(composeText(Frame::Largest, primeBelow50, 0), "I am the largest prime number less than 50.");
+    EXPECT_EQ(composeText(Frame::Largest, primeBelow50, 1), "I am the biggest prime number less than 50.");
+    EXPECT_EQ(composeText(Frame::Largest, primeBelow50, 2), "I am a prime number less than 50. I am the largest one.");
+    EXPECT_EQ(composeText(Frame::Largest, primeBelow50, 3), "I am a prime number less than 50. I am the biggest one.");
+    // Each sentence takes its condition's wording.
+    Condition between = c(Kind::Between, 45, 50);
+    between.v = 1;
+    Condition half = c(Kind::HalfIs, 0);
+    half.v = 1;
+    EXPECT_EQ(composeText(Frame::Sentences, {between, half}, 0), "I am bigger than 45 but smaller than 50. I am double an odd number.");
 }
 
 // Riddles of the file, each worked out by hand: the generator must give them these answers.
 TEST(RiddleGenerator, HandCheckedRiddles) {
     const std::pair<const char*, int> checked[] = {
-        {"If you add 19 to me, you get 19.", 0},
-        {"If you take 1 away from me, you get 1.", 2},
-        {"If you multiply me by 6, you get 0.", 0},
-        {"I am the remainder when 16 is divided by 4.", 0},
-        {"I am the difference between 11 and 4.", 7},
-        {"I am the product of 2 and 3.", 6},
-        {"I am the cube of 2.", 8},
-        {"I am the same distance from 1 as from 5.", 3},
-        {"The largest counting number less than 6.", 5},
-        {"The first odd number greater than 5.", 7},
-        {"The smallest non-prime counting number.", 1},               // 1 is not prime
-        {"I am a one-digit number. My distance from 10 is 2.", 8},    // 8 or 12
-        {"I am the larger of 2 consecutive odd numbers whose product is 35.", 7},
-        {"I am the smallest of 3 consecutive odd numbers whose product is 15.", 1},
-        {"I am the larger of 2 consecutive counting numbers whose product is 6.", 3},
-        {"I am the middle one of 3 consecutive counting numbers that add up to 48.", 16},  // 15 + 16 + 17
-        {"I am the largest of 3 consecutive odd numbers that add up to 27.", 11},          // 7 + 9 + 11
-        {"I am the largest of 3 consecutive even numbers that add up to 48.", 18},         // 14 + 16 + 18
-        {"I am the largest of 3 non-consecutive counting numbers that go up by 3 each time and add up to 24.", 11},  // 5, 8, 11
-        {"The first counting number that has exactly 6 factors.", 12},            // 1, 2, 3, 4, 6, 12
-        {"The largest two-digit number whose digits add up to 2.", 20},           // 11 or 20
-        {"The largest two-digit counting number whose digits have a product of 2.", 21},  // 12 or 21
-        {"The difference between my digits is 8. I am a two-digit prime number.", 19},    // 19, 80, 91 = 7 x 13
-        {"I am the largest number less than 20 that is the product of 2 different prime numbers.", 15},  // 6, 10, 14, 15
-        {"My distance from 15 is 6. I am the product of 2 different prime numbers.", 21},  // 9 = 3 x 3 is not
-        {"I am the square of a prime number. My distance from 15 is 10.", 25},  // 5 or 25
-        {"I am the largest one-digit number that is the sum of 2 consecutive square numbers.", 5},  // 1 + 4
-        {"The first even number that leaves a remainder of 9 when divided by 11.", 20},     // 9 is odd
-        {"I am a factor of 2. I am an odd counting number.", 1},
-        {"I am 9 more than a square number. I am a factor of 40.", 10},  // 1, 2, 4, 5, 8, 10, 20, 40
-        {"The smallest number that is 9 less than a cube number.", 18},  // 27 - 9
-        {"The smallest number greater than 7 that is the product of 2 consecutive counting numbers.", 12},  // 2, 6, 12
-        {"I am a composite number between 85 and 95 that is 10 more than a prime number.", 93},  // 89 is prime
-        {"The first number greater than 15 that has exactly 6 factors.", 18},  // 16 has 5, 17 has 2
-        {"I am the largest two-digit number that has exactly 6 factors and is 5 less than a square number.", 76},  // 95 has 4
-        {"I am less than 100. I have 33 as a factor. I am 1 less than the square of an even number.", 99},  // 100 = 10 x 10
-        {"The largest counting number less than 35 that is 5 less than the square of an odd number.", 20},  // 4, 20, 44
+        {"I have 1 ten and 0 ones.", 10},
+        {"I have 1 ten and 1 one.", 11},
+        {"Half of me is 1.", 2},
+        {"Double me and you get 14.", 7},
+        {"I am halfway between 1 and 7.", 4},
+        {"I am between 0 and 6. I am a factor of 17.", 1},
+        {"I am the biggest even number between 2 and 7.", 6},
+        {"I am the first even counting number greater than 8.", 10},
+        {"I am the first number whose tens digit is 2.", 20},  // 2 has no tens digit to speak of
+        {"I am smaller than 5. Half of me is a prime number.", 4},  // half of 2 is 1
+        {"I am a one-digit counting number. I am in the 5 times table.", 5},
+        {"I have just 1 digit. On a number line, I am 8 steps from 15.", 7},  // 7 or 23
+        {"I am bigger than 10 but smaller than 15. My ones digit is double my tens digit.", 12},
+        {"On a number line, I am 3 steps from 25. Half of me is a prime number.", 22},  // 22 or 28: 11 or 14
+        {"I have 2 digits. I am 6 more than a prime number. My ones digit is 1.", 11},  // 21 - 6 = 15, ...
+        {"I have 2 digits. Add my digits and you get 4. I read the same both ways.", 22},  // 13, 22, 31, 40
+        {"I am a number whose distance from 70 is 7 and whose tens digit is twice the ones digit.", 63},  // 63 or 77
+        {"I am the smallest number that is 9 less than a cube number and reads the same both ways.", 55},  // 18, 55, 116
+        {"On a number line, I am 11 steps from 20. I am a prime number times itself.", 9},  // 9 or 31
+        {"I am a square number whose digits are 5 apart. I am the first one.", 16},  // 16, 49
+        {"I am 4 less than 3 times 3 times 3.", 23},
+        {"I am made of 2 tens and 2 ones.", 22},
+        {"I have 2 tens and 1 one.", 21},
+        {"I am a number that reads the same both ways and whose distance from 95 is 4.", 99},  // 91 or 99
+        // 44 = 43 + 1; 55 is an end of "between", and 54 is no prime anyway.
+        {"I am a number between 40 and 55 that is 1 more than a prime number and reads the same both ways.", 44},
+        {"I am the largest number less than 100 that is 9 less than a prime number and reads the same both ways.", 88},  // 97
+        // 12, 21, 32, 45, 60, 77, 96: only 60 is in the 10 times table.
+        {"I am a two-digit number. If you add 4 to me, you get a square number. You say me when you count in 10s.", 60},
+        {"Take 2 consecutive odd numbers that add up to 44. I am the larger one.", 23},  // 21 + 23
+        {"I come before 25 when you count. I have exactly 2 factors. My last digit is 9.", 19},
+        // 15, 35, 63, 99 are 1 less than 16, 36, 64, 100.
+        {"I am a two-digit counting number. I am 1 less than the square of an even number. My last digit is 3.", 63},
+        {"I am more than 20 and less than 25. I am double an odd number.", 22},  // 24 is double 12
+        {"On a number line, I am 1 step from 25. I am twice an even number.", 24},  // 26 is twice 13
     };
     std::map<std::string, int> answers;
     for (const Riddle& r : generatedRiddles()) answers[r.text] = r.answer;
@@ -239,4 +259,160 @@ TEST(RiddleGenerator, DifficultyRisesWithinEachRange) {
         start = band.records_end;
     }
     EXPECT_LT(difficultyOf(riddles.front()), difficultyOf(riddles.back()));
+}
+
+// Measures of the committed file as a player meets it. Each level draws from record 1 up to the
+// end of its range, so every count runs from record 1.
+namespace {
+constexpr int kRangeEnds[] = {116, 361, 1007};
+
+const std::vector<zentaro::RiddleRecord>& committedRecords() {
+    static const std::vector<zentaro::RiddleRecord> records = [] {
+        std::istringstream in(committedFile());
+        return zentaro::parseRiddleTable(in).records;
+    }();
+    return records;
+}
+
+// The sentences of a riddle with each number written as "#", worked out here on its own.
+std::vector<std::string> patternsOf(const std::string& text) {
+    std::vector<std::string> out(1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (out.back().empty() && ch == ' ') continue;
+        if (std::isdigit(static_cast<unsigned char>(ch))) {
+            if (out.back().empty() || out.back().back() != '#') out.back() += '#';
+            continue;
+        }
+        out.back() += ch;
+        if (ch == '.' && (i + 1 == text.size() || text[i + 1] == ' ')) out.emplace_back();
+    }
+    if (out.back().empty()) out.pop_back();
+    return out;
+}
+
+int wordsIn(const std::string& text) {
+    std::istringstream in(text);
+    int n = 0;
+    for (std::string word; in >> word;) ++n;
+    return n;
+}
+
+std::string lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    return text;
+}
+} // namespace
+
+// 1,007 records in nested ranges: 1-116 answers 0..10, 1-361 answers 0..25, 1-1007 answers 0..99.
+TEST(RiddleFile, HoldsTheNestedRanges) {
+    const auto& records = committedRecords();
+    ASSERT_EQ(records.size(), 1007u);
+    const int largest[] = {10, 25, 99};
+    for (std::size_t r = 0; r < 3; ++r) {
+        int top = 0;
+        for (int k = 0; k < kRangeEnds[r]; ++k) top = std::max(top, records[static_cast<std::size_t>(k)].answer);
+        EXPECT_EQ(top, largest[r]) << "records 1-" << kRangeEnds[r];
+    }
+}
+
+// No way of saying something comes back more than 8 times within a level's range.
+TEST(RiddleFile, NoSentencePatternMoreThanEightTimesInARange) {
+    const auto& records = committedRecords();
+    for (int end : kRangeEnds) {
+        std::map<std::string, int> count;
+        for (int k = 0; k < end; ++k) {
+            for (const std::string& p : patternsOf(records[static_cast<std::size_t>(k)].text)) ++count[p];
+        }
+        for (const auto& [pattern, n] : count) EXPECT_LE(n, 8) << "records 1-" << end << ": " << pattern;
+        EXPECT_GE(count.size(), static_cast<std::size_t>(end / 4)) << "records 1-" << end;
+    }
+}
+
+// Neighbouring riddles do not say the same thing in the same way: no three in a row share a sentence.
+TEST(RiddleFile, NoLongRunsOfOnePattern) {
+    const auto& records = committedRecords();
+    int run = 1;
+    for (std::size_t k = 1; k < records.size(); ++k) {
+        const auto before = patternsOf(records[k - 1].text), now = patternsOf(records[k].text);
+        const bool shared = std::any_of(now.begin(), now.end(),
+                                        [&](const std::string& p) { return std::find(before.begin(), before.end(), p) != before.end(); });
+        run = shared ? run + 1 : 1;
+        EXPECT_LE(run, 2) << "record " << k + 1 << ": " << records[k].text;
+    }
+}
+
+// The two easier ranges: under 18 words, in short sentences.
+TEST(RiddleFile, EasierRiddlesAreShort) {
+    const auto& records = committedRecords();
+    for (int k = 0; k < kRangeEnds[1]; ++k) {
+        const std::string& text = records[static_cast<std::size_t>(k)].text;
+        EXPECT_LT(wordsIn(text), 18) << "record " << k + 1 << ": " << text;
+        for (const std::string& s : patternsOf(text)) EXPECT_LE(wordsIn(s), 12) << "record " << k + 1 << ": " << text;
+    }
+}
+
+// One voice: every riddle is the number speaking ("I am", "my digits", "add 5 to me").
+TEST(RiddleFile, EveryRiddleSpeaksAsTheNumber) {
+    for (const auto& r : committedRecords()) {
+        const std::string words = " " + lowered(r.text) + " ";
+        const bool speaks = words.find(" i ") != std::string::npos || words.find(" me ") != std::string::npos ||
+                            words.find(" me.") != std::string::npos || words.find(" my ") != std::string::npos ||
+                            words.find(" me,") != std::string::npos;
+        EXPECT_TRUE(speaks) << r.text;
+        for (const char* opening : {"The smallest", "The first", "The largest", "The biggest"}) {
+            EXPECT_NE(r.text.rfind(opening, 0), 0u) << r.text;
+        }
+    }
+}
+
+// A riddle needs no prime, square or cube above 99: the clue lists of primes and squares stop
+// below 100. 99 as "2 less than a prime number" would need 101.
+TEST(RiddleFile, NeedsNoPrimeOrSquareAbove99) {
+    Riddle r;
+    r.answer = 99;
+    r.conditions = {c(Kind::LessThanOneOf, 2, static_cast<int>(Family::PrimeNumber))};
+    EXPECT_TRUE(needsFamilyAbove99(r));
+    r.conditions = {c(Kind::LessThanOneOf, 1, static_cast<int>(Family::SquareOfEven))};
+    EXPECT_TRUE(needsFamilyAbove99(r));
+    r.conditions = {c(Kind::MoreThanOneOf, 2, static_cast<int>(Family::PrimeNumber))}; // 97
+    EXPECT_FALSE(needsFamilyAbove99(r));
+    ASSERT_EQ(formatRiddleFile(generatedRiddles()), committedFile());
+    for (const Riddle& g : generatedRiddles()) EXPECT_FALSE(needsFamilyAbove99(g)) << g.text;
+}
+
+// Every clue word of a riddle gets its clue on the levels with clues, "between", "first" and
+// "digits" included: no riddle uses more clue words than the four clue boxes hold.
+TEST(RiddleFile, EveryClueWordIsExplained) {
+    for (const auto& r : committedRecords()) {
+        const std::string text = lowered(r.text);
+        std::set<int> needed, listed;
+        for (const zentaro::ClueEntry& e : zentaro::clueTable()) {
+            // "prime" inside "non-prime" is the non-prime clue's word, likewise "consecutive".
+            for (std::size_t p = text.find(e.word); p != std::string::npos; p = text.find(e.word, p + 1)) {
+                if (p < 4 || text.compare(p - 4, 4, "non-") != 0) needed.insert(e.explanation_index);
+            }
+        }
+        for (const zentaro::ClueEntry* e : zentaro::buildClueList(r.text).clues) listed.insert(e->explanation_index);
+        EXPECT_EQ(listed, needed) << r.text;
+    }
+}
+
+// The newer kinds of clue are there, in every range where they fit.
+TEST(RiddleFile, HoldsTheNewKindsOfClue) {
+    const auto& records = committedRecords();
+    auto count = [&](int from, int to, std::initializer_list<const char*> words) {
+        int n = 0;
+        for (int k = from; k < to; ++k) {
+            const std::string& text = records[static_cast<std::size_t>(k)].text;
+            if (std::any_of(words.begin(), words.end(), [&](const char* w) { return text.find(w) != std::string::npos; })) ++n;
+        }
+        return n;
+    };
+    const std::initializer_list<const char*> halvesAndDoubles{"Half of me", "half of", "Double me", "double", "twice", "in half"};
+    EXPECT_GE(count(0, 116, halvesAndDoubles), 5);
+    EXPECT_GE(count(116, 1007, halvesAndDoubles), 15);
+    EXPECT_GE(count(116, 1007, {"tens digit", "ones digit", " tens", " ten "}), 20);
+    EXPECT_GE(count(116, 1007, {"multiple of 10", "10 times table", "count in 10s"}), 3);
+    EXPECT_GE(count(116, 1007, {"same both ways"}), 5);
 }

@@ -1,7 +1,9 @@
 #include "conditions.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <vector>
 
 namespace zentaro::riddlegen {
 
@@ -118,7 +120,7 @@ const char* familyPhrase(Family family) {
 Role roleOf(Kind kind) {
     if (kind <= Kind::CountingNumber) return Role::Describing;
     if (kind <= Kind::Between) return Role::Size;
-    if (kind <= Kind::SquareOfPrime) return Role::Clause;
+    if (kind <= Kind::SameBothWays) return Role::Clause;
     return Role::Statement;
 }
 
@@ -128,9 +130,11 @@ const char* kindName(Kind kind) {
         "CountingNumber", "LessThan", "GreaterThan", "Between", "FactorOf", "HasFactor", "Remainder",
         "FactorCount", "DigitSum", "DigitProduct", "DigitDifference", "MoreThanOneOf", "LessThanOneOf",
         "DistanceFrom", "SameDistance", "ProductOfConsecutive", "SumOfConsecutiveSquares",
-        "SumOfThreeConsecutive", "ProductOfTwoPrimes", "SquareOfPrime", "SumOf", "DifferenceOf",
+        "SumOfThreeConsecutive", "ProductOfTwoPrimes", "SquareOfPrime", "MultipleOf", "HalfIs", "TensDigit",
+        "OnesDigit", "DigitRelation", "SameBothWays", "SumOf", "DifferenceOf",
         "ProductOf", "RemainderOf", "AddGives", "TakeAwayGives", "MultiplyGives", "SquareOf", "CubeOf",
-        "OffsetFromProduct", "OffsetFromPower", "ConsecutiveRun", "NonConsecutiveRun"};
+        "OffsetFromProduct", "OffsetFromPower", "ConsecutiveRun", "NonConsecutiveRun", "HalfOfMe", "DoubleOfMe",
+        "PlaceValue"};
     return names[static_cast<std::size_t>(kind)];
 }
 
@@ -197,6 +201,42 @@ Truth truthOf(const Condition& c, int n) {
             if (p * p == n) return yesNo(isPrime(p));
         }
         return Truth::No;
+    case Kind::MultipleOf: return n == 0 ? Truth::Unclear : yesNo(n % c.a == 0);
+    case Kind::HalfIs: {
+        if (n % 2 != 0) return Truth::No;
+        const int half = n / 2;
+        const bool holds = c.a == 0 ? half % 2 == 1 : c.a == 1 ? half % 2 == 0 : isPrime(half);
+        if (n == 0) return holds ? Truth::Unclear : Truth::No; // is 0 even, and is 0 "double" anything?
+        return yesNo(holds);
+    }
+    case Kind::TensDigit:
+    case Kind::OnesDigit:
+    case Kind::DigitRelation:
+    case Kind::SameBothWays: {
+        // Place value speaks of a two-digit number: a one-digit number read as "07", or the last
+        // two digits of a larger one, are left in doubt rather than counted.
+        const int tens = (n / 10) % 10, ones = n % 10;
+        bool holds = false;
+        switch (c.kind) {
+        case Kind::TensDigit: holds = tens == c.a; break;
+        case Kind::OnesDigit: holds = ones == c.a; break;
+        case Kind::SameBothWays: holds = n < 10 || (n < 100 ? tens == ones : n < 1000 && n / 100 == ones); break;
+        default:
+            switch (static_cast<DigitLink>(c.a)) {
+            case DigitLink::TensTimesOnes: holds = tens == c.b * ones; break;
+            case DigitLink::OnesTimesTens: holds = ones == c.b * tens; break;
+            case DigitLink::TensMoreThanOnes: holds = tens == ones + c.b; break;
+            case DigitLink::OnesMoreThanTens: holds = ones == tens + c.b; break;
+            }
+            break;
+        }
+        if (n >= 10 && n <= 99) return yesNo(holds);
+        if (c.kind == Kind::SameBothWays && n >= 100) return yesNo(holds); // 121 reads the same both ways
+        return holds ? Truth::Unclear : Truth::No;
+    }
+    case Kind::HalfOfMe: return yesNo(n == 2 * c.a);
+    case Kind::DoubleOfMe: return yesNo(2 * n == c.a);
+    case Kind::PlaceValue: return yesNo(n == 10 * c.a + c.b);
     case Kind::SumOf: return yesNo(n == c.a + c.b);
     case Kind::DifferenceOf: return yesNo(n == c.a - c.b);
     case Kind::ProductOf: return yesNo(n == c.a * c.b);
@@ -241,6 +281,9 @@ std::optional<int> upperBound(const Condition& c) {
     case Kind::OffsetFromPower: return power(c.b, c.c) + c.a;
     case Kind::ConsecutiveRun: return c.e;
     case Kind::NonConsecutiveRun: return c.c;
+    case Kind::HalfOfMe: return 2 * c.a;
+    case Kind::DoubleOfMe: return c.a / 2;
+    case Kind::PlaceValue: return 10 * c.a + c.b;
     default: return std::nullopt;
     }
 }
@@ -269,6 +312,158 @@ std::string sizePhrase(const Condition& c) {
     }
 }
 
+namespace {
+const char* halfPhrase(int property) {
+    return property == 0 ? "an odd number" : property == 1 ? "an even number" : "a prime number";
+}
+
+// "twice", "3 times": how one digit stands to the other.
+std::string timesWord(int k) { return k == 2 ? "twice" : num(k) + " times"; }
+
+std::string digitLinkClause(const Condition& c) {
+    const auto link = static_cast<DigitLink>(c.a);
+    switch (link) {
+    case DigitLink::TensTimesOnes: return "whose tens digit is " + timesWord(c.b) + " the ones digit";
+    case DigitLink::OnesTimesTens: return "whose ones digit is " + timesWord(c.b) + " the tens digit";
+    case DigitLink::TensMoreThanOnes: return "whose tens digit is " + num(c.b) + " more than the ones digit";
+    case DigitLink::OnesMoreThanTens: return "whose ones digit is " + num(c.b) + " more than the tens digit";
+    }
+    return "";
+}
+
+std::vector<std::string> digitLinkSentences(const Condition& c) {
+    const auto link = static_cast<DigitLink>(c.a);
+    const bool tensFirst = link == DigitLink::TensTimesOnes || link == DigitLink::TensMoreThanOnes;
+    const std::string big = tensFirst ? "tens" : "ones", small = tensFirst ? "ones" : "tens";
+    if (link == DigitLink::TensTimesOnes || link == DigitLink::OnesTimesTens) {
+        if (c.b == 2) {
+            return {"My " + big + " digit is twice my " + small + " digit.",
+                    "My " + big + " digit is double my " + small + " digit."};
+        }
+        return {"My " + big + " digit is " + num(c.b) + " times my " + small + " digit.",
+                "My " + small + " digit times " + num(c.b) + " is my " + big + " digit."};
+    }
+    return {"My " + big + " digit is " + num(c.b) + " more than my " + small + " digit.",
+            "My " + small + " digit is " + num(c.b) + " less than my " + big + " digit."};
+}
+
+// Every wording of a condition as a sentence of its own; the first is the plain one.
+std::vector<std::string> sentenceForms(const Condition& c) {
+    const std::string A = num(c.a), B = num(c.b), C = num(c.c);
+    switch (c.kind) {
+    case Kind::LessThan: return {"I am less than " + A + ".", "I am smaller than " + A + ".", "I come before " + A + " when you count."};
+    case Kind::GreaterThan:
+        return {"I am greater than " + A + ".", "I am bigger than " + A + ".", "I come after " + A + " when you count."};
+    case Kind::Between:
+        return {"I am between " + A + " and " + B + ".", "I am bigger than " + A + " but smaller than " + B + ".",
+                "I am more than " + A + " and less than " + B + "."};
+    case Kind::FactorOf: return {"I am a factor of " + A + ".", "I go into " + A + " exactly.", A + " is a multiple of me."};
+    case Kind::HasFactor: return {"I have " + A + " as a factor.", A + " is one of my factors.", A + " is a factor of me."};
+    case Kind::Remainder:
+        return {"When you divide me by " + A + ", the remainder is " + B + ".",
+                "Divide me by " + A + " and the remainder is " + B + ".",
+                "If you divide me by " + A + ", you get a remainder of " + B + "."};
+    case Kind::FactorCount:
+        return {"I have exactly " + A + " factors.", "I have " + A + " factors, no more and no less.",
+                "Exactly " + A + " numbers are factors of me."};
+    case Kind::DigitSum: return {"My digits add up to " + A + ".", "The sum of my digits is " + A + ".", "Add my digits and you get " + A + "."};
+    case Kind::DigitProduct:
+        return {"The product of my digits is " + A + ".", "Multiply my digits and you get " + A + ".", "My digits multiply to make " + A + "."};
+    case Kind::DigitDifference:
+        return {"My digits are " + A + " apart.", "My two digits differ by " + A + ".",
+                "Take my smaller digit from my larger digit and you get " + A + "."};
+    case Kind::MoreThanOneOf: {
+        const std::string f = familyPhrase(static_cast<Family>(c.b));
+        return {"I am " + A + " more than " + f + ".", "Take " + A + " away from me and you get " + f + ".",
+                "If you take " + A + " away from me, you get " + f + "."};
+    }
+    case Kind::LessThanOneOf: {
+        const std::string f = familyPhrase(static_cast<Family>(c.b));
+        return {"I am " + A + " less than " + f + ".", "Add " + A + " to me and you get " + f + ".",
+                "If you add " + A + " to me, you get " + f + "."};
+    }
+    case Kind::DistanceFrom:
+        return {"My distance from " + A + " is " + B + ".", "I am " + B + " away from " + A + ".",
+                "On a number line, I am " + B + (c.b == 1 ? " step" : " steps") + " from " + A + "."};
+    case Kind::SameDistance:
+        return {"I am the same distance from " + A + " as from " + B + ".", "I am halfway between " + A + " and " + B + ".",
+                "I am just as far from " + A + " as from " + B + "."};
+    case Kind::ProductOfConsecutive:
+        return {"I am the product of 2 consecutive counting numbers.", "Multiply 2 consecutive counting numbers and you can get me."};
+    case Kind::SumOfConsecutiveSquares:
+        return {"I am the sum of 2 consecutive square numbers.", "Add 2 consecutive square numbers and you can get me."};
+    case Kind::SumOfThreeConsecutive:
+        return {"I am the sum of 3 consecutive counting numbers.", "Add 3 consecutive counting numbers and you can get me."};
+    case Kind::ProductOfTwoPrimes:
+        return {"I am the product of 2 different prime numbers.", "Multiply 2 different prime numbers and you can get me."};
+    case Kind::SquareOfPrime: return {"I am the square of a prime number.", "I am a prime number times itself."};
+    case Kind::MultipleOf: return {"I am a multiple of " + A + ".", "I am in the " + A + " times table.", "You say me when you count in " + A + "s."};
+    case Kind::HalfIs: {
+        const std::string p = halfPhrase(c.a);
+        return {"Half of me is " + p + ".", "I am double " + p + ".", "I am twice " + p + "."};
+    }
+    case Kind::TensDigit: return {"My tens digit is " + A + ".", "I have " + A + (c.a == 1 ? " ten." : " tens.")};
+    case Kind::OnesDigit: return {"My ones digit is " + A + ".", "My last digit is " + A + ".", "I end in " + A + "."};
+    case Kind::DigitRelation: return digitLinkSentences(c);
+    case Kind::SameBothWays: return {"I read the same both ways.", "My digits read the same both ways."};
+    case Kind::SumOf: return {"I am the sum of " + A + " and " + B + ".", "I am " + A + " plus " + B + ".", "Add " + A + " and " + B + " and you get me."};
+    case Kind::DifferenceOf:
+        return {"I am " + A + " minus " + B + ".", "Take " + B + " away from " + A + " and you get me.",
+                "I am what is left when you take " + B + " away from " + A + "."};
+    case Kind::ProductOf:
+        return {"I am the product of " + B + " and " + A + ".", "I am " + B + " times " + A + ".",
+                "Multiply " + B + " by " + A + " and you get me."};
+    case Kind::RemainderOf:
+        return {"I am the remainder when " + A + " is divided by " + B + ".", "Divide " + A + " by " + B + " and I am the remainder."};
+    case Kind::AddGives: return {"If you add " + A + " to me, you get " + B + ".", "Add " + A + " to me and you get " + B + ".", A + " more than me is " + B + "."};
+    case Kind::TakeAwayGives:
+        return {"If you take " + A + " away from me, you get " + B + ".", "Take " + A + " away from me and you get " + B + ".",
+                A + " less than me is " + B + "."};
+    case Kind::MultiplyGives:
+        return {"If you multiply me by " + A + ", you get " + B + ".", "Multiply me by " + A + " and you get " + B + ".", A + " times me is " + B + "."};
+    case Kind::SquareOf: return {"I am the square of " + A + ".", "I am " + A + " times " + A + ".", "I am " + A + " multiplied by itself."};
+    case Kind::CubeOf: return {"I am the cube of " + A + ".", "I am " + A + " times " + A + " times " + A + "."};
+    case Kind::OffsetFromProduct: {
+        const std::string k = num(std::abs(c.a));
+        const std::string product = C + " times " + B;
+        return {"I am " + offsetWords(c.a) + "the product of " + C + " and " + B + ".", "I am " + offsetWords(c.a) + product + ".",
+                c.a >= 0 ? "Add " + k + " to " + product + " and you get me." : "Take " + k + " away from " + product + " and you get me."};
+    }
+    case Kind::OffsetFromPower: {
+        const std::string k = num(std::abs(c.a));
+        const std::string power = c.c == 2 ? B + " times " + B : B + " times " + B + " times " + B;
+        return {"I am " + offsetWords(c.a) + (c.c == 2 ? "the square of " : "the cube of ") + B + ".",
+                "I am " + offsetWords(c.a) + power + ".",
+                c.a >= 0 ? "Add " + k + " to " + power + " and you get me." : "Take " + k + " away from " + power + " and you get me."};
+    }
+    case Kind::ConsecutiveRun: {
+        const auto op = static_cast<RunOp>(c.c);
+        const std::string run = num(c.a) + " consecutive " + runTypeWords(static_cast<RunType>(c.b)) +
+                                (op == RunOp::Sum ? " that add up to " : " whose product is ") + num(c.e);
+        return {std::string("I am the ") + placeWord(c.a, c.d) + " of " + run + ".",
+                "Take " + run + ". I am the " + placeWord(c.a, c.d) + (c.a == 3 && c.d == 1 ? "." : " one.")};
+    }
+    case Kind::NonConsecutiveRun:
+        return {std::string("I am the ") + placeWord(3, c.b) + " of 3 non-consecutive counting numbers that go up by " + A +
+                    " each time and add up to " + C + ".",
+                "Take 3 counting numbers that go up by " + A + " each time and add up to " + C + ". I am the " +
+                    (c.b == 1 ? "middle one." : std::string(placeWord(3, c.b)) + " one.")};
+    case Kind::HalfOfMe: return {"Half of me is " + A + ".", "I am double " + A + ".", "If you cut me in half, you get " + A + "."};
+    case Kind::DoubleOfMe: return {"Double me and you get " + A + ".", "I am half of " + A + ".", "If you double me, you get " + A + "."};
+    case Kind::PlaceValue: {
+        const std::string tensOnes = A + (c.a == 1 ? " ten and " : " tens and ") + B + (c.b == 1 ? " one." : " ones.");
+        return {"I have " + tensOnes, "I am made of " + tensOnes,
+                "My tens digit is " + A + " and my ones digit is " + B + "."};
+    }
+    default: break;
+    }
+    if (c.kind == Kind::CountingNumber) return {"I am a counting number."};
+    if (c.kind == Kind::OneDigit) return {"I am a one-digit number.", "I have just 1 digit."};
+    if (c.kind == Kind::TwoDigit) return {"I am a two-digit number.", "I have 2 digits."};
+    return {};
+}
+} // namespace
+
 std::string relativeClause(const Condition& c) {
     switch (roleOf(c.kind)) {
     case Role::Describing:
@@ -285,7 +480,7 @@ std::string relativeClause(const Condition& c) {
     case Kind::FactorCount: return "that has exactly " + num(c.a) + " factors";
     case Kind::DigitSum: return "whose digits add up to " + num(c.a);
     case Kind::DigitProduct: return "whose digits have a product of " + num(c.a);
-    case Kind::DigitDifference: return "whose digits have a difference of " + num(c.a);
+    case Kind::DigitDifference: return "whose digits are " + num(c.a) + " apart";
     case Kind::MoreThanOneOf: return "that is " + offsetWords(c.a) + familyPhrase(static_cast<Family>(c.b));
     case Kind::LessThanOneOf: return "that is " + offsetWords(-c.a) + familyPhrase(static_cast<Family>(c.b));
     case Kind::DistanceFrom: return "whose distance from " + num(c.a) + " is " + num(c.b);
@@ -295,48 +490,33 @@ std::string relativeClause(const Condition& c) {
     case Kind::SumOfThreeConsecutive: return "that is the sum of 3 consecutive counting numbers";
     case Kind::ProductOfTwoPrimes: return "that is the product of 2 different prime numbers";
     case Kind::SquareOfPrime: return "that is the square of a prime number";
+    case Kind::MultipleOf: return "that is a multiple of " + num(c.a);
+    case Kind::HalfIs: return "whose half is " + std::string(halfPhrase(c.a));
+    case Kind::TensDigit: return "whose tens digit is " + num(c.a);
+    case Kind::OnesDigit: return "whose ones digit is " + num(c.a);
+    case Kind::DigitRelation: return digitLinkClause(c);
+    case Kind::SameBothWays: return "that reads the same both ways";
     default: return "";
     }
 }
 
+int sentenceWordings(const Condition& c) { return std::max<int>(1, static_cast<int>(sentenceForms(c).size())); }
+
 std::string sentence(const Condition& c) {
-    switch (c.kind) {
-    case Kind::HasFactor: return "I have " + num(c.a) + " as a factor.";
-    case Kind::Remainder: return "When you divide me by " + num(c.a) + ", the remainder is " + num(c.b) + ".";
-    case Kind::FactorCount: return "I have exactly " + num(c.a) + " factors.";
-    case Kind::DigitSum: return "My digits add up to " + num(c.a) + ".";
-    case Kind::DigitProduct: return "The product of my digits is " + num(c.a) + ".";
-    case Kind::DigitDifference: return "The difference between my digits is " + num(c.a) + ".";
-    case Kind::DistanceFrom: return "My distance from " + num(c.a) + " is " + num(c.b) + ".";
-    case Kind::SumOf: return "I am the sum of " + num(c.a) + " and " + num(c.b) + ".";
-    case Kind::DifferenceOf: return "I am the difference between " + num(c.a) + " and " + num(c.b) + ".";
-    case Kind::ProductOf: return "I am the product of " + num(c.b) + " and " + num(c.a) + ".";
-    case Kind::RemainderOf:
-        return "I am the remainder when " + num(c.a) + " is divided by " + num(c.b) + ".";
-    case Kind::AddGives: return "If you add " + num(c.a) + " to me, you get " + num(c.b) + ".";
-    case Kind::TakeAwayGives: return "If you take " + num(c.a) + " away from me, you get " + num(c.b) + ".";
-    case Kind::MultiplyGives: return "If you multiply me by " + num(c.a) + ", you get " + num(c.b) + ".";
-    case Kind::SquareOf: return "I am the square of " + num(c.a) + ".";
-    case Kind::CubeOf: return "I am the cube of " + num(c.a) + ".";
-    case Kind::OffsetFromProduct:
-        return "I am " + offsetWords(c.a) + "the product of " + num(c.c) + " and " + num(c.b) + ".";
-    case Kind::OffsetFromPower:
-        return "I am " + offsetWords(c.a) + (c.c == 2 ? "the square of " : "the cube of ") + num(c.b) + ".";
-    case Kind::ConsecutiveRun: {
-        const auto op = static_cast<RunOp>(c.c);
-        return std::string("I am the ") + placeWord(c.a, c.d) + " of " + num(c.a) + " consecutive " +
-               runTypeWords(static_cast<RunType>(c.b)) +
-               (op == RunOp::Sum ? " that add up to " : " whose product is ") + num(c.e) + ".";
-    }
-    case Kind::NonConsecutiveRun:
-        return std::string("I am the ") + placeWord(3, c.b) + " of 3 non-consecutive counting numbers that go up by " +
-               num(c.a) + " each time and add up to " + num(c.c) + ".";
-    default: break;
-    }
+    const std::vector<std::string> forms = sentenceForms(c);
+    if (!forms.empty()) return forms[static_cast<std::size_t>(c.v) % forms.size()];
     // "that is a factor of 36" -> "I am a factor of 36."
     const std::string clause = relativeClause(c);
     if (clause.rfind("that is ", 0) == 0) return "I am " + clause.substr(8) + ".";
     return "";
+}
+
+bool needsFamilyAbove99(const Condition& c, int answer) {
+    switch (c.kind) {
+    case Kind::MoreThanOneOf: return answer - c.a > 99;
+    case Kind::LessThanOneOf: return answer + c.a > 99;
+    default: return false;
+    }
 }
 
 std::string phrasePattern(const Condition& c) {
@@ -349,6 +529,12 @@ std::string phrasePattern(const Condition& c) {
     case Kind::ConsecutiveRun:
         return p + "/" + num(c.a) + "/" + runTypeWords(static_cast<RunType>(c.b)) +
                (static_cast<RunOp>(c.c) == RunOp::Sum ? "/sum" : "/product");
+    case Kind::HalfIs: return p + "/" + halfPhrase(c.a);
+    case Kind::DigitRelation: {
+        const auto link = static_cast<DigitLink>(c.a);
+        const bool times = link == DigitLink::TensTimesOnes || link == DigitLink::OnesTimesTens;
+        return p + "/" + num(c.a) + (times ? (c.b == 2 ? "/twice" : "/times") : "");
+    }
     default: return p;
     }
 }
@@ -359,13 +545,15 @@ int difficultyOf(const Condition& c) {
     case Kind::Odd: case Kind::Even: case Kind::OneDigit: case Kind::TwoDigit:
     case Kind::LessThan: case Kind::GreaterThan: case Kind::Between:
     case Kind::SumOf: case Kind::DifferenceOf: case Kind::ProductOf: case Kind::AddGives:
-    case Kind::TakeAwayGives: case Kind::SquareOf:
+    case Kind::TakeAwayGives: case Kind::SquareOf: case Kind::HalfOfMe: case Kind::DoubleOfMe:
+    case Kind::PlaceValue: case Kind::TensDigit: case Kind::OnesDigit:
         return 1;
     case Kind::Prime: case Kind::Composite: case Kind::NonPrime: case Kind::Square: case Kind::Cube:
     case Kind::FactorOf: case Kind::HasFactor: case Kind::DigitSum: case Kind::DigitProduct:
     case Kind::DigitDifference: case Kind::DistanceFrom: case Kind::SameDistance:
     case Kind::MultiplyGives: case Kind::RemainderOf: case Kind::CubeOf: case Kind::OffsetFromProduct:
-    case Kind::OffsetFromPower:
+    case Kind::OffsetFromPower: case Kind::MultipleOf: case Kind::HalfIs: case Kind::DigitRelation:
+    case Kind::SameBothWays:
         return 2;
     case Kind::ConsecutiveRun:
         return 3 + (static_cast<RunOp>(c.c) == RunOp::Product) + (static_cast<RunType>(c.b) != RunType::Counting);

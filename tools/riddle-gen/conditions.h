@@ -20,9 +20,11 @@ enum class Kind {
     FactorOf, HasFactor, Remainder, FactorCount, DigitSum, DigitProduct, DigitDifference,
     MoreThanOneOf, LessThanOneOf, DistanceFrom, SameDistance,
     ProductOfConsecutive, SumOfConsecutiveSquares, SumOfThreeConsecutive, ProductOfTwoPrimes, SquareOfPrime,
+    MultipleOf, HalfIs, TensDigit, OnesDigit, DigitRelation, SameBothWays,
     // Statements that fix the number by themselves.
     SumOf, DifferenceOf, ProductOf, RemainderOf, AddGives, TakeAwayGives, MultiplyGives,
     SquareOf, CubeOf, OffsetFromProduct, OffsetFromPower, ConsecutiveRun, NonConsecutiveRun,
+    HalfOfMe, DoubleOfMe, PlaceValue,
     Count
 };
 
@@ -33,6 +35,8 @@ enum class Family { SquareNumber, CubeNumber, PrimeNumber, SquareOfOdd, SquareOf
 // Kinds of run for "2 consecutive odd numbers".
 enum class RunType { Counting, Odd, Even };
 enum class RunOp { Sum, Product };
+// "My tens digit is twice my ones digit", "My ones digit is 3 more than my tens digit".
+enum class DigitLink { TensTimesOnes, OnesTimesTens, TensMoreThanOnes, OnesMoreThanTens };
 
 // Parameters by kind:
 //   LessThan/GreaterThan a=limit; Between a<b; FactorOf a=multiple; HasFactor a=factor;
@@ -42,10 +46,16 @@ enum class RunOp { Sum, Product };
 //   MultiplyGives a=operand b=result; SquareOf/CubeOf a=root; OffsetFromProduct a=signed offset
 //   b,c=factors; OffsetFromPower a=signed offset b=base c=power (2 or 3);
 //   ConsecutiveRun a=count (2 or 3) b=RunType c=RunOp d=place (0 smallest .. count-1 largest) e=value;
-//   NonConsecutiveRun a=step b=place c=sum (three counting numbers).
+//   NonConsecutiveRun a=step b=place c=sum (three counting numbers);
+//   MultipleOf a=number; HalfIs a=0 odd, 1 even, 2 prime; TensDigit/OnesDigit a=digit;
+//   DigitRelation a=DigitLink b=times or more; HalfOfMe a=half; DoubleOfMe a=double;
+//   PlaceValue a=tens b=ones.
+// `v` picks one of the condition's wordings as a sentence of its own (see sentenceWordings);
+// it changes the words only, never what the condition says.
 struct Condition {
     Kind kind = Kind::Odd;
     int a = 0, b = 0, c = 0, d = 0, e = 0;
+    int v = 0;
     friend bool operator==(const Condition&, const Condition&) = default;
 };
 
@@ -68,6 +78,13 @@ std::string describingWord(const Condition& condition);
 std::string sizePhrase(const Condition& condition);
 std::string relativeClause(const Condition& condition);
 std::string sentence(const Condition& condition);
+
+// How many wordings sentence() has for this condition (at least 1); `v` runs over 0..count-1.
+int sentenceWordings(const Condition& condition);
+
+// True when checking the answer against the condition takes a prime, square or cube above 99
+// ("2 less than a prime number" for 99 needs 101 to be prime): the clue lists stop below 100.
+bool needsFamilyAbove99(const Condition& condition, int answer);
 
 // The wording pattern with its numbers left out, e.g. "MoreThanOneOf/the square of an odd number".
 std::string phrasePattern(const Condition& condition);

@@ -1,11 +1,15 @@
 #include "generator.h"
 
+#include "numprops/clues.h"
+
 #include <algorithm>
 #include <bitset>
+#include <cctype>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace zentaro::riddlegen {
@@ -115,12 +119,28 @@ std::vector<Fact> factsFor(int a) {
         if (a - d >= 1) cs.push_back(cond(Kind::SameDistance, a - d, a + d));
     }
     for (Kind k : {Kind::ProductOfConsecutive, Kind::SumOfConsecutiveSquares, Kind::SumOfThreeConsecutive,
-                   Kind::ProductOfTwoPrimes, Kind::SquareOfPrime}) {
+                   Kind::ProductOfTwoPrimes, Kind::SquareOfPrime, Kind::SameBothWays}) {
         cs.push_back(cond(k));
+    }
+    for (int k : {2, 3, 4, 5, 10}) cs.push_back(cond(Kind::MultipleOf, k));
+    for (int property = 0; property < 3; ++property) cs.push_back(cond(Kind::HalfIs, property));
+    if (a >= 10 && a <= 99) {
+        const int tens = a / 10, ones = a % 10;
+        cs.push_back(cond(Kind::TensDigit, tens));
+        cs.push_back(cond(Kind::OnesDigit, ones));
+        if (ones > 0 && tens % ones == 0 && tens / ones >= 2) {
+            cs.push_back(cond(Kind::DigitRelation, static_cast<int>(DigitLink::TensTimesOnes), tens / ones));
+        }
+        if (ones % tens == 0 && ones / tens >= 2) {
+            cs.push_back(cond(Kind::DigitRelation, static_cast<int>(DigitLink::OnesTimesTens), ones / tens));
+        }
+        if (tens > ones) cs.push_back(cond(Kind::DigitRelation, static_cast<int>(DigitLink::TensMoreThanOnes), tens - ones));
+        if (ones > tens) cs.push_back(cond(Kind::DigitRelation, static_cast<int>(DigitLink::OnesMoreThanTens), ones - tens));
     }
     std::vector<Fact> facts;
     for (const Condition& c : cs) {
-        if (truthOf(c, a) == Truth::Yes) facts.push_back(makeFact(c));
+        // A prime, square or cube above 99 is beyond what the clue lists show.
+        if (truthOf(c, a) == Truth::Yes && !needsFamilyAbove99(c, a)) facts.push_back(makeFact(c));
     }
     return facts;
 }
@@ -183,6 +203,9 @@ std::vector<Condition> statementsFor(int a) {
             }
         }
     }
+    if (a >= 2 && a % 2 == 0) cs.push_back(cond(Kind::HalfOfMe, a / 2));
+    if (a >= 1 && a <= 50) cs.push_back(cond(Kind::DoubleOfMe, 2 * a));
+    if (a >= 10) cs.push_back(cond(Kind::PlaceValue, a / 10, a % 10));
     for (int step = 2; step <= 5; ++step) {
         for (int place = 0; place < 3; ++place) {
             const int first = a - place * step;
@@ -191,6 +214,18 @@ std::vector<Condition> statementsFor(int a) {
     }
     return cs;
 }
+
+// One wording of a candidate with what the choice measures. Sentence patterns are numbered
+// (see patternNumber) to keep thousands of these small.
+struct Wording {
+    int index = 0;                  // in wordingsOf's order
+    std::uint64_t text_hash = 0;
+    std::size_t length = 0;
+    std::vector<int> sentences;     // sentence patterns
+    std::vector<int> sentence_words;
+    int whole = 0;                  // the sentence patterns together
+    int words = 0, longest_sentence = 0, unexplained = 0;
+};
 
 struct Candidate {
     Frame frame;
@@ -206,7 +241,11 @@ struct Candidate {
     std::uint64_t signature = 0, facts_key = 0;
     std::vector<std::uint64_t> clause_keys;
     std::vector<int> patterns;         // wording patterns of its conditions, as numbers
+    // Its wordings with their measures, worked out when first needed.
+    bool worded = false;
+    std::vector<Wording> wordings;
 };
+
 
 Numbers countingNumbers() {
     Numbers n;
@@ -387,8 +426,131 @@ void complete(std::vector<Candidate>& list) {
 struct Preferences {
     int easiest, hardest;  // difficulty the band should have
     int largest_number;    // numbers in the text beyond this make it harder to read
+    int most_words;        // longer riddles tire a young reader
+    bool short_sentences;  // several short sentences rather than one long one
 };
-constexpr std::array<Preferences, 3> kPreferences{{{1, 3, 20}, {2, 5, 50}, {4, 8, 100}}};
+constexpr std::array<Preferences, 3> kPreferences{{{1, 3, 20, 17, true}, {2, 5, 50, 17, true}, {4, 8, 100, 30, false}}};
+
+// Candidates looked at first for each pick (by their facts), before all the others.
+constexpr std::size_t kKeptWordings = 120;
+
+// The most words in one sentence of the easier bands.
+constexpr int kLongestEasySentence = 12;
+
+// How often one sentence pattern may come back, counted from record 1.
+constexpr int kMostPerPattern = 8;
+
+// Clue words in the text whose clue the clue list leaves out: more words than the four clue
+// boxes, or "prime" after "non-prime", whose clue is then not listed again.
+int unexplainedClues(const std::string& text) {
+    std::string lower = text;
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    std::set<int> needed, listed;
+    for (const zentaro::ClueEntry& e : zentaro::clueTable()) {
+        for (std::size_t p = lower.find(e.word); p != std::string::npos; p = lower.find(e.word, p + 1)) {
+            if (p < 4 || lower.compare(p - 4, 4, "non-") != 0) needed.insert(e.explanation_index);
+        }
+    }
+    for (const zentaro::ClueEntry* e : zentaro::buildClueList(text).clues) listed.insert(e->explanation_index);
+    int missing = 0;
+    for (int n : needed) missing += listed.count(n) ? 0 : 1;
+    return missing;
+}
+
+int patternNumber(const std::string& pattern) {
+    static std::unordered_map<std::string, int> numbers;
+    return numbers.emplace(pattern, static_cast<int>(numbers.size())).first->second;
+}
+
+Wording measure(const Riddle& r, int index) {
+    Wording w;
+    w.index = index;
+    w.text_hash = fnv(r.text);
+    w.length = r.text.size();
+    std::string whole;
+    for (const std::string& one : sentencePatterns(r.text)) {
+        whole += one + " ";
+        w.sentences.push_back(patternNumber(one));
+        w.sentence_words.push_back(wordCount(one));
+        w.longest_sentence = std::max(w.longest_sentence, w.sentence_words.back());
+    }
+    w.whole = patternNumber(whole);
+    w.words = wordCount(r.text);
+    w.unexplained = unexplainedClues(r.text);
+    return w;
+}
+
+// Every way of wording a candidate: its frame's wordings times each sentence's wordings.
+std::vector<Riddle> wordingsOf(int answer, const Candidate& c) {
+    Riddle base;
+    base.answer = answer;
+    base.frame = c.frame;
+    base.conditions = c.conditions;
+    std::vector<std::size_t> varied; // conditions that read as a sentence of their own
+    int frameWordings = 1;
+    switch (c.frame) {
+    case Frame::Statement: varied.push_back(0); break;
+    case Frame::Sentences:
+        frameWordings = 2;
+        for (std::size_t i = 0; i < c.conditions.size(); ++i) {
+            const Role role = roleOf(c.conditions[i].kind);
+            const bool digits = c.conditions[i].kind == Kind::OneDigit || c.conditions[i].kind == Kind::TwoDigit;
+            if (role == Role::Size || role == Role::Clause || digits) varied.push_back(i);
+        }
+        break;
+    case Frame::OneSentence:
+        if (c.conditions.size() == 1 && roleOf(c.conditions[0].kind) == Role::Clause) varied.push_back(0);
+        break;
+    case Frame::Smallest:
+    case Frame::Largest: frameWordings = 4; break;
+    }
+    std::vector<Riddle> out;
+    std::vector<int> v(varied.size(), 0);
+    for (int w = 0; w < frameWordings; ++w) {
+        std::fill(v.begin(), v.end(), 0);
+        for (bool more = true; more && out.size() < 200;) {
+            Riddle r = base;
+            r.wording = w;
+            for (std::size_t k = 0; k < varied.size(); ++k) r.conditions[varied[k]].v = v[k];
+            r.text = composeText(r.frame, r.conditions, r.wording);
+            out.push_back(std::move(r));
+            more = false;
+            for (std::size_t k = 0; k < varied.size(); ++k) {
+                if (++v[k] < sentenceWordings(base.conditions[varied[k]])) {
+                    more = true;
+                    break;
+                }
+                v[k] = 0;
+            }
+        }
+    }
+    return out;
+}
+
+// Within one difficulty the order is free: no two neighbours share a sentence pattern where
+// another riddle of that difficulty can stand between them.
+std::vector<Riddle> spreadOut(std::vector<std::pair<int, Riddle>> sorted) {
+    auto shares = [](const Riddle& x, const Riddle& y) {
+        const std::vector<std::string> px = sentencePatterns(x.text), py = sentencePatterns(y.text);
+        for (const std::string& p : px) {
+            if (std::find(py.begin(), py.end(), p) != py.end()) return true;
+        }
+        return false;
+    };
+    std::vector<Riddle> out;
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        if (!out.empty() && shares(out.back(), sorted[i].second)) {
+            for (std::size_t j = i + 1; j < sorted.size() && sorted[j].first == sorted[i].first; ++j) {
+                if (!shares(out.back(), sorted[j].second)) {
+                    std::swap(sorted[i], sorted[j]);
+                    break;
+                }
+            }
+        }
+        out.push_back(std::move(sorted[i].second));
+    }
+    return out;
+}
 constexpr std::array<int, 3> kZeroAnswers{{6, 8, 8}}; // riddles about 0 there are few of
 
 } // namespace
@@ -413,8 +575,13 @@ std::vector<Riddle> generateRiddles() {
     std::map<int, int> patternUse;
     std::array<int, 5> frameUse{};
     std::vector<std::unordered_set<std::uint64_t>> signaturesOf(100), factsOf(100), clausesOf(100);
-    std::unordered_set<std::string> texts;
+    std::unordered_set<std::uint64_t> texts; // by hash; the checker still compares the texts themselves
     std::vector<Riddle> file;
+    std::vector<int> sentenceUse, riddleUse; // by pattern number
+    auto useOf = [](std::vector<int>& use, int pattern) -> int& {
+        if (use.size() <= static_cast<std::size_t>(pattern)) use.resize(static_cast<std::size_t>(pattern) + 1, 0);
+        return use[static_cast<std::size_t>(pattern)];
+    };
 
     int recordsBefore = 0;
     for (std::size_t b = 0; b < kBands.size(); ++b) {
@@ -437,12 +604,14 @@ std::vector<Riddle> generateRiddles() {
             ++quota[static_cast<std::size_t>(best)];
         }
 
+        // Ways of saying something already used this often cost more; past the limit they are
+        // all but ruled out. Counted from record 1, as each level draws from record 1 on.
         std::vector<std::pair<int, Riddle>> chosen;
         std::function<bool(int)> pick = [&](int a) -> bool {
             auto& list = candidates[static_cast<std::size_t>(a)];
             auto& taken = used[static_cast<std::size_t>(a)];
-            double bestCost = 0;
-            int best = -1;
+            // First the facts: cheap costs over every candidate, keeping the best few.
+            std::vector<std::pair<double, int>> shortlist;
             for (std::size_t i = 0; i < list.size(); ++i) {
                 const Candidate& c = list[i];
                 // The same facts in other words would be the same riddle twice.
@@ -460,30 +629,74 @@ std::vector<Riddle> generateRiddles() {
                 for (std::uint64_t k : c.clause_keys) {
                     if (clausesOf[static_cast<std::size_t>(a)].count(k)) cost += 80.0;
                 }
-                cost += static_cast<double>(c.hash % 1000) / 1000.0;
-                if (best < 0 || cost < bestCost) {
-                    best = static_cast<int>(i);
-                    bestCost = cost;
+                // Halves, doubles and place value are what players of this age practise at school.
+                for (const Condition& x : c.conditions) {
+                    if (x.kind == Kind::HalfOfMe || x.kind == Kind::DoubleOfMe || x.kind == Kind::PlaceValue) cost -= 15.0;
                 }
+                // Young readers do better with short sentences than with one long chain.
+                if (pref.short_sentences && c.frame == Frame::OneSentence && c.conditions.size() > 1) cost += 20.0;
+                cost += static_cast<double>(c.hash % 1000) / 1000.0;
+                shortlist.emplace_back(cost, static_cast<int>(i));
             }
-            if (best < 0) return false;
+            if (shortlist.empty()) return false;
+            std::sort(shortlist.begin(), shortlist.end());
+
+            // Then the words: every wording of the best few candidates, or of all of them when
+            // the few would all repeat a sentence too often.
+            double bestCost = 0;
+            int best = -1;
+            int bestWording = -1;
+            auto consider = [&](std::size_t from, std::size_t to) {
+                for (std::size_t k = from; k < to && k < shortlist.size(); ++k) {
+                    const auto& [baseCost, index] = shortlist[k];
+                    if (best >= 0 && baseCost >= bestCost) break; // sorted: nothing cheaper follows
+                    Candidate& c = list[static_cast<std::size_t>(index)];
+                    // Candidates come back pick after pick: their wordings are measured once.
+                    if (!c.worded) {
+                        const std::vector<Riddle> all = wordingsOf(a, c);
+                        for (std::size_t n = 0; n < all.size(); ++n) c.wordings.push_back(measure(all[n], static_cast<int>(n)));
+                        c.worded = true;
+                    }
+                    for (const Wording& w : c.wordings) {
+                        if (texts.count(w.text_hash) || w.length > 150 || w.words > pref.most_words) continue;
+                        if (pref.short_sentences && w.longest_sentence > kLongestEasySentence) continue;
+                        double cost = baseCost;
+                        for (std::size_t m = 0; m < w.sentences.size(); ++m) {
+                            const int n = useOf(sentenceUse, w.sentences[m]);
+                            cost += n >= kMostPerPattern ? 2000.0 * (n + 1 - kMostPerPattern) : 2.0 * n;
+                            const int words = w.sentence_words[m];
+                            if (pref.short_sentences && words > 10) cost += 8.0 * (words - 10);
+                        }
+                        if (w.unexplained > 0) cost += 200.0;
+                        cost += 3.0 * useOf(riddleUse, w.whole);
+                        if (best < 0 || cost < bestCost) {
+                            best = index;
+                            bestCost = cost;
+                            bestWording = w.index;
+                        }
+                    }
+                }
+            };
+            consider(0, kKeptWordings);
+            if (best < 0 || bestCost >= 1000.0) consider(kKeptWordings, shortlist.size());
+            if (best < 0) {
+                for (const auto& [cost, index] : shortlist) taken[static_cast<std::size_t>(index)] = true; // none fits
+                return pick(a);
+            }
             taken[static_cast<std::size_t>(best)] = true;
             const Candidate& c = list[static_cast<std::size_t>(best)];
-            if (texts.count(c.text)) return pick(a);
-            Riddle r;
-            r.answer = a;
-            r.frame = c.frame;
-            r.conditions = c.conditions;
-            r.wording = c.wording;
-            r.text = c.text;
-            texts.insert(r.text);
+            Riddle bestRiddle = wordingsOf(a, c)[static_cast<std::size_t>(bestWording)];
+            const Wording measured = measure(bestRiddle, bestWording);
+            texts.insert(measured.text_hash);
+            for (int p : measured.sentences) ++useOf(sentenceUse, p);
+            ++useOf(riddleUse, measured.whole);
             for (int p : c.patterns) ++patternUse[p];
             ++frameUse[static_cast<std::size_t>(c.frame)];
             signaturesOf[static_cast<std::size_t>(a)].insert(c.signature);
             factsOf[static_cast<std::size_t>(a)].insert(c.facts_key);
             for (std::uint64_t k : c.clause_keys) clausesOf[static_cast<std::size_t>(a)].insert(k);
             ++perAnswer[static_cast<std::size_t>(a)];
-            chosen.emplace_back(c.difficulty, std::move(r));
+            chosen.emplace_back(c.difficulty, std::move(bestRiddle));
             return true;
         };
         // Round by round over the answers, so the wording spreads evenly across them.
@@ -501,7 +714,7 @@ std::vector<Riddle> generateRiddles() {
             if (x.first != y.first) return x.first < y.first;
             return fnv(x.second.text) < fnv(y.second.text);
         });
-        for (auto& [d, r] : chosen) file.push_back(std::move(r));
+        for (Riddle& r : spreadOut(std::move(chosen))) file.push_back(std::move(r));
     }
     return file;
 }
@@ -560,7 +773,17 @@ std::vector<std::string> checkRiddles(const std::vector<Riddle>& riddles) {
             problems.push_back(where + "answer outside its range");
         }
         if (r.text != composeText(r.frame, r.conditions, r.wording)) problems.push_back(where + "text does not match");
+        // A statement is a riddle of its own; in any other frame its words would be left out.
+        const auto statements = std::count_if(r.conditions.begin(), r.conditions.end(),
+                                              [](const Condition& c) { return roleOf(c.kind) == Role::Statement; });
+        if (r.frame == Frame::Statement ? statements != 1 || r.conditions.size() != 1 : statements != 0) {
+            problems.push_back(where + "says fewer conditions than it checks");
+        }
         if (r.text.size() > 200) problems.push_back(where + "longer than 200 characters");
+        if (needsFamilyAbove99(r)) problems.push_back(where + "needs a prime, square or cube above 99");
+        if (static_cast<int>(i) < kBands[1].records_end && wordCount(r.text) > kPreferences[1].most_words) {
+            problems.push_back(where + "too many words for the easier levels");
+        }
         if (r.text.find('"') != std::string::npos) problems.push_back(where + "holds a double quote");
         if (!texts.insert(r.text).second) problems.push_back(where + "text used twice");
     }

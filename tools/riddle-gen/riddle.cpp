@@ -19,6 +19,7 @@ struct Parts {
     std::vector<std::string> words;   // describing words in reading order
     bool counting = false;
     std::vector<std::string> sizes;
+    std::vector<Condition> sizeConditions;
     std::vector<Condition> clauses;
     std::vector<Condition> statements;
 };
@@ -32,7 +33,10 @@ Parts split(const std::vector<Condition>& conditions) {
             if (c.kind == Kind::CountingNumber) p.counting = true;
             else describing.push_back(c);
             break;
-        case Role::Size: p.sizes.push_back(sizePhrase(c)); break;
+        case Role::Size:
+            p.sizes.push_back(sizePhrase(c));
+            p.sizeConditions.push_back(c);
+            break;
         case Role::Clause: p.clauses.push_back(c); break;
         case Role::Statement: p.statements.push_back(c); break;
         }
@@ -98,21 +102,31 @@ std::string composeText(Frame frame, const std::vector<Condition>& conditions, i
         return "I am " + withArticle(nounGroup(p, true)) + relativeClauses(p) + ".";
     case Frame::Sentences: {
         std::vector<std::string> sentences;
-        if (!p.words.empty() || p.counting) sentences.push_back("I am " + withArticle(nounGroup(p, false)) + ".");
-        for (const std::string& size : p.sizes) sentences.push_back("I am " + size + ".");
+        const auto digits = std::find_if(conditions.begin(), conditions.end(), [](const Condition& c) {
+            return c.kind == Kind::OneDigit || c.kind == Kind::TwoDigit;
+        });
+        if (p.words.size() == 1 && !p.counting && digits != conditions.end()) {
+            sentences.push_back(sentence(*digits)); // "I have 2 digits."
+        } else if (!p.words.empty() || p.counting) {
+            sentences.push_back("I am " + withArticle(nounGroup(p, false)) + ".");
+        }
+        for (const Condition& size : p.sizeConditions) sentences.push_back(sentence(size));
         for (const Condition& c : p.clauses) sentences.push_back(sentence(c));
         if (wording % 2 == 1 && sentences.size() > 1) std::rotate(sentences.begin(), sentences.begin() + 1, sentences.end());
         std::string s;
         for (const std::string& one : sentences) s += (s.empty() ? "" : " ") + one;
         return s;
     }
-    case Frame::Smallest: {
-        static const char* const openings[] = {"The smallest ", "The first ", "I am the smallest "};
-        return openings[wording % 3] + nounGroup(p, true) + relativeClauses(p) + ".";
-    }
+    case Frame::Smallest:
     case Frame::Largest: {
-        static const char* const openings[] = {"The largest ", "I am the largest "};
-        return openings[wording % 2] + nounGroup(p, true) + relativeClauses(p) + ".";
+        // Always in the number's own voice. The last wordings say what the number is first and
+        // that it is the smallest (largest) such number in a short sentence of its own.
+        const bool smallest = frame == Frame::Smallest;
+        static const char* const least[] = {"smallest", "first", "smallest", "first"};
+        static const char* const most[] = {"largest", "biggest", "largest", "biggest"};
+        const std::string which = smallest ? least[wording % 4] : most[wording % 4];
+        if (wording % 4 < 2) return "I am the " + which + " " + nounGroup(p, true) + relativeClauses(p) + ".";
+        return "I am " + withArticle(nounGroup(p, true)) + relativeClauses(p) + ". I am the " + which + " one.";
     }
     }
     return "";
@@ -187,6 +201,45 @@ int largestNumberIn(const std::string& text) {
         }
     }
     return std::max(largest, current);
+}
+
+std::vector<std::string> sentencePatterns(const std::string& text) {
+    std::vector<std::string> out;
+    std::string current;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (std::isdigit(static_cast<unsigned char>(ch))) {
+            if (current.empty() || current.back() != '#') current += '#';
+            continue;
+        }
+        if (ch == ' ' && current.empty()) continue;
+        current += ch;
+        const bool end = (ch == '.' || ch == '?' || ch == '!') && (i + 1 == text.size() || text[i + 1] == ' ');
+        if (end) {
+            out.push_back(current);
+            current.clear();
+        }
+    }
+    if (!current.empty()) out.push_back(current);
+    return out;
+}
+
+int wordCount(const std::string& text) {
+    int words = 0;
+    bool inWord = false;
+    for (char ch : text) {
+        const bool blank = ch == ' ';
+        if (!blank && !inWord) ++words;
+        inWord = !blank;
+    }
+    return words;
+}
+
+bool needsFamilyAbove99(const Riddle& riddle) {
+    for (const Condition& c : riddle.conditions) {
+        if (needsFamilyAbove99(c, riddle.answer)) return true;
+    }
+    return false;
 }
 
 } // namespace zentaro::riddlegen

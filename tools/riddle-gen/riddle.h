@@ -26,9 +26,10 @@ struct Riddle {
     std::string text;
 };
 
-// The English of a riddle. `wording` chooses, for Smallest, "The smallest"/"The first"/"I am the
-// smallest"; for Largest, "The largest"/"I am the largest"; for Sentences, whether the describing
-// sentence comes first or last.
+// The English of a riddle, always in the number's own voice. `wording` chooses, for Smallest,
+// "smallest" or "first", and (wordings 2 and 3) whether "I am the smallest one." is a sentence of
+// its own; likewise "largest"/"biggest" for Largest; for Sentences, whether the describing
+// sentence comes first or last. Each condition's `v` picks its wording as a sentence.
 std::string composeText(Frame frame, const std::vector<Condition>& conditions, int wording);
 
 // The verdict of trying every candidate, in the manner of a puzzle checker.
@@ -45,5 +46,15 @@ int difficultyOf(const Riddle& riddle);
 
 // The largest number written in the text (small numbers suit the first levels).
 int largestNumberIn(const std::string& text);
+
+// The sentences of a text with every number written as "#": "My digits add up to #." The
+// measure of how often one way of saying something comes back.
+std::vector<std::string> sentencePatterns(const std::string& text);
+
+// Words as a reader counts them: runs of characters between blanks.
+int wordCount(const std::string& text);
+
+// True when the riddle needs a prime, square or cube above 99 to check its answer.
+bool needsFamilyAbove99(const Riddle& riddle);
 
 } // namespace zentaro::riddlegen
