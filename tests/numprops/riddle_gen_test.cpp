@@ -191,6 +191,16 @@ TEST(RiddleGenerator, CheckerFindsFaults) {
     riddles[3].answer = (riddles[3].answer + 1) % 10;
     riddles[4].text = riddles[5].text;
     riddles[6].text += " \"Really\"";
+    // 99 as "2 less than a prime number" needs 101 to be prime.
+    riddles[7].answer = 99;
+    riddles[7].frame = Frame::Statement;
+    riddles[7].conditions = {c(Kind::LessThanOneOf, 2, static_cast<int>(Family::PrimeNumber))};
+    // A statement inside a superlative is checked but never said.
+    riddles[8].frame = Frame::Smallest;
+    riddles[8].conditions = {c(Kind::Odd), c(Kind::AddGives, 3, 8)};
+    riddles[8].text = composeText(riddles[8].frame, riddles[8].conditions, 0);
+    // Too long for the easier levels.
+    riddles[9].text = "I am a two-digit number. I am odd. I am less than 20. I am greater than 10. I am a square number.";
     const std::vector<std::string> problems = checkRiddles(riddles);
     auto mentions = [&](const std::string& what) {
         return std::any_of(problems.begin(), problems.end(), [&](const std::string& p) { return p.find(what) != std::string::npos; });
@@ -199,6 +209,9 @@ TEST(RiddleGenerator, CheckerFindsFaults) {
     EXPECT_TRUE(mentions("record 4 ") && mentions("is not its one answer"));
     EXPECT_TRUE(mentions("text used twice"));
     EXPECT_TRUE(mentions("double quote"));
+    EXPECT_TRUE(mentions("record 8 ") && mentions("needs a prime, square or cube above 99"));
+    EXPECT_TRUE(mentions("record 9 ") && mentions("says fewer conditions than it checks"));
+    EXPECT_TRUE(mentions("record 10 ") && mentions("too many words for the easier levels"));
 }
 
 // The committed file is exactly what the generator makes, one answer,"text" per line with CR LF.
