@@ -379,6 +379,21 @@ TEST(RiddleFile, EveryRiddleSpeaksAsTheNumber) {
     }
 }
 
+// Numbers are written in digits: a number word can hide a clue word ("seven" holds "even").
+// "one-digit" and "two-digit" are words of the vocabulary, and "the smaller one" is no number.
+TEST(RiddleFile, NumbersAreWrittenInDigits) {
+    for (const auto& r : committedRecords()) {
+        std::istringstream words(lowered(r.text));
+        for (std::string word; words >> word;) {
+            while (!word.empty() && (word.back() == '.' || word.back() == ',')) word.pop_back();
+            for (const char* number : {"zero", "two", "three", "four", "five", "six", "seven", "eight", "nine", "eleven",
+                                       "twelve", "twenty", "hundred"}) {
+                EXPECT_NE(word, number) << r.text;
+            }
+        }
+    }
+}
+
 // A riddle needs no prime, square or cube above 99: the clue lists of primes and squares stop
 // below 100. 99 as "2 less than a prime number" would need 101.
 TEST(RiddleFile, NeedsNoPrimeOrSquareAbove99) {

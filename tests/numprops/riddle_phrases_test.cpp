@@ -79,7 +79,7 @@ const std::vector<PhraseCase>& phraseCases() {
          {"The product of my digits is 6.", "Multiply my digits and you get 6.", "My digits multiply to make 6."},
          {16, 23, 32, 61}, {15, 24, 60}, {6}},
         {c(Kind::DigitDifference, 3), "whose digits are 3 apart",
-         {"My digits are 3 apart.", "My two digits differ by 3.", "Take my smaller digit from my larger digit and you get 3."},
+         {"My digits are 3 apart.", "My 2 digits differ by 3.", "Take my smaller digit from my larger digit and you get 3."},
          {14, 30, 41, 69, 96}, {13, 33, 99}, {3, 147}},
         {c(Kind::MoreThanOneOf, 3, f(Family::SquareNumber)), "that is 3 more than a square number",
          {"I am 3 more than a square number.", "Take 3 away from me and you get a square number.",

@@ -370,7 +370,7 @@ std::vector<std::string> sentenceForms(const Condition& c) {
     case Kind::DigitProduct:
         return {"The product of my digits is " + A + ".", "Multiply my digits and you get " + A + ".", "My digits multiply to make " + A + "."};
     case Kind::DigitDifference:
-        return {"My digits are " + A + " apart.", "My two digits differ by " + A + ".",
+        return {"My digits are " + A + " apart.", "My 2 digits differ by " + A + ".",
                 "Take my smaller digit from my larger digit and you get " + A + "."};
     case Kind::MoreThanOneOf: {
         const std::string f = familyPhrase(static_cast<Family>(c.b));
