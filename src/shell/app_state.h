@@ -36,6 +36,8 @@ struct AppState {
 
     // Side programs only.
     bool first_problem_demo = false;
+    int glossary_topic = 0;        // the topic the glossary window opens with
+    std::string game_type_name;    // "Ten Problem Game", "Time Trial Game" or "Combat Game"
 
     int roster_count() const { return static_cast<int>(roster_names.size()); }
 };

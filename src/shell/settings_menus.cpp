@@ -27,8 +27,14 @@ SettingsMenus::SettingsMenus(QMenuBar* bar, ShellContext& context, Config config
     connect(ten_problem_item, &QAction::triggered, this, [this] { chooseKind(GameKind::ten_problem); });
     connect(time_trial_item, &QAction::triggered, this, [this] { chooseKind(GameKind::time_trial); });
     if (config.combat_item) {
-        combat_item = checkable(options_menu, QStringLiteral("Combat !  Two Player Game"), "combat_item");
-        connect(combat_item, &QAction::triggered, this, [this] { chooseKind(GameKind::combat); });
+        combat_item = checkable(options_menu, config.combat_caption, "combat_item");
+        connect(combat_item, &QAction::triggered, this, [this, allowed = config.combat_allowed] {
+            if (allowed && !allowed()) {
+                syncFromState();
+                return;
+            }
+            chooseKind(GameKind::combat);
+        });
     }
 
     settings_menu = bar->addMenu(QStringLiteral("Settings"));
@@ -43,8 +49,8 @@ SettingsMenus::SettingsMenus(QMenuBar* bar, ShellContext& context, Config config
     connect(sound_on_item, &QAction::triggered, this, [setSound] { setSound(true); });
     connect(sound_off_item, &QAction::triggered, this, [setSound] { setSound(false); });
 
-    QMenu* hints = settings_menu->addMenu(QStringLiteral("Hint Delay"));
-    for (int i = 0; i < kHintDelayItems; ++i) {
+    QMenu* hints = config.hint_delay_menu ? settings_menu->addMenu(QStringLiteral("Hint Delay")) : nullptr;
+    for (int i = 0; hints && i < kHintDelayItems; ++i) {
         QAction* a = checkable(hints, QString::fromStdString(hintDelayItemCaption(i)), "hint_delay_item");
         a->setProperty("index", i);
         hint_delay_items[static_cast<std::size_t>(i)] = a;
@@ -82,7 +88,7 @@ void SettingsMenus::syncFromState() {
     sound_on_item->setChecked(s.sound_on);
     sound_off_item->setChecked(!s.sound_on);
     for (int i = 0; i < kHintDelayItems; ++i)
-        hint_delay_items[static_cast<std::size_t>(i)]->setChecked(hintDelayItemChecked(i, s.hint_delay));
+        if (QAction* a = hint_delay_items[static_cast<std::size_t>(i)]) a->setChecked(hintDelayItemChecked(i, s.hint_delay));
     flask_on_item->setChecked(s.flask_graphics_on);
     flask_off_item->setChecked(!s.flask_graphics_on);
 }

@@ -23,6 +23,10 @@ public:
     struct Config {
         QString time_trial_caption = QStringLiteral("Time Trial Game");
         bool combat_item = true;
+        QString combat_caption = QStringLiteral("Combat !  Two Player Game");
+        bool hint_delay_menu = true;
+        // Asked before combat is chosen; false keeps the kind of game as it is.
+        std::function<bool()> combat_allowed;
     };
     // `reopen` closes the screen and opens it afresh (a new game of the chosen kind);
     // `flask_changed` shows or hides the screen's flask at once.
@@ -37,7 +41,7 @@ public:
     QAction* combat_item = nullptr;  // null where the screen has no combat game
     QAction* sound_on_item = nullptr;
     QAction* sound_off_item = nullptr;
-    std::array<QAction*, kHintDelayItems> hint_delay_items{};
+    std::array<QAction*, kHintDelayItems> hint_delay_items{};  // all null without the Hint Delay menu
     QAction* flask_on_item = nullptr;
     QAction* flask_off_item = nullptr;
     QMenu* options_menu = nullptr;

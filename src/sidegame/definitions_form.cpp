@@ -1,0 +1,91 @@
+#include "sidegame/definitions_form.h"
+
+#include "shell/pictures.h"
+#include "shell/shell_context.h"
+#include "shell/ui_helpers.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+
+namespace zentaro {
+
+namespace {
+QPointer<DefinitionsForm> g_open;
+constexpr int kWidth = 400;
+constexpr int kHeight = 360;
+} // namespace
+
+std::array<QString, kGlossaryTopics> glossaryTitles(const QString& topic16_title) {
+    return {QStringLiteral("Composite Numbers"), QStringLiteral("Consecutive Numbers"),
+            QStringLiteral("Counting Numbers"), QStringLiteral("Cubes"), QStringLiteral("Distance"),
+            QStringLiteral("Even Numbers"), QStringLiteral("Factors"), QStringLiteral("Non-consecutive Numbers"),
+            QStringLiteral("Non-prime Numbers"), QStringLiteral("Odd Numbers"),
+            QStringLiteral("One-digit Counting Number"), QStringLiteral("Prime Numbers"), QStringLiteral("Product"),
+            QStringLiteral("Remainder After Division"), QStringLiteral("Square Numbers"), topic16_title,
+            QStringLiteral("Scoring"), QStringLiteral("Why Play?"), QStringLiteral("Benchmark Numbers"),
+            QStringLiteral("Hints and Strategies"), QStringLiteral("Combat! Game Instructions")};
+}
+
+DefinitionsForm::DefinitionsForm(ShellContext& context, const GlossaryBook& book, int topic)
+    : QWidget(nullptr, Qt::Window), context_(context), topic_(topic) {
+    setObjectName("definitions_form");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(kWidth, kHeight);
+    setGradientBackground(this, QColor(255, 250, 215), QColor(255, 225, 150), kHeight);
+    const int index = topic - 1;
+    const bool known = index >= 0 && index < kGlossaryTopics;
+    const QString title = known ? book.titles[static_cast<std::size_t>(index)] : QString();
+    // Help texts carry their own title; the terms keep the window's name.
+    setWindowTitle(topic > 16 && known ? title : QStringLiteral("Glossary"));
+
+    definition_label_ = makeLabel(this, "definition_label", title, QRect(20, 8, kWidth - 40, 34),
+                                  arialFont(16, true), QColor(0, 60, 170), Qt::AlignCenter);
+    explanation_ = new QTextEdit(this);
+    explanation_->setObjectName("explanation_textbox");
+    explanation_->setProperty("index", topic);
+    explanation_->setGeometry(32, 47, 337, 251);
+    explanation_->setFont(arialFont(12));
+    explanation_->setReadOnly(true);
+    explanation_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    explanation_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    explanation_->setPlainText(known ? book.texts[static_cast<std::size_t>(index)] : QString());
+
+    ok_ = makeButton(this, "OK_command", QStringLiteral("OK"), QRect(kWidth / 2 - 45, 310, 90, 36), arialFont(13, true));
+    ok_->setCursor(handCursor());
+    connect(ok_, &QPushButton::clicked, this, [this] {
+        // The OK click sounds whatever the sound setting.
+        context_.sounds.playAlways(Cue::click);
+        close();
+    });
+}
+
+DefinitionsForm* DefinitionsForm::current() { return g_open.data(); }
+
+DefinitionsForm* DefinitionsForm::open(ShellContext& context, const GlossaryBook& book, int topic, QWidget* beside) {
+    context.state.glossary_topic = topic;
+    if (g_open) {
+        g_open->show();
+        g_open->raise();
+        g_open->activateWindow();
+        return g_open.data();
+    }
+    auto* form = new DefinitionsForm(context, book, topic);
+    g_open = form;
+    if (beside) {
+        const QRect frame = beside->frameGeometry();
+        QPoint at(frame.right() + 8, frame.top());
+        if (const QScreen* s = beside->screen()) {
+            const QRect area = s->availableGeometry();
+            if (at.x() + form->width() > area.right()) at.setX(std::max(area.left(), area.right() - form->width()));
+        }
+        form->move(at);
+    }
+    form->show();
+    form->raise();
+    return form;
+}
+
+} // namespace zentaro

@@ -1,0 +1,89 @@
+#include "sidegame/definitions_form.h"
+
+#include "player_click.h"
+#include "shell_fixture.h"
+#include "zentaro_profile.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace zentaro {
+namespace {
+
+using testing::clickAt;
+using testing::ShellFixture;
+
+GlossaryBook smallBook() {
+    GlossaryBook book;
+    book.titles = glossaryTitles(QStringLiteral("Two-digit Numbers"));
+    for (int i = 0; i < kGlossaryTopics; ++i) book.texts[static_cast<std::size_t>(i)] = QStringLiteral("text %1").arg(i + 1);
+    return book;
+}
+
+class DefinitionsFormTest : public ::testing::Test {
+protected:
+    ShellFixture f{zentaroProfile()};
+    GlossaryBook book = smallBook();
+    void TearDown() override {
+        if (DefinitionsForm* d = DefinitionsForm::current()) d->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+// Help topics (above 16) put their title in the window caption; terms keep "Glossary".
+TEST_F(DefinitionsFormTest, CaptionPerTopic) {
+    struct Case {
+        int topic;
+        const char* caption;
+        const char* title;
+    };
+    const Case cases[] = {
+        {17, "Scoring", "Scoring"},
+        {6, "Glossary", "Even Numbers"},
+        {16, "Glossary", "Two-digit Numbers"},
+        {20, "Hints and Strategies", "Hints and Strategies"},
+        {21, "Combat! Game Instructions", "Combat! Game Instructions"},
+        {9, "Glossary", "Non-prime Numbers"},
+    };
+    for (const Case& c : cases) {
+        DefinitionsForm* d = DefinitionsForm::open(f.context, book, c.topic, nullptr);
+        EXPECT_EQ(d->windowTitle(), QString::fromUtf8(c.caption)) << c.topic;
+        EXPECT_EQ(d->titleLabel()->text(), QString::fromUtf8(c.title)) << c.topic;
+        EXPECT_EQ(d->textBox()->toPlainText(), QStringLiteral("text %1").arg(c.topic));
+        EXPECT_TRUE(d->textBox()->isReadOnly());
+        EXPECT_EQ(f.state.glossary_topic, c.topic);
+        d->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// With sound off, OK still plays its click and closes the window.
+TEST_F(DefinitionsFormTest, OkClicksEvenWithSoundOff) {
+    f.state.sound_on = false;
+    DefinitionsForm* d = DefinitionsForm::open(f.context, book, 4, nullptr);
+    ASSERT_TRUE(clickAt(d->okButton()));
+    ASSERT_EQ(f.output.played.size(), 1u);
+    EXPECT_EQ(f.output.played[0], Cue::click);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(DefinitionsForm::current(), nullptr);
+}
+
+// Opening "Why Play?" while "Cubes" shows brings the same "Cubes" window forward.
+TEST_F(DefinitionsFormTest, OpenAgainBringsTheOpenWindowForward) {
+    DefinitionsForm* first = DefinitionsForm::open(f.context, book, 4, nullptr);
+    DefinitionsForm* second = DefinitionsForm::open(f.context, book, 18, nullptr);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(second->titleLabel()->text(), QStringLiteral("Cubes"));
+    EXPECT_EQ(second->windowTitle(), QStringLiteral("Glossary"));
+    int windows = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("definitions_form") && w->isVisible()) ++windows;
+    EXPECT_EQ(windows, 1);
+}
+
+} // namespace
+} // namespace zentaro
