@@ -17,7 +17,7 @@ void MainScreen::centreOnDisplay() {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!s) return;
     const QRect area = s->geometry();
-    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2 - raise_above_centre_);
 }
 
 void MainScreen::closeEvent(QCloseEvent* event) {

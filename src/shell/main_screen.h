@@ -16,8 +16,10 @@ public:
     void setLeaving() { leaving_ = true; }
     ShellContext& context() const { return context_; }
 
-    // Centres the window on the display it is shown on.
+    // Centres the window on the display it is shown on, raised by `raiseAboveCentre()` pixels.
     void centreOnDisplay();
+    void setRaiseAboveCentre(int pixels) { raise_above_centre_ = pixels; }
+    int raiseAboveCentre() const { return raise_above_centre_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -25,6 +27,7 @@ protected:
 private:
     ShellContext& context_;
     bool leaving_ = false;
+    int raise_above_centre_ = 0;
 };
 
 } // namespace zentaro

@@ -27,6 +27,12 @@ struct ProgramProfile {
     bool enter_in_roster_signs_in = false;
     std::string about_title;
     std::string about_text;
+    // Score screen: the Play Again button and the note beside it.
+    std::string play_again_caption = "PLAY SAME LEVEL AGAIN";
+    std::string score_note =
+        "To play another game at a different level click on the Game menu at the top of the form.";
+    // Start-up, game and score screens sit this many pixels above the display's centre.
+    int raise_above_centre = 0;
 
     std::function<void(AppState&)> apply_startup_values;
     // Sets what sign-in from the roster restores from the player's lines.

@@ -41,8 +41,13 @@ ScoreScreen::ScoreScreen(ShellContext& context) : MainScreen(context, "show_scor
     state.score_screen_current = true;
     setFixedSize(kWidth, kHeight);
 
-    GameMenus* menus = new GameMenus(menuBar(), context, GameMenus::Config{});
-    menus->addExitAndHelp(menuBar());
+    setRaiseAboveCentre(context.profile.raise_above_centre);
+    if (context.add_score_menus) {
+        context.add_score_menus(*this);
+    } else {
+        GameMenus* menus = new GameMenus(menuBar(), context, GameMenus::Config{});
+        menus->addExitAndHelp(menuBar());
+    }
 
     auto* board = new QWidget(this);
     setCentralWidget(board);
@@ -179,13 +184,12 @@ void ScoreScreen::buildPanels(QWidget* board) {
     auto* bar = makePanel(board, "status_bar_panel", QRect(16, 490, 828, 34), QColor(255, 250, 220), 6);
     high_scores_label_ = makeLabel(bar, "high_scores_label", QString(), QRect(10, 2, 808, 30), arialFont(11, true),
                                    kPanel);
-    play_again_ = makeButton(board, "PLAY_AGAIN_COMMAND", QStringLiteral("PLAY SAME LEVEL AGAIN"),
+    play_again_ = makeButton(board, "PLAY_AGAIN_COMMAND", fromStd(context().profile.play_again_caption),
                              QRect(16, 534, 260, 40), arialFont(12, true));
     play_again_->setEnabled(context().canOpenGame(context().state.game_code));
     connect(play_again_, &QPushButton::clicked, this, &ScoreScreen::onPlayAgain);
     auto* note = makeLabel(board, "other_game_note_label",
-                           QStringLiteral("To play another game at a different level click on the Game menu at the top "
-                                          "of the form."),
+                           fromStd(context().profile.score_note),
                            QRect(290, 530, 554, 48), arialFont(10, true), kWhite);
     note->setWordWrap(true);
 

@@ -88,6 +88,9 @@ public:
     void setHelpFactory(ScreenId id, HelpFactory factory);
     QWidget* openHelp(ScreenId id);
 
+    // Builds the score screen's menus where a program has its own (the Game menu otherwise).
+    std::function<void(MainScreen&)> add_score_menus;
+
     // Ends the program; tests replace it to see that it was asked for.
     std::function<void()> quit;
 

@@ -26,6 +26,7 @@ StartupScreen::StartupScreen(ShellContext& context) : MainScreen(context, "start
     if (context.profile.apply_startup_values) context.profile.apply_startup_values(state);
 
     setWindowTitle(QString::fromStdString(context.profile.window_title));
+    setRaiseAboveCentre(context.profile.raise_above_centre);
     setFixedSize(kWidth, kHeight);
     auto* board = new QWidget(this);
     setCentralWidget(board);

@@ -45,10 +45,10 @@ SideGameScreen::SideGameScreen(ShellContext& context, const char* objectName, Si
     board_ = new QWidget(this);
     board_->setObjectName("board");
     setCentralWidget(board_);
-    setFixedSize(setup_.board_size.width(), setup_.board_size.height() + menuBar()->sizeHint().height());
     setGradientBackground(board_, QColor(150, 220, 255), QColor(60, 140, 230), setup_.board_size.height());
     game_.flask_step = setup_.flask_step;
     context.state.trial_seconds = setup_.trial_seconds;
+    setRaiseAboveCentre(context.profile.raise_above_centre);
     buildCommonControls();
     // The key preview: buzzers are seen before the focused control gets the key.
     qApp->installEventFilter(this);
@@ -247,6 +247,8 @@ void SideGameScreen::finishLoad() {
         time_bonus->clear();
     }
     bottle_->setVisible(s.flask_graphics_on);
+    // The menus are in place now, so the menu bar's height is known.
+    setFixedSize(setup_.board_size.width(), setup_.board_size.height() + menuBar()->sizeHint().height());
     fast_timer_->start();
     slow_timer_->start();
 }

@@ -31,6 +31,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QFrame;
@@ -60,7 +61,7 @@ struct SideGameSetup {
     QString combat_well_done_end = QStringLiteral("!!!");
     bool buzz_only_after_reveal = false;  // fendorra ignores buzzers during the reveal
     bool buzz_hides_skip = false;         // fendorra hides "Skip Problem" while answering
-    QSize board_size{640, 500};
+    QSize board_size{680, 500};
 };
 
 // Why the right answer is shown in combat, without a right answer.
@@ -178,6 +179,9 @@ protected:
     double now() const;
     double sinceAnswerable() const;
 
+    // The key preview (buzzers) and the beeping combat labels; derived screens chain to it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     // Shared controls, named as in the design.
     QLabel* instruction_label = nullptr;
     QLabel* correct_image = nullptr;
@@ -225,7 +229,6 @@ private:
     void setPlayerLabelsGrey(Player p, bool grey);
     void showCombatPanel(bool on);
     void updateCombatCaptions();
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     SideGameState game_;
     CombatRules combat_;

@@ -1,0 +1,66 @@
+#include "tovanix_profile.h"
+
+#include "shell/captions.h"
+
+namespace zentaro {
+
+namespace {
+
+void applyStartupValues(AppState& s) {
+    s = AppState{};
+    s.game_code = -1;
+    chooseGameKind(s, GameKind::ten_problem);
+    s.sound_on = true;
+    s.flask_graphics_on = true;
+}
+
+// A returning player gets back the level and kind of game of their last line; nothing else.
+void applyRestore(AppState& s, const PlayerSummary& p) {
+    if (p.games > 0) {
+        s.game_code = p.last_game_code;
+        chooseKindFromTimeTrial(s, p.last_time_trial);
+    } else {
+        chooseKindFromTimeTrial(s, false);
+    }
+    s.combat_game = false;
+    s.games_finished = p.games;
+    s.time_trial_played = p.any_time_trial;
+}
+
+ScoreTitles scoreTitles(const AppState& s) {
+    const int level = s.game_code + 2;
+    const std::string blanks(26, ' ');
+    const std::string kind = s.time_trial ? "Time Trial Game" : "Ten Problem Game";
+    return {"Tovanix - Level" + signSlot(level) + blanks + s.player_first_name + " Playing" + blanks + kind, kind,
+            " LEVEL" + signSlot(level)};
+}
+
+ProgramProfile makeProfile() {
+    ProgramProfile p;
+    p.window_title = "Tovanix";
+    p.startup_title = "Tovanix";
+    p.sign_in_heading = "Welcome to Tovanix";
+    p.log_file = "tovax.txt";
+    p.log_fields = 5;
+    p.has_welcome_screen = false;
+    p.enter_in_roster_signs_in = true;
+    p.about_title = "About Zentaro - Math Edition";
+    p.about_text = "Tovanix\nZentaro - Math Edition\n\nVersion 1.0\n\nOrlumet Software\nMath games for learners\n\n"
+                   "Made with Qt";
+    p.play_again_caption = "Play Again";
+    p.score_note = "To play another game at a different level click on the Level menu at the top of the form.";
+    p.raise_above_centre = 13;  // 200 twips
+    p.apply_startup_values = applyStartupValues;
+    p.apply_restore = applyRestore;
+    p.score_titles = scoreTitles;
+    return p;
+}
+
+} // namespace
+
+const ProgramProfile& tovanixProfile() {
+    static const ProgramProfile profile = makeProfile();
+    return profile;
+}
+
+} // namespace zentaro
