@@ -266,4 +266,20 @@ gen laser.wav synth 0.32 square 2600:220 gain -8 lowpass 5000 fade l 0 0.32 0.3 
     echo 0.8 0.6 70 0.35
 finish laser.wav laserppt.wav 0.002 0.06
 
+# --------------------------------------------------------------- correct ----
+# Correct (tovanix: the last right property of a number): three bell notes
+# rising quickly to a high C, ringing out, brighter and shorter than ta-da.
+bell() {    # bell <out> <seconds> <freq> <overtone freq>
+    sx -r "$RATE" -n "$T/$1" synth "$2" sine "$3" sine "$4" remix - \
+        fade q 0.003 "$2" "$2"
+}
+bell c1.wav 0.30 1318.51 2650.21
+bell c2.wav 0.30 1567.98 3151.64
+bell c3.wav 0.60 2093.00 4206.93
+sx "$T/c2.wav" "$T/c2p.wav" pad 0.09 0
+sx "$T/c3.wav" "$T/c3p.wav" pad 0.18 0
+mix correct-dry.wav c1.wav c2p.wav c3p.wav
+sx "$T/correct-dry.wav" "$T/correct.wav" reverb 30 50 50
+finish correct.wav correct.wav 0.002 0.15
+
 echo "sound cues written to $OUT"
