@@ -261,7 +261,7 @@ void NumberPropForm::buildControls() {
     answer_textbox->installEventFilter(this);
     OK_command = makeButton(b, "OK_command", QStringLiteral("OK"), QRect(440, 120, 60, 30), arialFont(11, true));
     erase_command = makeButton(b, "erase_command", QStringLiteral("ERASE"), QRect(360, 156, 70, 28), arialFont(10, true));
-    wrong_answer_label = makeLabel(b, "wrong_answer_label", QString(), QRect(20, 116, 330, 46), arialFont(11, true),
+    wrong_answer_label = makeLabel(b, "wrong_answer_label", QString(), QRect(4, 116, 346, 46), arialFont(10, true),
                                    QColor(200, 0, 0), Qt::AlignRight | Qt::AlignVCenter);
     wrong_answer_label->setWordWrap(true);
     entry_problem_label = makeLabel(b, "entry_problem_label", QString(), QRect(360, 188, 300, 22), arialFont(10, true),
@@ -301,7 +301,9 @@ void NumberPropForm::buildControls() {
         answer_textbox->setFocus();
     });
 
-    if (level() == 9) correct_image->move(60, correct_image->y());
+    // Beside the riddle, clear of the clue boxes; on level nine at the left.
+    correct_image->setGeometry(level() == 9 ? 60 : 584, level() == 9 ? 200 : 100, 80, 80);
+    correct_image->setPixmap(side_pictures::correct(QSize(80, 80)));
     // The start button, the check boxes and the hover frames lie above the squares.
     start_background_panel->raise();
     start_dark->raise();
@@ -311,11 +313,12 @@ void NumberPropForm::buildControls() {
 }
 
 void NumberPropForm::placeSquare(int k, const QRect& r) {
+    // Each back sits 3 left of and 11 above its square; the cube's is 60 wide.
+    const int width = k == 0 ? 60 : r.width() + 6;
+    QLabel* bg = puzzle_square_background[static_cast<std::size_t>(k)];
     puzzle_square[static_cast<std::size_t>(k)]->setGeometry(r);
-    puzzle_square_background[static_cast<std::size_t>(k)]->setGeometry(r.left() - 3, r.top() - 11, r.width() + 14,
-                                                                        r.height() + 14);
-    puzzle_square_background[static_cast<std::size_t>(k)]->setPixmap(
-        side_pictures::plate(QSize(r.width() + 14, r.height() + 14), QColor(30, 30, 60)));
+    bg->setGeometry(r.left() - 3, r.top() - 11, width, r.height() + 14);
+    bg->setPixmap(side_pictures::plate(bg->size(), QColor(30, 30, 60)));
 }
 
 void NumberPropForm::buildMenus() {
@@ -461,9 +464,11 @@ void NumberPropForm::revealTick() {
 }
 
 void NumberPropForm::setRiddlePanel(const QRect& cube) {
+    // The back widens by 400 while the panel widens by 360, both about the same centre.
+    const int dw = cube.width() - kCube.width();
     puzzle_square[0]->setGeometry(cube);
-    puzzle_square_background[0]->setGeometry(cube.left() - 3 - (cube.width() - kCube.width()) / 9, cube.top() - 11,
-                                             cube.width() + 14 + (cube.width() - kCube.width()) / 9, cube.height() + 14);
+    puzzle_square_background[0]->setGeometry(cube.left() - 3 - dw / 18, cube.top() - 11, 60 + dw + dw / 9,
+                                             cube.height() + 14);
     puzzle_square_background[0]->setPixmap(side_pictures::plate(puzzle_square_background[0]->size(), QColor(30, 30, 60)));
 }
 

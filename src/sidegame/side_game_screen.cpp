@@ -528,6 +528,7 @@ void SideGameScreen::updateCombatCaptions() {
 void SideGameScreen::combatRight() {
     combat_.answeredRight();
     key_preview_ = false;
+    average_score_label->hide();  // no clock runs any more
     skip_problem_command->setEnabled(false);
     updateCombatCaptions();
     markSolved();
