@@ -2,6 +2,7 @@
 
 #include "flask/flask_widget.h"
 #include "shell/captions.h"
+#include "shell/game_record_writer.h"
 #include "shell/settings_menus.h"
 #include "shell/shell_context.h"
 #include "shell/ui_helpers.h"
@@ -106,6 +107,11 @@ void SideGameScreen::buildCommonControls() {
                                          Qt::AlignCenter);
     advanced_well_done_label = makeLabel(chalk_board, "advanced_well_done_label", QString(), QRect(10, 100, 420, 60),
                                          timesFont(24, true, true), QColor(255, 240, 120), Qt::AlignCenter);
+    score_not_saved_label = makeLabel(chalk_board, "score_not_saved_label", QString::fromLatin1(kScoreNotSavedText),
+                                      QRect(16, 156, 408, 36), arialFont(10, true), QColor(255, 160, 160),
+                                      Qt::AlignCenter);
+    score_not_saved_label->setWordWrap(true);
+    score_not_saved_label->hide();
     chalk_board->hide();
 
     fast_timer_ = new QTimer(this);
@@ -445,17 +451,10 @@ void SideGameScreen::gameOver() {
     chalk_board->raise();
     if (s.combat_game) return;
 
-    GameRecord record;
-    record.player_name = s.player_name;
-    record.date_text = context().clock.dateText();
-    record.game_code = s.game_code;
-    record.time_trial = s.time_trial;
-    record.score = game_.total_score;
-    record.hint_delay = s.hint_delay;
-    completeRecord(record);
-    context().log().append(record);
-    s.last_game_score = game_.total_score;
-    ++s.games_finished;
+    if (!recordFinishedGame(s, context().log(), context().clock, game_.total_score)) {
+        score_not_saved_label->show();
+        score_not_saved_label->raise();
+    }
     if (s.time_trial) s.time_trial_played = true;
 }
 

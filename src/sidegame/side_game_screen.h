@@ -18,7 +18,8 @@
 //   4. Judge the player's answers in the derived screen and report them with
 //      wrongAnswerPenalty() / markSolved() (one-player games) or combatRight() / combatMiss()
 //      (combat). Timer1 then closes the problem, adds its score and tests for game over;
-//      the base writes the results log and moves to the score screen.
+//      the base writes the results log line (all the fields the program's log has) and
+//      moves to the score screen.
 // Tests drive the clocks with onFastTick() (Timer1) and onSlowTick() (Timer2).
 
 #include "flask/flask_presentation.h"
@@ -150,8 +151,6 @@ protected:
     virtual void gameOverTick(int ticks) { (void)ticks; }
     // A window title for the current game.
     virtual QString screenTitle() const = 0;
-    // The record of a finished one-player game (the base fills name, date, code, kind, score).
-    virtual void completeRecord(GameRecord& record) const { (void)record; }
 
     // --- What the base offers ---
     QWidget* board() const { return board_; }
@@ -194,6 +193,7 @@ protected:
     QFrame* chalk_board = nullptr;
     QLabel* advanced_well_done_label = nullptr;
     QLabel* advanced_game_over_label = nullptr;
+    QLabel* score_not_saved_label = nullptr;  // on the chalk board when the log line failed
     SideClickLabel* start_image = nullptr;
     QLabel* start_label = nullptr;
     QLabel* start_dark = nullptr;

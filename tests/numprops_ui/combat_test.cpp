@@ -83,7 +83,9 @@ TEST_F(CombatTest, AnswerTimeOutThenStealTimeOut) {
         EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Sorry, Player Q, you took too long to answer."));
         EXPECT_EQ(qScore(s), QStringLiteral("Score -1"));
         EXPECT_TRUE(s->combat().steal_running);
-        if (c.game_code == 7) EXPECT_FALSE(s->answer_textbox->isEnabled());
+        if (c.game_code == 7) {
+            EXPECT_FALSE(s->answer_textbox->isEnabled());
+        }
         wait(s, c.steal_after);
         EXPECT_FALSE(s->combat().steal_running) << c.game_code;
         EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Please click on next problem button."));

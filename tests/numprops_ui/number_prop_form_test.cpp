@@ -1,6 +1,7 @@
 #include "tovanix_test_support.h"
 
 #include <QAction>
+#include <QDir>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
@@ -278,6 +279,21 @@ TEST_F(NumberPropFormTest, TimeTrialEndsOnAnsweringTime) {
     EXPECT_EQ(s->game().trial_elapsed_seconds, 32);
     EXPECT_NE(f.readLog().find(",-1,#TRUE#,"), std::string::npos);
     EXPECT_TRUE(f.state.time_trial_played);
+}
+
+// A results log that cannot be written is told on the game-over panel, not passed over.
+TEST_F(NumberPropFormTest, UnwritableLogIsTold) {
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("tovax.txt")));  // a folder where the file should be
+    NumberPropForm* s = open(-1, GameKind::time_trial);
+    startAndReveal(s);
+    wait(s, 31.0);
+    solveProperties(s);
+    tick(s);
+    ASSERT_EQ(s->startCaption(), QStringLiteral("show scores"));
+    EXPECT_TRUE(shown(s, "score_not_saved_label"));
+    EXPECT_EQ(text(s, "score_not_saved_label"),
+              QStringLiteral("Your score could not be saved: the results file cannot be written."));
+    EXPECT_FALSE(f.state.last_game_saved);
 }
 
 // The third game of a player who never tried a time trial opens with the suggestion, once.

@@ -15,10 +15,6 @@
 #include <QPushButton>
 
 #include <functional>
-#include <ostream>
-
-// Failures print texts as text.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace zentaro::testing {
 
