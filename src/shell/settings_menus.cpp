@@ -54,9 +54,10 @@ SettingsMenus::SettingsMenus(QMenuBar* bar, ShellContext& context, Config config
         QAction* a = checkable(hints, QString::fromStdString(hintDelayItemCaption(i)), "hint_delay_item");
         a->setProperty("index", i);
         hint_delay_items[static_cast<std::size_t>(i)] = a;
-        connect(a, &QAction::triggered, this, [this, i] {
+        connect(a, &QAction::triggered, this, [this, i, reopens = config.hint_delay_reopens] {
             context_.state.hint_delay = hintDelayForItem(i);
             syncFromState();
+            if (reopens && reopen_) reopen_();
         });
     }
 

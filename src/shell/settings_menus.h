@@ -25,6 +25,7 @@ public:
         bool combat_item = true;
         QString combat_caption = QStringLiteral("Combat !  Two Player Game");
         bool hint_delay_menu = true;
+        bool hint_delay_reopens = false;  // a new hint delay starts a fresh game at once
         // Asked before combat is chosen; false keeps the kind of game as it is.
         std::function<bool()> combat_allowed;
     };

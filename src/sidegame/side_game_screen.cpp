@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -181,6 +182,7 @@ void SideGameScreen::addStandardMenus(const std::vector<HelpItem>& help_items, Q
     config.time_trial_caption = QStringLiteral("Time Trial Game");
     config.combat_caption = QStringLiteral("Combat! Two Players");
     config.hint_delay_menu = hint_delay_menu;
+    config.hint_delay_reopens = hint_delay_menu;
     config.combat_allowed = [this] {
         if (setup_.combat_available) return true;
         context().dialogs.message(Dialogs::Icon::information, setup_.combat_refused_title, setup_.combat_refused_text);
@@ -369,7 +371,11 @@ void SideGameScreen::onFastTick() {
         score_label->hide();
         average_score_label->hide();
         if (!isCombat()) time_bonus->hide();
+        // A reveal step may serve events (the riddle panel's widening); a level chosen
+        // meanwhile replaces this screen.
+        QPointer<SideGameScreen> self(this);
         revealTick();
+        if (!self || self->leaving()) return;
     }
     trialAndBonusClocks();
     closeProblemIfDone();

@@ -155,7 +155,10 @@ protected:
     // --- What the base offers ---
     QWidget* board() const { return board_; }
     SideGameState& gameState() { return game_; }
-    // Options, Settings, Help (with `help_items`: caption and what it does), Exit.
+    // Options (ten-problem, time trial, combat gated by setup().combat_available), Settings
+    // (Sound, optionally Hint Delay, which then starts a fresh game, and Flask Graphics),
+    // Help (`help_items` in order, then `glossary_menu` as a submenu, then "About " +
+    // program_name), Exit. Call it after the screen's own menus (its Level menu).
     struct HelpItem {
         QString caption;
         std::function<void()> action;

@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 
 namespace zentaro::testing {
@@ -403,6 +405,42 @@ TEST_F(NumberPropFormTest, EveryRiddleFitsThePanel) {
     EXPECT_EQ(s->puzzle_square[0]->text(), QString::fromStdString(s->problem()->riddle_text));
     EXPECT_EQ(s->puzzle_square[0]->width(), 406);
     EXPECT_EQ(s->puzzle_square[0]->height(), 60);
+}
+
+} // namespace
+} // namespace zentaro::testing
+
+namespace zentaro::testing {
+namespace {
+
+// The tovanix flask: six pops come well within the reveal's time limit almost always, and
+// the limit ends every reveal.
+TEST(TovanixFlask, SixPopsComeQuickly) {
+    const FlaskGeometry g = tovanixFlaskGeometry();
+    StdRandom random(7);
+    std::vector<int> ticks;
+    int late = 0;
+    for (int run = 0; run < 2000; ++run) {
+        FlaskPresentation p(g);
+        double now = 1000.0;
+        p.start(6, 53, now);
+        int t = 0;
+        while (p.running() && t < 1000) {
+            now += 0.1;
+            p.tick(random, now);
+            ++t;
+        }
+        ASSERT_FALSE(p.running());
+        if (p.pastTimeLimit(now)) ++late;
+        ticks.push_back(t);
+    }
+    std::sort(ticks.begin(), ticks.end());
+    const int median = ticks[ticks.size() / 2];
+    const int worst = ticks.back();
+    std::printf("tovanix flask, 6 pops: median %d ticks, worst %d, %d of 2000 at the time limit\n", median, worst, late);
+    EXPECT_LE(median, 12);
+    EXPECT_LE(worst, 41);
+    EXPECT_LT(late, 20);
 }
 
 } // namespace
