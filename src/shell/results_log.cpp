@@ -2,8 +2,10 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_set>
@@ -12,16 +14,100 @@ namespace zentaro {
 
 namespace {
 
-bool readWholeFile(const std::string& path, std::string& out) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    out.clear();
-    char buf[1 << 16];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-    std::fclose(f);
-    return true;
-}
+// Reads the file as a stream, one line at a time, so a log of any size needs only the
+// buffer and the longest line it keeps. A line longer than kMaxLineBytes cannot be one the
+// program wrote: it is passed over whole and reported as damaged. A UTF-8 byte-order mark
+// at the very start (left by some editors) is not part of the first line.
+class LineReader {
+public:
+    explicit LineReader(int fd) : fd_(fd) {}
+
+    // The next line without its line feed and trailing carriage returns. `too_long` tells
+    // that the line was cut away. False at the end of the file or on a read error.
+    bool next(std::string& line, bool& too_long) {
+        line.clear();
+        too_long = false;
+        bool any = false;
+        for (;;) {
+            if (pos_ == len_ && !fill()) break;
+            any = true;
+            const char* start = buf_ + pos_;
+            const void* nl = std::memchr(start, '\n', len_ - pos_);
+            const std::size_t take = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - start) : len_ - pos_;
+            if (!too_long) {
+                // One byte of slack for the CR of a CR LF line end, which is not content.
+                if (line.size() + take > ResultsLog::kMaxLineBytes + 1) {
+                    too_long = true;
+                    line.clear();
+                    line.shrink_to_fit();
+                } else {
+                    line.append(start, take);
+                }
+            }
+            pos_ += take;
+            if (nl) {
+                ++pos_;
+                break;
+            }
+        }
+        if (!any) return false;
+        if (first_) {
+            first_ = false;
+            if (line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
+        }
+        // A line ended by CR LF, or a last line ended by a bare CR, keeps its record.
+        while (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() > ResultsLog::kMaxLineBytes) {
+            too_long = true;
+            line.clear();
+        }
+        return true;
+    }
+
+    bool failed() const { return failed_; }
+
+private:
+    bool fill() {
+        for (;;) {
+            const ssize_t n = ::read(fd_, buf_, sizeof buf_);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) failed_ = true;
+            pos_ = 0;
+            len_ = n > 0 ? static_cast<std::size_t>(n) : 0;
+            return n > 0;
+        }
+    }
+
+    int fd_;
+    char buf_[1 << 16];
+    std::size_t pos_ = 0;
+    std::size_t len_ = 0;
+    bool first_ = true;
+    bool failed_ = false;
+};
+
+// Holds an advisory lock on the whole file while it lives. Another copy of the program
+// appending at the same moment waits, so its check of the file's last byte and its write
+// cannot interleave with ours. Where locks are not supported the write goes ahead anyway.
+class FileLock {
+public:
+    explicit FileLock(int fd) : fd_(fd) {
+        while (::flock(fd_, LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                fd_ = -1;
+                break;
+            }
+        }
+    }
+    ~FileLock() {
+        if (fd_ >= 0) ::flock(fd_, LOCK_UN);
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    int fd_;
+};
 
 // Splits one field off the front of `rest`. Quoted fields run to their closing quote
 // (commas inside belong to the text); unquoted ones to the next comma. `more` tells
@@ -62,19 +148,6 @@ bool parseInt(std::string_view s, int& out) {
     return ec == std::errc{} && end == s.data() + s.size();
 }
 
-template <typename Fn>
-void forEachLine(std::string_view text, Fn&& fn) {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        fn(line);
-        start = end + 1;
-    }
-}
-
 bool writeAll(int fd, const std::string& data) {
     // One write() carries the whole line; the loop only matters if the kernel takes part.
     std::size_t done = 0;
@@ -90,14 +163,16 @@ bool writeAll(int fd, const std::string& data) {
     return true;
 }
 
-// True when the file is empty or its last byte ends a line. A line cut short by a crash
-// or a full disk must not run into the next one.
-bool endsWithLineBreak(int fd) {
+// What must come before a new line so that it starts a line of its own: nothing after a
+// line feed (or in an empty file), a line feed after a bare carriage return, CR LF after a
+// line cut short by a crash or a full disk.
+const char* separatorBeforeNewLine(int fd) {
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || st.st_size == 0) return true;
+    if (::fstat(fd, &st) != 0 || st.st_size == 0) return "";
     char last = '\n';
-    if (::pread(fd, &last, 1, st.st_size - 1) != 1) return true;
-    return last == '\n';
+    if (::pread(fd, &last, 1, st.st_size - 1) != 1) return "";
+    if (last == '\n') return "";
+    return last == '\r' ? "\n" : "\r\n";
 }
 
 } // namespace
@@ -163,14 +238,23 @@ std::optional<GameRecord> ResultsLog::parseLine(std::string_view line) const {
 
 bool ResultsLog::forEachRecord(const std::function<void(const GameRecord&)>& visit,
                                std::size_t* skipped) const {
-    std::string text;
     if (skipped) *skipped = 0;
-    if (!readWholeFile(path_, text)) return false;
-    forEachLine(text, [&](std::string_view line) {
-        if (trimBlanks(line).empty()) return;
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // The reader's buffer is large: keep it off the stack of whatever handler calls us.
+    auto reader = std::make_unique<LineReader>(fd);
+    std::string line;
+    bool too_long = false;
+    while (reader->next(line, too_long)) {
+        if (too_long) {
+            if (skipped) ++*skipped;
+            continue;
+        }
+        if (trimBlanks(line).empty()) continue;
         if (auto r = parseLine(line)) visit(*r);
         else if (skipped) ++*skipped;
-    });
+    }
+    ::close(fd);
     return true;
 }
 
@@ -215,8 +299,12 @@ bool ResultsLog::append(const GameRecord& record) const {
     const int fd = ::open(path_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     std::string line = formatLine(record);
-    if (!endsWithLineBreak(fd)) line.insert(0, "\r\n");
-    bool ok = writeAll(fd, line);
+    bool ok;
+    {
+        const FileLock lock(fd);
+        line.insert(0, separatorBeforeNewLine(fd));
+        ok = writeAll(fd, line);
+    }
     if (ok && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) ok = false;
     if (::close(fd) != 0) ok = false;
     return ok;
@@ -240,6 +328,35 @@ std::optional<std::string> nameStorageProblem(std::string_view name) {
                                "character.  Please type your name again.");
     }
     return std::nullopt;
+}
+
+bool isValidUtf8(std::string_view bytes) {
+    std::size_t i = 0;
+    const std::size_t n = bytes.size();
+    while (i < n) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int more;
+        unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
+        if (c >= 0xC2 && c <= 0xDF) more = 1;
+        else if (c == 0xE0) { more = 2; lo = 0xA0; }
+        else if (c == 0xED) { more = 2; hi = 0x9F; }
+        else if (c >= 0xE1 && c <= 0xEF) more = 2;
+        else if (c == 0xF0) { more = 3; lo = 0x90; }
+        else if (c >= 0xF1 && c <= 0xF3) more = 3;
+        else if (c == 0xF4) { more = 3; hi = 0x8F; }
+        else return false;
+        if (n - i <= static_cast<std::size_t>(more)) return false;
+        for (int k = 1; k <= more; ++k) {
+            const auto b = static_cast<unsigned char>(bytes[i + k]);
+            if (k == 1 ? (b < lo || b > hi) : (b < 0x80 || b > 0xBF)) return false;
+        }
+        i += static_cast<std::size_t>(more) + 1;
+    }
+    return true;
 }
 
 } // namespace zentaro

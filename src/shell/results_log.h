@@ -36,6 +36,14 @@ struct PlayerSummary {
 // Files are opened, used and closed within each call; the file only ever grows.
 class ResultsLog {
 public:
+    // Far longer than any line the program writes (a name typed at sign-in included); a
+    // longer line is damage and is skipped without being held in memory.
+#ifdef ZENTARO_LOG_MAX_LINE_BYTES
+    static constexpr std::size_t kMaxLineBytes = ZENTARO_LOG_MAX_LINE_BYTES;  // fuzzing reaches it sooner
+#else
+    static constexpr std::size_t kMaxLineBytes = 256 * 1024;
+#endif
+
     ResultsLog(std::string path, int fields_per_line);
 
     const std::string& path() const { return path_; }
@@ -53,11 +61,14 @@ public:
     std::vector<int> history(const std::string& player_name, int game_code, bool time_trial) const;
 
     // Appends one line with a single write to a file opened for appending, then flushes it
-    // to disk. Returns false when the line could not be stored (no folder, read-only, full).
+    // to disk. An advisory lock is held around the write and the check before it that the
+    // last line is whole, so programs appending at once neither mix nor split lines.
+    // Returns false when the line could not be stored (no folder, read-only, full).
     bool append(const GameRecord& record) const;
 
-    // Calls `visit` for every readable line in file order; lines that cannot be read as a
-    // record are skipped (their count is returned through `skipped`). False when the file
+    // Calls `visit` for every readable line in file order, reading the file as a stream
+    // (memory stays bounded whatever its size). Names are kept byte for byte, whether or not
+    // they are valid UTF-8. Lines that cannot be read as a record are skipped (their count is returned through `skipped`). False when the file
     // cannot be opened.
     bool forEachRecord(const std::function<void(const GameRecord&)>& visit,
                        std::size_t* skipped = nullptr) const;
@@ -77,5 +88,9 @@ int scoreFromCaption(std::string_view caption);
 // Why a typed name cannot be stored in the log (a double quote or a control character
 // would break the line), or nothing when it is fine.
 std::optional<std::string> nameStorageProblem(std::string_view name);
+
+// True when the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past
+// U+10FFFF). Logs written elsewhere may hold names in another encoding.
+bool isValidUtf8(std::string_view bytes);
 
 } // namespace zentaro

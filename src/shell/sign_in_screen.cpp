@@ -19,6 +19,17 @@ constexpr int kWidth = 660;
 constexpr int kHeight = 440;
 const QColor kHeading(0, 70, 200);
 
+constexpr int kLogNameRole = Qt::UserRole;
+
+std::string logNameOf(const QListWidgetItem* item) { return item->data(kLogNameRole).toByteArray().toStdString(); }
+
+// Names differing only in case belong to one player. A logged name that is not UTF-8 has
+// no case to ignore: only the same bytes match it.
+bool sameName(const std::string& logged, const QString& typed) {
+    if (!isValidUtf8(logged)) return logged == typed.toStdString();
+    return QString::fromStdString(logged).toLower() == typed.toLower();
+}
+
 const QString kEmptyName = QStringLiteral("You must enter your name to play!");
 const QString kNameTaken = QStringLiteral(
     "Sorry, your first name is already being used by another player.  Please enter your first and last name.");
@@ -61,7 +72,12 @@ SignInScreen::SignInScreen(ShellContext& context) : MainScreen(context, "name_fo
         const int c = QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive);
         return c != 0 ? c < 0 : a < b;
     });
-    for (const auto& n : names) roster_list_->addItem(QString::fromStdString(n));
+    for (const auto& n : names) {
+        // The shown text may have lost bytes that are not UTF-8; the item keeps the name
+        // exactly as the log has it, so restoring and the next line written still match.
+        auto* item = new QListWidgetItem(QString::fromStdString(n), roster_list_);
+        item->setData(kLogNameRole, QByteArray::fromStdString(n));
+    }
 
     auto* exitButton =
         makeButton(board, "exit_command", QStringLiteral("Exit"), QRect(544, 380, 90, 38), arialFont(13, true));
@@ -71,7 +87,7 @@ SignInScreen::SignInScreen(ShellContext& context) : MainScreen(context, "name_fo
     connect(ok_button_, &QPushButton::clicked, this, &SignInScreen::onOk);
     connect(exitButton, &QPushButton::clicked, this, &SignInScreen::onExit);
     connect(roster_list_, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { onRosterChosen(item->text()); });
+            [this](QListWidgetItem* item) { signInReturning(logNameOf(item)); });
     roster_list_->installEventFilter(this);
     name_box_->setFocus();
 }
@@ -82,7 +98,7 @@ bool SignInScreen::eventFilter(QObject* watched, QEvent* event) {
         context().profile.enter_in_roster_signs_in) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && roster_list_->currentItem()) {
-            onRosterChosen(roster_list_->currentItem()->text());
+            signInReturning(logNameOf(roster_list_->currentItem()));
             return true;
         }
     }
@@ -101,9 +117,8 @@ void SignInScreen::onOk() {
         refuse(QStringLiteral("Name"), kEmptyName);
         return;
     }
-    const QString lower = text.toLower();
     for (const auto& n : context().state.roster_names) {
-        if (QString::fromStdString(n).toLower() == lower) {
+        if (sameName(n, text)) {
             refuse(QStringLiteral("Name Error"), kNameTaken);
             return;
         }
@@ -119,10 +134,12 @@ void SignInScreen::onOk() {
     routeAfterSignIn(false);
 }
 
-void SignInScreen::onRosterChosen(const QString& chosen) {
+void SignInScreen::onRosterChosen(const QString& chosen) { signInReturning(chosen.toStdString()); }
+
+void SignInScreen::signInReturning(const std::string& name) {
     AppState& state = context().state;
     context().sounds.play(Cue::click);
-    state.player_name = chosen.toStdString();
+    state.player_name = name;
     state.player_first_name = firstNameOf(state.player_name);
     if (context().profile.apply_restore)
         context().profile.apply_restore(state, context().log().summarize(state.player_name));

@@ -1,6 +1,8 @@
 #pragma once
 #include "shell/main_screen.h"
 
+#include <string>
+
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -24,6 +26,7 @@ protected:
 
 private:
     void refuse(const QString& title, const QString& text);
+    void signInReturning(const std::string& name);
     void routeAfterSignIn(bool restored);
 
     QLineEdit* name_box_ = nullptr;

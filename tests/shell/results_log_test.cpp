@@ -4,8 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace zentaro;
@@ -256,4 +259,211 @@ TEST(ResultsLog, NameStorageProblems) {
     EXPECT_FALSE(nameStorageProblem("Zoë").has_value());
     for (const char* bad : {"Jo \"JJ\" Smith", "tab\there", "line\nbreak", "bell\a"})
         EXPECT_TRUE(nameStorageProblem(bad).has_value()) << bad;
+}
+
+// Bytes at the start and end of a file that editors and other systems leave behind do not
+// cost a record: a UTF-8 byte-order mark, a last line ended by a bare CR, blank CR-only lines.
+TEST(ResultsLog, ByteOrderMarkAndBareCarriageReturn) {
+    const struct { const char* what; std::string bytes; std::vector<std::string> roster; } cases[] = {
+        {"byte-order mark", "\xEF\xBB\xBF\"Ann\",\"01-01-2020\",1,#FALSE#,900,15\r\n\"Bob\",\"01-01-2020\",1,#FALSE#,9,15\r\n",
+         {"Ann", "Bob"}},
+        {"mark alone", "\xEF\xBB\xBF", {}},
+        {"last line ends in CR", "\"Ann\",\"01-01-2020\",1,#FALSE#,900,15\r\n\"Bob\",\"01-01-2020\",1,#FALSE#,9,15\r",
+         {"Ann", "Bob"}},
+        {"CR CR LF", "\"Ann\",\"01-01-2020\",1,#FALSE#,900,15\r\r\n\r\n", {"Ann"}},
+        {"mark and CR only", "\xEF\xBB\xBF\"Ann\",\"01-01-2020\",1,#FALSE#,900,15\r", {"Ann"}},
+    };
+    TempDir dir;
+    const std::string path = dir.file("math.txt");
+    for (const auto& c : cases) {
+        writeBytes(path, c.bytes);
+        std::size_t skipped = 9;
+        ASSERT_TRUE(ResultsLog(path, 6).forEachRecord([](const GameRecord&) {}, &skipped));
+        EXPECT_EQ(skipped, 0u) << c.what;
+        EXPECT_EQ(ResultsLog(path, 6).buildRoster(), c.roster) << c.what;
+    }
+}
+
+// Writing after a last line that ends in a bare CR completes its line end instead of
+// leaving the record with a CR inside it.
+TEST(ResultsLog, AppendAfterBareCarriageReturnKeepsThatRecord) {
+    TempDir dir;
+    const std::string path = dir.file("math.txt");
+    writeBytes(path, "\"Ann\",\"03-15-1998\",5,#FALSE#,1258,15\r");
+    const ResultsLog log(path, 6);
+    ASSERT_TRUE(log.append(record("Cy", 2, false, 700)));
+    EXPECT_EQ(readBytes(path), "\"Ann\",\"03-15-1998\",5,#FALSE#,1258,15\r\n\"Cy\",\"03-15-1998\",2,#FALSE#,700,15\r\n");
+    EXPECT_EQ(log.buildRoster(), (std::vector<std::string>{"Ann", "Cy"}));
+}
+
+// A line far longer than any the program writes is damage: it is skipped whole and the
+// lines around it still count. A line just under the limit is still read.
+TEST(ResultsLog, OverlongLineIsSkipped) {
+    TempDir dir;
+    const std::string path = dir.file("math.txt");
+    const std::string longName(ResultsLog::kMaxLineBytes - 64, 'x');
+    writeBytes(path, "\"Ann\",\"01-01-2020\",1,#FALSE#,900,15\r\n" + std::string(3 * ResultsLog::kMaxLineBytes, 'y') +
+                         "\r\n\"" + longName + "\",\"01-01-2020\",1,#FALSE#,900,15\r\n" +
+                         "\"Bob\",\"01-01-2020\",1,#FALSE#,9,15\r\n");
+    std::size_t skipped = 0;
+    ASSERT_TRUE(ResultsLog(path, 6).forEachRecord([](const GameRecord&) {}, &skipped));
+    EXPECT_EQ(skipped, 1u);
+    EXPECT_EQ(ResultsLog(path, 6).buildRoster(), (std::vector<std::string>{"Ann", longName, "Bob"}));
+}
+
+// Names written elsewhere in another encoding (here Latin-1) are kept byte for byte through
+// the roster, the restore and the history, and the next line carries the same bytes.
+TEST(ResultsLog, NamesThatAreNotUtf8StayByteExact) {
+    TempDir dir;
+    const std::string path = dir.file("math.txt");
+    const std::string latin1 = "Ren\xE9 M\xFCller";
+    writeBytes(path, "\"" + latin1 + "\",\"01-01-2020\",7,#TRUE#,900,30\r\n\"Ann\",\"01-01-2020\",1,#FALSE#,9,15\r\n");
+    const ResultsLog log(path, 6);
+    EXPECT_EQ(log.buildRoster(), (std::vector<std::string>{latin1, "Ann"}));
+    const PlayerSummary s = log.summarize(latin1);
+    EXPECT_EQ(s.games, 1);
+    EXPECT_EQ(s.last_game_code, 7);
+    EXPECT_EQ(s.last_hint_delay, 30);
+    ASSERT_TRUE(log.append(record(latin1, 7, true, 1000, 30)));
+    EXPECT_EQ(log.history(latin1, 7, true), (std::vector<int>{900, 1000}));
+    const std::string bytes = readBytes(path);
+    const std::string written = "\"" + latin1 + "\",\"03-15-1998\",7,#TRUE#,1000,30\r\n";
+    ASSERT_GT(bytes.size(), written.size());
+    EXPECT_EQ(bytes.substr(bytes.size() - written.size()), written);
+}
+
+TEST(ResultsLog, Utf8Validity) {
+    const struct { const char* bytes; bool valid; } cases[] = {
+        {"Ann", true},          {"Zo\xC3\xAB", true},         {"\xE2\x82\xAC", true},  {"\xF0\x9F\x98\x80", true},
+        {"Ren\xE9", false},     {"\xC3", false},              {"\xC0\xAF", false},     // cut short; overlong
+        {"\xED\xA0\x80", false}, {"\xF4\x90\x80\x80", false}, {"\xE0\x80\xAF", false}, // surrogate; too large; overlong
+        {"\xFF", false},        {"", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(isValidUtf8(c.bytes), c.valid) << c.bytes;
+}
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kUnderAddressSanitizer = true;
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
+// Runs `body` in a child process whose address space is capped at `limit_bytes` above what it
+// already uses, and returns its exit status (0: the body returned true). Without a sanitizer
+// (which reserves vast address space itself) the cap is what a memory-limited session gives.
+int runUnderMemoryCap(std::size_t limit_bytes, const std::function<bool()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (!kUnderAddressSanitizer) {
+            std::ifstream statm("/proc/self/statm");
+            std::size_t pages = 0;
+            statm >> pages;
+            const rlim_t cap = pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) + limit_bytes;
+            const rlimit r{cap, cap};
+            ::setrlimit(RLIMIT_AS, &r);
+        }
+        bool ok = false;
+        try {
+            ok = body();
+        } catch (...) {
+            ::_exit(3);
+        }
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+} // namespace
+
+// A 2 GB log (a sparse file: a line, two gigabytes of hole, a line) is read in bounded memory:
+// the hole reads as one overlong damaged line, and both players are found around it.
+TEST(ResultsLog, TwoGigabyteLogReadInBoundedMemory) {
+    TempDir dir;
+    const std::string path = dir.file("math.txt");
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "\"Ann\",\"01-01-2020\",1,#FALSE#,900,15\r\n";
+        out.seekp(std::streamoff(2) << 30, std::ios::cur);
+        out << "\r\n\"Bob\",\"01-01-2020\",4,#TRUE#,650,20\r\n";
+        ASSERT_TRUE(out.good());
+    }
+    ASSERT_GT(fs::file_size(path), std::uintmax_t(2) << 30);
+    const int status = runUnderMemoryCap(std::size_t(64) << 20, [&] {
+        const ResultsLog log(path, 6);
+        std::size_t skipped = 0;
+        std::vector<std::string> names;
+        if (!log.forEachRecord([&](const GameRecord& r) { names.push_back(r.player_name); }, &skipped)) return false;
+        const PlayerSummary bob = log.summarize("Bob");
+        return names == std::vector<std::string>{"Ann", "Bob"} && skipped == 1 && bob.games == 1 &&
+               bob.last_game_code == 4;
+    });
+    EXPECT_EQ(status, 0) << "1: wrong result, 3: out of memory, above 128: killed by a signal";
+}
+
+// Several programs appending at once: every line whole, none lost, none doubled, no empty
+// line, each writer's lines in its own order. The log starts with a line cut short, which
+// exactly one writer must end.
+TEST(ResultsLog, ConcurrentAppendsKeepEveryLineWhole) {
+    constexpr int kWriters = 4;
+    constexpr int kLinesEach = 1500;
+    TempDir dir;
+    const std::string path = dir.file("math.txt");
+    writeBytes(path, "\"Ann\",\"03-15-1998\",5,#FALSE#,1258,15\r\n\"Bob\",\"03-1");
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    std::vector<pid_t> children;
+    for (int w = 0; w < kWriters; ++w) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(go[1]);
+            char c;
+            (void)!::read(go[0], &c, 1);  // all writers start together
+            const ResultsLog log(path, 6);
+            bool ok = true;
+            for (int i = 0; i < kLinesEach; ++i)
+                ok = log.append(record("Writer " + std::to_string(w), 1 + w, i % 2 == 0, i, 15)) && ok;
+            ::_exit(ok ? 0 : 1);
+        }
+        children.push_back(pid);
+    }
+    ::close(go[0]);
+    ::close(go[1]);  // releases every writer at once
+    for (pid_t pid : children) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    const std::string bytes = readBytes(path);
+    const std::string head = "\"Ann\",\"03-15-1998\",5,#FALSE#,1258,15\r\n\"Bob\",\"03-1\r\n";
+    ASSERT_EQ(bytes.compare(0, head.size(), head), 0);
+    const ResultsLog log(path, 6);
+    std::vector<int> next(kWriters, 0);
+    std::size_t pos = head.size(), lines = 0;
+    while (pos < bytes.size()) {
+        const std::size_t end = bytes.find("\r\n", pos);
+        ASSERT_NE(end, std::string::npos) << "last line not ended";
+        const std::string line = bytes.substr(pos, end - pos);
+        pos = end + 2;
+        ++lines;
+        const auto r = log.parseLine(line);
+        ASSERT_TRUE(r.has_value()) << "line " << lines << " is not whole: [" << line << "]";
+        const int w = r->game_code - 1;
+        ASSERT_EQ(r->player_name, "Writer " + std::to_string(w));
+        EXPECT_EQ(r->score, next[w]) << "writer " << w << " lost or reordered a line";
+        next[w] = r->score + 1;
+    }
+    EXPECT_EQ(lines, std::size_t(kWriters * kLinesEach));
+    for (int w = 0; w < kWriters; ++w) EXPECT_EQ(next[w], kLinesEach) << "writer " << w;
 }

@@ -1,0 +1,34 @@
+// The riddle file of tovanix, read line by line as the game screen reads it.
+#include "fuzz_support.h"
+
+#include "numprops/riddle_choices.h"
+#include "numprops/riddle_file.h"
+
+#include <algorithm>
+#include <sstream>
+
+using namespace zentaro;
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    std::istringstream in(text);
+    const RiddleTable table = parseRiddleTable(in);
+
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    FUZZ_CHECK(table.records.size() + static_cast<std::size_t>(table.skipped_lines) <= lines);
+    FUZZ_CHECK((table.skipped_lines == 0) == (table.first_skipped_line == 0));
+    for (const RiddleRecord& r : table.records) {
+        FUZZ_CHECK(r.answer >= 0 && r.answer <= kLargestRiddleAnswer);
+        FUZZ_CHECK(!r.text.empty() && r.text.find('"') == std::string::npos);
+        FUZZ_CHECK(r.text.find('\n') == std::string::npos);
+        // A record written back in the file's own form reads back the same.
+        const auto back = parseRiddleLine(std::to_string(r.answer) + ",\"" + r.text + "\"\r\n");
+        FUZZ_CHECK(back.has_value() && back->answer == r.answer && back->text == r.text);
+    }
+    // A single line is read the same on its own as inside a file.
+    if (text.find('\n') == std::string::npos && text.compare(0, 3, "\xEF\xBB\xBF") != 0) {
+        const auto one = parseRiddleLine(text);
+        FUZZ_CHECK(one.has_value() == (table.records.size() == 1));
+    }
+    return 0;
+}
