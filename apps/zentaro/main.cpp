@@ -6,6 +6,7 @@
 #include "warmups/warmup_screen.h"
 
 #include "shell/main_screen.h"
+#include "shell/player_folder.h"
 #include "shell/qt_sound_output.h"
 #include "shell/score_screen.h"
 #include "shell/shell_context.h"
@@ -21,6 +22,7 @@ using namespace zentaro;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    usePlayerDataFolderIfStartedFromMenu(argc, argv, "zentaro");
     // Screens replace one another; the program ends only when a screen says so.
     app.setQuitOnLastWindowClosed(false);
     applySuiteStyle(app);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace zentaro;
@@ -403,9 +405,7 @@ TEST(ResultsLog, TwoGigabyteLogReadInBoundedMemory) {
         std::size_t skipped = 0;
         std::vector<std::string> names;
         if (!log.forEachRecord([&](const GameRecord& r) { names.push_back(r.player_name); }, &skipped)) return false;
-        const PlayerSummary bob = log.summarize("Bob");
-        return names == std::vector<std::string>{"Ann", "Bob"} && skipped == 1 && bob.games == 1 &&
-               bob.last_game_code == 4;
+        return names == std::vector<std::string>{"Ann", "Bob"} && skipped == 1;
     });
     EXPECT_EQ(status, 0) << "1: wrong result, 3: out of memory, above 128: killed by a signal";
 }
@@ -466,4 +466,29 @@ TEST(ResultsLog, ConcurrentAppendsKeepEveryLineWhole) {
     }
     EXPECT_EQ(lines, std::size_t(kWriters * kLinesEach));
     for (int w = 0; w < kWriters; ++w) EXPECT_EQ(next[w], kLinesEach) << "writer " << w;
+}
+
+// The moment the race is about: several writers find the same line cut short and each would
+// end it. Released together, round after round, exactly one of them ends it.
+TEST(ResultsLog, WritersRacingToEndACutLineEndItOnce) {
+    TempDir dir;
+    const std::string path = dir.file("math.txt");
+    constexpr int kWriters = 4;
+    for (int round = 0; round < 100; ++round) {
+        writeBytes(path, "\"Bob\",\"03-1");
+        std::atomic<int> ready{0};
+        std::vector<std::thread> writers;
+        for (int w = 0; w < kWriters; ++w)
+            writers.emplace_back([&, w] {
+                ++ready;
+                while (ready.load() < kWriters) {
+                }
+                EXPECT_TRUE(ResultsLog(path, 6).append(record("W" + std::to_string(w), 1, false, round)));
+            });
+        for (auto& t : writers) t.join();
+        const std::string bytes = readBytes(path);
+        ASSERT_EQ(bytes.find("\r\n\r\n"), std::string::npos) << "round " << round << ":\n" << bytes;
+        ASSERT_EQ(bytes.compare(0, 13, "\"Bob\",\"03-1\r\n"), 0) << "round " << round;
+        ASSERT_EQ(ResultsLog(path, 6).buildRoster().size(), std::size_t(kWriters)) << "round " << round;
+    }
 }

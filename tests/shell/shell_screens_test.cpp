@@ -230,6 +230,37 @@ TEST_F(ShellScreens, ReturningPlayerRoutes) {
     EXPECT_TRUE(f.state.puzzle_instructions_seen);
 }
 
+// A name written elsewhere in Latin-1 is not UTF-8: the list shows it as best it can, but
+// signing in restores that player's games and the next line carries the same bytes. A new
+// player typing the name in UTF-8 is a different player, not a taken name.
+TEST_F(ShellScreens, NameThatIsNotUtf8SignsInByteExact) {
+    withGameScreens();
+    const std::string latin1 = "Ren\xE9";
+    f.writeLog("\"" + latin1 + "\",\"01-02-2020\",7,#TRUE#,300,30\r\n\"Ann\",\"01-02-2020\",1,#FALSE#,900,15\r\n");
+    MainScreen* signIn = startAndSkipToSignIn();
+    auto* list = child<QListWidget>(signIn, "player_name_list");
+    ASSERT_EQ(list->count(), 2);
+    QListWidgetItem* item = list->item(1);  // sorted: Ann, Ren?
+    EXPECT_TRUE(item->text().startsWith("Ren"));
+    emit list->itemDoubleClicked(item);
+    EXPECT_EQ(f.state.player_name, latin1);
+    EXPECT_EQ(f.state.game_code, 7);
+    EXPECT_EQ(f.state.hint_delay, 30);
+    EXPECT_EQ(f.state.games_finished, 1);
+    ASSERT_TRUE(recordFinishedGame(f.state, f.context.log(), f.clock, 1000));
+    const std::string log = f.readLog();
+    EXPECT_EQ(log.substr(log.rfind("\r\n", log.size() - 3) + 2), "\"" + latin1 + "\",\"03-15-1998\",7,#TRUE#,1000,30\r\n");
+    EXPECT_EQ(f.context.log().summarize(latin1).games, 2);
+    f.closeAll();
+
+    auto* box = child<QLineEdit>(startAndSkipToSignIn(), "player_name_textbox");
+    QTest::keyClicks(box, "Ren");
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Eacute, QString::fromUtf8("\xC3\xA9"), Qt::NoModifier);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_TRUE(f.dialogs.shown.empty());
+    EXPECT_EQ(f.state.player_name, "Ren\xC3\xA9");
+}
+
 // Without its puzzle screens the program greets a returning puzzle player on the welcome screen.
 TEST_F(ShellScreens, ReturningPuzzlePlayerWithoutPuzzleScreensIsWelcomed) {
     f.writeLog("\"Ann\",\"01-02-2020\",7,#TRUE#,300,30\r\n");

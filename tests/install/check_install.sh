@@ -1,0 +1,63 @@
+#!/bin/sh
+# Installs the build into a temporary prefix and checks that every program has exactly its
+# files there: the program, its sounds, its riddles if it has any, a menu entry that starts
+# it with the desktop-menu argument, and its icon. Nothing else may be installed.
+#   check_install.sh <build folder> <source folder> <program>[:riddles] ...
+set -eu
+build=$1
+src=$2
+shift 2
+work=$(mktemp -d /tmp/zentaro-install-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+fail=0
+problem() { echo "install: $*" >&2; fail=1; }
+expected="$work/expected"
+: >"$expected"
+want() { echo "$1" >>"$expected"; [ -e "$prefix/$1" ] || problem "missing $1"; }
+
+for entry in "$@"; do
+  program=${entry%%:*}
+  want "bin/$program"
+  [ -x "$prefix/bin/$program" ] || problem "bin/$program is not executable"
+
+  for wav in "$src"/assets/sounds/*.wav; do
+    name=$(basename "$wav")
+    want "share/$program/sounds/$name"
+    cmp -s "$wav" "$prefix/share/$program/sounds/$name" || problem "share/$program/sounds/$name differs from the source"
+  done
+  if [ "$entry" != "$program" ]; then
+    want "share/$program/riddles/numbp2.dat"
+    cmp -s "$src/assets/riddles/numbp2.dat" "$prefix/share/$program/riddles/numbp2.dat" ||
+      problem "share/$program/riddles/numbp2.dat differs from the source"
+  fi
+
+  desktop="share/applications/$program.desktop"
+  want "$desktop"
+  if [ -e "$prefix/$desktop" ]; then
+    for line in "[Desktop Entry]" "Type=Application" "Exec=$program --from-desktop-menu" "Icon=$program" "Terminal=false"; do
+      grep -qxF "$line" "$prefix/$desktop" || problem "$desktop lacks the line: $line"
+    done
+    grep -q '^Name=..*' "$prefix/$desktop" || problem "$desktop has no name"
+    grep -q '@' "$prefix/$desktop" && problem "$desktop has an unfilled placeholder"
+    if command -v desktop-file-validate >/dev/null; then
+      desktop-file-validate "$prefix/$desktop" || problem "$desktop does not validate"
+    fi
+  fi
+
+  icon="share/icons/hicolor/scalable/apps/$program.svg"
+  want "$icon"
+  if [ -e "$prefix/$icon" ]; then
+    grep -q '<svg ' "$prefix/$icon" || problem "$icon is not an SVG picture"
+  fi
+done
+
+# Nothing installed that is not listed above.
+(cd "$prefix" && find . -type f | sed 's|^\./||' | sort) >"$work/found"
+sort -o "$expected" "$expected"
+extra=$(comm -13 "$expected" "$work/found")
+[ -z "$extra" ] || problem "files nobody asked for: $extra"
+[ $fail -eq 0 ] && echo "install: $(wc -l <"$work/found") files checked for: $*"
+exit $fail
