@@ -262,7 +262,11 @@ std::vector<std::string> ResultsLog::buildRoster() const {
     std::vector<std::string> roster;
     std::unordered_set<std::string> seen;
     forEachRecord([&](const GameRecord& r) {
-        if (seen.insert(r.player_name).second) roster.push_back(r.player_name);
+        // Most lines name a player already seen: look before copying the name.
+        if (seen.find(r.player_name) == seen.end()) {
+            seen.insert(r.player_name);
+            roster.push_back(r.player_name);
+        }
     });
     return roster;
 }

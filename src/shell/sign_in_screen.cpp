@@ -23,11 +23,10 @@ constexpr int kLogNameRole = Qt::UserRole;
 
 std::string logNameOf(const QListWidgetItem* item) { return item->data(kLogNameRole).toByteArray().toStdString(); }
 
-// Names differing only in case belong to one player. A logged name that is not UTF-8 has
-// no case to ignore: only the same bytes match it.
+// Names differing only in case belong to one player. A logged name that is not UTF-8 is
+// compared as the list shows it, so typing what the list shows finds it taken.
 bool sameName(const std::string& logged, const QString& typed) {
-    if (!isValidUtf8(logged)) return logged == typed.toStdString();
-    return QString::fromStdString(logged).toLower() == typed.toLower();
+    return displayName(logged).toLower() == typed.toLower();
 }
 
 const QString kEmptyName = QStringLiteral("You must enter your name to play!");
@@ -69,13 +68,13 @@ SignInScreen::SignInScreen(ShellContext& context) : MainScreen(context, "name_fo
     roster_list_->setFont(arialFont(12));
     std::vector<std::string> names = context.state.roster_names;
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const int c = QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive);
+        const int c = displayName(a).compare(displayName(b), Qt::CaseInsensitive);
         return c != 0 ? c < 0 : a < b;
     });
     for (const auto& n : names) {
         // The shown text may have lost bytes that are not UTF-8; the item keeps the name
         // exactly as the log has it, so restoring and the next line written still match.
-        auto* item = new QListWidgetItem(QString::fromStdString(n), roster_list_);
+        auto* item = new QListWidgetItem(displayName(n), roster_list_);
         item->setData(kLogNameRole, QByteArray::fromStdString(n));
     }
 

@@ -1,5 +1,7 @@
 #include "ui_helpers.h"
 
+#include "shell/results_log.h"
+
 #include "pictures.h"
 
 #include <QApplication>
@@ -134,6 +136,11 @@ ShadowedLabel makeShadowedLabel(QWidget* parent, const char* objectName, const c
     s.label = makeLabel(parent, objectName, text, geometry, font, colour, align);
     s.label->raise();
     return s;
+}
+
+QString displayName(const std::string& name) {
+    if (isValidUtf8(name)) return QString::fromStdString(name);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 } // namespace zentaro

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QString>
 
+#include <string>
+
 class QApplication;
 class QWidget;
 class QPushButton;
@@ -12,6 +14,11 @@ namespace zentaro {
 
 // The suite's bright look: rounded, colourful buttons and soft input boxes.
 void applySuiteStyle(QApplication& app);
+
+// A name from the results log as the player reads it: UTF-8, or for a log written by a system
+// that used Latin-1, its bytes read as Latin-1 letters. For showing only: the name's bytes
+// are what the log and the restore use.
+QString displayName(const std::string& name);
 
 // Paints a widget with a vertical gradient from `top` to `bottom`.
 void setGradientBackground(QWidget* widget, const QColor& top, const QColor& bottom, int height);

@@ -32,7 +32,7 @@ WelcomeScreen::WelcomeScreen(ShellContext& context) : MainScreen(context, "welco
     setCentralWidget(board);
     setGradientBackground(board, QColor(215, 245, 255), QColor(150, 215, 255), kHeight);
 
-    const QString greeting = QStringLiteral("Welcome, ") + QString::fromStdString(c.state.player_first_name) +
+    const QString greeting = QStringLiteral("Welcome, ") + displayName(c.state.player_first_name) +
                              QStringLiteral("!!!");
     const QFont greetingFont = arialFont(18, true, true);
     // The happy face sits beside the greeting; a long name makes the greeting smaller, never

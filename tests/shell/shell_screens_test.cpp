@@ -231,8 +231,8 @@ TEST_F(ShellScreens, ReturningPlayerRoutes) {
 }
 
 // A name written elsewhere in Latin-1 is not UTF-8: the list shows it as best it can, but
-// signing in restores that player's games and the next line carries the same bytes. A new
-// player typing the name in UTF-8 is a different player, not a taken name.
+// signing in restores that player's games and the next line carries the same bytes. Typing
+// the name the list shows finds it taken, as for any listed name.
 TEST_F(ShellScreens, NameThatIsNotUtf8SignsInByteExact) {
     withGameScreens();
     const std::string latin1 = "Ren\xE9";
@@ -240,8 +240,8 @@ TEST_F(ShellScreens, NameThatIsNotUtf8SignsInByteExact) {
     MainScreen* signIn = startAndSkipToSignIn();
     auto* list = child<QListWidget>(signIn, "player_name_list");
     ASSERT_EQ(list->count(), 2);
-    QListWidgetItem* item = list->item(1);  // sorted: Ann, Ren?
-    EXPECT_TRUE(item->text().startsWith("Ren"));
+    QListWidgetItem* item = list->item(1);  // sorted: Ann, René
+    EXPECT_EQ(item->text(), QString::fromUtf8("Ren\xC3\xA9"));  // shown as the Latin-1 it was written in
     emit list->itemDoubleClicked(item);
     EXPECT_EQ(f.state.player_name, latin1);
     EXPECT_EQ(f.state.game_code, 7);
@@ -257,8 +257,9 @@ TEST_F(ShellScreens, NameThatIsNotUtf8SignsInByteExact) {
     QTest::keyClicks(box, "Ren");
     QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Eacute, QString::fromUtf8("\xC3\xA9"), Qt::NoModifier);
     QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_TRUE(f.dialogs.shown.empty());
-    EXPECT_EQ(f.state.player_name, "Ren\xC3\xA9");
+    ASSERT_EQ(f.dialogs.shown.size(), 1u);
+    EXPECT_EQ(f.dialogs.shown[0].text,
+              "Sorry, your first name is already being used by another player.  Please enter your first and last name.");
 }
 
 // Without its puzzle screens the program greets a returning puzzle player on the welcome screen.
