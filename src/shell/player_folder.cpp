@@ -64,4 +64,8 @@ bool usePlayerDataFolderIfStartedFromMenu(int argc, const char* const* argv, std
     return folder && enterFolder(*folder);
 }
 
+std::filesystem::path installedDataFolder(const std::filesystem::path& executable_folder, std::string_view program) {
+    return (executable_folder / ".." / "share" / program).lexically_normal();
+}
+
 } // namespace zentaro

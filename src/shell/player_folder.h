@@ -30,4 +30,8 @@ bool enterFolder(const std::filesystem::path& folder);
 // working directory.
 bool usePlayerDataFolderIfStartedFromMenu(int argc, const char* const* argv, std::string_view program);
 
+// Where the installation keeps a program's data (sounds/, riddles/): <prefix>/share/<program>
+// beside <prefix>/bin, the folder of the program's executable.
+std::filesystem::path installedDataFolder(const std::filesystem::path& executable_folder, std::string_view program);
+
 } // namespace zentaro

@@ -95,3 +95,9 @@ TEST_F(PlayerFolderOnDisk, OnlyTheMenuStartMoves) {
     EXPECT_EQ(fs::current_path(), root_ / "data" / "zentaro");
     ::unsetenv("XDG_DATA_HOME");
 }
+
+// The data an installation put under share/ is found from the program's own folder.
+TEST(PlayerFolder, InstalledDataBesideTheProgram) {
+    EXPECT_EQ(installedDataFolder("/usr/bin", "tovanix"), fs::path("/usr/share/tovanix"));
+    EXPECT_EQ(installedDataFolder("/home/ann/.local/bin/", "zentaro"), fs::path("/home/ann/.local/share/zentaro"));
+}
