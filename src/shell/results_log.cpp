@@ -255,7 +255,7 @@ bool ResultsLog::forEachRecord(const std::function<void(const GameRecord&)>& vis
         else if (skipped) ++*skipped;
     }
     ::close(fd);
-    return true;
+    return !reader->failed();
 }
 
 std::vector<std::string> ResultsLog::buildRoster() const {

@@ -69,7 +69,7 @@ public:
     // Calls `visit` for every readable line in file order, reading the file as a stream
     // (memory stays bounded whatever its size). Names are kept byte for byte, whether or not
     // they are valid UTF-8. Lines that cannot be read as a record are skipped (their count is returned through `skipped`). False when the file
-    // cannot be opened.
+    // cannot be opened or read (a folder, a disk error); the lines read before still count.
     bool forEachRecord(const std::function<void(const GameRecord&)>& visit,
                        std::size_t* skipped = nullptr) const;
 

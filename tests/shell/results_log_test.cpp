@@ -195,6 +195,9 @@ TEST(ResultsLog, UnwritableLogFailsCleanly) {
     EXPECT_FALSE(missingFolder.createIfMissing());
     EXPECT_FALSE(missingFolder.append(record("Ann", 1, false, 900)));
     EXPECT_TRUE(missingFolder.buildRoster().empty());
+    const ResultsLog folder(dir.path().string(), 6);  // a folder where the file should be
+    EXPECT_FALSE(folder.forEachRecord([](const GameRecord&) {}));
+    EXPECT_TRUE(folder.buildRoster().empty());
 
     if (::geteuid() != 0) {  // root writes through permissions
         fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
