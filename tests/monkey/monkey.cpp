@@ -29,6 +29,7 @@ constexpr double kHangSeconds = 10.0;        // one event taking longer than thi
 constexpr unsigned kWatchdogSeconds = 60;    // an event that never returns ends the run
 constexpr long kAwayBeforeReopen = 300;      // events spent on other screens before going back
 constexpr long kFinishCheckEvery = 2500;
+constexpr long kFinishGameEvery = 10000;
 constexpr double kDay = 86400.0;
 
 // Timers fire only when the monkey delivers a tick, never by the wall clock, so a seed
@@ -123,7 +124,8 @@ public:
             if (took.elapsed() > kHangSeconds * 1000) fail("an event took " + std::to_string(took.elapsed()) + " ms");
             checkClosedScreens();
             checkLog();
-            if (result_.ok && (i + 1) % kFinishCheckEvery == 0) checkFinishable();
+            if (result_.ok && (i + 1) % kFinishGameEvery == 0) checkGameFinishable();
+            else if (result_.ok && (i + 1) % kFinishCheckEvery == 0) checkFinishable();
             if (result_.ok) keepOnRowScreen();
         }
         if (result_.ok) checkFinishable();
@@ -341,6 +343,13 @@ private:
     void checkFinishable() {
         ++result_.problems_checked;
         if (!world_->finishCurrentProblem()) fail("the problem under way could not be finished");
+        settle();
+        checkLog();
+    }
+
+    void checkGameFinishable() {
+        ++result_.games_finished;
+        if (!world_->finishCurrentGame()) fail("the game under way could not be played to its end");
         settle();
         checkLog();
     }

@@ -21,6 +21,9 @@ public:
     // True when whatever problem the current screen has started can still be played to its
     // end; it may play on to find out. True when no problem is under way.
     virtual bool finishCurrentProblem() { return true; }
+    // Plays the game under way to its end (its line written to the log), so that long runs
+    // reach the end of games a monkey alone seldom finishes. True when there was none.
+    virtual bool finishCurrentGame() { return finishCurrentProblem(); }
 };
 
 struct MonkeyProgram {
@@ -41,7 +44,7 @@ struct MonkeyResult {
     std::string failure;  // what broke, at which event
     long events = 0;
     long clicks = 0, control_clicks = 0, keys = 0, menu_choices = 0, ticks = 0, close_boxes = 0;
-    long reopened = 0, problems_checked = 0, log_lines_added = 0, quit_requests = 0;
+    long reopened = 0, problems_checked = 0, games_finished = 0, log_lines_added = 0, quit_requests = 0;
     double clock_seconds = 0;  // fake time that passed
 };
 

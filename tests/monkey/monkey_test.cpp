@@ -24,8 +24,10 @@ MainScreen* openScreen(MonkeyWorld& w, ScreenId id) { return w.fixture().context
 // The score screen after a finished game of level 5, with some history to rank.
 MainScreen* openScores(MonkeyWorld& w) {
     ShellFixture& f = w.fixture();
-    f.writeLog("\"Mary Lou Smith\",\"03-14-1998\",5,#FALSE#,1100,15\r\n"
-               "\"Mary Lou Smith\",\"03-15-1998\",5,#FALSE#,1258,15\r\n");
+    // Written once: the log only grows from then on, and the monkey checks that it does.
+    if (f.readLog().empty())
+        f.writeLog("\"Mary Lou Smith\",\"03-14-1998\",5,#FALSE#,1100,15\r\n"
+                   "\"Mary Lou Smith\",\"03-15-1998\",5,#FALSE#,1258,15\r\n");
     f.state.player_name = "Mary Lou Smith";
     f.state.player_first_name = "Mary";
     f.state.game_code = 5;
@@ -73,7 +75,8 @@ TEST_P(Monkey, SurvivesASeededRun) {
               << " events (" << r.clicks << " clicks, " << r.control_clicks << " on controls, " << r.keys << " keys, "
               << r.menu_choices << " menu choices, " << r.ticks << " ticks, " << r.close_boxes << " close boxes), "
               << r.clock_seconds << " s on the fake clock, " << r.log_lines_added << " log lines, "
-              << r.problems_checked << " finish checks, " << r.reopened << " openings\n";
+              << r.problems_checked << " problems and " << r.games_finished << " games played to their end, "
+              << r.reopened << " openings\n";
     EXPECT_TRUE(r.ok) << r.failure;
     EXPECT_EQ(r.events, events);
 }

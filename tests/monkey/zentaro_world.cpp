@@ -8,6 +8,8 @@
 #include "shell/startup_screen.h"
 #include "shell/welcome_screen.h"
 
+#include <stdexcept>
+
 namespace zentaro::testing {
 
 namespace {
@@ -29,6 +31,22 @@ public:
     bool finishCurrentProblem() override {
         if (!driver_.screen() || driver_.f.state.combat_game) return true;
         return driver_.finishFromHere();
+    }
+
+    // Problem after problem to the end of a ten-problem game; a time trial ends by its clock,
+    // which runs on through the rest of the monkey's run.
+    bool finishCurrentGame() override {
+        if (!driver_.screen() || driver_.f.state.combat_game) return true;
+        for (int problem = 0; problem <= 10; ++problem) {
+            if (!driver_.finishFromHere()) return false;
+            if (!driver_.screen() || driver_.board().game_over || driver_.f.state.time_trial) return true;
+            try {
+                driver_.startProblem();
+            } catch (const std::logic_error&) {
+                return false;
+            }
+        }
+        return false;
     }
 
 private:
