@@ -54,6 +54,24 @@ const MonkeyRow kRows[] = {
     {"puzzle_level_10", &kZentaro, [](MonkeyWorld& w) { return openZentaroGame(w, 10); }},
     {"puzzle_level_11", &kZentaro, [](MonkeyWorld& w) { return openZentaroGame(w, 11); }},
     {"puzzle_level_12", &kZentaro, [](MonkeyWorld& w) { return openZentaroGame(w, 12); }},
+    {"warmup_division", &kZentaro, [](MonkeyWorld& w) { return openZentaroGame(w, -5); }},
+    {"warmup_multiplication", &kZentaro, [](MonkeyWorld& w) { return openZentaroGame(w, -4); }},
+    {"warmup_subtraction", &kZentaro, [](MonkeyWorld& w) { return openZentaroGame(w, -3); }},
+    {"warmup_addition", &kZentaro, [](MonkeyWorld& w) { return openZentaroGame(w, -2); }},
+    {"warmup_intermediate", &kZentaro, [](MonkeyWorld& w) { return openZentaroGame(w, -1); }},
+    {"warmup_advanced", &kZentaro, [](MonkeyWorld& w) { return openZentaroGame(w, 0); }},
+    {"operation_chooser", &kZentaro, [](MonkeyWorld& w) { return openScreen(w, ScreenId::operation_chooser); }},
+    {"puzzle_tutorial", &kZentaro, [](MonkeyWorld& w) { return openScreen(w, ScreenId::puzzle_tutorial); }},
+    {"warmup_tutorial", &kZentaro,
+     [](MonkeyWorld& w) {
+         w.fixture().state.game_code = -1;
+         return openScreen(w, ScreenId::warmup_tutorial);
+     }},
+    {"no_solution_explanation", &kZentaro,
+     [](MonkeyWorld& w) {
+         w.fixture().state.game_code = 3;
+         return openScreen(w, ScreenId::no_solution_explanation);
+     }},
 };
 
 long fromEnvironment(const char* name, long fallback) {

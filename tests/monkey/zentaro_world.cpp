@@ -2,11 +2,7 @@
 
 #include "puzzle_driver.h"
 
-#include "puzzles/puzzle_screen.h"
-#include "shell/score_screen.h"
-#include "shell/sign_in_screen.h"
-#include "shell/startup_screen.h"
-#include "shell/welcome_screen.h"
+#include "zentaro_screens.h"
 
 #include <stdexcept>
 
@@ -16,18 +12,13 @@ namespace {
 
 class ZentaroWorld final : public MonkeyWorld {
 public:
-    ZentaroWorld() {
-        // The screens main() wires besides the game and score screens the driver has.
-        ShellContext& c = driver_.f.context;
-        c.setFactory(ScreenId::startup, [](ShellContext& x) { return new StartupScreen(x); });
-        c.setFactory(ScreenId::sign_in, [](ShellContext& x) { return new SignInScreen(x); });
-        c.setFactory(ScreenId::welcome, [](ShellContext& x) { return new WelcomeScreen(x); });
-        c.setFactory(ScreenId::operation_chooser, [](ShellContext& x) { return new OperationChooser(x); });
-    }
+    // Every screen main() wires: puzzles, warm-ups, help windows and tutorials included.
+    ZentaroWorld() { registerZentaroScreens(driver_.f.context); }
     ShellFixture& fixture() override { return driver_.f; }
 
     // A puzzle problem on the clock (or being presented, judged or replayed) is played on
     // to its end the way a player would; a combat game has no single player to finish it.
+    // Other screens (warm-ups, tutorials) are left to the monkey's own clicks.
     bool finishCurrentProblem() override {
         if (!driver_.screen() || driver_.f.state.combat_game) return true;
         return driver_.finishFromHere();
