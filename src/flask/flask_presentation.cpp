@@ -173,6 +173,13 @@ int FlaskPresentation::tick(Random& random, double now) {
     return poppedIndex < 0 ? 0 : pop(poppedIndex);
 }
 
+void FlaskPresentation::shake(Random& random) {
+    ++ticks_;
+    for (FlaskSquare& sq : squares_) {
+        if (sq.visible && sq.top > geometry_.neck_top) moveSquare(sq, random);
+    }
+}
+
 std::vector<FlaskSquare> reachablePlaces(const FlaskGeometry& geometry, int step) {
     // Explored from the design places with every move; a square at or above the neck line no
     // longer moves. The walls keep the set small; the cap only guards against a geometry

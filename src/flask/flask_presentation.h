@@ -54,6 +54,10 @@ public:
     // Returns the number of the pop made in this tick (1..reveals), or 0.
     int tick(Random& random, double now);
 
+    // One move of every visible square below the neck line, and no pop: a reveal whose
+    // squares only shake inside the flask while the screen uncovers the problem itself.
+    void shake(Random& random);
+
     // True once the time limit has passed for a presentation started at start().
     bool pastTimeLimit(double now) const;
     // True while the squares below the neck line may still move (always without a

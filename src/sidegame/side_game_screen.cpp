@@ -366,6 +366,7 @@ void SideGameScreen::finishReveal() {
 }
 
 void SideGameScreen::onFastTick() {
+    beforeRevealStep();
     if (game_.presentation_running) {
         ++game_.shake_seed;
         score_label->hide();

@@ -128,6 +128,8 @@ protected:
     virtual void drawProblem() = 0;
     // Called when the reveal starts (the flask squares are at their home places).
     virtual void startReveal() {}
+    // Every Timer1 tick, before the reveal step (fendorra offers its hint here).
+    virtual void beforeRevealStep() {}
     // One Timer1 step of the reveal; call finishReveal() when it is over.
     virtual void revealTick() = 0;
     // At the end of the reveal, after the common steps: show the answer controls.

@@ -1,0 +1,72 @@
+#include "fendorra_profile.h"
+
+#include "functions/series_titles.h"
+
+namespace zentaro {
+
+namespace {
+
+void applyStartupValues(AppState& s) {
+    s = AppState{};
+    s.game_code = 1;
+    chooseGameKind(s, GameKind::ten_problem);
+    s.hint_delay = 30;
+    s.first_problem_demo = true;
+    s.sound_on = true;
+    s.flask_graphics_on = true;
+    s.trial_seconds = functions::trialSecondsFor(s.game_code);
+}
+
+// A returning player gets back the game, kind of game and hint delay of their last line,
+// and no longer sees the first-problem demonstration.
+void applyRestore(AppState& s, const PlayerSummary& p) {
+    if (p.games > 0) {
+        s.game_code = p.last_game_code;
+        s.hint_delay = p.last_hint_delay;
+        chooseKindFromTimeTrial(s, p.last_time_trial);
+        s.first_problem_demo = false;
+    } else {
+        chooseKindFromTimeTrial(s, false);
+    }
+    s.combat_game = false;
+    s.games_finished = p.games;
+    s.time_trial_played = p.any_time_trial;
+}
+
+ScoreTitles scoreTitles(const AppState& s) {
+    const std::string kind = s.time_trial ? "Time Trial Game" : "Ten Problem Game";
+    return {"Fendorra - " + functions::levelText(s.game_code) + s.player_first_name + " Playing" +
+                std::string(26, ' ') + s.game_type_name,
+            kind, functions::scoreLevelLabel(s.game_code)};
+}
+
+ProgramProfile makeProfile() {
+    ProgramProfile p;
+    p.window_title = "Fendorra";
+    p.startup_title = "Fendorra";
+    p.sign_in_heading = "Welcome to Fendorra";
+    p.log_file = "fendo.txt";
+    p.log_fields = 6;
+    p.has_welcome_screen = false;
+    p.enter_in_roster_signs_in = true;
+    p.about_title = "About Zentaro - Math Edition";
+    p.about_text = "Fendorra\nZentaro - Math Edition\n\nVersion 1.0\n\nOrlumet Software\nMath games for learners\n\n"
+                   "Made with Qt";
+    p.play_again_caption = "Play Again";
+    // The score screen has no Level menu here; the game screen's has every choice.
+    p.score_note = "To play another game at a different level click on Play Again, then on the Level menu of the game.";
+    p.raise_above_centre = 13;  // 200 twips
+    p.apply_startup_values = applyStartupValues;
+    p.apply_restore = applyRestore;
+    p.score_titles = scoreTitles;
+    return p;
+}
+
+} // namespace
+
+const ProgramProfile& fendorraProfile() {
+    static const ProgramProfile profile = makeProfile();
+    return profile;
+}
+
+} // namespace zentaro

@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/profile.h"
+
+namespace zentaro {
+
+// The function-rule program.
+const ProgramProfile& fendorraProfile();
+
+} // namespace zentaro

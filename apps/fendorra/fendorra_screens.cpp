@@ -1,0 +1,21 @@
+#include "fendorra_screens.h"
+
+#include "functions/fendorra_score_menus.h"
+#include "functions/series_form.h"
+#include "shell/score_screen.h"
+#include "shell/shell_context.h"
+#include "shell/sign_in_screen.h"
+#include "shell/startup_screen.h"
+
+namespace zentaro {
+
+void registerFendorraScreens(ShellContext& context) {
+    context.setFactory(ScreenId::startup, [](ShellContext& c) { return new StartupScreen(c); });
+    context.setFactory(ScreenId::sign_in, [](ShellContext& c) { return new SignInScreen(c); });
+    context.setFactory(ScreenId::score, [](ShellContext& c) { return new ScoreScreen(c); });
+    // Every game_code plays here; one the program does not offer (a damaged log line) plays level one.
+    context.setFactory(ScreenId::game, [](ShellContext& c) -> MainScreen* { return new SeriesForm(c); });
+    context.add_score_menus = [](MainScreen& screen) { addFendorraScoreMenus(screen); };
+}
+
+} // namespace zentaro

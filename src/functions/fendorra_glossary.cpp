@@ -1,0 +1,85 @@
+#include "functions/fendorra_glossary.h"
+
+#include <QStringList>
+
+namespace zentaro {
+
+namespace {
+
+// Lines are joined with line breaks; an empty string is an empty line.
+QString lines(std::initializer_list<const char*> parts) {
+    QStringList out;
+    for (const char* p : parts) out << QString::fromUtf8(p);
+    return out.join(QLatin1Char('\n'));
+}
+
+GlossaryBook makeBook() {
+    GlossaryBook b;
+    b.titles = glossaryTitles(QStringLiteral("Instructions"));
+    auto& t = b.texts;
+    t[6] = lines({"The factors of a number are the integers that can be divided into the number evenly.",
+                  "e.g.  Factors of  6  are 1,2,3,6.   Factors of  12  are 1,2,3,4,6,12.  Factors of  4 are 1,2,4."});
+    t[11] = lines({"Prime numbers are counting numbers that have exactly two factors.  ",
+                   "e.g. 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61, 67, 71, 73, etc."});
+    t[13] = lines({"A remainder after division is what's left over when one number is divided by another number. e.g. "
+                   "When five is divided by two, the remainder is one. 5 / 2 = 2 with a remainder of 1.",
+                   "", "When six is divided by two, the remainder is zero.", "6 / 2  = 3 with a remainder of 0"});
+    t[15] = lines({"Welcome to the Fendorra game!", "",
+                   "In each problem a hidden rule, a function, turns every x value into a y value.  Look at the x "
+                   "values and the y values below them in the yellow panels, work out the rule, and click on the "
+                   "purple square that holds the y value hidden under the \"?\" in the white panel.  The functions "
+                   "go from simple ones such as y = ax + b to quite complicated ones.",
+                   "", "The Level menu has three choices:",
+                   "Fendorra Game: the twenty-level game.  Level one uses only the function y = ax + b, and each "
+                   "further level, up to level 20, adds one more function.",
+                   "Individual Function Practice: problems of one function only, so you can learn it before it "
+                   "turns up in the game.",
+                   "Function Group Practice: problems of one type of function, for example the polynomial functions "
+                   "(Function Group 1) or the number-base functions (Function Group 6).",
+                   "", "A good path: play level one.  Then practise the next function on its own under Individual "
+                   "Function Practice before you move up a level, and so on up to level 20.",
+                   "", "If you get stuck, a hint appears after the hint delay (see Hint Delay under the Settings "
+                   "menu).  After each answer the rule itself is shown."});
+    t[16] = lines({"Each problem is worth a maximum of 100 points plus the time bonus.  However, each time you enter an "
+                   "incorrect solution, the time bonus is set to zero and your score for that problem is cut in half.  "
+                   "For example, if you enter an incorrect solution the highest score you can then get on that problem "
+                   "is 50 points.",
+                   "", "BONUSES",
+                   "The TIME BONUS starts at about 25 and decreases until it reaches zero, or you enter an incorrect "
+                   "solution .",
+                   "", "RANKS",
+                   "Every time you play a game, the computer remembers your score.  The scores for each level "
+                   "correspond to a rank.  For example, if you score 1230 on Level 3 of the four-number problems, your "
+                   "rank for that game will be 'Quixelan.'  You also receive a rank for the average of your scores for "
+                   "each level of each of the games.  If you've played more than 10 games, the computer only uses the "
+                   "scores from your last 10 games to compute your average."});
+    t[17] = lines({"Functions are one of the most important ideas in mathematics.  In Fendorra you learn about them "
+                   "hands on: you see what a function does to numbers and work out its rule yourself.",
+                   "", "The game also builds your algebra and problem-solving skills, and it should help raise your "
+                   "SAT math scores."});
+    t[19] = lines({"1. Practise a function under Individual Function Practice before you move up to the level that "
+                   "adds it.",
+                   "", "2. When a level seems easy, move up to the next level.", "",
+                   "4. Play the Combat! version with a friend.", "", "5. Keep practising.  Your scores will climb.", "",
+                   "6. Try the time trial game under the Options menu.", "",
+                   "7. Look for functional relationships in the numbers you see every day.", "",
+                   "8. Pass the game on to your friends."});
+    t[20] = lines({"Combat! is a two-player, head-to-head version of the Fendorra game.", "",
+                   "The \"Q Player\" presses the \"Q\" key and the \"P Player\" presses the \"P\" key when they know "
+                   "the answer.",
+                   "", "After buzzing in, a player has a short time to answer.  If that player answers wrong or runs "
+                   "out of time, the other player may steal the problem within the steal time.",
+                   "", "Click \"Skip Problem\" to skip a problem nobody can answer.", "",
+                   "A correct answer is worth 1 point; for an incorrect answer one point is deducted.", "",
+                   "The first player to reach 5 points wins."});
+    return b;
+}
+
+} // namespace
+
+const GlossaryBook& fendorraGlossary() {
+    static const GlossaryBook book = makeBook();
+    return book;
+}
+
+} // namespace zentaro
