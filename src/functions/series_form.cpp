@@ -431,8 +431,12 @@ void SeriesForm::showAnswerControls() {
     AppState& s = context().state;
     if (s.first_problem_demo) {
         s.first_problem_demo = false;
-        initial_instructions_textbox->show();
-        initial_instructions_textbox->raise();
+        // The explanation speaks of y = 2x: it only goes with a problem of that rule (a new
+        // player who chose another level first gets that level's first problem without it).
+        if (problem_ && problem_->family == 1) {
+            initial_instructions_textbox->show();
+            initial_instructions_textbox->raise();
+        }
     }
     instruction_label->setText(QStringLiteral("Please click on the correct answer from the purple squares below."));
     context().sounds.playAlways(Cue::laser);

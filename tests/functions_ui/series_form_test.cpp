@@ -112,6 +112,18 @@ TEST_F(SeriesFormTest, FirstProblemDemonstration) {
     EXPECT_FALSE(shown(box));
 }
 
+// The demonstration's a = 2, b = 0 applies to whatever family comes first, but the y = 2x
+// explanation only goes with a y = 2x problem.
+TEST_F(SeriesFormTest, DemonstrationExplanationOnlyForTwoX) {
+    f.state.first_problem_demo = true;
+    SeriesForm* s = open(3);
+    clockForProblem(3, [](const functions::FunctionProblem& p) { return p.family == 2; });
+    startAndReveal(s);
+    EXPECT_EQ(s->problem()->formula_text, "y = x\u00b2");
+    EXPECT_FALSE(shown(s, "initial_instructions_textbox"));
+    EXPECT_FALSE(f.state.first_problem_demo) << "the demonstration is over all the same";
+}
+
 // The hint comes once more than the hint delay has passed since the reveal ended, with a beep
 // while sound is on; "No Hint" never shows one. On level one the hint gives the formula.
 TEST_F(SeriesFormTest, HintTiming) {
@@ -416,6 +428,8 @@ TEST_F(SeriesFormTest, FlaskOffPace) {
     EXPECT_EQ(s->fastTimer()->interval(), 50);
     EXPECT_EQ(s->game().flask_step, 200);
     EXPECT_FALSE(shown(s, "bottle_image"));
+    EXPECT_TRUE(s->findChild<QWidget*>("board")->rect().contains(s->findChild<QWidget*>("bottle_image")->geometry()))
+        << "the flask sized for the big step still fits the board";
     const int ticks = startAndReveal(s);
     EXPECT_GE(ticks, 16);
     EXPECT_LE(ticks, 18);
