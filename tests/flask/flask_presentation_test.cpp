@@ -293,3 +293,26 @@ TEST(FlaskStart, RevealsAreKeptWithinTheTenSquares) {
 }
 
 } // namespace
+
+namespace {
+
+// A shake moves every square below the neck line once and never pops one: a square that
+// rises to the neck line stays there, still in the flask.
+TEST(FlaskShake, MovesBelowTheNeckAndNeverPops) {
+    FlaskGeometry g = oneSquare(FlaskSquare{230, 100}, 85);
+    g.rise_steps = 3;
+    FlaskPresentation p(g);
+    p.start(0, 30, kStart);
+    EXPECT_FALSE(p.running());
+    ScriptedRandom rise({kRise});
+    p.shake(rise);
+    EXPECT_EQ(p.squares()[0].top, 10) << "a rise of three steps";
+    for (int i = 0; i < 20; ++i) p.shake(rise);
+    EXPECT_EQ(p.squares()[0].top, 10) << "at the neck line it rests";
+    for (const FlaskSquare& sq : p.squares()) EXPECT_TRUE(sq.visible);
+    EXPECT_EQ(p.popped(), 0);
+    EXPECT_EQ(p.squares()[1].left, 0) << "the squares above the line never moved";
+    EXPECT_EQ(rise.used(), 1u) << "only the square below the line drew a move";
+}
+
+} // namespace
