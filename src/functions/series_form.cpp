@@ -326,12 +326,9 @@ void SeriesForm::buildMenus() {
                       {QStringLiteral("Why Play?"), topic(18)},
                       {QStringLiteral("Game Tips and Strategies"), topic(20)}},
                      glossary, true);
-    // A new hint delay starts a fresh game at once.
-    for (int i = 0; i < kHintDelayItems; ++i) {
-        QAction* a = settingsMenus()->hint_delay_items[static_cast<std::size_t>(i)];
-        a->setText(QString::fromLatin1(kHintDelayCaptions[i]));
-        connect(a, &QAction::triggered, this, [this] { reopen(); });
-    }
+    // The Hint Delay items (a new delay starts a fresh game) as this program words them.
+    for (int i = 0; i < kHintDelayItems; ++i)
+        settingsMenus()->hint_delay_items[static_cast<std::size_t>(i)]->setText(QString::fromLatin1(kHintDelayCaptions[i]));
 }
 
 void SeriesForm::openGlossary(int topic) { DefinitionsForm::open(context(), fendorraGlossary(), topic, this); }
