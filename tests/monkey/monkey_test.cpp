@@ -2,6 +2,7 @@
 // run, or the replay of a failing seed, is asked for through the environment:
 //   MONKEY_SEED=7 MONKEY_EVENTS=100000 ./monkey_tests --gtest_filter='*puzzle_level_5*'
 #include "monkey.h"
+#include "side_worlds.h"
 #include "zentaro_world.h"
 
 #include "shell/app_state.h"
@@ -18,6 +19,8 @@ using namespace zentaro::testing;
 namespace {
 
 const MonkeyProgram kZentaro{"zentaro", makeZentaroWorld};
+const MonkeyProgram kTovanix{"tovanix", makeTovanixWorld};
+const MonkeyProgram kFendorra{"fendorra", makeFendorraWorld};
 
 MainScreen* openScreen(MonkeyWorld& w, ScreenId id) { return w.fixture().context.open(id); }
 
@@ -72,6 +75,19 @@ const MonkeyRow kRows[] = {
          w.fixture().state.game_code = 3;
          return openScreen(w, ScreenId::no_solution_explanation);
      }},
+    {"startup", &kTovanix, [](MonkeyWorld& w) { return openScreen(w, ScreenId::startup); }},
+    {"sign_in", &kTovanix, [](MonkeyWorld& w) { return openScreen(w, ScreenId::sign_in); }},
+    {"level_1", &kTovanix, [](MonkeyWorld& w) { return openSideGame(w, -1); }},
+    {"level_2", &kTovanix, [](MonkeyWorld& w) { return openSideGame(w, 0); }},
+    {"level_3", &kTovanix, [](MonkeyWorld& w) { return openSideGame(w, 1); }},
+    {"level_6", &kTovanix, [](MonkeyWorld& w) { return openSideGame(w, 4); }},
+    {"level_9", &kTovanix, [](MonkeyWorld& w) { return openSideGame(w, 7); }},
+    {"startup", &kFendorra, [](MonkeyWorld& w) { return openScreen(w, ScreenId::startup); }},
+    {"sign_in", &kFendorra, [](MonkeyWorld& w) { return openScreen(w, ScreenId::sign_in); }},
+    {"level_1", &kFendorra, [](MonkeyWorld& w) { return openSideGame(w, 1); }},
+    {"level_12", &kFendorra, [](MonkeyWorld& w) { return openSideGame(w, 12); }},
+    {"function_5_practice", &kFendorra, [](MonkeyWorld& w) { return openSideGame(w, -5); }},
+    {"group_3_practice", &kFendorra, [](MonkeyWorld& w) { return openSideGame(w, -23); }},
 };
 
 long fromEnvironment(const char* name, long fallback) {
