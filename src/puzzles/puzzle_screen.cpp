@@ -485,28 +485,46 @@ void PuzzleScreen::buildPictures() {
 void PuzzleScreen::buildCombatControls() {
     const QFont big = arialFont(24, true);
     const QFont small = arialFont(11, true);
-    auto label = [&](const char* name, const QString& text, const QFont& f) {
-        QLabel* l = makeLabel(board_widget_, name, text, QRect(0, 0, 240, 36), f, colours::yellow);
+    auto label = [&](const char* name, const QString& text, const QFont& f, Qt::Alignment align) {
+        ClickLabel* l = makeClickLabel(board_widget_, name, QRect(0, 0, 240, 36));
+        l->setText(text);
+        l->setFont(f);
+        l->setAlignment(align);
+        setTextColour(l, colours::yellow);
         setFill(l, colours::black);
         l->hide();
         return l;
     };
-    combat_labels_[0] = label("q_player_label", QStringLiteral("Q Player"), big);
-    combat_labels_[1] = label("p_player_label", QStringLiteral("P Player"), big);
-    combat_labels_[2] = label("q_player_score_label", QString(), small);
-    combat_labels_[3] = label("p_player_score_label", QString(), small);
+    const Qt::Alignment centred = Qt::AlignCenter;
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    combat_labels_[0] = label("q_player_label", QStringLiteral("Q Player"), big, centred);
+    combat_labels_[1] = label("p_player_label", QStringLiteral("P Player"), big, centred);
+    combat_labels_[2] = label("q_player_score_label", QString(), big, centred);
+    combat_labels_[3] = label("p_player_score_label", QString(), big, centred);
     combat_labels_[4] = label("q_combat_instructions_label",
-                              QStringLiteral("Q Player - if you see the answer, press the \"Q\" key. "), small);
+                              QStringLiteral("Q Player - if you see the answer, press the \"Q\" key. "), small, left);
     combat_labels_[5] = label("p_combat_instructions_label",
-                              QStringLiteral("P Player - if you see the answer, press the \"P\" key. "), small);
-    combat_borders_[0] = makeFrame(board_widget_, "q_player_border_shape", QRect(0, 0, 244, 40),
-                                   QStringLiteral("border: 3px solid rgb(0,255,0);"));
-    combat_borders_[1] = makeFrame(board_widget_, "p_player_border_shape", QRect(0, 0, 244, 40),
-                                   QStringLiteral("border: 3px solid rgb(0,255,0);"));
+                              QStringLiteral("P Player - if you see the answer, press the \"P\" key. "), small, left);
+    for (int i = 4; i < 6; ++i) {
+        // The two lines are read before a key press: dark blue on the board, not a black bar.
+        combat_labels_[static_cast<std::size_t>(i)]->setAutoFillBackground(false);
+        setTextColour(combat_labels_[static_cast<std::size_t>(i)], QColor(0, 0, 150));
+    }
+    combat_borders_[0] = makeFrame(board_widget_, "q_player_border_shape", QRect(0, 0, 240, 82),
+                                   QStringLiteral("border: 5px solid rgb(0,255,0); border-radius: 4px;"));
+    combat_borders_[1] = makeFrame(board_widget_, "p_player_border_shape", QRect(0, 0, 240, 82),
+                                   QStringLiteral("border: 5px solid rgb(0,255,0); border-radius: 4px;"));
     for (QFrame* b : combat_borders_) b->hide();
     skip_problem_ = makeButton(board_widget_, "skip_problem_command", QStringLiteral("Skip Problem"),
                                QRect(0, 0, 140, 34), arialFont(11, true));
+    // Only the mouse works it: a space bar meant for nothing must not skip a problem.
+    skip_problem_->setFocusPolicy(Qt::NoFocus);
+    setPointer(skip_problem_, Pointer::hand);
     skip_problem_->hide();
+    turn_panel_ = makeLabel(board_widget_, "combat_turn_panel", QString(), QRect(574, 112, 170, 100),
+                            arialFont(22, true), colours::yellow, Qt::AlignCenter);
+    turn_panel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    turn_panel_->hide();
 }
 
 void PuzzleScreen::buildMenus() {
@@ -526,10 +544,9 @@ void PuzzleScreen::buildMenus() {
     settingsConfig.combat_item = table_.combat_item;
     settings_menus_ = new SettingsMenus(menuBar(), c, settingsConfig, [this] { reopen(); },
                                         [this](bool on) { setFlaskShown(on); });
-    // The two-player game has no screen yet: its item stays visible but cannot be chosen.
-    if (settings_menus_->combat_item) settings_menus_->combat_item->setEnabled(false);
 
     game_menus_->addExitAndHelp(menuBar());
+    if (table_.combat_item) addCombatHelpItem();
     if (table_.claim_button && c.canOpen(ScreenId::no_solution_explanation)) {
         if (QMenu* help = game_menus_->help_menu) {
             QAction* item = new QAction(QStringLiteral("No Solution Explanation"), help);
@@ -589,6 +606,13 @@ void PuzzleScreen::connectControls() {
     if (second_hint_.image) connect(second_hint_.image, &ClickLabel::clicked, this, &PuzzleScreen::onSecondHintClicked);
     if (replay_.image) connect(replay_.image, &ClickLabel::clicked, this, &PuzzleScreen::onReplayClicked);
     if (claim_.image) connect(claim_.image, &ClickLabel::clicked, this, &PuzzleScreen::onClaimClicked);
+    connect(skip_problem_, &QPushButton::clicked, this, &PuzzleScreen::combatSkip);
+    // The players' labels only beep when clicked (threeDM); on threeD4 they do nothing.
+    for (ClickLabel* l : combat_labels_) {
+        connect(l, &ClickLabel::clicked, this, [this] {
+            if (table_.screen == Screen::threeDM) beep();
+        });
+    }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -600,9 +624,7 @@ void PuzzleScreen::runLoadSequence() {
     const bool combat = table_.combat_item && s.combat_game;
 
     // 1. Leaving flag clear (a fresh MainScreen); combat limits; the flask.
-    start_time_limit_ = 8;
-    finish_time_limit_ = 40;
-    steal_time_limit_ = 15;
+    combat_ = CombatGame{};  // the 8, 40 and 15 second limits, both scores 0
     bottle_->setVisible(s.flask_graphics_on);
 
     // 2. The level check mark of this screen's number count.
@@ -635,8 +657,7 @@ void PuzzleScreen::runLoadSequence() {
     combat_borders_[0]->move(q.topLeft());
     combat_borders_[1]->move(p.topLeft());
     skip_problem_->move(293, 371);
-    combat_labels_[2]->setText(QStringLiteral("Score 0"));
-    combat_labels_[3]->setText(table_.screen == Screen::threeD4 ? QStringLiteral("Score  0") : QStringLiteral("Score 0"));
+    combatScoreCaptions();
 
     // 5. The time-trial suggestion, once.
     if (!s.time_trial_played && s.games_finished == 3) {
@@ -679,8 +700,8 @@ void PuzzleScreen::runLoadSequence() {
     average_score_label_->clear();
     score_label_->clear();
     if (combat) {
-        total_game_score_label_->setText(QStringLiteral("P's Score  0"));
-        time_bonus_->setText(QStringLiteral("Q's Score  0"));
+        combatScoreCaptions();
+        time_bonus_->show();
     } else {
         total_game_score_label_->clear();
         time_bonus_->clear();

@@ -1,5 +1,6 @@
 #pragma once
 #include "flask/flask_presentation.h"
+#include "puzzles/combat.h"
 #include "puzzles/generator.h"
 #include "puzzles/reachability.h"
 #include "puzzles/scoring.h"
@@ -9,11 +10,13 @@
 #include "shell/ui_helpers.h"
 
 #include <QPoint>
+#include <QPointer>
 
 #include <array>
 #include <optional>
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -105,6 +108,11 @@ public:
     // System beeps asked for (only while sound is on): the hint offers and refused claims.
     int beeps() const { return beeps_; }
     TrailOverlay* trail() const { return trail_; }
+    const CombatGame& combat() const { return combat_; }
+
+protected:
+    // In a combat game the window sees the P and Q keys before its controls.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Controls of a number source: a given square or a step answer.
@@ -215,6 +223,32 @@ private:
     double elapsed() const;
     GameProgress progress() const;
 
+    // The two-player game (puzzle_screen_combat.cpp).
+    bool combatGame() const;
+    void combatNewProblem();
+    void combatProblemShown();
+    void combatKey(CombatPlayer player);
+    void combatTurnLook();
+    void combatPicked();
+    void combatTick();
+    void combatTimedOut(CombatPlayer player, AfterFailedTurn after);
+    void combatWrongAnswer();
+    void combatFailLook(CombatPlayer player);
+    void combatAfterFail(AfterFailedTurn after);
+    void combatSkip();
+    void combatEndUnanswered();
+    void combatScoreCaptions();
+    void combatLockWaiting();
+    void clearWholeBoard();
+    void setPlayerGrey(CombatPlayer player, bool grey);
+    void showPlayerLabels(bool on);
+    QLabel* playerLabel(CombatPlayer player) const;
+    QLabel* playerScoreLabel(CombatPlayer player) const;
+    QLabel* playerInstructions(CombatPlayer player) const;
+    QFrame* playerBorder(CombatPlayer player) const;
+    void showTurnPanel();
+    void addCombatHelpItem();
+
     // Step entry (puzzle_screen_steps.cpp).
     void onSourceClicked(int source);
     void onSourcePressed(int source);
@@ -282,13 +316,13 @@ private:
     QLabel* your_new_score_number_ = nullptr;
     QLabel* score_not_saved_ = nullptr;
 
-    std::array<QLabel*, 6> combat_labels_{};
+    // q_player_label, p_player_label, their score labels, their instruction labels.
+    std::array<ClickLabel*, 6> combat_labels_{};
+    QLabel* turn_panel_ = nullptr;  // whose turn and his seconds, large enough to read across a desk
+    CombatGame combat_;
+    QPointer<QWidget> combat_help_;
     std::array<QFrame*, 2> combat_borders_{};
     QPushButton* skip_problem_ = nullptr;
-    // The combat time limits, in seconds, for the two-player game.
-    int start_time_limit_ = 8;
-    int finish_time_limit_ = 40;
-    int steal_time_limit_ = 15;
 
     GameMenus* game_menus_ = nullptr;
     SettingsMenus* settings_menus_ = nullptr;

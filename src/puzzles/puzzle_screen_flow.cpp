@@ -32,6 +32,8 @@ GameProgress PuzzleScreen::progress() const {
     p.problem_number = s.problem_number;
     p.trial_elapsed_seconds = board_.trial_elapsed_seconds;
     p.trial_seconds = s.trial_seconds;
+    p.p_points = combat_.score(CombatPlayer::p);
+    p.q_points = combat_.score(CombatPlayer::q);
     return p;
 }
 
@@ -55,6 +57,7 @@ void PuzzleScreen::onSlowTick() {
     displayTimes();
     if (!table_.blink_on_fast) blinkStart();
     if (board_.replay_step > 0) replayTick();
+    if (combatGame()) combatTick();
 }
 
 void PuzzleScreen::blinkStart() {
@@ -240,6 +243,7 @@ void PuzzleScreen::prepareBoard() {
     }
     start_.setVisible(false);
     if (!combat) setTimeBonusText(QStringLiteral("Time Bonus 25"));
+    if (combat) combatNewProblem();
     setWindowPointer(Pointer::hourglass);
     board_.problem_score = 100;
     board_.time_bonus_lost = false;
@@ -316,6 +320,7 @@ void PuzzleScreen::endPresentation() {
     }
     board_.problem_start_time = context().clock.secondsSinceMidnight();
     board_.problem_clock_running = true;
+    if (combat) combatProblemShown();
     if (!combat) {
         updateScoreCaptions();
         score_label_->show();
@@ -335,6 +340,9 @@ void PuzzleScreen::setFlaskShown(bool on) {
 
 void PuzzleScreen::offerHints() {
     const AppState& s = context().state;
+    // A combat game shows the first step only when a problem ends unanswered, whatever
+    // hint delay is picked during it.
+    if (combatGame()) return;
     if (board_.problem_clock_running && !board_.first_number_picked && !shown(hint_label_) && !first_hint_.shown() &&
         hintOfferDue(elapsed(), s.hint_delay)) {
         beep();
@@ -426,6 +434,11 @@ void PuzzleScreen::onClaimClicked() {
     board_.problem_score = halvedScore(board_.problem_score);
     setScoreCaption(board_.problem_score);
     board_.time_bonus_lost = true;
+    if (combatGame()) {
+        // The turn passes as after a wrong answer.
+        combatWrongAnswer();
+        return;
+    }
     setTimeBonusText(QStringLiteral("Time Bonus 0"));
     sayPlain(QStringLiteral("Oops, there is an answer.  Click on the correct number."), Backdrop::opaque, 123, 12);
     if (table_.screen == Screen::threeD4) setWindowPointer(Pointer::normal);
@@ -472,11 +485,20 @@ void PuzzleScreen::problemSolved() {
 // threeD4, and a right claim).
 void PuzzleScreen::finishProblem() {
     AppState& s = context().state;
-    board_.total_score += board_.shown_score;
-    average_score_label_->setText(
-        s.time_trial ? QString() : fromStd(averageScoreCaption(board_.total_score, s.problem_number)));
-    average_score_label_->show();
-    total_game_score_label_->setText(fromStd(totalScoreCaption(board_.total_score)));
+    if (combatGame()) {
+        // The turn holder's point takes the place of the problem's score.
+        combat_.scorePoint();
+        combatScoreCaptions();
+        average_score_label_->hide();
+        turn_panel_->hide();
+        skip_problem_->hide();
+    } else {
+        board_.total_score += board_.shown_score;
+        average_score_label_->setText(
+            s.time_trial ? QString() : fromStd(averageScoreCaption(board_.total_score, s.problem_number)));
+        average_score_label_->show();
+        total_game_score_label_->setText(fromStd(totalScoreCaption(board_.total_score)));
+    }
     for (int i = 0; i < sourceCount(); ++i) setSourcePointer(i, Pointer::no_drop);
 
     if (gameOverAfterProblem(progress())) {
@@ -514,6 +536,20 @@ void PuzzleScreen::decideAfterReplay() {
 void PuzzleScreen::gameOver() {
     AppState& s = context().state;
     board_.game_over = true;
+    if (combatGame()) {
+        // A combat game names its winner and writes nothing to the results log.
+        start_.label->setText(kPlayAgain);
+        start_.label->setFont(arialFont(12, true));
+        sayPlain(QStringLiteral("Click on the Play Again button to start another game."), Backdrop::transparent,
+                 table_.message_left, 12);
+        context().sounds.play(Cue::cheer);
+        setFittedText(well_done_label_,
+                      QStringLiteral("Well Done, ") + fromStd(combat_.winnerName()) + QStringLiteral("!!! "));
+        board_.game_over_ticks = 0;
+        game_over_box_->show();
+        game_over_box_->raise();
+        return;
+    }
     start_.label->setText(kShowScores);
     start_.label->setFont(arialFont(12, true));
     int final_score = board_.total_score;

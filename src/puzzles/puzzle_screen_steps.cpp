@@ -42,6 +42,11 @@ void PuzzleScreen::onSourceClicked(int source) {
     // A solved threeDS board keeps its green answers on view for steps 3 and 4; they are
     // not picks any more, so a click on them does nothing.
     if (!shown(src.label) || board_.problem_finished) return;
+    // In a combat game nothing can be picked before a player has pressed his key.
+    if (combatGame() && combat_.holder() == CombatPlayer::none) {
+        beep();
+        return;
+    }
     const bool square = isSquare(source);
     const int step = currentStep();
     if (square) {
@@ -77,6 +82,7 @@ void PuzzleScreen::onSourceClicked(int source) {
     }
 
     // An accepted pick.
+    if (combatGame()) combatPicked();
     setSourcePointer(source, Pointer::no_drop);
     ++board_.picks_in_step;
     const bool first = board_.picks_in_step == 1;
@@ -345,12 +351,15 @@ void PuzzleScreen::penalty(int step) {
     board_.problem_score = halvedScore(board_.problem_score);
     setScoreCaption(board_.problem_score);
     board_.time_bonus_lost = true;
-    setTimeBonusText(QStringLiteral("Time Bonus 0"));
+    if (!combatGame()) setTimeBonusText(QStringLiteral("Time Bonus 0"));
     setWindowPointer(Pointer::normal);
     instruction_->clear();
     instruction_->hide();
     StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
-    row.error_label->setText(QString::fromLatin1(table_.step_error_texts[static_cast<std::size_t>(step - 1)]));
+    // In combat a rejected step ends the turn (threeDM's wrong last step keeps its words).
+    const bool combatWords = combatGame() && !(table_.screen == Screen::threeDM && step == 2);
+    row.error_label->setText(combatWords ? QStringLiteral("Oops, you are wrong. Click to continue")
+                                         : QString::fromLatin1(table_.step_error_texts[static_cast<std::size_t>(step - 1)]));
     row.error_label->resize(row.error_label->fontMetrics().horizontalAdvance(row.error_label->text()) + 20,
                             row.error_label->height());
     const int es = row.error_image->width();
@@ -444,6 +453,10 @@ void PuzzleScreen::onErrorClicked(int step) {
     row.error_dark->hide();
     row.error_label->hide();
     row.error_image->hide();
+    if (combatGame()) {
+        combatWrongAnswer();
+        return;
+    }
     undoStep(step, false);
 }
 

@@ -1,6 +1,8 @@
 # The three puzzle screens: one screen class configured by a per-screen table.
 add_library(puzzles_ui STATIC
+  combat_help.cpp
   puzzle_screen.cpp
+  puzzle_screen_combat.cpp
   puzzle_screen_flow.cpp
   puzzle_screen_steps.cpp
   puzzle_screen_table.cpp
