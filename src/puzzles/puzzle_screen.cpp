@@ -510,9 +510,9 @@ void PuzzleScreen::buildCombatControls() {
         combat_labels_[static_cast<std::size_t>(i)]->setAutoFillBackground(false);
         setTextColour(combat_labels_[static_cast<std::size_t>(i)], QColor(0, 0, 150));
     }
-    combat_borders_[0] = makeFrame(board_widget_, "q_player_border_shape", QRect(0, 0, 240, 82),
+    combat_borders_[0] = makeFrame(board_widget_, "q_player_border_shape", QRect(0, 0, 160, 82),
                                    QStringLiteral("border: 5px solid rgb(0,255,0); border-radius: 4px;"));
-    combat_borders_[1] = makeFrame(board_widget_, "p_player_border_shape", QRect(0, 0, 240, 82),
+    combat_borders_[1] = makeFrame(board_widget_, "p_player_border_shape", QRect(0, 0, 160, 82),
                                    QStringLiteral("border: 5px solid rgb(0,255,0); border-radius: 4px;"));
     for (QFrame* b : combat_borders_) b->hide();
     skip_problem_ = makeButton(board_widget_, "skip_problem_command", QStringLiteral("Skip Problem"),
@@ -647,7 +647,8 @@ void PuzzleScreen::runLoadSequence() {
     }
 
     // 4. Combat controls in place, both scores 0.
-    const QRect q(132, 220, 240, 36), p(391, 220, 240, 36);
+    // The labels stop short of the UNSOLVABLE button at the right of the board.
+    const QRect q(132, 220, 160, 36), p(391, 220, 160, 36);
     combat_labels_[0]->setGeometry(q);
     combat_labels_[1]->setGeometry(p);
     combat_labels_[2]->setGeometry(q.translated(0, 46));

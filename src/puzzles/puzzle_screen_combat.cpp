@@ -75,7 +75,7 @@ void PuzzleScreen::showTurnPanel() {
         style = QStringLiteral("background: black; color: yellow; border: 5px solid rgb(0,255,0); border-radius: 10px;");
     } else if (combat_.stealRunning()) {
         const CombatPlayer thief = combat_.locked(CombatPlayer::p) ? CombatPlayer::q : CombatPlayer::p;
-        text = QStringLiteral("%1 may steal\n%2").arg(thief == CombatPlayer::p ? 'P' : 'Q').arg(combat_.secondsLeft());
+        text = QStringLiteral("%1 may\nsteal: %2").arg(thief == CombatPlayer::p ? 'P' : 'Q').arg(combat_.secondsLeft());
         style = QStringLiteral("background: rgb(150,0,0); color: white; border: 5px solid rgb(255,200,0);"
                                " border-radius: 10px;");
     }

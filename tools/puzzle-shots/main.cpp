@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTest>
 
 #include <algorithm>
 
@@ -174,6 +175,32 @@ void shoot(int game_code, const char* name) {
     }
 }
 
+// A combat game: waiting for a key, P's turn with its clock, steal time, the winner.
+void shootCombat(int game_code, const char* name) {
+    PuzzleDriver d;
+    d.open(game_code, GameKind::combat);
+    d.startProblem();
+    save(d, name, "20_combat_waiting_for_key");
+    QTest::keyClick(d.screen(), 'p');
+    d.f.clock.advance(2.0);
+    d.slow(1, false);
+    save(d, name, "21_combat_p_turn");
+    d.f.clock.advance(7.0);
+    d.slow(1, false);
+    d.f.clock.advance(3.0);
+    d.slow(1, false);
+    save(d, name, "22_combat_steal_time");
+    d.f.clock.advance(14.0);
+    d.slow(1, false);
+    save(d, name, "23_combat_ended_unanswered");
+    for (const char key : {'q', 'p', 'q', 'q', 'q', 'q'}) {
+        d.startProblem();
+        QTest::keyClick(d.screen(), key);
+        d.finish();
+    }
+    save(d, name, "24_combat_winner");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -185,5 +212,7 @@ int main(int argc, char** argv) {
     shoot(3, "threeDM");
     shoot(7, "threeD4");
     shoot(11, "threeDS");
+    shootCombat(3, "threeDM");
+    shootCombat(7, "threeD4");
     return 0;
 }
