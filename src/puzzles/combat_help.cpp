@@ -1,12 +1,6 @@
 #include "puzzles/combat_help.h"
 
-#include "puzzles/puzzle_screen_widgets.h"
-#include "shell/ui_helpers.h"
-
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
-#include <QWidget>
+#include "help/help_screens.h"
 
 namespace zentaro {
 
@@ -31,43 +25,10 @@ QString combatInstructionsText() {
         "are not written into the players' score history.");
 }
 
-QWidget* makeCombatHelpWindow(QWidget* screen) {
-    auto* w = new QWidget(screen, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
-    w->setObjectName("combat_instructions_form");
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->setWindowTitle(QStringLiteral("Zentaro - Math Edition"));
-    setBackground(w, QColor(0, 255, 255));
-
-    auto* layout = new QVBoxLayout(w);
-    layout->setContentsMargins(24, 18, 24, 18);
-    layout->setSpacing(12);
-    auto* heading = new QLabel(QStringLiteral("Combat Game Instructions"), w);
-    heading->setObjectName("combat_instructions_heading");
-    heading->setFont(arialFont(18, true, true));
-    setTextColour(heading, QColor(0, 0, 128));
-    heading->setAlignment(Qt::AlignCenter);
-    layout->addWidget(heading);
-
-    auto* body = new QLabel(combatInstructionsText(), w);
-    body->setObjectName("Label1");
-    body->setFont(timesFont(12));
-    body->setWordWrap(true);
-    body->setFixedWidth(560);
-    layout->addWidget(body);
-
-    auto* ok = new QPushButton(QStringLiteral("OK"), w);
-    ok->setObjectName("ok_button");
-    ok->setFont(arialFont(12, true));
-    ok->setFixedSize(110, 36);
-    setPointer(ok, Pointer::hand);
-    QObject::connect(ok, &QPushButton::clicked, w, &QWidget::close);
-    layout->addWidget(ok, 0, Qt::AlignHCenter);
-
-    w->setFixedSize(w->sizeHint());
-    if (screen) {
-        const QRect over = screen->frameGeometry();
-        w->move(over.center() - QPoint(w->width() / 2, w->height() / 2));
-    }
+QWidget* makeCombatHelpWindow(ShellContext& context) {
+    auto* w = new HelpWindow(context, "combat_instructions_form", QStringLiteral("Combat Game Instructions"), 640);
+    w->addParagraph("Label1", combatInstructionsText(), helpBodyFont());
+    w->finish(false);
     return w;
 }
 

@@ -4,13 +4,15 @@
 class QWidget;
 
 // Help > "Combat Game Instructions": who presses which key, the three clocks, stealing,
-// skipping and the first to 5 points, in the look of the other help screens.
+// skipping and the first to 5 points, as a help window like the others.
 namespace zentaro {
+
+class ShellContext;
 
 // The instructions, paragraph by paragraph, separated by empty lines.
 QString combatInstructionsText();
 
-// A window over `screen` (it closes with the screen); its OK button closes it.
-QWidget* makeCombatHelpWindow(QWidget* screen);
+// The help window (opened through ShellContext::openHelp, ScreenId::combat_instructions).
+QWidget* makeCombatHelpWindow(ShellContext& context);
 
 } // namespace zentaro

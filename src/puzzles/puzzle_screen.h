@@ -10,7 +10,6 @@
 #include "shell/ui_helpers.h"
 
 #include <QPoint>
-#include <QPointer>
 
 #include <array>
 #include <optional>
@@ -320,7 +319,6 @@ private:
     std::array<ClickLabel*, 6> combat_labels_{};
     QLabel* turn_panel_ = nullptr;  // whose turn and his seconds, large enough to read across a desk
     CombatGame combat_;
-    QPointer<QWidget> combat_help_;
     std::array<QFrame*, 2> combat_borders_{};
     QPushButton* skip_problem_ = nullptr;
 

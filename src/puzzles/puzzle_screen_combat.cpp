@@ -355,17 +355,15 @@ void PuzzleScreen::clearWholeBoard() {
 // Help > "Combat Game Instructions"
 
 void PuzzleScreen::addCombatHelpItem() {
+    ShellContext& c = context();
     QMenu* help = game_menus_->help_menu;
     if (!help) return;
+    // The window is the puzzle screens' own; the first screen that offers it tells the program.
+    if (!c.canOpen(ScreenId::combat_instructions)) c.setHelpFactory(ScreenId::combat_instructions, makeCombatHelpWindow);
     auto* item = new QAction(QStringLiteral("Combat Game Instructions"), help);
     item->setObjectName("combat_instructions_item");
-    help->insertAction(game_menus_->about_item, item);
-    connect(item, &QAction::triggered, this, [this] {
-        if (!combat_help_) combat_help_ = makeCombatHelpWindow(this);
-        combat_help_->show();
-        combat_help_->raise();
-        combat_help_->activateWindow();
-    });
+    help->insertAction(game_menus_->scoring_item ? game_menus_->scoring_item : game_menus_->about_item, item);
+    connect(item, &QAction::triggered, this, [this] { context().openHelp(ScreenId::combat_instructions); });
 }
 
 } // namespace zentaro

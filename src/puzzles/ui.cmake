@@ -8,4 +8,4 @@ add_library(puzzles_ui STATIC
   puzzle_screen_table.cpp
   puzzle_screen_widgets.cpp
 )
-target_link_libraries(puzzles_ui PUBLIC puzzles_logic flask_ui shell_ui)
+target_link_libraries(puzzles_ui PUBLIC puzzles_logic flask_ui shell_ui help_ui)

@@ -22,6 +22,7 @@ enum class ScreenId {
     puzzle_tutorial, warmup_tutorial, no_solution_explanation, grand_overview,
     // Help windows (openHelp): they open over the current screen and never replace it.
     puzzle_overview, scoring, why_play, tips,
+    combat_instructions,  // the two-player game's rules (three- and four-number screens)
 };
 
 // Modal questions and notices; tests answer them without a window.

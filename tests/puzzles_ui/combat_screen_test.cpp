@@ -582,8 +582,8 @@ TEST(CombatMenus, MidTurn) {
     EXPECT_EQ(d.f.quit_requests, 0);
 }
 
-// Help > "Combat Game Instructions" on both combat screens, none on threeDS; one window,
-// closed by OK, over a game that goes on.
+// Help > "Combat Game Instructions" on both combat screens, after "Instructions" and
+// before "Scoring", none on threeDS; one help window, closed by OK, over a game that goes on.
 TEST(CombatHelp, InstructionsWindow) {
     for (int code : {1, 7, 9}) {
         PuzzleDriver d;
@@ -595,17 +595,29 @@ TEST(CombatHelp, InstructionsWindow) {
         }
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->text(), "Combat Game Instructions");
+        auto* menus = d.screen()->findChild<GameMenus*>();
+        const QList<QAction*> entries = menus->help_menu->actions();
+        const auto at = entries.indexOf(item);
+        ASSERT_GE(at, 0);
+        if (menus->scoring_item) {
+            EXPECT_EQ(entries.indexOf(menus->scoring_item), at + 1);
+        }
         item->trigger();
         item->trigger();
-        const auto windows = d.screen()->findChildren<QWidget*>("combat_instructions_form");
-        ASSERT_EQ(windows.size(), 1);
-        QWidget* w = windows[0];
-        EXPECT_TRUE(w->isVisible());
+        QWidget* w = nullptr;
+        int windows = 0;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == "combat_instructions_form" && top->isVisible()) {
+                w = top;
+                ++windows;
+            }
+        }
+        ASSERT_EQ(windows, 1);
         EXPECT_EQ(w->windowTitle(), "Zentaro - Math Edition");
-        EXPECT_EQ(w->findChild<QLabel*>("combat_instructions_heading")->text(), "Combat Game Instructions");
+        EXPECT_EQ(w->findChild<QLabel*>("heading_label")->text(), "Combat Game Instructions");
         const QString body = w->findChild<QLabel*>("Label1")->text();
         for (const char* words : {"\"P\" key", "\"Q\" key", "8 seconds", "40 seconds", "15 seconds", "Skip Problem",
-                                  "5 points"})
+                                  "5 points", "steal"})
             EXPECT_TRUE(body.contains(QLatin1String(words))) << words;
         QPointer<QWidget> open = w;
         clickAt(w->findChild<QPushButton*>("ok_button"));
