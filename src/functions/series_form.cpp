@@ -164,7 +164,7 @@ void SeriesForm::buildControls() {
         bg->setAttribute(Qt::WA_TransparentForMouseEvents);
         bg->hide();
         puzzle_square_background[static_cast<std::size_t>(k)] = bg;
-        auto* sq = new SideClickLabel(b);
+        auto* sq = new ClickLabel(b);
         sq->setObjectName("puzzle_square");
         sq->setProperty("index", k);
         sq->setGeometry(r);
@@ -176,16 +176,16 @@ void SeriesForm::buildControls() {
         sq->hide();
         puzzle_square[static_cast<std::size_t>(k)] = sq;
         if (k < 12) continue;
-        connect(sq, &SideClickLabel::clicked, this, [this, k] { onSquareClicked(k); });
-        connect(sq, &SideClickLabel::pressed, this, [this, k] {
+        connect(sq, &ClickLabel::clicked, this, [this, k] { onSquareClicked(k); });
+        connect(sq, &ClickLabel::pressed, this, [this, k] {
             const QLabel* s = puzzle_square[static_cast<std::size_t>(k)];
-            if (sidePointerOf(s) != SidePointer::hand) return;
+            if (pointerOf(s) != Pointer::hand) return;
             const QLabel* back = puzzle_square_background[static_cast<std::size_t>(k)];
             puzzle_square_yellow->setGeometry(back->x() + 1, s->y(), back->width(), s->height());
             puzzle_square_yellow->show();
             puzzle_square_yellow->raise();
         });
-        connect(sq, &SideClickLabel::leftArea, this, [this] { puzzle_square_yellow->hide(); });
+        connect(sq, &ClickLabel::leftArea, this, [this] { puzzle_square_yellow->hide(); });
     }
     for (int place = 1; place <= 5; ++place) {
         const QRect r = squareRect(11 + place);
@@ -450,7 +450,7 @@ void SeriesForm::showAnswerControls() {
 
 void SeriesForm::setAnswersClickable(bool on) {
     for (int place = 1; place <= 5; ++place)
-        setSidePointer(choice(place), on ? SidePointer::hand : SidePointer::no_drop);
+        setPointer(choice(place), on ? Pointer::hand : Pointer::no_drop);
 }
 
 void SeriesForm::showRule() {
@@ -472,9 +472,9 @@ void SeriesForm::hideChoicesExcept(int kept_choice) {
 void SeriesForm::onSquareClicked(int k) {
     if (k < 12 || k > 16) return;
     const int place = k - 11;
-    SideClickLabel* sq = choice(place);
+    ClickLabel* sq = choice(place);
     const SideGameState& g = game();
-    if (sidePointerOf(sq) != SidePointer::hand || !problem_ || !g.problem_clock_running || !g.problem_open) {
+    if (pointerOf(sq) != Pointer::hand || !problem_ || !g.problem_clock_running || !g.problem_open) {
         beep();
         return;
     }

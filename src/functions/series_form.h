@@ -28,7 +28,7 @@ public:
 
     // Controls named as in the design: squares 0..5 the x values, 6..11 the y values,
     // 12..16 the choices; Big_red_X 1..5 by choice.
-    std::array<SideClickLabel*, 17> puzzle_square{};
+    std::array<ClickLabel*, 17> puzzle_square{};
     std::array<QLabel*, 17> puzzle_square_background{};
     std::array<QFrame*, 6> xy_back_shape{};
     std::array<QLabel*, 6> Big_red_X{};
@@ -70,7 +70,7 @@ private:
     void showRule();
     void hideChoicesExcept(int kept_choice);
     void openGlossary(int topic);
-    SideClickLabel* choice(int place) const { return puzzle_square[static_cast<std::size_t>(11 + place)]; }
+    ClickLabel* choice(int place) const { return puzzle_square[static_cast<std::size_t>(11 + place)]; }
 
     std::optional<functions::FunctionProblem> problem_;
     int last_wrong_choice_ = 0;  // combat: the choice the last miss clicked

@@ -178,23 +178,23 @@ void NumberPropForm::buildControls() {
         bg->setProperty("index", k);
         bg->hide();
         puzzle_square_background[static_cast<std::size_t>(k)] = bg;
-        auto* sq = new SideClickLabel(b);
+        auto* sq = new ClickLabel(b);
         sq->setObjectName("puzzle_square");
         sq->setProperty("index", k);
         sq->setAlignment(Qt::AlignCenter);
         sq->setWordWrap(k == 0);
         sq->hide();
         puzzle_square[static_cast<std::size_t>(k)] = sq;
-        connect(sq, &SideClickLabel::clicked, this, [this, k] { onSquareClicked(k); });
-        connect(sq, &SideClickLabel::pressed, this, [this, k] {
-            if (k == 0 || sidePointerOf(puzzle_square[static_cast<std::size_t>(k)]) != SidePointer::hand) return;
+        connect(sq, &ClickLabel::clicked, this, [this, k] { onSquareClicked(k); });
+        connect(sq, &ClickLabel::pressed, this, [this, k] {
+            if (k == 0 || pointerOf(puzzle_square[static_cast<std::size_t>(k)]) != Pointer::hand) return;
             const QLabel* bgk = puzzle_square_background[static_cast<std::size_t>(k)];
             const QLabel* sqk = puzzle_square[static_cast<std::size_t>(k)];
             puzzle_square_yellow->setGeometry(bgk->x() + 1, sqk->y() - 4, bgk->width() - 2, sqk->height() + 8);
             puzzle_square_yellow->show();
             puzzle_square_yellow->raise();
         });
-        connect(sq, &SideClickLabel::leftArea, this, [this] { puzzle_square_yellow->hide(); });
+        connect(sq, &ClickLabel::leftArea, this, [this] { puzzle_square_yellow->hide(); });
     }
     placeSquare(0, kCube);
     for (int k = 1; k <= 5; ++k)
@@ -530,7 +530,7 @@ bool NumberPropForm::problemLost() const { return wrong_answer_label->isVisibleT
 void NumberPropForm::setAnswersClickable(bool on) {
     if (!fiveChoices()) return;
     for (int k = 1; k <= 5; ++k)
-        setSidePointer(puzzle_square[static_cast<std::size_t>(k)], on ? SidePointer::hand : SidePointer::no_drop);
+        setPointer(puzzle_square[static_cast<std::size_t>(k)], on ? Pointer::hand : Pointer::no_drop);
 }
 
 QString NumberPropForm::buzzInstruction(Player p) const {
@@ -616,7 +616,7 @@ void NumberPropForm::onPropertyClicked(int i) {
         return;
     }
     box_clicked_[static_cast<std::size_t>(i)] = true;
-    setSidePointer(box, SidePointer::no_drop);
+    setPointer(box, Pointer::no_drop);
     if (!propertyHolds(i)) {
         context().sounds.play(Cue::error);
         box->setChecked(false);
@@ -639,7 +639,7 @@ void NumberPropForm::onPropertyClicked(int i) {
         if (box_clicked_[static_cast<std::size_t>(j)]) continue;
         QCheckBox* other = property_boxes[static_cast<std::size_t>(j)];
         // After COMPOSITE the others only refuse with a message; otherwise they are disabled.
-        if (i == kCompositeBox) setSidePointer(other, SidePointer::no_drop);
+        if (i == kCompositeBox) setPointer(other, Pointer::no_drop);
         else other->setEnabled(false);
     }
     if (i == kCompositeBox)
@@ -649,7 +649,7 @@ void NumberPropForm::onPropertyClicked(int i) {
 void NumberPropForm::onSquareClicked(int k) {
     if (!fiveChoices()) return;
     QLabel* sq = puzzle_square[static_cast<std::size_t>(k)];
-    if (k == 0 || sidePointerOf(sq) != SidePointer::hand) {
+    if (k == 0 || pointerOf(sq) != Pointer::hand) {
         beep();
         if (k == 0) sayOnYellow(QStringLiteral("Please click one of the five purple squares."));
         else if (isCombat()) sayOnYellow(QStringLiteral("You must type in P or Q"));

@@ -45,7 +45,7 @@ public:
     static int riddleFontSize(const QString& text);
 
     // Controls named as in the design; index k of an array is property "index".
-    std::array<SideClickLabel*, 6> puzzle_square{};
+    std::array<ClickLabel*, 6> puzzle_square{};
     std::array<QLabel*, 6> puzzle_square_background{};
     std::array<QLabel*, 6> Big_red_X{};  // 1..5 used
     std::array<QCheckBox*, 6> property_boxes{};  // ODD, EVEN, PRIME, COMPOSITE, SQUARE, CUBE

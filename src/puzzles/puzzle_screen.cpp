@@ -34,29 +34,6 @@ FlaskGeometry flaskGeometryOf(Screen screen) {
     return FlaskGeometry::threeDM();
 }
 
-QFrame* makeFrame(QWidget* parent, const char* name, const QRect& r, const QString& style) {
-    auto* f = new QFrame(parent);
-    f->setObjectName(name);
-    f->setGeometry(r);
-    f->setStyleSheet(QStringLiteral("QFrame#%1 { %2 }").arg(QLatin1String(name), style));
-    f->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return f;
-}
-
-ClickLabel* makeClickLabel(QWidget* parent, const char* name, const QRect& r) {
-    auto* l = new ClickLabel(parent);
-    l->setObjectName(name);
-    l->setGeometry(r);
-    return l;
-}
-
-// An array element keeps the array's name and carries its index as a property.
-template <typename W>
-W* indexed(W* w, int index) {
-    w->setProperty("index", index);
-    return w;
-}
-
 // Pixels kept free between a number and each side of its square (frame and plate included).
 constexpr int kNumberMargin = 8;
 constexpr const char* kRowTitles[4] = {"First Step", "Second Step", "Third Step", "Fourth Step"};

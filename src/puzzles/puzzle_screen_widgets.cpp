@@ -10,49 +10,6 @@
 
 namespace zentaro {
 
-void ClickLabel::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) emit pressed();
-    event->accept();
-}
-
-void ClickLabel::mouseMoveEvent(QMouseEvent* event) {
-    if (!rect().contains(event->position().toPoint())) emit leftArea();
-    event->accept();
-}
-
-void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
-    event->accept();
-}
-
-void setPointer(QWidget* widget, Pointer pointer) {
-    switch (pointer) {
-    case Pointer::normal: widget->unsetCursor(); break;
-    case Pointer::hand: widget->setCursor(handCursor()); break;
-    case Pointer::no_drop: widget->setCursor(Qt::ForbiddenCursor); break;
-    case Pointer::hourglass: widget->setCursor(Qt::WaitCursor); break;
-    }
-}
-
-Pointer pointerOf(const QWidget* widget) {
-    if (!widget->testAttribute(Qt::WA_SetCursor)) return Pointer::normal;
-    switch (widget->cursor().shape()) {
-    case Qt::BitmapCursor: return Pointer::hand;
-    case Qt::ForbiddenCursor: return Pointer::no_drop;
-    case Qt::WaitCursor: return Pointer::hourglass;
-    default: return Pointer::normal;
-    }
-}
-
-void setFill(QLabel* label, const QColor& colour) {
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, colour);
-    label->setPalette(pal);
-    label->setAutoFillBackground(true);
-}
-
-QColor fillOf(const QLabel* label) { return label->palette().color(QPalette::Window); }
-
 namespace pictures {
 
 namespace {

@@ -1,4 +1,6 @@
 #pragma once
+#include "shell/click_label.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QPixmap>
@@ -6,33 +8,10 @@
 
 class QMouseEvent;
 
-// The small pieces the puzzle screens are built from: a label that can be clicked, the
-// pointers that say what may be clicked, and the pictures, all drawn in code.
+// The colours and pictures the puzzle screens are built from, all drawn in code (the
+// clickable label and the pointers are the suite's, in shell/click_label.h).
 
 namespace zentaro {
-
-// A label that reports a press, a click (released over it) and the pointer leaving it
-// with the button held, which is how every control of the puzzle board is worked.
-class ClickLabel final : public QLabel {
-    Q_OBJECT
-public:
-    explicit ClickLabel(QWidget* parent) : QLabel(parent) {}
-
-signals:
-    void pressed();
-    void clicked();
-    void leftArea();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-};
-
-// The pointer a control shows is the truth of whether it may be clicked now.
-enum class Pointer { normal, hand, no_drop, hourglass };
-void setPointer(QWidget* widget, Pointer pointer);
-Pointer pointerOf(const QWidget* widget);
 
 // Colours the logic sets and reads back.
 namespace colours {
@@ -44,10 +23,6 @@ inline const QColor yellow{255, 255, 0};
 inline const QColor magenta{255, 0, 255};
 inline const QColor black{0, 0, 0};
 } // namespace colours
-
-// A label's background colour (the colour of an available or used source).
-void setFill(QLabel* label, const QColor& colour);
-QColor fillOf(const QLabel* label);
 
 namespace pictures {
 // A rounded plate behind a number; `clear_top` pixels at its top stay transparent, so the

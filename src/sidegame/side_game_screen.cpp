@@ -29,14 +29,6 @@ const QColor kStatusText(20, 20, 90);
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-QFrame* makeShape(QWidget* parent, const char* name, const QRect& r, const QString& style) {
-    auto* f = new QFrame(parent);
-    f->setObjectName(name);
-    f->setGeometry(r);
-    f->setStyleSheet(QStringLiteral("QFrame#%1 { %2 }").arg(QLatin1String(name), style));
-    f->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return f;
-}
 } // namespace
 
 SideGameScreen::SideGameScreen(ShellContext& context, const char* objectName, SideGameSetup setup)
@@ -77,30 +69,30 @@ void SideGameScreen::buildCommonControls() {
     correct_image->hide();
 
     // The start button: a picture with its caption on top and a dark copy for the pressed look.
-    start_background_panel = makeShape(board_, "start_background_panel", QRect(518, 390, 150, 62),
+    start_background_panel = makeFrame(board_, "start_background_panel", QRect(518, 390, 150, 62),
                                        QStringLiteral("background: rgb(90,40,170); border: 2px solid white;"
                                                       " border-radius: 16px;"));
     const QRect startRect(528, 399, 130, 44);
     start_dark = makeLabel(board_, "start_dark", QString(), startRect.translated(4, 4), arialFont(12));
     start_dark->setPixmap(side_pictures::dark(startRect.size()));
     start_dark->hide();
-    start_image = new SideClickLabel(board_);
+    start_image = new ClickLabel(board_);
     start_image->setObjectName("start_image");
     start_image->setGeometry(startRect);
     start_image->setPixmap(side_pictures::button(startRect.size(), QColor(130, 255, 130), QColor(0, 170, 60)));
-    setSidePointer(start_image, SidePointer::hand);
+    setPointer(start_image, Pointer::hand);
     start_label = makeLabel(board_, "start_label", QStringLiteral("start"), startRect, arialFont(18, true), kBlack,
                             Qt::AlignCenter);
     start_label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    connect(start_image, &SideClickLabel::pressed, this, [this] { start_dark->show(); start_dark->stackUnder(start_image); });
-    connect(start_image, &SideClickLabel::leftArea, this, [this] { start_dark->hide(); });
-    connect(start_image, &SideClickLabel::clicked, this, &SideGameScreen::onStartClicked);
+    connect(start_image, &ClickLabel::pressed, this, [this] { start_dark->show(); start_dark->stackUnder(start_image); });
+    connect(start_image, &ClickLabel::leftArea, this, [this] { start_dark->hide(); });
+    connect(start_image, &ClickLabel::clicked, this, &SideGameScreen::onStartClicked);
 
     buildCombatPanel();
     buildStatusBar();
 
     // The game-over panel lies over the flask.
-    chalk_board = makeShape(board_, "chalk_board", QRect(6, 187, 440, 200),
+    chalk_board = makeFrame(board_, "chalk_board", QRect(6, 187, 440, 200),
                             QStringLiteral("background: rgb(30,70,45); border: 8px solid rgb(150,90,30);"
                                            " border-radius: 8px;"));
     advanced_game_over_label = makeLabel(chalk_board, "advanced_game_over_label", QStringLiteral("Game Over "),
@@ -127,7 +119,7 @@ void SideGameScreen::buildCommonControls() {
 
 void SideGameScreen::buildStatusBar() {
     const int top = setup_.board_size.height() - 36;
-    makeShape(board_, "status_bar", QRect(0, top, setup_.board_size.width(), 36),
+    makeFrame(board_, "status_bar", QRect(0, top, setup_.board_size.width(), 36),
               QStringLiteral("background: rgb(255,250,220); border-top: 2px solid rgb(20,50,140);"));
     const QFont font = arialFont(10, true);
     struct Slot {
@@ -157,8 +149,8 @@ void SideGameScreen::buildCombatPanel() {
     p_player_score_label = makeLabel(board_, "p_player_score_label", QStringLiteral("Score 0"),
                                      QRect(391, 236, 130, 30), arialFont(14, true), kBlack, Qt::AlignCenter);
     const QString border = QStringLiteral("border: 4px solid rgb(255,0,0); border-radius: 8px;");
-    q_player_border_shape = makeShape(board_, "q_player_border_shape", QRect(126, 184, 142, 88), border);
-    p_player_border_shape = makeShape(board_, "p_player_border_shape", QRect(385, 184, 142, 88), border);
+    q_player_border_shape = makeFrame(board_, "q_player_border_shape", QRect(126, 184, 142, 88), border);
+    p_player_border_shape = makeFrame(board_, "p_player_border_shape", QRect(385, 184, 142, 88), border);
     q_combat_instructions_label = makeLabel(board_, "q_combat_instructions_label",
                                             QStringLiteral("Q Player - if you see the answer, press the \"Q\" key. "),
                                             QRect(132, 303, 420, 22), arialFont(11, true), QColor(0, 0, 140));
@@ -304,7 +296,7 @@ void SideGameScreen::startProblem() {
     start_background_panel->hide();
     if (!s.combat_game) time_bonus->setText(QStringLiteral("Time Bonus 25"));
     if (s.combat_game && !setup_.buzz_only_after_reveal) key_preview_ = true;
-    setWindowPointer(SidePointer::hourglass);
+    setWindowPointer(Pointer::hourglass);
 
     game_.problem_score = 100;
     game_.shown_score = 100;
@@ -355,7 +347,7 @@ void SideGameScreen::finishReveal() {
     } else {
         setAnswersClickable(answering);
     }
-    setWindowPointer(SidePointer::normal);
+    setWindowPointer(Pointer::normal);
     game_.problem_start_time = now();
     game_.problem_clock_running = true;
     if (!s.combat_game) {
@@ -653,7 +645,7 @@ void SideGameScreen::beep() {
     QApplication::beep();
 }
 
-void SideGameScreen::setWindowPointer(SidePointer pointer) { setSidePointer(board_, pointer); }
+void SideGameScreen::setWindowPointer(Pointer pointer) { setPointer(board_, pointer); }
 
 bool SideGameScreen::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress &&

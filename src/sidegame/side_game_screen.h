@@ -178,7 +178,7 @@ protected:
     void sayOnYellow(const QString& text);     // instruction_label on a yellow back
     void beep();
     void setScoreCaption(int score);
-    void setWindowPointer(SidePointer pointer);
+    void setWindowPointer(Pointer pointer);
     void showTotalLabel();
     double now() const;
     double sinceAnswerable() const;
@@ -199,7 +199,7 @@ protected:
     QLabel* advanced_well_done_label = nullptr;
     QLabel* advanced_game_over_label = nullptr;
     QLabel* score_not_saved_label = nullptr;  // on the chalk board when the log line failed
-    SideClickLabel* start_image = nullptr;
+    ClickLabel* start_image = nullptr;
     QLabel* start_label = nullptr;
     QLabel* start_dark = nullptr;
     QFrame* start_background_panel = nullptr;

@@ -9,40 +9,6 @@
 
 namespace zentaro {
 
-void SideClickLabel::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) emit pressed();
-    event->accept();
-}
-
-void SideClickLabel::mouseMoveEvent(QMouseEvent* event) {
-    if (!rect().contains(event->position().toPoint())) emit leftArea();
-    event->accept();
-}
-
-void SideClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
-    event->accept();
-}
-
-void setSidePointer(QWidget* widget, SidePointer pointer) {
-    switch (pointer) {
-    case SidePointer::normal: widget->unsetCursor(); break;
-    case SidePointer::hand: widget->setCursor(handCursor()); break;
-    case SidePointer::no_drop: widget->setCursor(Qt::ForbiddenCursor); break;
-    case SidePointer::hourglass: widget->setCursor(Qt::WaitCursor); break;
-    }
-}
-
-SidePointer sidePointerOf(const QWidget* widget) {
-    if (!widget->testAttribute(Qt::WA_SetCursor)) return SidePointer::normal;
-    switch (widget->cursor().shape()) {
-    case Qt::BitmapCursor: return SidePointer::hand;
-    case Qt::ForbiddenCursor: return SidePointer::no_drop;
-    case Qt::WaitCursor: return SidePointer::hourglass;
-    default: return SidePointer::normal;
-    }
-}
-
 namespace side_pictures {
 
 namespace {

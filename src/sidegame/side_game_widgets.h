@@ -1,36 +1,14 @@
 #pragma once
+#include "shell/click_label.h"
+
 #include <QLabel>
 #include <QPixmap>
 #include <QSize>
 
-class QMouseEvent;
-
-// Small pieces the side programs' screens are built from: a label that reports presses,
-// clicks and the pointer leaving it, the pointers that say what may be clicked now, and
-// pictures drawn in code.
+// Pictures the side programs' screens are built from, drawn in code (the clickable label and
+// the pointers are the suite's, in shell/click_label.h).
 
 namespace zentaro {
-
-class SideClickLabel final : public QLabel {
-    Q_OBJECT
-public:
-    explicit SideClickLabel(QWidget* parent) : QLabel(parent) {}
-
-signals:
-    void pressed();
-    void clicked();
-    void leftArea();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-};
-
-// The pointer a control shows is the truth of whether it may be clicked now.
-enum class SidePointer { normal, hand, no_drop, hourglass };
-void setSidePointer(QWidget* widget, SidePointer pointer);
-SidePointer sidePointerOf(const QWidget* widget);
 
 namespace side_pictures {
 QPixmap button(QSize size, const QColor& top, const QColor& bottom);

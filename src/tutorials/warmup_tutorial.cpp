@@ -29,11 +29,6 @@ constexpr int kMarkerSquare[3] = {2, 4, 5};
 constexpr int kMarkerValue[3] = {2, 8, 15};
 constexpr int kMarkerOperation[3] = {2, 1, 3};
 
-template <typename W>
-W* indexed(W* w, int index) {
-    w->setProperty("index", index);
-    return w;
-}
 
 QPixmap redCross(QSize size) {
     QPixmap pm(size);

@@ -34,28 +34,6 @@ constexpr int kAnswerLeft = 500;
 constexpr QSize kSign(36, 30);
 constexpr QPoint kBottle(44, 214);
 
-QFrame* makeFrame(QWidget* parent, const char* name, const QRect& r, const QString& style) {
-    auto* f = new QFrame(parent);
-    f->setObjectName(name);
-    f->setGeometry(r);
-    f->setStyleSheet(QStringLiteral("QFrame#%1 { %2 }").arg(QLatin1String(name), style));
-    f->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return f;
-}
-
-ClickLabel* makeClickLabel(QWidget* parent, const char* name, const QRect& r) {
-    auto* l = new ClickLabel(parent);
-    l->setObjectName(name);
-    l->setGeometry(r);
-    return l;
-}
-
-template <typename W>
-W* indexed(W* w, int index) {
-    w->setProperty("index", index);
-    return w;
-}
-
 // A plate behind a square: its picture's corner stands `dx` left and `dy` above the square.
 QLabel* plateBehind(QWidget* parent, const char* name, const QRect& square, int dx, int dy) {
     const QRect g(square.x() - dx, square.y() - dy, square.width() + 2 * dx, square.height() + dy + dx);

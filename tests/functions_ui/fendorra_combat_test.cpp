@@ -75,7 +75,7 @@ TEST_F(FendorraCombatTest, SkipShowsTheRuleAndTheRightChoice) {
     EXPECT_EQ(s->combat().q_score, 0);
     EXPECT_EQ(text(s, "total_game_score_label"), QStringLiteral("P's Score  0"));
     EXPECT_FALSE(s->game().problem_clock_running);
-    for (int place = 1; place <= 5; ++place) EXPECT_EQ(sidePointerOf(choice(s, place)), SidePointer::no_drop);
+    for (int place = 1; place <= 5; ++place) EXPECT_EQ(pointerOf(choice(s, place)), Pointer::no_drop);
     QTest::keyClick(s, Qt::Key_P);
     EXPECT_FALSE(s->combat().anyoneAnswering()) << "nobody buzzes into a shown problem";
     // The next problem plays as usual.

@@ -85,7 +85,7 @@ protected:
         s->onSlowTick();
     }
 
-    static SideClickLabel* choice(SeriesForm* s, int place) {
+    static ClickLabel* choice(SeriesForm* s, int place) {
         return s->puzzle_square[static_cast<std::size_t>(11 + place)];
     }
     static int wrongChoice(SeriesForm* s, int nth = 0) {

@@ -81,7 +81,7 @@ TEST_F(SeriesFormTest, ProblemOnTheBoard) {
     EXPECT_EQ(choice(s, s->rightChoice())->text(), QString::number(p.correct_answer));
     EXPECT_EQ(text(s, "X_label"), QStringLiteral("x ="));
     EXPECT_EQ(text(s, "Y_label"), QStringLiteral("y ="));
-    for (int place = 1; place <= 5; ++place) EXPECT_EQ(sidePointerOf(choice(s, place)), SidePointer::hand);
+    for (int place = 1; place <= 5; ++place) EXPECT_EQ(pointerOf(choice(s, place)), Pointer::hand);
 }
 
 // A new player's first problem on level one is y = 2x with the explanation, which stays
@@ -239,7 +239,7 @@ TEST_F(SeriesFormTest, WrongChoiceHalvesAgainOnEveryClick) {
         ASSERT_TRUE(clickAt(choice(s, wrong)));
         EXPECT_EQ(text(s, "score_label"), QStringLiteral("Score ") + QString::number(score).prepend(' '));
         EXPECT_EQ(text(s, "time_bonus"), QStringLiteral("Time Bonus 0"));
-        EXPECT_EQ(sidePointerOf(choice(s, wrong)), SidePointer::hand);
+        EXPECT_EQ(pointerOf(choice(s, wrong)), Pointer::hand);
         EXPECT_TRUE(s->game().problem_open);
     }
     const QLabel* cross = s->Big_red_X[static_cast<std::size_t>(wrong)];
@@ -252,7 +252,7 @@ TEST_F(SeriesFormTest, WrongChoiceHalvesAgainOnEveryClick) {
     for (int place = 1; place <= 5; ++place) {
         EXPECT_EQ(shown(choice(s, place)), place == s->rightChoice());
         EXPECT_FALSE(shown(s->Big_red_X[static_cast<std::size_t>(place)]));
-        EXPECT_EQ(sidePointerOf(choice(s, place)), SidePointer::no_drop);
+        EXPECT_EQ(pointerOf(choice(s, place)), Pointer::no_drop);
     }
     EXPECT_FALSE(shown(s, "X_label"));
     EXPECT_TRUE(shown(s, "formula_label"));

@@ -107,11 +107,11 @@ TEST_F(NumberPropFormTest, LevelThreeReclicksHalveEachTime) {
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Please click on the correct answer."));
     for (int k = 1; k <= 5; ++k) EXPECT_TRUE(s->puzzle_square[static_cast<std::size_t>(k)]->isVisibleTo(s));
     const int wrong = wrongSquare(s);
-    SideClickLabel* sq = s->puzzle_square[static_cast<std::size_t>(wrong)];
+    ClickLabel* sq = s->puzzle_square[static_cast<std::size_t>(wrong)];
     ASSERT_TRUE(clickAt(sq));
     EXPECT_EQ(text(s, "score_label"), QStringLiteral("Score  50"));
     EXPECT_TRUE(s->Big_red_X[static_cast<std::size_t>(wrong)]->isVisibleTo(s));
-    EXPECT_EQ(sidePointerOf(sq), SidePointer::hand);
+    EXPECT_EQ(pointerOf(sq), Pointer::hand);
     ASSERT_TRUE(clickAt(sq));
     EXPECT_EQ(text(s, "score_label"), QStringLiteral("Score  25"));
     ASSERT_TRUE(clickAt(s->puzzle_square[static_cast<std::size_t>(rightSquare(s))]));
