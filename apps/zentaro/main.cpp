@@ -1,34 +1,8 @@
 #include "zentaro_profile.h"
 #include "zentaro_screens.h"
 
-#include "shell/player_folder.h"
-#include "shell/qt_sound_output.h"
-#include "shell/shell_context.h"
-#include "shell/ui_helpers.h"
-
-#include <QApplication>
-
-using namespace zentaro;
+#include "shell/program_main.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    usePlayerDataFolderIfStartedFromMenu(argc, argv, "zentaro");
-    // Screens replace one another; the program ends only when a screen says so.
-    app.setQuitOnLastWindowClosed(false);
-    applySuiteStyle(app);
-
-    AppState state;
-    SystemClock clock;
-    StdRandom random;
-    QtSoundOutput output({QStringLiteral(ZENTARO_SOUND_DIR),
-                          QCoreApplication::applicationDirPath() + QStringLiteral("/../share/zentaro/sounds")});
-    Sounds sounds(state, output, random);
-    QtDialogs dialogs;
-    ShellContext context(state, zentaroProfile(), clock, random, sounds, dialogs);
-    context.quit = [] { QCoreApplication::quit(); };
-
-    registerZentaroScreens(context);
-
-    context.open(ScreenId::startup);
-    return app.exec();
+    return zentaro::runProgram(argc, argv, "zentaro", zentaro::zentaroProfile(), zentaro::registerZentaroScreens);
 }
