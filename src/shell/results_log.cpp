@@ -175,13 +175,33 @@ const char* separatorBeforeNewLine(int fd) {
     return last == '\r' ? "\n" : "\r\n";
 }
 
+// Opens the log without blocking and only when it is a regular file. A FIFO would block the
+// open for ever, and a device such as /dev/zero would be read without end: both are
+// refused like an unreadable log. A link to a regular file (a shared class folder) is fine.
+int openRegularFile(const std::string& path, int flags) {
+    int fd;
+    do {
+        fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status != -1) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+    return fd;
+}
+
 } // namespace
 
 ResultsLog::ResultsLog(std::string path, int fields_per_line)
     : path_(std::move(path)), fields_(fields_per_line == 5 ? 5 : 6) {}
 
 bool ResultsLog::createIfMissing() const {
-    const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = openRegularFile(path_, O_WRONLY | O_APPEND | O_CREAT);
     if (fd < 0) return false;
     ::close(fd);
     return true;
@@ -239,7 +259,7 @@ std::optional<GameRecord> ResultsLog::parseLine(std::string_view line) const {
 bool ResultsLog::forEachRecord(const std::function<void(const GameRecord&)>& visit,
                                std::size_t* skipped) const {
     if (skipped) *skipped = 0;
-    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = openRegularFile(path_, O_RDONLY);
     if (fd < 0) return false;
     // The reader's buffer is large: keep it off the stack of whatever handler calls us.
     auto reader = std::make_unique<LineReader>(fd);
@@ -300,16 +320,22 @@ std::vector<int> ResultsLog::history(const std::string& player_name, int game_co
 }
 
 bool ResultsLog::append(const GameRecord& record) const {
-    const int fd = ::open(path_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = openRegularFile(path_, O_RDWR | O_APPEND | O_CREAT);
     if (fd < 0) return false;
     std::string line = formatLine(record);
-    bool ok;
+    bool ok = false;
     {
         const FileLock lock(fd);
-        line.insert(0, separatorBeforeNewLine(fd));
-        ok = writeAll(fd, line);
+        struct stat before {};
+        if (::fstat(fd, &before) == 0) {
+            line.insert(0, separatorBeforeNewLine(fd));
+            ok = writeAll(fd, line);
+            if (ok && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) ok = false;
+            // A write cut short (a full disk, a file-size limit) must not leave part of a
+            // line that would later read back as a game: the file goes back to what it was.
+            if (!ok && ::ftruncate(fd, before.st_size) == 0) ::fsync(fd);
+        }
     }
-    if (ok && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) ok = false;
     if (::close(fd) != 0) ok = false;
     return ok;
 }

@@ -33,7 +33,8 @@ struct PlayerSummary {
 
 // The results log: a plain text file of comma-separated lines ended by CR LF,
 //   "name","MM-DD-YYYY",game_code,#TRUE#|#FALSE#,score[,hint_delay]
-// Files are opened, used and closed within each call; the file only ever grows.
+// Files are opened, used and closed within each call; the file only ever grows. Anything
+// but a regular file (a FIFO, a device, a folder) is refused like an unreadable file.
 class ResultsLog {
 public:
     // Far longer than any line the program writes (a name typed at sign-in included); a
@@ -63,7 +64,8 @@ public:
     // Appends one line with a single write to a file opened for appending, then flushes it
     // to disk. An advisory lock is held around the write and the check before it that the
     // last line is whole, so programs appending at once neither mix nor split lines.
-    // Returns false when the line could not be stored (no folder, read-only, full).
+    // Returns false when the line could not be stored (no folder, read-only, full, not a
+    // regular file); the file is then byte for byte as it was, a write cut short included.
     bool append(const GameRecord& record) const;
 
     // Calls `visit` for every readable line in file order, reading the file as a stream

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -494,4 +495,92 @@ TEST(ResultsLog, WritersRacingToEndACutLineEndItOnce) {
         ASSERT_EQ(bytes.compare(0, 13, "\"Bob\",\"03-1\r\n"), 0) << "round " << round;
         ASSERT_EQ(ResultsLog(path, 6).buildRoster().size(), std::size_t(kWriters)) << "round " << round;
     }
+}
+
+namespace {
+
+// Runs `body` in a child process that is stopped after `seconds`, so a call that would block
+// or spin for ever fails the test instead of hanging it. 0: the body returned true; 1: false;
+// above 128: killed by that signal (SIGALRM: it did not finish in time).
+int runInChildWithin(unsigned seconds, const std::function<bool()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::alarm(seconds);
+        ::_exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+} // namespace
+
+// A write cut short at any byte (a full disk, here a file-size limit) is reported as not
+// stored and leaves the file byte for byte as it was: no part of the line, nor of the line
+// end that would have closed an earlier cut line, is left to read back as a game.
+TEST(ResultsLog, WriteCutAtAnyByteLeavesTheFileAsItWas) {
+    const struct { int fields; const char* before; } cases[] = {
+        {6, "\"Ann\",\"12-13-2026\",5,#FALSE#,1258,15\r\n"},
+        {5, "\"Ann\",\"12-13-2026\",5,#FALSE#,1258\r\n"},
+        {6, "\"Ann\",\"12-13-2026\",5,#FALSE#,1258,15\r\n\"Bob\",\"03-1"},  // ends in a cut line
+        {5, ""},
+    };
+    const GameRecord robin{"Robin", "12-13-2026", -2, false, 531, 15};
+    TempDir dir;
+    const std::string path = dir.file("math.txt");
+    for (const auto& c : cases) {
+        const ResultsLog log(path, c.fields);
+        const std::string before = c.before;
+        const bool cutLine = !before.empty() && before.back() != '\n';
+        const std::size_t added = log.formatLine(robin).size() + (cutLine ? 2 : 0);
+        for (std::size_t cut = 0; cut <= added; ++cut) {
+            writeBytes(path, before);
+            const int status = runInChildWithin(10, [&] {
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlim_t limit = before.size() + cut;
+                const rlimit r{limit, limit};
+                if (::setrlimit(RLIMIT_FSIZE, &r) != 0) return false;
+                // Stored exactly when the whole line fits under the limit.
+                return log.append(robin) == (cut == added);
+            });
+            EXPECT_EQ(status, 0) << c.fields << " fields, cut at " << cut << " of " << added;
+            if (cut < added) {
+                EXPECT_EQ(readBytes(path), before) << c.fields << " fields, cut at " << cut;
+            }
+        }
+        const std::vector<int> robinScores = log.history("Robin", -2, false);
+        EXPECT_EQ(robinScores, std::vector<int>{531}) << "the last round had room for the whole line";
+    }
+}
+
+// A log that is not a regular file (a FIFO, a link to an endless device, a folder) neither
+// blocks nor spins: it is refused at once, like an unreadable log, and nothing is written.
+TEST(ResultsLog, ALogThatIsNotARegularFileIsRefusedAtOnce) {
+    TempDir dir;
+    const std::string fifo = dir.file("fifo.txt");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string zero = dir.file("zero.txt");
+    fs::create_symlink("/dev/zero", zero);
+    const std::string full = dir.file("full.txt");
+    fs::create_symlink("/dev/full", full);
+    const std::string folder = dir.file("folder.txt");
+    fs::create_directory(folder);
+    for (const std::string& path : {fifo, zero, full, folder}) {
+        const int status = runInChildWithin(5, [&] {
+            const ResultsLog log(path, 6);
+            return !log.createIfMissing() && log.buildRoster().empty() &&
+                   !log.forEachRecord([](const GameRecord&) {}) && !log.append(record("Ann", 1, false, 900));
+        });
+        EXPECT_EQ(status, 0) << path << " (1: accepted, 142: still running after 5 s)";
+    }
+    EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_empty(folder));
+
+    // A link to a regular file, as a shared class folder may use, is still read and written.
+    const std::string real = dir.file("real.txt");
+    const std::string link = dir.file("link.txt");
+    writeBytes(real, "");
+    fs::create_symlink(real, link);
+    EXPECT_TRUE(ResultsLog(link, 6).append(record("Ann", 1, false, 900)));
+    EXPECT_EQ(ResultsLog(real, 6).buildRoster(), std::vector<std::string>{"Ann"});
 }
