@@ -1,8 +1,10 @@
 #include "shell/player_folder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +26,17 @@ std::optional<std::filesystem::path> safeAbsoluteFolder(const char* value) {
     return path;
 }
 
+// The home folder of the account running the program, for a start without a usable HOME.
+std::string accountHome() {
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir)
+        return {};
+    return found->pw_dir;
+}
+
 bool plainProgramName(std::string_view program) {
     if (program.empty()) return false;
     for (char c : program)
@@ -39,12 +52,18 @@ bool startedFromDesktopMenu(int argc, const char* const* argv) {
     return false;
 }
 
-std::optional<std::filesystem::path> playerDataFolder(std::string_view program, const char* xdg_data_home,
-                                                      const char* home) {
-    if (!plainProgramName(program)) return std::nullopt;
-    if (const auto base = safeAbsoluteFolder(xdg_data_home)) return *base / program;
-    if (const auto base = safeAbsoluteFolder(home)) return *base / ".local" / "share" / program;
-    return std::nullopt;
+std::vector<std::filesystem::path> playerDataFolders(std::string_view program, const char* xdg_data_home,
+                                                     const char* home, const char* account_home) {
+    std::vector<std::filesystem::path> folders;
+    if (!plainProgramName(program)) return folders;
+    auto add = [&](std::optional<std::filesystem::path> folder) {
+        if (folder && std::find(folders.begin(), folders.end(), *folder) == folders.end())
+            folders.push_back(std::move(*folder));
+    };
+    if (const auto base = safeAbsoluteFolder(xdg_data_home)) add(*base / program);
+    if (const auto base = safeAbsoluteFolder(home)) add(*base / ".local" / "share" / program);
+    if (const auto base = safeAbsoluteFolder(account_home)) add(*base / ".local" / "share" / program);
+    return folders;
 }
 
 bool enterFolder(const std::filesystem::path& folder) {
@@ -58,10 +77,36 @@ bool enterFolder(const std::filesystem::path& folder) {
     return ::chdir(folder.c_str()) == 0;
 }
 
-bool usePlayerDataFolderIfStartedFromMenu(int argc, const char* const* argv, std::string_view program) {
-    if (!startedFromDesktopMenu(argc, argv)) return false;
-    const auto folder = playerDataFolder(program, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-    return folder && enterFolder(*folder);
+DataFolderChoice usePlayerDataFolderIfStartedFromMenu(int argc, const char* const* argv, std::string_view program) {
+    DataFolderChoice choice;
+    if (!startedFromDesktopMenu(argc, argv)) return choice;
+    choice.from_menu = true;
+    const std::string account = accountHome();
+    choice = enterFirstFolder(playerDataFolders(program, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"),
+                                                account.empty() ? nullptr : account.c_str()));
+    choice.from_menu = true;
+    return choice;
+}
+
+DataFolderChoice enterFirstFolder(const std::vector<std::filesystem::path>& folders) {
+    DataFolderChoice choice;
+    choice.from_menu = true;
+    for (const auto& folder : folders) {
+        if (enterFolder(folder)) {
+            choice.entered = true;
+            choice.folder = folder;
+            return choice;
+        }
+    }
+    if (!folders.empty()) choice.folder = folders.front();
+    return choice;
+}
+
+std::string noDataFolderMessage(const DataFolderChoice& choice) {
+    const std::string where = choice.folder.empty() ? std::string("in your home folder")
+                                                    : "(" + choice.folder.string() + ")";
+    return "The folder for your results could not be made " + where +
+           ", so your scores cannot be kept. You can play, but your games will not be saved.";
 }
 
 std::filesystem::path installedDataFolder(const std::filesystem::path& executable_folder, std::string_view program) {

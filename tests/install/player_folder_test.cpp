@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 using namespace zentaro;
 namespace fs = std::filesystem;
@@ -19,31 +21,31 @@ TEST(PlayerFolder, StartedFromTheMenuOnlyWithItsArgument) {
     EXPECT_FALSE(startedFromDesktopMenu(4, other));
 }
 
-// XDG data home first, then ~/.local/share; values that are not plain absolute folders
-// are passed over rather than followed.
-TEST(PlayerFolder, DataFolderFromTheEnvironment) {
-    const struct { const char* xdg; const char* home; const char* program; const char* folder; } cases[] = {
-        {"/home/ann/.data", "/home/ann", "zentaro", "/home/ann/.data/zentaro"},
-        {nullptr, "/home/ann", "tovanix", "/home/ann/.local/share/tovanix"},
-        {"", "/home/ann", "fendorra", "/home/ann/.local/share/fendorra"},
-        {"relative/data", "/home/ann", "zentaro", "/home/ann/.local/share/zentaro"},
-        {"/home/ann/../bob", "/home/ann", "zentaro", "/home/ann/.local/share/zentaro"},
-        {"/home/ann/./x", "/home/ann", "zentaro", "/home/ann/.local/share/zentaro"},
-        {"/home/ann/\ndata", "/home/ann", "zentaro", "/home/ann/.local/share/zentaro"},
-        {nullptr, "/", "zentaro", "/.local/share/zentaro"},
-        {nullptr, nullptr, "zentaro", nullptr},
-        {"..", "home", "zentaro", nullptr},
-        {"/data", "/home/ann", "../etc", nullptr},
-        {"/data", "/home/ann", "", nullptr},
+// XDG data home first, then ~/.local/share, then the account's home folder from the password
+// database; values that are not plain absolute folders are passed over rather than followed.
+TEST(PlayerFolder, DataFoldersFromTheEnvironment) {
+    using V = std::vector<std::string>;
+    const struct { const char* xdg; const char* home; const char* account; const char* program; V folders; } cases[] = {
+        {"/home/ann/.data", "/home/ann", "/home/ann", "zentaro", {"/home/ann/.data/zentaro", "/home/ann/.local/share/zentaro"}},
+        {nullptr, "/home/ann", "/home/ann", "tovanix", {"/home/ann/.local/share/tovanix"}},
+        {"", "/home/ann", nullptr, "fendorra", {"/home/ann/.local/share/fendorra"}},
+        {"relative/data", "/home/ann", nullptr, "zentaro", {"/home/ann/.local/share/zentaro"}},
+        {"/home/ann/../bob", "/home/ann", nullptr, "zentaro", {"/home/ann/.local/share/zentaro"}},
+        {"/home/ann/./x", "/home/ann", nullptr, "zentaro", {"/home/ann/.local/share/zentaro"}},
+        {"/home/ann/\ndata", "/home/ann", nullptr, "zentaro", {"/home/ann/.local/share/zentaro"}},
+        {nullptr, "/", nullptr, "zentaro", {"/.local/share/zentaro"}},
+        {nullptr, nullptr, "/home/ann", "zentaro", {"/home/ann/.local/share/zentaro"}},     // HOME unset
+        {nullptr, "", "/home/ann", "zentaro", {"/home/ann/.local/share/zentaro"}},          // HOME empty
+        {"/x", "/wrong/home", "/home/ann", "zentaro", {"/x/zentaro", "/wrong/home/.local/share/zentaro", "/home/ann/.local/share/zentaro"}},
+        {nullptr, nullptr, nullptr, "zentaro", {}},
+        {"..", "home", nullptr, "zentaro", {}},
+        {"/data", "/home/ann", "/home/ann", "../etc", {}},
+        {"/data", "/home/ann", "/home/ann", "", {}},
     };
     for (const auto& c : cases) {
-        const auto folder = playerDataFolder(c.program, c.xdg, c.home);
-        if (c.folder) {
-            ASSERT_TRUE(folder.has_value()) << c.folder;
-            EXPECT_EQ(folder->string(), c.folder);
-        } else {
-            EXPECT_FALSE(folder.has_value()) << (c.xdg ? c.xdg : "(unset)");
-        }
+        V got;
+        for (const auto& f : playerDataFolders(c.program, c.xdg, c.home, c.account)) got.push_back(f.string());
+        EXPECT_EQ(got, c.folders) << (c.xdg ? c.xdg : "(unset)") << " / " << (c.home ? c.home : "(unset)");
     }
 }
 
@@ -88,12 +90,46 @@ TEST_F(PlayerFolderOnDisk, OnlyTheMenuStartMoves) {
     ::setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
     const fs::path before = fs::current_path();
     const char* terminal[] = {"zentaro"};
-    EXPECT_FALSE(usePlayerDataFolderIfStartedFromMenu(1, terminal, "zentaro"));
+    EXPECT_FALSE(usePlayerDataFolderIfStartedFromMenu(1, terminal, "zentaro").from_menu);
     EXPECT_EQ(fs::current_path(), before);
     const char* menu[] = {"zentaro", "--from-desktop-menu"};
-    EXPECT_TRUE(usePlayerDataFolderIfStartedFromMenu(2, menu, "zentaro"));
+    const DataFolderChoice choice = usePlayerDataFolderIfStartedFromMenu(2, menu, "zentaro");
+    EXPECT_TRUE(choice.from_menu && choice.entered);
     EXPECT_EQ(fs::current_path(), root_ / "data" / "zentaro");
+    EXPECT_EQ(choice.folder, root_ / "data" / "zentaro");
     ::unsetenv("XDG_DATA_HOME");
+}
+
+// A folder that cannot be made (a file in its way, here as XDG_DATA_HOME or as the home
+// folder) passes on to the next one; when none can be made the working directory stays and
+// the one start-up message names the first folder tried.
+TEST_F(PlayerFolderOnDisk, AnUnusableFolderPassesToTheNext) {
+    std::ofstream(root_ / "file") << "not a folder";
+    const fs::path good = root_ / "home" / ".local" / "share" / "zentaro";
+    const fs::path blocked = root_ / "file" / "zentaro";
+    const fs::path blockedHome = root_ / "file" / ".local" / "share" / "zentaro";
+    const struct { std::vector<fs::path> folders; bool entered; fs::path folder; } cases[] = {
+        {{blocked, good}, true, good},
+        {{blocked, blockedHome, good}, true, good},
+        {{good}, true, good},
+        {{blocked, blockedHome}, false, blocked},
+        {{}, false, fs::path()},
+    };
+    for (const auto& c : cases) {
+        fs::current_path(previous_);
+        const DataFolderChoice choice = enterFirstFolder(c.folders);
+        EXPECT_EQ(choice.entered, c.entered) << c.folder;
+        EXPECT_EQ(choice.folder, c.folder);
+        EXPECT_EQ(fs::current_path(), c.entered ? c.folder : previous_);
+        if (!c.entered) {
+            const std::string message = noDataFolderMessage(choice);
+            EXPECT_NE(message.find("could not be made"), std::string::npos) << message;
+            EXPECT_NE(message.find("will not be saved"), std::string::npos) << message;
+            if (!c.folder.empty()) {
+                EXPECT_NE(message.find(c.folder.string()), std::string::npos) << message;
+            }
+        }
+    }
 }
 
 // The data an installation put under share/ is found from the program's own folder.
