@@ -78,7 +78,9 @@ ScoreScreen::ScoreScreen(ShellContext& context) : MainScreen(context, "show_scor
                                      QStringLiteral(" GAME"));
     rank_for_10_label_.setText(QStringLiteral("For Your Last ") + fromStd(signSlot(summary_.m)) +
                                QStringLiteral(" Games"));
-    if (summary_.n == 1) {
+    // No average column for a first game, nor when no game is stored at all (this one could
+    // not be saved): "YOUR LAST 0 GAME AVERAGE" would mean nothing.
+    if (summary_.n <= 1) {
         last_panel_->hide();
         average_container_->hide();
     } else {

@@ -1,3 +1,4 @@
+#include "test_assets.h"
 #include "player_click.h"
 #include "shell_fixture.h"
 #include "zentaro_profile.h"
@@ -350,16 +351,20 @@ protected:
     }
 };
 
-// No line of this game and kind: zeros, an empty list, novice ranks, but this game's score shown.
-TEST_F(ScoreScreenTest, NoHistory) {
+// No line of this game and kind (this game's line could not be written): this game's score,
+// the "could not be saved" line, and no average column, as for a first game, rather than
+// "YOUR LAST 0 GAME AVERAGE 0".
+TEST_F(ScoreScreenTest, NoStoredGame) {
     f.writeLog(line("Ann", 5, true, 400));
+    f.state.last_game_saved = false;
     ScoreScreen* s = openScores("Ann", 5, false, 845);
     EXPECT_EQ(s->summary().n, 0);
     EXPECT_EQ(child<QLabel>(s, "player_score")->text(), " 845");
-    EXPECT_EQ(child<QLabel>(s, "player_highest_score")->text(), " 0");
-    EXPECT_EQ(child<QLabel>(s, "player_average_score")->text(), " 0");
-    EXPECT_EQ(child<QLabel>(s, "high_scores_label")->text(), "Your Highest Scores:  ");
-    EXPECT_TRUE(child(s, "last_panel")->isVisibleTo(s));
+    EXPECT_EQ(child<QLabel>(s, "high_scores_label")->text(),
+              "Your score could not be saved: the results file cannot be written.");
+    EXPECT_FALSE(child(s, "last_panel")->isVisibleTo(s));
+    EXPECT_FALSE(child(s, "your_last_10_game_container")->isVisibleTo(s));
+    EXPECT_TRUE(child(s, "player_score")->isVisibleTo(s));
     EXPECT_TRUE(f.state.score_screen_current);
     EXPECT_EQ(f.output.played.front(), Cue::applause);
 }
@@ -568,7 +573,7 @@ TEST(ShellFaults, SoundFilesAreLookedUpHereThenInTheSoundFolder) {
 
 // The committed sound folder holds a file for every cue of the main program.
 TEST(ShellFaults, EveryCueHasItsFile) {
-    QtSoundOutput out({QStringLiteral(ZENTARO_SOUND_DIR)});
+    QtSoundOutput out({QString::fromStdString(zentaro::testing::committedSoundFolder().string())});
     for (int c = 0; c <= static_cast<int>(Cue::laser); ++c)
         EXPECT_FALSE(out.locate(cueFileName(static_cast<Cue>(c))).isEmpty()) << cueFileName(static_cast<Cue>(c));
 }
