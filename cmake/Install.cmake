@@ -17,6 +17,18 @@ set(ZENTARO_MENU_COMMENT_tovanix "Number properties and number riddles")
 set(ZENTARO_MENU_NAME_fendorra "Fendorra")
 set(ZENTARO_MENU_COMMENT_fendorra "Find the hidden function rule")
 
+# A program run from the build tree finds its data the way an installed one does, beside its
+# own folder (<program folder>/../share/<program>): links there lead to the source assets, so
+# no source path is ever compiled into a program.
+function(zentaro_link_build_tree_data program riddles)
+  set(data ${CMAKE_CURRENT_BINARY_DIR}/../share/${program})
+  file(MAKE_DIRECTORY ${data})
+  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets/sounds ${data}/sounds SYMBOLIC COPY_ON_ERROR)
+  if(riddles)
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets/riddles ${data}/riddles SYMBOLIC COPY_ON_ERROR)
+  endif()
+endfunction()
+
 # zentaro_install_program(<program> [RIDDLES])
 function(zentaro_install_program program)
   cmake_parse_arguments(ARG "RIDDLES" "" "" ${ARGN})
@@ -34,6 +46,7 @@ function(zentaro_install_program program)
   if(ARG_RIDDLES)
     install(FILES ${CMAKE_SOURCE_DIR}/assets/riddles/numbp2.dat DESTINATION ${CMAKE_INSTALL_DATADIR}/${program}/riddles)
   endif()
+  zentaro_link_build_tree_data(${program} ${ARG_RIDDLES})
   set(ZENTARO_PROGRAM ${program})
   set(ZENTARO_MENU_NAME "${ZENTARO_MENU_NAME_${program}}")
   set(ZENTARO_MENU_COMMENT "${ZENTARO_MENU_COMMENT_${program}}")

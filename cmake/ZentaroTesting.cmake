@@ -1,5 +1,12 @@
 find_package(GTest REQUIRED)
 
+# Test code (never installed) reads the committed sounds and riddles straight from the source
+# tree, through tests/support/test_assets.h.
+function(zentaro_use_test_assets target)
+  target_compile_definitions(${target} PRIVATE ZENTARO_TEST_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
+endfunction()
+
 # zentaro_add_gtest(<name> SOURCES ... LIBS ... [QT])
 # A QT test gets a main() that owns a QApplication; every test runs offscreen.
 function(zentaro_add_gtest name)
@@ -10,6 +17,7 @@ function(zentaro_add_gtest name)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   endif()
+  zentaro_use_test_assets(${name})
   add_test(NAME ${name} COMMAND ${name})
   # Qt and fontconfig keep caches alive until exit; leak reports there are noise.
   set(env "QT_QPA_PLATFORM=offscreen")

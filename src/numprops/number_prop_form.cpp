@@ -157,7 +157,7 @@ NumberPropForm::NumberPropForm(ShellContext& context)
     buildMenus();
     game_level_label->setText(QStringLiteral("Level ") + qs(signSlot(level())));
 
-    riddles_ = loadRiddleTableWithFallback(g_riddle_folder.value_or(committedRiddleFolder()));
+    riddles_ = loadRiddleTableWithFallback(g_riddle_folder.value_or(std::filesystem::path{}));
     riddles_missing_ = riddleLevel() && !riddles_.loaded;
     finishLoad();
     if (riddles_missing_) {

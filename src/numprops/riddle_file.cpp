@@ -104,12 +104,4 @@ RiddleLoadResult loadRiddleTableWithFallback(const std::filesystem::path& fallba
     return result;
 }
 
-std::filesystem::path committedRiddleFolder() {
-#ifdef ZENTARO_RIDDLE_FOLDER
-    return std::filesystem::path(ZENTARO_RIDDLE_FOLDER);
-#else
-    return {};
-#endif
-}
-
 } // namespace zentaro

@@ -46,7 +46,4 @@ RiddleLoadResult loadRiddleTable(const std::filesystem::path& file);
 // directory has none, so the game finds its riddles wherever it is started.
 RiddleLoadResult loadRiddleTableWithFallback(const std::filesystem::path& fallback_folder);
 
-// The folder of the riddle file that comes with the source tree (assets/riddles).
-std::filesystem::path committedRiddleFolder();
-
 } // namespace zentaro

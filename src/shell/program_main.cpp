@@ -1,11 +1,14 @@
 #include "shell/program_main.h"
 
 #include "shell/player_folder.h"
+#include "shell/profile.h"
 #include "shell/qt_sound_output.h"
 #include "shell/shell_context.h"
 #include "shell/ui_helpers.h"
 
 #include <QApplication>
+
+#include <csignal>
 
 namespace zentaro {
 
@@ -13,7 +16,10 @@ int runProgram(int argc, char** argv, std::string_view program, const ProgramPro
                const std::function<void(ShellContext&)>& registerScreens,
                const std::function<void(const std::filesystem::path& installed_data)>& prepare) {
     QApplication app(argc, argv);
-    usePlayerDataFolderIfStartedFromMenu(argc, argv, program);
+    // A file-size limit must not kill the program halfway through a log line: the write
+    // fails instead, the log is put back as it was and the player is told.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const DataFolderChoice data_folder = usePlayerDataFolderIfStartedFromMenu(argc, argv, program);
     // Screens replace one another; the program ends only when a screen says so.
     app.setQuitOnLastWindowClosed(false);
     applySuiteStyle(app);
@@ -22,16 +28,25 @@ int runProgram(int argc, char** argv, std::string_view program, const ProgramPro
         installedDataFolder(QCoreApplication::applicationDirPath().toStdString(), program);
     if (prepare) prepare(installed);
 
+    // Started from the menu with no folder to keep scores in, the working directory (often
+    // "/" or the home folder itself) is no place for them: nothing is saved, and the player
+    // hears so once now and again when a game's line is not stored.
+    ProgramProfile running_profile = profile;
+    if (data_folder.from_menu && !data_folder.entered) running_profile.log_file.clear();
+
     AppState state;
     SystemClock clock;
     StdRandom random;
-    QtSoundOutput output({QStringLiteral(ZENTARO_SOUND_DIR), QString::fromStdString((installed / "sounds").string())});
+    QtSoundOutput output({QString::fromStdString((installed / "sounds").string())});
     Sounds sounds(state, output, random);
     QtDialogs dialogs;
-    ShellContext context(state, profile, clock, random, sounds, dialogs);
+    ShellContext context(state, running_profile, clock, random, sounds, dialogs);
     context.quit = [] { QCoreApplication::quit(); };
     registerScreens(context);
 
+    if (data_folder.from_menu && !data_folder.entered)
+        dialogs.message(Dialogs::Icon::exclamation, QStringLiteral("Scores cannot be kept"),
+                        QString::fromStdString(noDataFolderMessage(data_folder)));
     context.open(ScreenId::startup);
     return app.exec();
 }

@@ -1,16 +1,18 @@
 #!/bin/sh
 # Installs the build into a temporary prefix and checks that every program has exactly its
 # files there: the program, its sounds, its riddles if it has any, a menu entry that starts
-# it with the desktop-menu argument, and its icon. Nothing else may be installed.
-#   check_install.sh <build folder> <source folder> <program>[:riddles] ...
+# it with the desktop-menu argument, and its icon. Nothing else may be installed, and no
+# installed program holds the path of the source or build folder.
+#   check_install.sh <1: check for built-in paths | 0> <build folder> <source folder> <program>[:riddles] ...
 set -eu
-build=$1
-src=$2
-shift 2
+path_check=$1
+build=$2
+src=$3
+shift 3
 work=$(mktemp -d /tmp/zentaro-install-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 prefix="$work/prefix"
-cmake --install "$build" --prefix "$prefix" >/dev/null
+cmake --install "$build" --prefix "$prefix" --strip >/dev/null
 
 fail=0
 problem() { echo "install: $*" >&2; fail=1; }
@@ -32,6 +34,17 @@ for entry in "$@"; do
     want "share/$program/riddles/numbp2.dat"
     cmp -s "$src/assets/riddles/numbp2.dat" "$prefix/share/$program/riddles/numbp2.dat" ||
       problem "share/$program/riddles/numbp2.dat differs from the source"
+  fi
+
+  # The program finds its data beside itself: no path of the tree it was built from (where
+  # another user could plant sounds or riddles) may be written into it.
+  if [ "$path_check" = 1 ] && [ -x "$prefix/bin/$program" ]; then
+    for root in "$src" "$build"; do
+      if strings -a "$prefix/bin/$program" | grep -qF "$root" ||
+         strings -a -el "$prefix/bin/$program" | grep -qF "$root"; then
+        problem "bin/$program contains the path $root"
+      fi
+    done
   fi
 
   desktop="share/applications/$program.desktop"

@@ -1,3 +1,4 @@
+#include "test_assets.h"
 #include "side_worlds.h"
 
 #include "fendorra_profile.h"
@@ -30,6 +31,7 @@ private:
 std::unique_ptr<MonkeyWorld> makeTovanixWorld() {
     // The riddle panel's widening waits on the real clock; the monkey's clock is its own.
     NumberPropForm::setWideningPauseMs(0);
+    NumberPropForm::setRiddleFallbackFolder(zentaro::testing::committedRiddleFolder());
     return std::make_unique<SideWorld>(tovanixProfile(), registerTovanixScreens);
 }
 

@@ -1,3 +1,4 @@
+#include "test_assets.h"
 #include "numprops/riddle_file.h"
 
 #include <gtest/gtest.h>
@@ -133,7 +134,7 @@ TEST_F(RiddleFileTest, FallbackFolderIsUsedOnlyWhenTheWorkingDirectoryHasNoFile)
 // The riddle file that ships with the game reads whole through the game's own reader, in
 // difficulty order: records 1-116 answer 0..10, 1-361 answer 0..25, the rest 0..99.
 TEST(CommittedRiddleFile, ReadsWholeAndKeepsTheDifficultyOrder) {
-    const RiddleLoadResult r = loadRiddleTable(committedRiddleFolder() / kRiddleFileName);
+    const RiddleLoadResult r = loadRiddleTable(zentaro::testing::committedRiddleFolder() / kRiddleFileName);
     ASSERT_TRUE(r.loaded) << r.message;
     EXPECT_EQ(r.table.skipped_lines, 0);
     ASSERT_GE(r.table.size(), 1007);

@@ -1,3 +1,4 @@
+#include "test_assets.h"
 #include "generated_riddles.h"
 
 #include "numprops/clues.h"
@@ -26,7 +27,7 @@ Condition c(Kind kind, int a = 0, int b = 0) {
 }
 
 std::string committedFile() {
-    std::ifstream in(zentaro::committedRiddleFolder() / zentaro::kRiddleFileName, std::ios::binary);
+    std::ifstream in(zentaro::testing::committedRiddleFolder() / zentaro::kRiddleFileName, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();

@@ -1,6 +1,7 @@
 #pragma once
 // A running tovanix without windows of its own, and the moves a player makes on its game
 // screen: start a problem, let the flask reveal it, answer.
+#include "test_assets.h"
 #include "numprops/number_prop_form.h"
 #include "shell/captions.h"
 #include "player_click.h"
@@ -24,6 +25,7 @@ protected:
 
     void SetUp() override {
         NumberPropForm::setWideningPauseMs(0);
+        NumberPropForm::setRiddleFallbackFolder(committedRiddleFolder());
         registerTovanixScreens(f.context);
         tovanixProfile().apply_startup_values(f.state);
         f.state.player_name = "Ann Lee";
