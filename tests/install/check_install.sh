@@ -1,8 +1,9 @@
 #!/bin/sh
 # Installs the build into a temporary prefix and checks that every program has exactly its
 # files there: the program, its sounds, its riddles if it has any, a menu entry that starts
-# it with the desktop-menu argument, and its icon. Nothing else may be installed, and no
-# installed program holds the path of the source or build folder.
+# it with the desktop-menu argument, its icon and its manual page; and the suite's copyright
+# and changelog once. Nothing else may be installed, and no installed program holds the path
+# of the source or build folder.
 #   check_install.sh <1: check for built-in paths | 0> <build folder> <source folder> <program>[:riddles] ...
 set -eu
 path_check=$1
@@ -65,7 +66,28 @@ for entry in "$@"; do
   if [ -e "$prefix/$icon" ]; then
     grep -q '<svg ' "$prefix/$icon" || problem "$icon is not an SVG picture"
   fi
+
+  page="share/man/man1/$program.1.gz"
+  want "$page"
+  if [ -e "$prefix/$page" ]; then
+    text=$(gzip -dc "$prefix/$page") || problem "$page is not gzip data"
+    title=$(echo "$program" | tr '[:lower:]' '[:upper:]')
+    echo "$text" | grep -q "^\.TH $title 1 " || problem "$page has no .TH $title 1 line"
+    echo "$text" | grep -qF '\-\-from\-desktop\-menu' || problem "$page does not tell of --from-desktop-menu"
+    if command -v man >/dev/null; then
+      warnings=$(MANWIDTH=80 man --warnings -l "$prefix/$page" 2>&1 >/dev/null || true)
+      [ -z "$warnings" ] || problem "$page: man warns: $warnings"
+    fi
+  fi
 done
+
+doc=share/doc/zentaro-math-edition
+want "$doc/copyright"
+want "$doc/changelog.gz"
+[ ! -e "$prefix/$doc/copyright" ] || grep -q '^License: Expat$' "$prefix/$doc/copyright" ||
+  problem "$doc/copyright names no licence"
+[ ! -e "$prefix/$doc/changelog.gz" ] || gzip -dc "$prefix/$doc/changelog.gz" | head -n 1 |
+  grep -q '^zentaro-math-edition (' || problem "$doc/changelog.gz does not start with an entry of the package"
 
 # Nothing installed that is not listed above.
 (cd "$prefix" && find . -type f | sed 's|^\./||' | sort) >"$work/found"
