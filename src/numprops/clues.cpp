@@ -26,10 +26,10 @@ ClueKeyword flagOf(ClueKeyword k) {
 constexpr std::array<ClueEntry, kClueWordCount> kClues{{
     {W::Odd, "odd", 10,
      "Odd numbers are counting numbers that cannot be evenly divided by the number two. \n"
-     "e.g. 1, 3, 5, 7, 9, 11, 13,15 , 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39, 41, 43, 45, 47, 49, etc.\n"},
+     "e.g. 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39, 41, 43, 45, 47, 49, etc.\n"},
     {W::Even, "even", 6,
      "Even numbers are numbers that can be evenly divided by the number two.\n"
-     "e.g. , 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42, 44, 46, 48,50,52,etc\n"},
+     "e.g. 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42, 44, 46, 48,50,52,etc\n"},
     {W::Cube, "cube", 4,
      "The cube of a number is the number raised to the third power.  Two cubed = 2 x 2 x 2=8.\n"
      "e.g. 1, 8, 27, 64\n"},
@@ -37,7 +37,7 @@ constexpr std::array<ClueEntry, kClueWordCount> kClues{{
      "Prime numbers are counting numbers that have exactly two factors.  \n"
      "e.g. 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61, 67, 71, 73, etc.\n"},
     {W::Square, "square", 15,
-     "A square number is number multiplied by itself.\n"
+     "A square number is a number multiplied by itself.\n"
      "e.g. 1, 4, 9, 16, 25, 36, 49, 64, 81\n"},
     {W::Factor, "factor", 7,
      "The factors of a number are the integers that can be divided into the number evenly.\n"
@@ -88,6 +88,12 @@ constexpr std::array<ClueEntry, kClueWordCount> kClues{{
      "e.g. Half of 12 is 6. Half of 30 is 15.\n"},
     {W::Double, "double", 29, kDouble},
     {W::Twice, "twice", 29, kDouble},
+    {W::Product, "product", 13,
+     "A product is a number that is made by multiplying two numbers together.\n"
+     "e.g. The product of 2 and 3 is 6, because 2 x 3 = 6.\n"},
+    {W::Distance, "distance", 5,
+     "Distance is the number of units one number is away from another.  Distance is always positive.\n"
+     "e.g. 4 is a distance of 2 from 2 and also a distance of 2 from 6.\n"},
 }};
 
 char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }

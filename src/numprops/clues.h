@@ -12,9 +12,11 @@ enum class ClueKeyword {
     TwoDigit, OneDigit, Remainder, Consecutive, NonConsecutive, CountingNumber,
     // Words of the newer riddles, and words whose everyday meaning a riddle relies on.
     Between, First, Digits, Multiple, Tens, Ones, BothWays, Half, Double, Twice,
+    // Glossary terms the riddles use too ("I am the product of 2 and 3.").
+    Product, Distance,
 };
 
-inline constexpr std::size_t kClueWordCount = 24;
+inline constexpr std::size_t kClueWordCount = 26;
 
 struct ClueEntry {
     ClueKeyword keyword;

@@ -49,6 +49,9 @@ TEST(ClueList, ListsKeywordsInPositionOrder) {
         {"Half of me is 12. I am double 6. I am twice 6.", {W::Half, W::Double}},
         {"I am a one-digit number. My ones digit is 7.", {W::OneDigit, W::Ones}},
         {"I am 7 multiplied by itself.", {}},
+        // Glossary terms get their clue too.
+        {"I am the product of 2 and 3.", {W::Product}},
+        {"I am a distance of 3 from 10. I am odd.", {W::Distance, W::Odd}},
     };
     for (const auto& c : cases) EXPECT_EQ(keywordsOf(c.text), c.expected) << c.text;
 }
@@ -105,6 +108,12 @@ TEST(ClueList, NewerWordsAreExplained) {
     EXPECT_EQ(list.clues[2]->text,
               "Digits are the ten signs 0, 1, 2, 3, 4, 5, 6, 7, 8 and 9 that numbers are written with.\n"
               "e.g. 47 has two digits, 4 and 7. 5 has one digit.\n");
+    const ClueList product = buildClueList("I am the product of 2 and 3.");
+    ASSERT_EQ(product.clue_count(), 1);
+    EXPECT_EQ(product.clues[0]->explanation_index, 13);
+    EXPECT_EQ(product.clues[0]->text,
+              "A product is a number that is made by multiplying two numbers together.\n"
+              "e.g. The product of 2 and 3 is 6, because 2 x 3 = 6.\n");
     const ClueList place = buildClueList("My ones digit is twice my tens digit.");
     ASSERT_EQ(place.clue_count(), 2);
     EXPECT_EQ(place.clues[0]->text,
