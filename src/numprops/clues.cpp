@@ -1,5 +1,6 @@
 #include "numprops/clues.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace zentaro {
@@ -88,6 +89,9 @@ constexpr std::array<ClueEntry, kClueWordCount> kClues{{
      "e.g. Half of 12 is 6. Half of 30 is 15.\n"},
     {W::Double, "double", 29, kDouble},
     {W::Twice, "twice", 29, kDouble},
+}};
+
+constexpr std::array<ClueEntry, kGlossaryTermClueCount> kGlossaryTerms{{
     {W::Product, "product", 13,
      "A product is a number that is made by multiplying two numbers together.\n"
      "e.g. The product of 2 and 3 is 6, because 2 x 3 = 6.\n"},
@@ -109,17 +113,28 @@ bool matchesAt(std::string_view text, std::size_t pos, std::string_view word) {
 
 const std::array<ClueEntry, kClueWordCount>& clueTable() { return kClues; }
 
-const ClueEntry& clueEntry(ClueKeyword keyword) { return kClues[static_cast<std::size_t>(keyword)]; }
+const std::array<ClueEntry, kGlossaryTermClueCount>& glossaryTermClues() { return kGlossaryTerms; }
 
-ClueList buildClueList(std::string_view text) {
-    ClueList list;
+const ClueEntry& clueEntry(ClueKeyword keyword) {
+    const auto k = static_cast<std::size_t>(keyword);
+    return k < kClueWordCount ? kClues[k] : kGlossaryTerms[k - kClueWordCount];
+}
+
+namespace {
+struct Found {
+    std::size_t position;
+    const ClueEntry* entry;
+};
+
+std::vector<Found> scanClues(std::string_view text, std::size_t most) {
+    std::vector<Found> list;
     std::array<bool, kClueWordCount> found{};
     auto flag = [&found](ClueKeyword k) -> bool& { return found[static_cast<std::size_t>(k)]; };
 
     // Start positions 1..L-3 (one-based): a word that begins in the last three characters is not
     // looked for, which only matters for a three-letter word at the very end.
     const std::size_t last = text.size() >= 3 ? text.size() - 3 : 0;
-    for (std::size_t pos = 0; pos < last && list.clue_count() < kMaxClues; ++pos) {
+    for (std::size_t pos = 0; pos < last && list.size() < most; ++pos) {
         for (const ClueEntry& entry : kClues) {
             if (!matchesAt(text, pos, entry.word)) continue;
             bool listed = false;
@@ -143,10 +158,43 @@ ClueList buildClueList(std::string_view text) {
                 if (listed) flag(flagOf(entry.keyword)) = true;
                 break;
             }
-            if (listed) list.clues.push_back(&entry);
+            if (listed) list.push_back(Found{pos, &entry});
             break; // no two keywords start at the same position
         }
     }
+    return list;
+}
+} // namespace
+
+ClueList buildClueList(std::string_view text) {
+    ClueList list;
+    for (const Found& f : scanClues(text, kMaxClues)) list.clues.push_back(f.entry);
+    return list;
+}
+
+ClueList buildShownClueList(std::string_view text) {
+    std::vector<Found> found = scanClues(text, text.size());
+    const std::size_t last = text.size() >= 3 ? text.size() - 3 : 0;
+    for (const ClueEntry& term : kGlossaryTerms) {
+        for (std::size_t pos = 0; pos < last; ++pos) {
+            if (!matchesAt(text, pos, term.word)) continue;
+            found.push_back(Found{pos, &term});
+            break; // each once
+        }
+    }
+    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.position < b.position; });
+    // Four boxes: the everyday words without a glossary entry ("between", "digits", "half", ...)
+    // give way first, the latest first; then the latest of the rest.
+    auto isEverydayWord = [](const Found& f) {
+        return f.entry->keyword >= W::Between && f.entry->keyword <= W::Twice;
+    };
+    while (found.size() > static_cast<std::size_t>(kMaxClues)) {
+        auto it = std::find_if(found.rbegin(), found.rend(), isEverydayWord);
+        if (it != found.rend()) found.erase(std::next(it).base());
+        else found.pop_back();
+    }
+    ClueList list;
+    for (const Found& f : found) list.clues.push_back(f.entry);
     return list;
 }
 
