@@ -300,7 +300,7 @@ void NumberPropForm::buildControls() {
     wrong_answer_label->setWordWrap(true);
     wrong_answer_label->setStyleSheet(kRedMessageStyle);
     // Beside ERASE, clear of the player labels that combat shows below.
-    entry_problem_label = makeLabel(b, "entry_problem_label", QString(), QRect(438, 156, 236, 30), arialFont(10, true),
+    entry_problem_label = makeLabel(b, "entry_problem_label", QString(), QRect(438, 154, 236, 28), arialFont(10, true),
                                     QColor(160, 0, 0));
     entry_problem_label->setWordWrap(true);
     entry_problem_label->setStyleSheet(kRedMessageStyle);

@@ -326,7 +326,11 @@ void SideGameScreen::finishReveal() {
     game_.presentation_running = false;
     presentation_.stop();
     const bool answering = combat_.anyoneAnswering();
-    if (!answering) instruction_label->setText(QStringLiteral("Please click on the correct answer."));
+    if (!answering) {
+        // A refusal during the reveal left its yellow back: the standing line has none.
+        instruction_label->setStyleSheet(QString());
+        instruction_label->setText(QStringLiteral("Please click on the correct answer."));
+    }
     if (s.combat_game) {
         for (QLabel* l : {p_player_label, q_player_label, p_player_score_label, q_player_score_label}) l->show();
         if (!answering) {

@@ -114,6 +114,8 @@ TEST_F(BoardReadabilityTest, SecondProblemRefusesEarlyClicksWithoutFrame) {
     EXPECT_EQ(s->game().problem_score, 100);
     reveal(s);
     EXPECT_EQ(pointerOf(early), Pointer::hand);
+    EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Please click on the correct answer."));
+    EXPECT_EQ(s->findChild<QLabel*>("instruction_label")->styleSheet(), QString()) << "no yellow back left over";
 }
 
 // A game_code from a damaged log line plays level one with level one's clock and bonus.
