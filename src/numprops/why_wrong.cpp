@@ -152,6 +152,30 @@ const Reading kReadings[] = {
      [](int n, int a, int) {
          return "The tens digit of " + num(n) + " is " + num((n / 10) % 10) + ", not " + num(a) + ".";
      }, false},
+    // Statements of the easier riddles: the number is worked out from them.
+    {R"(\b(?:if you double me, you get|double me and you get) (\d+)(?!\d))",
+     [](int n, int a, int) { return 2 * n == a; },
+     [](int n, int a, int) { return "Double " + num(n) + " is " + num(2 * n) + ", not " + num(a) + "."; }, false},
+    {R"(\b(?:half of me is|if you cut me in half, you get|cut me in half and you get) (\d+)(?!\d))",
+     [](int n, int a, int) { return n == 2 * a; },
+     [](int n, int a, int) {
+         return "Half of " + num(n) + " is " + num(n / 2) + (n % 2 ? " and a half" : "") + ", not " + num(a) + ".";
+     }, false},
+    {R"(\b(?:if you multiply me by (\d+), you get|multiply me by (\d+) and you get) (\d+)(?!\d))",
+     [](int n, int a, int b) { return n * a == b; },
+     [](int n, int a, int b) { return num(n) + " x " + num(a) + " = " + num(n * a) + ", not " + num(b) + "."; }, false},
+    {R"(\b(\d+) times me is (\d+)(?!\d))",
+     [](int n, int a, int b) { return n * a == b; },
+     [](int n, int a, int b) { return num(a) + " x " + num(n) + " = " + num(n * a) + ", not " + num(b) + "."; }, false},
+    {R"(\b(?:if you add (\d+) to me, you get|add (\d+) to me and you get) (\d+)(?!\d))",
+     [](int n, int a, int b) { return n + a == b; },
+     [](int n, int a, int b) { return num(n) + " + " + num(a) + " = " + num(n + a) + ", not " + num(b) + "."; }, false},
+    {R"(\b(?:if you take (\d+) away from me, you get|take (\d+) away from me and you get) (\d+)(?!\d))",
+     [](int n, int a, int b) { return n - a == b; },
+     [](int n, int a, int b) {
+         if (n < a) return "You cannot take " + num(a) + " away from " + num(n) + " and get " + num(b) + ".";
+         return num(n) + " - " + num(a) + " = " + num(n - a) + ", not " + num(b) + ".";
+     }, false},
 };
 
 // The describing words of "I am a two-digit prime number" / "I am the smallest odd number".
@@ -246,8 +270,13 @@ std::vector<RiddleCondition> readRiddleConditions(std::string_view text, int ans
             const std::smatch& m = *it;
             const auto pos = static_cast<std::size_t>(m.position(0));
             if (r.size_phrase && followsANumber(lower, pos)) continue;
-            const int a = std::stoi(m.str(1));
-            const int b = m.size() > 2 && m[2].matched ? std::stoi(m.str(2)) : 0;
+            // The numbers in the order they are written; a wording left unmatched has no number.
+            std::vector<int> numbers;
+            for (std::size_t g = 1; g < m.size(); ++g)
+                if (m[g].matched) numbers.push_back(std::stoi(m.str(g)));
+            if (numbers.empty()) continue;
+            const int a = numbers[0];
+            const int b = numbers.size() > 1 ? numbers[1] : 0;
             keep(RiddleCondition{pos, m.str(0), r.holds, r.why_not, a, b});
         }
     }

@@ -28,9 +28,11 @@ struct RiddleCondition {
 
 // The conditions of a riddle that can be read reliably from its words, in text order: the
 // describing words of "I am a two-digit prime number", sizes ("less than 50", "between 4 and 8"),
-// factors, multiples, remainders, digit sums and single digits. Only conditions the riddle's own
-// answer meets are kept, so a phrase read the wrong way is dropped rather than shown. Statements
-// ("I am the sum of 3 and 2.") and the other clauses are not read.
+// factors, multiples, remainders, digit sums, single digits, and the simple statements "Double me
+// and you get 14.", "Half of me is 4.", "Multiply me by 3 and you get 18.", "Add 4 to me and you
+// get 10.", "Take 1 away from me and you get 4.". Only conditions the riddle's own answer meets
+// are kept, so a phrase read the wrong way is dropped rather than shown. Other statements ("I am
+// the sum of 3 and 2.") and clauses are not read.
 std::vector<RiddleCondition> readRiddleConditions(std::string_view text, int answer);
 
 // Why `chosen` is not the riddle's answer: the first condition read from the text that it

@@ -67,6 +67,13 @@ TEST(WhyWrong, Riddles) {
         {"I am 8 less than the square of 9.", 73, 70, "The answer is 73."},
         {"I am 9 more than 4 times 4.", 25, 20, "The answer is 25."},
         {"I am the sum of 3 and 2.", 5, 6, "The answer is 5."},
+        {"Double me and you get 14.", 7, 8, "Double 8 is 16, not 14."},
+        {"If you cut me in half, you get 3.", 6, 7, "Half of 7 is 3 and a half, not 3."},
+        {"Multiply me by 3 and you get 18.", 6, 5, "5 x 3 = 15, not 18."},
+        {"4 times me is 20.", 5, 6, "4 x 6 = 24, not 20."},
+        {"Add 14 to me and you get 17.", 3, 4, "4 + 14 = 18, not 17."},
+        {"If you take 1 away from me, you get 4.", 5, 0, "You cannot take 1 away from 0 and get 4."},
+        {"Take 4 away from 11 and you get me.", 7, 8, "The answer is 7."},
         {"I am bigger than 11 but smaller than 25. I am 8 less than a square number.", 17, 30,
          "30 is not less than 25."},
     };
