@@ -118,9 +118,9 @@ std::string formulaText(int family, const FamilyParams& p) {
     case 12: return "y = The largest factor of x besides itself.";
     case 13: return std::string("y = x ") + plusMinus(p.s) + " the largest factor of x besides itself.";
     case 14: return "y = x times the largest factor of x besides itself.";
-    case 15: return "y = The largest prime contained in the number.";
-    case 16: return std::string("y = x ") + plusMinus(p.s) + " the largest prime contained in the number.";
-    case 17: return "y = x times the largest prime contained in the number.";
+    case 15: return "y = the largest prime number that is not bigger than x.";
+    case 16: return std::string("y = x ") + plusMinus(p.s) + " the largest prime number that is not bigger than x.";
+    case 17: return "y = x times the largest prime number that is not bigger than x.";
     case 18: return "y = x in base three.";
     case 19: return "y = x in base four.";
     case 20: return "y = x in base five.";
@@ -139,7 +139,7 @@ std::string hintText(int family, int gameCode, const FamilyParams& p) {
     if (family >= 6 && family <= 8) return "Hint:   functions using remainders.";
     if (family >= 9 && family <= 11) return "Hint:   functions using the number of factors of x.";
     if (family >= 12 && family <= 14) return "Hint:   functions using the largest factor of x besides itself.";
-    if (family >= 15 && family <= 17) return "Hint:   functions using the largest prime contained in x.";
+    if (family >= 15 && family <= 17) return "Hint:   functions using the largest prime number that is not bigger than x.";
     if (family >= 18 && family <= 20) return "Hint:   y is x expressed in base three, four, or five.";
     return {};
 }
@@ -180,9 +180,9 @@ std::string functionMenuCaption(int index) {
         "Function 12   The largest factor of x besides itself",
         "Function 13    x plus or minus the largest factor of x besides itself",
         "Function 14   x times the largest factor of x besides itself",
-        "Function 15   The largest prime contained in the number",
-        "Function 16   x plus or minus the largest prime contained in the number",
-        "Function 17   x times the largest prime contained in the number",
+        "Function 15   The largest prime number that is not bigger than x",
+        "Function 16   x plus or minus the largest prime number that is not bigger than x",
+        "Function 17   x times the largest prime number that is not bigger than x",
         "Function 18   x in base three",
         "Function 19   x in base four",
         "Function 20   x in base 5",
@@ -197,7 +197,7 @@ std::string groupMenuCaption(int index) {
         "Function Group 2   Functions using remainders",
         "Function Group 3   Functions using the number of factors of x",
         "Function Group 4   Functions using the largest factor of x besides itself",
-        "Function Group 5   Functions using the largest prime contained in x",
+        "Function Group 5   Functions using the largest prime number that is not bigger than x",
         "Function Group 6   y is x expressed in base three, four, or five",
     };
     if (index < 0 || index >= kGroupCount) return {};

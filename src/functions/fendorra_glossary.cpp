@@ -49,8 +49,8 @@ GlossaryBook makeBook() {
                    "solution .",
                    "", "RANKS",
                    "Every time you play a game, the computer remembers your score.  The scores for each level "
-                   "correspond to a rank.  For example, if you score 1230 on Level 3 of the four-number problems, your "
-                   "rank for that game will be 'Quixelan.'  You also receive a rank for the average of your scores for "
+                   "correspond to a rank.  For example, if you score 1230 in a ten-problem game of level 3 of the "
+                   "Fendorra Game, your rank for that game will be 'Quixelan.'  You also receive a rank for the average of your scores for "
                    "each level of each of the games.  If you've played more than 10 games, the computer only uses the "
                    "scores from your last 10 games to compute your average."});
     t[17] = lines({"Functions are one of the most important ideas in mathematics.  In Fendorra you learn about them "
@@ -60,10 +60,10 @@ GlossaryBook makeBook() {
     t[19] = lines({"1. Practise a function under Individual Function Practice before you move up to the level that "
                    "adds it.",
                    "", "2. When a level seems easy, move up to the next level.", "",
-                   "4. Play the Combat! version with a friend.", "", "5. Keep practising.  Your scores will climb.", "",
-                   "6. Try the time trial game under the Options menu.", "",
-                   "7. Look for functional relationships in the numbers you see every day.", "",
-                   "8. Pass the game on to your friends."});
+                   "3. Play the Combat! version with a friend.", "", "4. Keep practising.  Your scores will climb.", "",
+                   "5. Try the time trial game under the Options menu.", "",
+                   "6. Look for functional relationships in the numbers you see every day.", "",
+                   "7. Pass the game on to your friends."});
     t[20] = lines({"Combat! is a two-player, head-to-head version of the Fendorra game.", "",
                    "The \"Q Player\" presses the \"Q\" key and the \"P Player\" presses the \"P\" key when they know "
                    "the answer.",
@@ -72,6 +72,21 @@ GlossaryBook makeBook() {
                    "", "Click \"Skip Problem\" to skip a problem nobody can answer.", "",
                    "A correct answer is worth 1 point; for an incorrect answer one point is deducted.", "",
                    "The first player to reach 5 points wins."});
+    // Two words of the rules that a player may not know: functions 15 to 20.
+    t[21] = lines({"We usually write numbers in base ten: each place is worth ten times the place to its right "
+                   "(ones, tens, hundreds).",
+                   "", "In base three each place is worth three times the place to its right: ones, threes, nines.  "
+                   "Only the digits 0, 1 and 2 are used.",
+                   "e.g. 5 in base three is 12: one three and two ones (3 + 2 = 5).",
+                   "", "In base four the places are ones, fours and sixteens; in base five they are ones, fives and "
+                   "twenty-fives.",
+                   "e.g. 9 in base four is 21 (two fours and one one).  9 in base five is 14 (one five and four "
+                   "ones)."});
+    t[22] = lines({"The largest prime number that is not bigger than x is the first prime number you meet when you "
+                   "count down from x.  If x is a prime number itself, it is x.",
+                   "", "e.g. For x = 10 it is 7.  For x = 13 it is 13.  For x = 21 it is 19.",
+                   "", "It is not the largest prime factor of x: the largest prime factor of 10 is 5, but the largest "
+                   "prime number that is not bigger than 10 is 7."});
     return b;
 }
 

@@ -264,7 +264,7 @@ void SeriesForm::placeSharedControls() {
     const int top = kBoardHeight - 30;
     const std::pair<QLabel*, std::pair<int, int>> places[] = {
         {game_level_label, {6, 150}},   {Problem_number_label, {160, 124}}, {average_score_label, {288, 146}},
-        {time_bonus, {438, 120}},       {score_label, {562, 86}},           {total_game_score_label, {652, 104}}};
+        {time_bonus, {438, 110}},       {score_label, {550, 84}},           {total_game_score_label, {636, 122}}};
     for (const auto& [label, place] : places) label->setGeometry(place.first, top, place.second, 26);
     // The start button and the game-over panel lie above everything else.
     start_background_panel->raise();
@@ -312,7 +312,11 @@ void SeriesForm::buildMenus() {
 
     auto* glossary = new QMenu(QStringLiteral("Glossary"), this);
     glossary->setObjectName("glossary_menu");
-    const std::pair<const char*, int> terms[] = {{"Factors", 7}, {"Prime Numbers", 12}, {"Remainders", 14}};
+    const std::pair<const char*, int> terms[] = {{"Factors", 7},
+                                                 {"Prime Numbers", 12},
+                                                 {"Remainders", 14},
+                                                 {"Number Bases", 22},
+                                                 {"Largest Prime Not Bigger Than x", 23}};
     for (const auto& [caption, t] : terms) {
         QAction* a = glossary->addAction(QString::fromLatin1(caption));
         a->setObjectName("glossary_item");
@@ -358,6 +362,8 @@ void SeriesForm::resetProblem() {
                                                       formula_label, puzzle_square_yellow, puzzle_square_yellow_combat})
         w->hide();
     for (int place = 1; place <= 5; ++place) Big_red_X[static_cast<std::size_t>(place)]->hide();
+    // Until the reveal ends the choices cannot be picked, whatever the last problem left.
+    setAnswersClickable(false);
     // The explanation belongs to the first problem only, even when that one was skipped.
     initial_instructions_textbox->hide();
 }
@@ -365,19 +371,21 @@ void SeriesForm::resetProblem() {
 void SeriesForm::drawProblem() {
     AppState& s = context().state;
     context().random.seed(seedFromSeconds(now()));
-    problem_ = functions::drawFunctionProblem(s.game_code, s.first_problem_demo, context().random);
+    // The demonstration waits for the player's first one-player game.
+    problem_ = functions::drawFunctionProblem(s.game_code, s.first_problem_demo && !isCombat(), context().random);
     const FunctionProblem& p = *problem_;
+    // Values run to four digits (3x² at x = 21 is 1323): a wide one gets a smaller font.
     for (int c = 0; c < 6; ++c) {
-        puzzle_square[static_cast<std::size_t>(c)]->setText(qs(plainForm(p.x[static_cast<std::size_t>(c)])));
-        puzzle_square[static_cast<std::size_t>(6 + c)]->setText(qs(plainForm(p.y[static_cast<std::size_t>(c)])));
+        setFittedText(puzzle_square[static_cast<std::size_t>(c)], qs(plainForm(p.x[static_cast<std::size_t>(c)])), 2);
+        setFittedText(puzzle_square[static_cast<std::size_t>(6 + c)], qs(plainForm(p.y[static_cast<std::size_t>(c)])), 2);
     }
     const int hidden = p.hidden_column - 1;
     QLabel* q = puzzle_square[static_cast<std::size_t>(6 + hidden)];
-    q->setText(QStringLiteral("?"));
+    setFittedText(q, QStringLiteral("?"), 2);
     setColours(q, kWhiteText, kYFill);
     setPanelColour(xy_back_shape[static_cast<std::size_t>(hidden)], kPanelWhite);
     for (int place = 1; place <= 5; ++place)
-        choice(place)->setText(qs(plainForm(p.choice_values[static_cast<std::size_t>(place - 1)])));
+        setFittedText(choice(place), qs(plainForm(p.choice_values[static_cast<std::size_t>(place - 1)])), 2);
 }
 
 void SeriesForm::startReveal() {
@@ -426,7 +434,8 @@ void SeriesForm::showColumn(int c) {
 
 void SeriesForm::showAnswerControls() {
     AppState& s = context().state;
-    if (s.first_problem_demo) {
+    // In combat the explanation would cover the combat panel and "Skip Problem".
+    if (s.first_problem_demo && !isCombat()) {
         s.first_problem_demo = false;
         // The explanation speaks of y = 2x: it only goes with a problem of that rule (a new
         // player who chose another level first gets that level's first problem without it).
@@ -455,6 +464,9 @@ void SeriesForm::setAnswersClickable(bool on) {
 
 void SeriesForm::showRule() {
     if (!problem_) return;
+    // The hidden y is written into the table, beside the rule that makes it.
+    setFittedText(puzzle_square[static_cast<std::size_t>(5 + problem_->hidden_column)],
+                  qs(plainForm(problem_->correct_answer)), 2);
     formula_label->setText(qs(problem_->formula_text));
     formula_label->show();
     formula_label->raise();
@@ -474,6 +486,7 @@ void SeriesForm::onSquareClicked(int k) {
     const int place = k - 11;
     ClickLabel* sq = choice(place);
     const SideGameState& g = game();
+    puzzle_square_yellow->hide();
     if (pointerOf(sq) != Pointer::hand || !problem_ || !g.problem_clock_running || !g.problem_open) {
         beep();
         return;

@@ -1,5 +1,6 @@
 #include "numprops/clues.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace zentaro {
@@ -26,10 +27,10 @@ ClueKeyword flagOf(ClueKeyword k) {
 constexpr std::array<ClueEntry, kClueWordCount> kClues{{
     {W::Odd, "odd", 10,
      "Odd numbers are counting numbers that cannot be evenly divided by the number two. \n"
-     "e.g. 1, 3, 5, 7, 9, 11, 13,15 , 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39, 41, 43, 45, 47, 49, etc.\n"},
+     "e.g. 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39, 41, 43, 45, 47, 49, etc.\n"},
     {W::Even, "even", 6,
      "Even numbers are numbers that can be evenly divided by the number two.\n"
-     "e.g. , 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42, 44, 46, 48,50,52,etc\n"},
+     "e.g. 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42, 44, 46, 48,50,52,etc\n"},
     {W::Cube, "cube", 4,
      "The cube of a number is the number raised to the third power.  Two cubed = 2 x 2 x 2=8.\n"
      "e.g. 1, 8, 27, 64\n"},
@@ -37,7 +38,7 @@ constexpr std::array<ClueEntry, kClueWordCount> kClues{{
      "Prime numbers are counting numbers that have exactly two factors.  \n"
      "e.g. 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61, 67, 71, 73, etc.\n"},
     {W::Square, "square", 15,
-     "A square number is number multiplied by itself.\n"
+     "A square number is a number multiplied by itself.\n"
      "e.g. 1, 4, 9, 16, 25, 36, 49, 64, 81\n"},
     {W::Factor, "factor", 7,
      "The factors of a number are the integers that can be divided into the number evenly.\n"
@@ -90,6 +91,15 @@ constexpr std::array<ClueEntry, kClueWordCount> kClues{{
     {W::Twice, "twice", 29, kDouble},
 }};
 
+constexpr std::array<ClueEntry, kGlossaryTermClueCount> kGlossaryTerms{{
+    {W::Product, "product", 13,
+     "A product is a number that is made by multiplying two numbers together.\n"
+     "e.g. The product of 2 and 3 is 6, because 2 x 3 = 6.\n"},
+    {W::Distance, "distance", 5,
+     "Distance is the number of units one number is away from another.  Distance is always positive.\n"
+     "e.g. 4 is a distance of 2 from 2 and also a distance of 2 from 6.\n"},
+}};
+
 char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool matchesAt(std::string_view text, std::size_t pos, std::string_view word) {
@@ -103,17 +113,28 @@ bool matchesAt(std::string_view text, std::size_t pos, std::string_view word) {
 
 const std::array<ClueEntry, kClueWordCount>& clueTable() { return kClues; }
 
-const ClueEntry& clueEntry(ClueKeyword keyword) { return kClues[static_cast<std::size_t>(keyword)]; }
+const std::array<ClueEntry, kGlossaryTermClueCount>& glossaryTermClues() { return kGlossaryTerms; }
 
-ClueList buildClueList(std::string_view text) {
-    ClueList list;
+const ClueEntry& clueEntry(ClueKeyword keyword) {
+    const auto k = static_cast<std::size_t>(keyword);
+    return k < kClueWordCount ? kClues[k] : kGlossaryTerms[k - kClueWordCount];
+}
+
+namespace {
+struct Found {
+    std::size_t position;
+    const ClueEntry* entry;
+};
+
+std::vector<Found> scanClues(std::string_view text, std::size_t most) {
+    std::vector<Found> list;
     std::array<bool, kClueWordCount> found{};
     auto flag = [&found](ClueKeyword k) -> bool& { return found[static_cast<std::size_t>(k)]; };
 
     // Start positions 1..L-3 (one-based): a word that begins in the last three characters is not
     // looked for, which only matters for a three-letter word at the very end.
     const std::size_t last = text.size() >= 3 ? text.size() - 3 : 0;
-    for (std::size_t pos = 0; pos < last && list.clue_count() < kMaxClues; ++pos) {
+    for (std::size_t pos = 0; pos < last && list.size() < most; ++pos) {
         for (const ClueEntry& entry : kClues) {
             if (!matchesAt(text, pos, entry.word)) continue;
             bool listed = false;
@@ -137,10 +158,43 @@ ClueList buildClueList(std::string_view text) {
                 if (listed) flag(flagOf(entry.keyword)) = true;
                 break;
             }
-            if (listed) list.clues.push_back(&entry);
+            if (listed) list.push_back(Found{pos, &entry});
             break; // no two keywords start at the same position
         }
     }
+    return list;
+}
+} // namespace
+
+ClueList buildClueList(std::string_view text) {
+    ClueList list;
+    for (const Found& f : scanClues(text, kMaxClues)) list.clues.push_back(f.entry);
+    return list;
+}
+
+ClueList buildShownClueList(std::string_view text) {
+    std::vector<Found> found = scanClues(text, text.size());
+    const std::size_t last = text.size() >= 3 ? text.size() - 3 : 0;
+    for (const ClueEntry& term : kGlossaryTerms) {
+        for (std::size_t pos = 0; pos < last; ++pos) {
+            if (!matchesAt(text, pos, term.word)) continue;
+            found.push_back(Found{pos, &term});
+            break; // each once
+        }
+    }
+    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.position < b.position; });
+    // Four boxes: the everyday words without a glossary entry ("between", "digits", "half", ...)
+    // give way first, the latest first; then the latest of the rest.
+    auto isEverydayWord = [](const Found& f) {
+        return f.entry->keyword >= W::Between && f.entry->keyword <= W::Twice;
+    };
+    while (found.size() > static_cast<std::size_t>(kMaxClues)) {
+        auto it = std::find_if(found.rbegin(), found.rend(), isEverydayWord);
+        if (it != found.rend()) found.erase(std::next(it).base());
+        else found.pop_back();
+    }
+    ClueList list;
+    for (const Found& f : found) list.clues.push_back(f.entry);
     return list;
 }
 

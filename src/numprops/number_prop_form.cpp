@@ -2,6 +2,7 @@
 
 #include "flask/flask_widget.h"
 #include "numprops/tovanix_glossary.h"
+#include "numprops/why_wrong.h"
 #include "shell/captions.h"
 #include "shell/pictures.h"
 #include "shell/shell_context.h"
@@ -22,6 +23,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <set>
+
 namespace zentaro {
 
 namespace {
@@ -31,13 +34,23 @@ const QColor kCubeFill(0, 255, 0);
 const QColor kSquareText(255, 255, 0);
 const QColor kSquareFill(255, 0, 255);
 const QColor kCyan(0, 255, 255);
-const QColor kRed(255, 0, 0);
+// A wrong answer: white on dark red, so the child can still read what was picked (7.7 : 1).
+const QString kWrongBoxStyle = QStringLiteral(
+    "QCheckBox, QCheckBox:disabled { background: rgb(170,0,0); color: white; }");
+const QString kWrongAnswerStyle = QStringLiteral(
+    "QLineEdit, QLineEdit:disabled { background: rgb(170,0,0); color: white; }");
+// Messages in red stand on a pale back of their own: red on the blue board is hard to read.
+const QString kRedMessageStyle = QStringLiteral("color: rgb(160,0,0); background: rgb(255,240,240);"
+                                                " border-radius: 4px; padding: 0px 4px;");
 
 // The cube (square 0) at the start of each problem; the riddle panel widens it.
 const QRect kCube(310, 52, 46, 46);
 constexpr int kRiddleHeight = 60;
 constexpr int kWidenBy = 360;
 constexpr int kWidenSteps = 20;
+// The riddle keeps clear of the panel's edges and rounded corners.
+constexpr int kRiddleMarginX = 12;
+constexpr int kRiddleMarginY = 4;
 // The five purple squares, left to right.
 constexpr int kSquareTop = 128;
 constexpr int kSquareWidth = 56;
@@ -51,7 +64,7 @@ constexpr int kCompositeBox = 3;
 
 const QString kLevelOneDefinitions = QStringLiteral(
     "Even numbers are numbers that can be evenly divided by the number two.\n"
-    "e.g. , 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, etc.\n"
+    "e.g. 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, etc.\n"
     "\n"
     "Odd numbers are numbers that aren't even.\n"
     "\n"
@@ -65,6 +78,8 @@ const QString kLevelOneDefinitions = QStringLiteral(
 constexpr int kMaxAnswerDigits = 2;
 
 std::optional<std::filesystem::path> g_riddle_folder;
+// Riddle files whose damaged lines the player has been told of in this run.
+std::set<std::filesystem::path> g_damage_told;
 int g_widening_pause_ms = 50;
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
@@ -113,11 +128,11 @@ void NumberPropForm::setWideningPauseMs(int ms) { g_widening_pause_ms = ms; }
 int NumberPropForm::riddleFontSize(const QString& text) {
     // 12 points, or 10 for a long riddle; smaller still if the panel would clip it.
     int points = text.size() > 150 ? 10 : 12;
-    const int width = kCube.width() + kWidenBy - 8;
+    const int width = kCube.width() + kWidenBy - 2 * kRiddleMarginX;
     while (points > 7) {
         const QFontMetrics fm(arialFont(points, true));
         const QRect need = fm.boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap | Qt::AlignCenter, text);
-        if (need.height() <= kRiddleHeight - 4) break;
+        if (need.height() <= kRiddleHeight - 2 * kRiddleMarginY) break;
         --points;
     }
     return points;
@@ -143,14 +158,18 @@ SideGameSetup NumberPropForm::setupFor(const AppState& s) {
     return setup;
 }
 
+namespace {
+// Only game_codes -1..7 reach this screen; anything else (a damaged log line) plays level one,
+// with level one's clock and bonus: the level is set before its constants are read.
+const AppState& withValidLevel(AppState& s) {
+    if (!propertiesLevelForGameCode(s.game_code)) s.game_code = -1;
+    return s;
+}
+} // namespace
+
 NumberPropForm::NumberPropForm(ShellContext& context)
-    : SideGameScreen(context, "number_prop_form", setupFor(context.state)),
+    : SideGameScreen(context, "number_prop_form", setupFor(withValidLevel(context.state))),
       level_(propertiesLevelForGameCode(context.state.game_code)) {
-    if (!level_) {
-        // Only game_codes -1..7 reach this screen; anything else plays level one.
-        context.state.game_code = -1;
-        level_ = propertiesLevelForGameCode(-1);
-    }
     // Combat is only played on its levels; a restored or stale choice falls back.
     if (context.state.combat_game && !combatLevel(context.state.game_code)) chooseGameKind(context.state, GameKind::ten_problem);
     buildControls();
@@ -160,6 +179,21 @@ NumberPropForm::NumberPropForm(ShellContext& context)
     riddles_ = loadRiddleTableWithFallback(g_riddle_folder.value_or(std::filesystem::path{}));
     riddles_missing_ = riddleLevel() && !riddles_.loaded;
     finishLoad();
+    std::error_code ec;
+    const std::filesystem::path shown = std::filesystem::absolute(riddles_.path, ec);
+    if (riddleLevel() && riddles_.loaded && riddles_.table.skipped_lines > 0 &&
+        g_damage_told.insert(ec ? riddles_.path : shown).second) {
+        // Said once, on the first riddle level played; the game goes on with the lines it could read.
+        const int n = riddles_.table.skipped_lines;
+        context.dialogs.message(
+            Dialogs::Icon::information, QStringLiteral("Riddle file"),
+            QString::number(n) + (n == 1 ? QStringLiteral(" line") : QStringLiteral(" lines")) +
+                QStringLiteral(" of the riddle file \"") + qs(std::string(kRiddleFileName)) +
+                QStringLiteral("\" could not be read and ") + (n == 1 ? QStringLiteral("is") : QStringLiteral("are")) +
+                QStringLiteral(" left out.  The game goes on with the other ") + QString::number(riddles_.table.size()) +
+                QStringLiteral(" riddles.\n(") + QString::fromStdString((ec ? riddles_.path : shown).string()) +
+                QStringLiteral(")"));
+    }
     if (riddles_missing_) {
         // The riddle levels cannot start without their file; the other levels still play.
         start_image->hide();
@@ -264,8 +298,12 @@ void NumberPropForm::buildControls() {
     wrong_answer_label = makeLabel(b, "wrong_answer_label", QString(), QRect(4, 116, 346, 46), arialFont(10, true),
                                    QColor(200, 0, 0), Qt::AlignRight | Qt::AlignVCenter);
     wrong_answer_label->setWordWrap(true);
-    entry_problem_label = makeLabel(b, "entry_problem_label", QString(), QRect(360, 188, 300, 22), arialFont(10, true),
-                                    QColor(200, 0, 0));
+    wrong_answer_label->setStyleSheet(kRedMessageStyle);
+    // Beside ERASE, clear of the player labels that combat shows below.
+    entry_problem_label = makeLabel(b, "entry_problem_label", QString(), QRect(438, 154, 236, 28), arialFont(10, true),
+                                    QColor(160, 0, 0));
+    entry_problem_label->setWordWrap(true);
+    entry_problem_label->setStyleSheet(kRedMessageStyle);
     for (QWidget* w : std::initializer_list<QWidget*>{type_in_answer_label, type_in_answer_label_2, answer_textbox,
                                                       OK_command, erase_command, wrong_answer_label,
                                                       entry_problem_label})
@@ -300,6 +338,14 @@ void NumberPropForm::buildControls() {
         entry_problem_label->hide();
         answer_textbox->setFocus();
     });
+
+    // One short line under the board: why the last wrong pick was wrong.
+    why_wrong_label = makeLabel(b, "why_wrong_label", QString(), QRect(14, 402, 496, 52), arialFont(11, true),
+                                QColor(20, 20, 90), Qt::AlignCenter);
+    why_wrong_label->setWordWrap(true);
+    why_wrong_label->setStyleSheet(
+        QStringLiteral("background: rgb(255,250,205); border: 1px solid rgb(200,170,60); border-radius: 6px;"));
+    why_wrong_label->hide();
 
     // Beside the riddle, clear of the clue boxes; on level nine at the left.
     correct_image->setGeometry(level() == 9 ? 60 : 584, level() == 9 ? 200 : 100, 80, 80);
@@ -371,6 +417,7 @@ QString NumberPropForm::screenTitle() const {
 
 void NumberPropForm::resetProblem() {
     wrong_answer_label->hide();
+    why_wrong_label->hide();
     puzzle_square_yellow_combat->hide();
     puzzle_square_yellow->hide();
     for (QTextEdit* t : show_explanation_textbox) t->hide();
@@ -391,6 +438,7 @@ void NumberPropForm::resetProblem() {
     for (int k = 1; k <= 5; ++k) Big_red_X[static_cast<std::size_t>(k)]->hide();
     placeSquare(0, kCube);
     QLabel* cube = puzzle_square[0];
+    cube->setContentsMargins(0, 0, 0, 0);
     cube->setFont(arialFont(30));
     cube->setText(QStringLiteral("?"));
     setColours(cube, kCubeText, kCubeFill);
@@ -398,6 +446,8 @@ void NumberPropForm::resetProblem() {
         setColours(puzzle_square[static_cast<std::size_t>(k)], kSquareText, kSquareFill);
         puzzle_square[static_cast<std::size_t>(k)]->setFont(arialFont(18, true));
     }
+    // Until the reveal ends the choices cannot be picked, whatever the last problem left.
+    for (int k = 1; k <= 5; ++k) setPointer(puzzle_square[static_cast<std::size_t>(k)], Pointer::no_drop);
     answer_textbox->clear();
     answer_textbox->setStyleSheet(QStringLiteral("background: white;"));
     answer_textbox->setEnabled(true);
@@ -496,6 +546,7 @@ void NumberPropForm::widenRiddlePanel() {
     }
     r = QRect(kCube.left() - kWidenBy / 2, kCube.top(), kCube.width() + kWidenBy, kRiddleHeight);
     setRiddlePanel(r);
+    cube->setContentsMargins(kRiddleMarginX, kRiddleMarginY, kRiddleMarginX, kRiddleMarginY);
     cube->setFont(arialFont(riddleFontSize(text), true));
     cube->setText(text);
 }
@@ -609,20 +660,30 @@ void NumberPropForm::onPropertyClicked(int i) {
     QCheckBox* box = property_boxes[static_cast<std::size_t>(i)];
     const SideGameState& g = gameState();
     if (box_clicked_[static_cast<std::size_t>(i)] || !g.problem_clock_running || !g.problem_open) {
-        // The box keeps the look it had; only the message and a beep answer.
+        // The box keeps the look it had; a beep answers, and while the number is still open
+        // the message, in place of the standing instruction (the two share one line).
         box->setChecked(box_clicked_[static_cast<std::size_t>(i)] && propertyHolds(i));
-        say(QStringLiteral("Please click on another checkbox."));
         beep();
+        if (g.problem_clock_running && g.problem_open) {
+            instruction_two_label->hide();
+            say(QStringLiteral("Please click on another checkbox."));
+        }
         return;
+    }
+    // An accepted click brings the standing instruction back.
+    if (instruction_label->text() == QLatin1String("Please click on another checkbox.")) {
+        instruction_label->clear();
+        instruction_two_label->show();
     }
     box_clicked_[static_cast<std::size_t>(i)] = true;
     setPointer(box, Pointer::no_drop);
     if (!propertyHolds(i)) {
         context().sounds.play(Cue::error);
         box->setChecked(false);
-        box->setStyleSheet(QStringLiteral("background: %1;").arg(kRed.name()));
+        box->setStyleSheet(kWrongBoxStyle);
         box->setEnabled(false);
         wrongAnswerPenalty();
+        if (problem_) sayWhyWrong(propertyWhyWrong(problem_->drawn_value, static_cast<PropertyBox>(i)));
         return;
     }
     box->setChecked(true);
@@ -648,15 +709,19 @@ void NumberPropForm::onPropertyClicked(int i) {
 
 void NumberPropForm::onSquareClicked(int k) {
     if (!fiveChoices()) return;
+    puzzle_square_yellow->hide();
     QLabel* sq = puzzle_square[static_cast<std::size_t>(k)];
+    const SideGameState& g = gameState();
     if (k == 0 || pointerOf(sq) != Pointer::hand) {
         beep();
+        // A closed problem keeps its line ("Please click on next problem button.").
+        const bool closed = !g.presentation_running && !g.problem_clock_running;
+        if (closed) return;
         if (k == 0) sayOnYellow(QStringLiteral("Please click one of the five purple squares."));
-        else if (isCombat()) sayOnYellow(QStringLiteral("You must type in P or Q"));
+        else if (isCombat()) sayOnYellow(waitingInstruction());
         else sayOnYellow(QStringLiteral("Please wait until all choices are visible."));
         return;
     }
-    const SideGameState& g = gameState();
     if (!problem_ || !g.problem_clock_running || !g.problem_open) return;
     puzzle_square_yellow->hide();
     context().sounds.play(Cue::click);
@@ -670,6 +735,9 @@ void NumberPropForm::onSquareClicked(int k) {
             combatMiss(false);
         } else {
             wrongAnswerPenalty();
+            // In combat the line would help the player who may steal; alone it teaches.
+            const int chosen = problem_->choices.choice_values[static_cast<std::size_t>(k - 1)];
+            sayWhyWrong(riddleWhyWrong(problem_->riddle_text, problem_->correct_answer, chosen));
         }
         return;
     }
@@ -713,7 +781,7 @@ void NumberPropForm::submitTypedAnswer() {
     if (value != problem_->correct_answer) {
         context().sounds.play(Cue::error);
         if (isCombat()) {
-            answer_textbox->setStyleSheet(QStringLiteral("background: red;"));
+            answer_textbox->setStyleSheet(kWrongAnswerStyle);
             combatMiss(false);
             return;
         }
@@ -722,8 +790,10 @@ void NumberPropForm::submitTypedAnswer() {
                                     qs(signSlot(problem_->correct_answer)) + QStringLiteral("."));
         wrong_answer_label->show();
         say(QStringLiteral("Please click on next problem button."));
-        answer_textbox->setStyleSheet(QStringLiteral("background: red;"));
+        answer_textbox->setStyleSheet(kWrongAnswerStyle);
         wrongAnswerPenalty(true);
+        // The answer is named above already; a broken condition is worth a line of its own.
+        sayWhyWrong(riddleConditionBroken(problem_->riddle_text, problem_->correct_answer, value));
         return;
     }
     if (isCombat()) combatRight();
@@ -732,6 +802,13 @@ void NumberPropForm::submitTypedAnswer() {
         markSolved();
     }
     context().sounds.play(Cue::tada);
+}
+
+void NumberPropForm::sayWhyWrong(const std::string& line) {
+    if (line.empty()) return;
+    why_wrong_label->setText(qs(line));
+    why_wrong_label->show();
+    why_wrong_label->raise();
 }
 
 bool NumberPropForm::eventFilter(QObject* watched, QEvent* event) {

@@ -59,6 +59,7 @@ public:
     QLabel* type_in_answer_label_2 = nullptr;
     QLabel* wrong_answer_label = nullptr;
     QLabel* entry_problem_label = nullptr;  // a refused typed answer says why here
+    QLabel* why_wrong_label = nullptr;      // under the board: why the last pick was wrong
     QFrame* puzzle_square_yellow = nullptr;
     QFrame* puzzle_square_yellow_combat = nullptr;
     std::array<QAction*, 9> level_items{};
@@ -97,6 +98,7 @@ private:
     bool typedAnswer() const { return level_->answer_by == PropertiesAnswerMode::TypedNumber; }
     bool propertyHolds(int box) const;
     void openGlossary(int topic);
+    void sayWhyWrong(const std::string& line);
 
     const PropertiesLevel* level_;
     RiddleLoadResult riddles_;

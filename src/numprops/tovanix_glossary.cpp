@@ -16,7 +16,7 @@ GlossaryBook makeBook() {
     b.titles = glossaryTitles(QStringLiteral("Two-digit Numbers"));
     auto& t = b.texts;
     t[0] = lines({"Composite numbers are counting numbers that can be divided evenly by a number other than themselves "
-                  "and one..  They consist of all the non-prime numbers except one.  ",
+                  "and one.  They consist of all the non-prime numbers except one.  ",
                   "e.g. 4, 6, 8, 9, 10, 12, 14, 15, 16, 18, 20, 21, 22, 24, 25, 26, 27, 28, 30, 32, 33, 34, 35, etc."});
     t[1] = lines({"Consecutive numbers are numbers that come next to each other in a series.",
                   "Consecutive Counting Numbers: 2, 3, 4.  Consecutive even numbers: 2,4,6.  Consecutive square "
@@ -30,10 +30,10 @@ GlossaryBook makeBook() {
     t[3] = lines({"Cubes are the product of a number multiplied by itself twice.", "",
                   "The cube of the number two is eight.", "2 x 2 x 2 = 8", "", "Cubes to 99:", "1, 8, 27, 64"});
     t[4] = lines({"Distance is the number of units one number is away from another.  Distance is always positive.", "",
-                  "The number four is a distance of two away from the number two and also a distance of two away form "
+                  "The number four is a distance of two away from the number two and also a distance of two away from "
                   "the number six."});
     t[5] = lines({"Even numbers are numbers that can be evenly divided by the number two.",
-                  "e.g. , 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42, 44, 46, "
+                  "e.g. 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42, 44, 46, "
                   "48,50,52,etc."});
     t[6] = lines({"The factors of a number are the integers that can be divided into the number evenly.",
                   "e.g.  Factors of  6  are 1,2,3,6.   Factors of  12  are 1,2,3,4,6,12.  Factors of  4 are 1,2,4.", "",
@@ -44,13 +44,14 @@ GlossaryBook makeBook() {
                   "composite numbers.",
                   "", "The Non-prime Numbers to 99:", "1, 4, 6, 8, 9, 10, 12, 14, 15, 16, 18, 20, 21, 22, 24, 25, 26, 27, 28, 30, 32, 33, 34, 35, 36, 38, 39, 40, 42, 44, 45, 46, 48, 49, 50, 51, 52, 54, 55, 56, 57, 58, 60, 62, 63, 64, 65, 66, 68, 69, 70, 72, 74, 75, 76, 77, 78, 80, 81, 82, 84, 85, 86, 87, 88, 90, 91, 92, 93, 94, 95, 96, 98, 99"});
     t[9] = lines({"Odd numbers are counting numbers that cannot be evenly divided by the number two. ",
-                  "e.g. 1, 3, 5, 7, 9, 11, 13,15 , 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39, 41, 43, 45, 47, 49, "
+                  "e.g. 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39, 41, 43, 45, 47, 49, "
                   "etc."});
     t[10] = lines({"A one-digit counting number is a counting number with one digit.", "e.g  1, 2, 3, 4, 5, 6, 7, 8, 9",
                    "", "The digits are the ten signs we write numbers with: 0, 1, 2, 3, 4, 5, 6, 7, 8 and 9.  The "
                    "number 7 is written with one digit.  The number 35 is written with two digits, 3 and 5."});
-    t[11] = lines({"Prime numbers are counting numbers that have exactly two factors.  With the exception of the "
-                   "number one, they can only be divided by themselves and the number one.",
+    t[11] = lines({"Prime numbers are counting numbers that have exactly two factors: the number one and the number "
+                   "itself.  They can only be divided evenly by themselves and by one.",
+                   "", "The number one is not a prime number: it has only one factor.",
                    "", "The Prime Numbers to 99:",
                    "2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61, 67, 71, 73, 79, 83, 89, 97"});
     t[12] = lines({"A product is a number that is made by multiplying two numbers together."});
@@ -58,8 +59,8 @@ GlossaryBook makeBook() {
                    "When five is divided by two, the remainder is one. 5 / 2 = 2 with a remainder of 1.",
                    "", "When six is divided by two, the remainder is zero.", "6 / 2  = 3 with a remainder of 0"});
     t[14] = lines({"A square number is the product of a number multiplied by itself.", "", "The square of two is four.",
-                   "2 x 2 = 4", "", "Squares Numbers to 99:", "1, 4, 9, 16, 25, 36, 49, 64, 81"});
-    t[15] = lines({"Two-digit numbers are the counting numbers with more than one digit.", "",
+                   "2 x 2 = 4", "", "Square Numbers to 99:", "1, 4, 9, 16, 25, 36, 49, 64, 81"});
+    t[15] = lines({"Two-digit numbers are the counting numbers from 10 to 99.", "",
                    "Two-digit Numbers to 99:", "10, 11, 12, 13, 14, ...,99", "",
                    "A two-digit number is written with two digits, like 10 (a 1 and a 0) or 47 (a 4 and a 7).  The "
                    "smallest two-digit number is 10 and the largest is 99."});
@@ -72,8 +73,8 @@ GlossaryBook makeBook() {
                    "solution .",
                    "", "RANKS",
                    "Every time you play a game, the computer remembers your score.  The scores for each level "
-                   "correspond to a rank.  For example, if you score 1230 on Level 3 of the four-number problems, your "
-                   "rank for that game will be 'Quixelan.'  You also receive a rank for the average of your scores for "
+                   "correspond to a rank.  For example, if you score 1230 in a ten-problem game of level 3, your rank "
+                   "for that game will be 'Quixelan.'  You also receive a rank for the average of your scores for "
                    "each level of each of the games.  If you've played more than 10 games, the computer only uses the "
                    "scores from your last 10 games to compute your average."});
     t[17] = lines({"1. To improve your ability to solve word problems.", "",

@@ -19,7 +19,7 @@ const std::array<std::string, kRankCount> kTenProblemCaptions{
     "  1100   MATH PRO",    "  1150   MATH WHIZ", "  1200   MATH GENIUS", "  1230   QUIXELAN"};
 const std::array<std::string, kRankCount> kTimeTrialCaptions{
     "   0   NOVICE",          "  150   LEARNER",     "  300   VETERAN",     "    450   CALCULATOR",
-    "    600   MATH PRO",     "    750   MATH WHIZ", "  1000   MATH GENIUS", "  1250   QUIXELN"};
+    "    600   MATH PRO",     "    750   MATH WHIZ", "  1000   MATH GENIUS", "  1250   QUIXELAN"};
 
 int clampIndex(int i) { return std::clamp(i, 0, kRankCount - 1); }
 

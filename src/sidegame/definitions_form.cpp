@@ -26,7 +26,8 @@ std::array<QString, kGlossaryTopics> glossaryTitles(const QString& topic16_title
             QStringLiteral("One-digit Counting Number"), QStringLiteral("Prime Numbers"), QStringLiteral("Product"),
             QStringLiteral("Remainder After Division"), QStringLiteral("Square Numbers"), topic16_title,
             QStringLiteral("Scoring"), QStringLiteral("Why Play?"), QStringLiteral("Benchmark Numbers"),
-            QStringLiteral("Hints and Strategies"), QStringLiteral("Combat! Game Instructions")};
+            QStringLiteral("Game Tips and Strategies"), QStringLiteral("Combat! Game Instructions"),
+            QStringLiteral("Number Bases"), QStringLiteral("Largest Prime Not Bigger Than x")};
 }
 
 DefinitionsForm::DefinitionsForm(ShellContext& context, const GlossaryBook& book, int topic)
@@ -35,23 +36,16 @@ DefinitionsForm::DefinitionsForm(ShellContext& context, const GlossaryBook& book
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kWidth, kHeight);
     setGradientBackground(this, QColor(255, 250, 215), QColor(255, 225, 150), kHeight);
-    const int index = topic - 1;
-    const bool known = index >= 0 && index < kGlossaryTopics;
-    const QString title = known ? book.titles[static_cast<std::size_t>(index)] : QString();
-    // Help texts carry their own title; the terms keep the window's name.
-    setWindowTitle(topic > 16 && known ? title : QStringLiteral("Glossary"));
-
-    definition_label_ = makeLabel(this, "definition_label", title, QRect(20, 8, kWidth - 40, 34),
+    definition_label_ = makeLabel(this, "definition_label", QString(), QRect(20, 8, kWidth - 40, 34),
                                   arialFont(16, true), QColor(0, 60, 170), Qt::AlignCenter);
     explanation_ = new QTextEdit(this);
     explanation_->setObjectName("explanation_textbox");
-    explanation_->setProperty("index", topic);
     explanation_->setGeometry(32, 47, 337, 251);
     explanation_->setFont(arialFont(12));
     explanation_->setReadOnly(true);
     explanation_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     explanation_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    explanation_->setPlainText(known ? book.texts[static_cast<std::size_t>(index)] : QString());
+    showTopic(book, topic);
 
     ok_ = makeButton(this, "OK_command", QStringLiteral("OK"), QRect(kWidth / 2 - 45, 310, 90, 36), arialFont(13, true));
     ok_->setCursor(handCursor());
@@ -62,11 +56,26 @@ DefinitionsForm::DefinitionsForm(ShellContext& context, const GlossaryBook& book
     });
 }
 
+void DefinitionsForm::showTopic(const GlossaryBook& book, int topic) {
+    topic_ = topic;
+    const int index = topic - 1;
+    const bool known = index >= 0 && index < kGlossaryTopics;
+    const QString title = known ? book.titles[static_cast<std::size_t>(index)] : QString();
+    // Help texts carry their own title; the terms keep the window's name.
+    const bool help_text = topic > 16 && topic <= kHelpTopicLast;
+    setWindowTitle(help_text && known ? title : QStringLiteral("Glossary"));
+    definition_label_->setText(title);
+    explanation_->setProperty("index", topic);
+    explanation_->setPlainText(known ? book.texts[static_cast<std::size_t>(index)] : QString());
+}
+
 DefinitionsForm* DefinitionsForm::current() { return g_open.data(); }
 
 DefinitionsForm* DefinitionsForm::open(ShellContext& context, const GlossaryBook& book, int topic, QWidget* beside) {
     context.state.glossary_topic = topic;
     if (g_open) {
+        // A topic chosen while the window is open replaces the one it shows.
+        g_open->showTopic(book, topic);
         g_open->show();
         g_open->raise();
         g_open->activateWindow();

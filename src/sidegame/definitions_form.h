@@ -16,10 +16,12 @@ namespace zentaro {
 
 class ShellContext;
 
-inline constexpr int kGlossaryTopics = 21;
+// Topics 1..16 are terms, 17..21 help texts; fendorra adds two terms of its rules, 22 and 23.
+inline constexpr int kGlossaryTopics = 23;
+inline constexpr int kHelpTopicLast = 21;
 
 struct GlossaryBook {
-    // Titles and texts of topics 1..21 at [topic - 1]; an empty text is a topic this program
+    // Titles and texts of topics 1..23 at [topic - 1]; an empty text is a topic this program
     // never opens.
     std::array<QString, kGlossaryTopics> titles;
     std::array<QString, kGlossaryTopics> texts;
@@ -39,12 +41,14 @@ public:
     QPushButton* okButton() const { return ok_; }
 
     // Opens the window with `topic` (setting AppState glossary_topic), beside `beside`.
-    // When the window is already open it is brought forward with the topic it shows.
+    // When the window is already open it is brought forward showing the topic chosen now.
     static DefinitionsForm* open(ShellContext& context, const GlossaryBook& book, int topic, QWidget* beside);
     // The window that is open, if any.
     static DefinitionsForm* current();
 
 private:
+    void showTopic(const GlossaryBook& book, int topic);
+
     ShellContext& context_;
     int topic_;
     QLabel* definition_label_ = nullptr;

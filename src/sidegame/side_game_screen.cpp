@@ -326,7 +326,11 @@ void SideGameScreen::finishReveal() {
     game_.presentation_running = false;
     presentation_.stop();
     const bool answering = combat_.anyoneAnswering();
-    if (!answering) instruction_label->setText(QStringLiteral("Please click on the correct answer."));
+    if (!answering) {
+        // A refusal during the reveal left its yellow back: the standing line has none.
+        instruction_label->setStyleSheet(QString());
+        instruction_label->setText(QStringLiteral("Please click on the correct answer."));
+    }
     if (s.combat_game) {
         for (QLabel* l : {p_player_label, q_player_label, p_player_score_label, q_player_score_label}) l->show();
         if (!answering) {
@@ -380,8 +384,9 @@ void SideGameScreen::trialAndBonusClocks() {
     const double t = sinceAnswerable();
     if (s.time_trial) {
         const int left = trialSecondsLeft(s.trial_seconds, game_.trial_elapsed_seconds, t);
+        // Once the clock is used up the problem under way still counts, and it is the last one.
         Problem_number_label->setText(left > 0 ? QStringLiteral("Time Left") + qs(signSlot(left))
-                                               : QStringLiteral("Time Left 0"));
+                                               : QStringLiteral("Last problem!"));
     }
     if (!game_.time_bonus_lost && game_.problem_open && t < setup_.bonus.window_seconds) {
         game_.time_bonus_points = timeBonus(setup_.bonus, t);
@@ -411,7 +416,8 @@ void SideGameScreen::closeProblem(bool add_score) {
             s.game_mode == 1 ? QStringLiteral("Average Score") + qs(signSlot(game_.total_score / game_.problem_index))
                              : QString());
         average_score_label->show();
-        total_game_score_label->setText(QStringLiteral("Total Score ") + qs(signSlot(game_.total_score)));
+        // A long time trial can pass 10000 points: the caption shrinks rather than being cut.
+        setFittedText(total_game_score_label, QStringLiteral("Total Score ") + qs(signSlot(game_.total_score)));
     }
     const GameEndInput end{s.game_mode, game_.problem_index, game_.trial_elapsed_seconds, s.trial_seconds,
                            combat_.p_score, combat_.q_score};
@@ -512,6 +518,25 @@ void SideGameScreen::buzzKey(Player p) {
     onBuzzedIn(p);
 }
 
+QString SideGameScreen::stealInstruction(Player missed, bool timed_out) const {
+    const QChar other = QChar(playerLetter(otherPlayer(missed)));
+    if (timed_out)
+        return QStringLiteral("Sorry, Player ") + QChar(playerLetter(missed)) + QStringLiteral(", you took too long.  Player ") +
+               other + QStringLiteral(" may steal: press \"") + other + QStringLiteral("\".");
+    return QStringLiteral("Player ") + other + QStringLiteral(" may steal: press the \"") + other +
+           QStringLiteral("\" key if you see the answer.");
+}
+
+QString SideGameScreen::waitingInstruction() const {
+    // Nobody is answering: before a buzz either player may press a key; during a steal only one.
+    if (combat_.steal_running) {
+        const QChar who = QChar(playerLetter(combat_.mayBuzz(Player::P) ? Player::P : Player::Q));
+        return QStringLiteral("Only Player ") + who + QStringLiteral(" may answer now: press the \"") + who +
+               QStringLiteral("\" key.");
+    }
+    return QStringLiteral("You must type in P or Q");
+}
+
 QString SideGameScreen::buzzInstruction(Player p) const {
     return QStringLiteral("Player ") + QChar(playerLetter(p)) + QStringLiteral(" please click on the correct answer.");
 }
@@ -547,6 +572,9 @@ void SideGameScreen::combatMiss(bool timed_out) {
         skip_problem_command->show();
         skip_problem_command->setEnabled(true);
         skip_problem_command->setFocus();
+        // The top line names who may act now: the other player, who may steal.
+        instruction_label->setStyleSheet(QString());
+        say(stealInstruction(p, timed_out));
         onStealOpened(timed_out);
         setPlayerLabelsGrey(other, false);
         key_preview_ = true;
@@ -653,6 +681,13 @@ bool SideGameScreen::eventFilter(QObject* watched, QEvent* event) {
          watched == q_player_score_label)) {
         beep();
         return true;
+    }
+    if (event->type() == QEvent::KeyPress && isCombat()) {
+        // A buzzer key held a moment too long repeats: the repeats are no buzz and no answer.
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (key->isAutoRepeat() && (key->key() == Qt::Key_P || key->key() == Qt::Key_Q) && w && w->window() == this)
+            return true;
     }
     if (event->type() == QEvent::KeyPress && key_preview_) {
         auto* w = qobject_cast<QWidget*>(watched);

@@ -141,6 +141,10 @@ protected:
     // Combat: the answering player may now answer (type-in controls, pointers).
     virtual void onBuzzedIn(Player p) { (void)p; setAnswersClickable(true); }
     virtual QString buzzInstruction(Player p) const;
+    // Combat: the top line after `missed` missed and the other player may steal.
+    QString stealInstruction(Player missed, bool timed_out) const;
+    // Combat: what a click on an answer says while nobody is answering and the problem is live.
+    QString waitingInstruction() const;
     // Combat: the answer entry is turned off (a miss, the steal clock ran out, a skip).
     virtual void disableAnswerEntry() {}
     // Combat: the first miss opened the steal (timed_out: the miss was a time-out).

@@ -99,6 +99,9 @@ TEST_F(FendorraCombatTest, TwoMissesShowTheSolution) {
     EXPECT_TRUE(skip(s)->isEnabled());
     EXPECT_TRUE(s->combat().steal_running);
     EXPECT_FALSE(shown(s, "formula_label"));
+    // During the steal the top line names the player who may act.
+    EXPECT_EQ(text(s, "instruction_label"),
+              QStringLiteral("Player Q may steal: press the \"Q\" key if you see the answer."));
     QTest::keyClick(s, Qt::Key_Q);
     ASSERT_TRUE(s->combat().q_answering);
     EXPECT_FALSE(shown(skip(s)));
@@ -119,6 +122,8 @@ TEST_F(FendorraCombatTest, TimeOutsShowTheSolution) {
         wait(s, 1.0);
         EXPECT_EQ(text(s, "q_player_score_label"), QStringLiteral("Score -1"));
         ASSERT_TRUE(s->combat().steal_running);
+        EXPECT_EQ(text(s, "instruction_label"),
+                  QStringLiteral("Sorry, Player Q, you took too long.  Player P may steal: press \"P\"."));
         if (steal_runs_out) {
             wait(s, 11.0);
         } else {
@@ -128,6 +133,26 @@ TEST_F(FendorraCombatTest, TimeOutsShowTheSolution) {
         }
         expectSolutionShown(s);
     }
+}
+
+// A new player who starts with combat gets no explanation box over the combat panel; the
+// y = 2x demonstration waits for the first one-player game.
+TEST_F(FendorraCombatTest, NoDemonstrationInCombat) {
+    f.state.first_problem_demo = true;
+    SeriesForm* s = startCombat(1);
+    EXPECT_FALSE(shown(s, "initial_instructions_textbox"));
+    EXPECT_TRUE(f.state.first_problem_demo);
+    EXPECT_TRUE(clickAt(skip(s))) << "Skip Problem is not covered";
+    tick(s);
+    ASSERT_TRUE(clickAt(startButton(s)));
+    reveal(s);
+    QTest::keyClick(s, Qt::Key_P);
+    EXPECT_TRUE(clickAt(choice(s, s->rightChoice())));
+
+    s = open(1);
+    startAndReveal(s);
+    EXPECT_TRUE(shown(s, "initial_instructions_textbox"));
+    EXPECT_FALSE(f.state.first_problem_demo);
 }
 
 // Two players finish a game: the first to five points wins, nothing is written, and Play

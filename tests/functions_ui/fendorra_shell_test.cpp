@@ -181,12 +181,17 @@ TEST_F(FendorraShellTest, HelpAndGlossaryTopics) {
         {"glossary_item", "Prime Numbers", "Glossary", "Prime Numbers",
          "Prime numbers are counting numbers that have exactly two factors.  \ne.g. 2, 3, 5, 7, 11"},
         {"glossary_item", "Remainders", "Glossary", "Remainder After Division", "A remainder after division is"},
+        {"glossary_item", "Number Bases", "Glossary", "Number Bases",
+         "We usually write numbers in base ten"},
+        {"glossary_item", "Largest Prime Not Bigger Than x", "Glossary", "Largest Prime Not Bigger Than x",
+         "The largest prime number that is not bigger than x is the first prime number you meet when you count "
+         "down from x."},
         {"help_item", "Instructions", "Glossary", "Instructions", "Welcome to the Fendorra game!"},
         {"help_item", "Scoring", "Scoring", "Scoring", "Each problem is worth a maximum of 100 points"},
         {"help_item", "Combat! Game Instructions", "Combat! Game Instructions", "Combat! Game Instructions",
          "Combat! is a two-player, head-to-head version of the Fendorra game."},
         {"help_item", "Why Play?", "Why Play?", "Why Play?", "Functions are one of the most important ideas"},
-        {"help_item", "Game Tips and Strategies", "Hints and Strategies", "Hints and Strategies",
+        {"help_item", "Game Tips and Strategies", "Game Tips and Strategies", "Game Tips and Strategies",
          "1. Practise a function under Individual Function Practice"},
     };
     for (const Case& c : cases) {
@@ -202,8 +207,16 @@ TEST_F(FendorraShellTest, HelpAndGlossaryTopics) {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     const QString tips = fendorraGlossary().texts[19];
-    EXPECT_FALSE(tips.contains(QStringLiteral("3. "))) << "the tips skip number three";
-    EXPECT_TRUE(tips.contains(QStringLiteral("8. Pass the game on to your friends.")));
+    // The tips are numbered 1, 2, 3, ... with no number left out.
+    int expected = 1;
+    for (const QString& line : tips.split(QLatin1Char('\n'))) {
+        if (line.isEmpty() || !line.front().isDigit()) continue;
+        EXPECT_TRUE(line.startsWith(QString::number(expected) + QStringLiteral(". "))) << line.toStdString();
+        ++expected;
+    }
+    EXPECT_EQ(expected, 8);
+    EXPECT_TRUE(tips.contains(QStringLiteral("3. Play the Combat! version with a friend.")));
+    EXPECT_TRUE(tips.contains(QStringLiteral("7. Pass the game on to your friends.")));
     s->findChild<QAction*>("about_item")->trigger();
     EXPECT_EQ(f.dialogs.shown.back().title, QStringLiteral("About Fendorra"));
 }

@@ -1,8 +1,11 @@
 #include "fendorra_test_support.h"
 
+#include "screen_checks.h"
 #include "shell/settings_menus.h"
 
 #include <QDir>
+
+#include <algorithm>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -299,13 +302,74 @@ TEST_F(SeriesFormTest, TimeTrialLengths) {
         for (int k = 1; k <= c.problems; ++k) {
             startAndReveal(s);
             wait(s, 25.0);
+            const bool last = k == c.problems;
+            // Once the clock reads 0 the problem under way goes on, and says it is the last one.
+            if (last) {
+                EXPECT_EQ(text(s, "Problem_number_label"), QStringLiteral("Last problem!")) << c.game_code;
+                EXPECT_TRUE(s->game().problem_clock_running);
+            } else {
+                EXPECT_TRUE(text(s, "Problem_number_label").startsWith(QStringLiteral("Time Left "))) << c.game_code;
+            }
+            const int before = s->game().total_score;
             ASSERT_TRUE(clickAt(choice(s, s->rightChoice())));
             tick(s);
-            const bool last = k == c.problems;
+            EXPECT_EQ(s->game().total_score, before + 100) << "no bonus after 22 seconds; the last problem still scores";
             EXPECT_EQ(s->startCaption(), last ? QStringLiteral("show scores") : QStringLiteral("Next Problem"))
                 << c.game_code << " problem " << k;
         }
-        EXPECT_EQ(text(s, "Problem_number_label"), QStringLiteral("Time Left 0"));
+        EXPECT_EQ(text(s, "Problem_number_label"), QStringLiteral("Last problem!"));
+    }
+}
+
+// After the answer the hidden y is written into the table beside the rule, whether the player
+// found it or combat showed it.
+TEST_F(SeriesFormTest, AnswerFillsTheTable) {
+    SeriesForm* s = open(4);
+    startAndReveal(s);
+    QLabel* hidden = s->puzzle_square[static_cast<std::size_t>(5 + s->problem()->hidden_column)];
+    EXPECT_EQ(hidden->text(), QStringLiteral("?"));
+    ASSERT_TRUE(clickAt(choice(s, wrongChoice(s))));
+    EXPECT_EQ(hidden->text(), QStringLiteral("?")) << "a wrong answer does not give it away";
+    ASSERT_TRUE(clickAt(choice(s, s->rightChoice())));
+    EXPECT_EQ(hidden->text(), QString::number(s->problem()->correct_answer));
+    EXPECT_TRUE(shown(s, "formula_label"));
+    tick(s);
+    startAndReveal(s);
+    EXPECT_EQ(s->puzzle_square[static_cast<std::size_t>(5 + s->problem()->hidden_column)]->text(), QStringLiteral("?"));
+
+    s = open(4, GameKind::combat);
+    startAndReveal(s);
+    ASSERT_TRUE(clickAt(s->findChild<QWidget*>("skip_problem_command")));
+    EXPECT_EQ(s->puzzle_square[static_cast<std::size_t>(5 + s->problem()->hidden_column)]->text(),
+              QString::number(s->problem()->correct_answer));
+}
+
+// Every value fits its square: y up to 3 x 21 x 21 = 1323, choices up to 1852, negative ones;
+// and no two texts of the board lie over each other.
+TEST_F(SeriesFormTest, WideValuesFitTheirSquares) {
+    const struct {
+        int game_code;
+        std::function<bool(const functions::FunctionProblem&)> wanted;
+        const char* what;
+    } cases[] = {
+        {-4, [](const functions::FunctionProblem& p) { return p.correct_answer >= 1000; }, "a four-digit answer"},
+        {-4, [](const functions::FunctionProblem& p) { return *std::max_element(p.y.begin(), p.y.end()) >= 1200; },
+         "four-digit y values"},
+        {-3, [](const functions::FunctionProblem& p) { return *std::min_element(p.y.begin(), p.y.end()) < 0; },
+         "negative y values"},
+        {-17, [](const functions::FunctionProblem& p) { return *std::max_element(p.y.begin(), p.y.end()) >= 300; },
+         "x times a prime"},
+    };
+    for (const auto& c : cases) {
+        SeriesForm* s = open(c.game_code);
+        clockForProblem(c.game_code, c.wanted);
+        startAndReveal(s);
+        QWidget* board = s->findChild<QWidget*>("board");
+        EXPECT_EQ(cutTexts(board), QStringList()) << c.what;
+        EXPECT_EQ(overlappingTexts(board), QStringList()) << c.what;
+        ASSERT_TRUE(clickAt(choice(s, s->rightChoice())));
+        EXPECT_EQ(cutTexts(board), QStringList()) << c.what << ", answered";
+        EXPECT_EQ(overlappingTexts(board), QStringList()) << c.what << ", answered";
     }
 }
 
@@ -325,6 +389,9 @@ TEST_F(SeriesFormTest, TenProblemGameToTheScoreScreen) {
         total += shown_score;
     }
     EXPECT_EQ(s->game().total_score, total);
+    EXPECT_GE(total, 1000);
+    EXPECT_EQ(text(s, "total_game_score_label"), QStringLiteral("Total Score ") + QString::number(total).prepend(' '));
+    EXPECT_EQ(cutTexts(s->findChild<QWidget*>("board")), QStringList()) << "a four-digit total fits";
     EXPECT_EQ(s->startCaption(), QStringLiteral("show scores"));
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Now click on the show scores button to see your results."));
     EXPECT_TRUE(shown(s, "chalk_board"));

@@ -1,7 +1,9 @@
 #include "numprops/clues.h"
+#include "numprops/riddle_file.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -105,6 +107,12 @@ TEST(ClueList, NewerWordsAreExplained) {
     EXPECT_EQ(list.clues[2]->text,
               "Digits are the ten signs 0, 1, 2, 3, 4, 5, 6, 7, 8 and 9 that numbers are written with.\n"
               "e.g. 47 has two digits, 4 and 7. 5 has one digit.\n");
+    const ClueList product = buildShownClueList("I am the product of 2 and 3.");
+    ASSERT_EQ(product.clue_count(), 1);
+    EXPECT_EQ(product.clues[0]->explanation_index, 13);
+    EXPECT_EQ(product.clues[0]->text,
+              "A product is a number that is made by multiplying two numbers together.\n"
+              "e.g. The product of 2 and 3 is 6, because 2 x 3 = 6.\n");
     const ClueList place = buildClueList("My ones digit is twice my tens digit.");
     ASSERT_EQ(place.clue_count(), 2);
     EXPECT_EQ(place.clues[0]->text,
@@ -113,4 +121,48 @@ TEST(ClueList, NewerWordsAreExplained) {
     EXPECT_EQ(place.clues[1]->text,
               "To double a number is to multiply it by 2. Twice a number is the same as double it.\n"
               "e.g. Double 6 is 12. Twice 15 is 30.\n");
+}
+
+// The screen also explains the glossary terms product and distance; with more than four words
+// the everyday ones without a glossary entry give way first; all stay in the order of the words.
+TEST(ClueList, ShownListAddsGlossaryTermsWhereThereIsRoom) {
+    const struct { const char* text; std::vector<ClueKeyword> expected; } cases[] = {
+        {"I am the product of 2 and 3.", {W::Product}},
+        {"I am a distance of 3 from 10. I am odd.", {W::Distance, W::Odd}},
+        {"I am odd. My distance from 10 is 3. I am the product of 3 and 5.", {W::Odd, W::Distance, W::Product}},
+        {"The product of 2 odd primes, a product again.", {W::Product, W::Odd, W::Prime}},
+        // More than four: an everyday word ("digits") gives way to the glossary term.
+        {"I am a two-digit square counting number. The product of my digits is 6.",
+         {W::TwoDigit, W::Square, W::CountingNumber, W::Product}},
+        // Five glossary words: the first four by position.
+        {"The product of an odd, even, cube and square number.", {W::Product, W::Odd, W::Even, W::Cube}},
+        {"I am 5 plus 1.", {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<ClueKeyword> shown;
+        for (const ClueEntry* e : buildShownClueList(c.text).clues) shown.push_back(e->keyword);
+        EXPECT_EQ(shown, c.expected) << c.text;
+    }
+    EXPECT_EQ(clueEntry(W::Distance).explanation_index, 5);
+    EXPECT_TRUE(keywordsOf("I am the product of 2 and 3.").empty()) << "the vocabulary list itself is unchanged";
+}
+
+// In the committed riddles every glossary term a riddle uses gets its clue on the screen.
+TEST(ClueList, EveryGlossaryTermOfTheRiddleFileIsShown) {
+    const RiddleLoadResult file = loadRiddleTable(committedRiddleFolder() / std::string(kRiddleFileName));
+    ASSERT_TRUE(file.loaded) << file.message;
+    int with_terms = 0;
+    for (const RiddleRecord& r : file.table.records) {
+        std::string lower = r.text;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const ClueList shown = buildShownClueList(r.text);
+        for (const ClueEntry& term : glossaryTermClues()) {
+            if (lower.find(term.word) == std::string::npos) continue;
+            ++with_terms;
+            bool listed = false;
+            for (const ClueEntry* e : shown.clues) listed = listed || e == &term;
+            EXPECT_TRUE(listed) << term.word << " in " << r.text;
+        }
+    }
+    EXPECT_GT(with_terms, 0);
 }

@@ -45,6 +45,12 @@ TEST_F(CombatTest, LevelFourMissAndStealMiss) {
     EXPECT_EQ(text(s, "total_game_score_label"), QStringLiteral("P's Score  -1"));
     EXPECT_TRUE(shown(s, "q_combat_instructions_label"));
     EXPECT_TRUE(s->combat().steal_running);
+    // The top line names who may act now, also after a click on a square.
+    EXPECT_EQ(text(s, "instruction_label"),
+              QStringLiteral("Player Q may steal: press the \"Q\" key if you see the answer."));
+    ASSERT_TRUE(clickAt(s->puzzle_square[static_cast<std::size_t>(rightSquare(s))]));
+    EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Only Player Q may answer now: press the \"Q\" key."));
+    EXPECT_EQ(qScore(s), QStringLiteral("Score 0"));
 
     QTest::keyClick(s, Qt::Key_P);
     EXPECT_FALSE(s->combat().anyoneAnswering()) << "a player whose labels are grey cannot buzz again";
@@ -80,9 +86,15 @@ TEST_F(CombatTest, AnswerTimeOutThenStealTimeOut) {
         ASSERT_TRUE(s->combat().q_answering) << c.game_code;
         wait(s, 0.2);
         EXPECT_FALSE(s->combat().q_answering) << c.game_code;
-        EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Sorry, Player Q, you took too long to answer."));
+        EXPECT_EQ(text(s, "instruction_label"),
+                  QStringLiteral("Sorry, Player Q, you took too long.  Player P may steal: press \"P\"."));
         EXPECT_EQ(qScore(s), QStringLiteral("Score -1"));
         EXPECT_TRUE(s->combat().steal_running);
+        if (c.game_code == 4) {
+            // A click keeps naming who may act, rather than asking for P or Q.
+            ASSERT_TRUE(clickAt(s->puzzle_square[1]));
+            EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Only Player P may answer now: press the \"P\" key."));
+        }
         if (c.game_code == 7) {
             EXPECT_FALSE(s->answer_textbox->isEnabled());
         }

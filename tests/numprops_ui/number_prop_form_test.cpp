@@ -86,7 +86,8 @@ TEST_F(NumberPropFormTest, SecondClickOnABoxIsRefused) {
     EXPECT_TRUE(s->game().problem_open);
 }
 
-// Finishing with COMPOSITE leaves the other boxes enabled; clicking one only gives the message.
+// Finishing with COMPOSITE leaves the other boxes enabled; a click on one changes nothing and
+// says nothing: the board is finished.
 TEST_F(NumberPropFormTest, LastBoxCompositeLeavesOthersRefusing) {
     NumberPropForm* s = open(-1);
     clockForProblem(s, [](const PropertiesProblem& p) { return p.drawn_value == 51; });  // ODD, COMPOSITE
@@ -96,8 +97,9 @@ TEST_F(NumberPropFormTest, LastBoxCompositeLeavesOthersRefusing) {
     EXPECT_FALSE(s->game().problem_open);
     EXPECT_TRUE(box(s, "prime_checkbox")->isEnabled());
     clickAt(box(s, "prime_checkbox"));
-    EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Please click on another checkbox."));
+    EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Please click on next problem button."));
     EXPECT_FALSE(box(s, "prime_checkbox")->isChecked());
+    EXPECT_EQ(s->game().problem_score, 100);
 }
 
 // Level three: a wrong purple square stays clickable and halves the score again each time.
@@ -271,8 +273,11 @@ TEST_F(NumberPropFormTest, TimeTrialEndsOnAnsweringTime) {
         reveal(s, 1.0);  // a slow reveal: a second a tick
         ++problems;
         wait(s, 8.05);  // 81 ticks: 8.1 seconds, 8 whole ones
+        // Once the clock reads 0 the problem under way still counts and is the last one.
+        const int left = 30 - 8 * problems;
         EXPECT_EQ(text(s, "Problem_number_label"),
-                  QStringLiteral("Time Left") + QString::fromStdString(signSlot(std::max(0, 30 - 8 * problems))))
+                  left > 0 ? QStringLiteral("Time Left") + QString::fromStdString(signSlot(left))
+                           : QStringLiteral("Last problem!"))
             << problems;
         solveProperties(s);
         tick(s);

@@ -122,8 +122,8 @@ TEST_F(TovanixShellTest, ScoreScreenTitlesMenusAndPlayAgain) {
     EXPECT_EQ(s->level(), 5);
 }
 
-// The game screen's Help and Glossary items open their topics; a second choice brings the
-// open window forward.
+// The game screen's Help and Glossary items open their topics; a second choice shows its topic
+// in the open window.
 TEST_F(TovanixShellTest, GlossaryFromTheGameScreen) {
     NumberPropForm* s = open(-1);
     QAction* cubes = nullptr;
@@ -140,7 +140,8 @@ TEST_F(TovanixShellTest, GlossaryFromTheGameScreen) {
     for (QAction* a : s->findChildren<QAction*>("help_item"))
         if (a->text() == QLatin1String("Why Play?")) a->trigger();
     EXPECT_EQ(DefinitionsForm::current(), d);
-    EXPECT_EQ(d->titleLabel()->text(), QStringLiteral("Cubes"));
+    EXPECT_EQ(d->titleLabel()->text(), QStringLiteral("Why Play?")) << "the open window changes topic";
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Why Play?"));
     d->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The game keeps running while the glossary is open: Timer1 still reveals.

@@ -16,7 +16,7 @@ TEST(RankTable, RankOfAValue) {
     EXPECT_EQ(rankWord(7), "Quixelan");
     EXPECT_EQ(rankCaption(1, false), "  800   LEARNER");
     EXPECT_EQ(rankCaption(3, true), "    450   CALCULATOR");
-    EXPECT_EQ(rankCaption(7, true), "  1250   QUIXELN");
+    EXPECT_EQ(rankCaption(7, true), "  1250   QUIXELAN");
 }
 
 // n = 0 and n = 1: zeros and an empty list; one game is its own average.

@@ -383,7 +383,7 @@ TEST_F(ScoreScreenTest, FirstGameOfALevel) {
     // Time-trial captions in every rank label.
     for (QLabel* l : s->findChildren<QLabel*>("rank_name_label"))
         if (l->property("index").toInt() % 8 == 7) {
-            EXPECT_EQ(l->text(), "  1250   QUIXELN");
+            EXPECT_EQ(l->text(), "  1250   QUIXELAN");
         }
     for (int i = 0; i < 6; ++i) s->onTimerTick();
     EXPECT_EQ(column(s, 0), (std::vector<bool>{true, true, true, true, true, false, true, true}));

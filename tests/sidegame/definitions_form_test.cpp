@@ -45,7 +45,7 @@ TEST_F(DefinitionsFormTest, CaptionPerTopic) {
         {17, "Scoring", "Scoring"},
         {6, "Glossary", "Even Numbers"},
         {16, "Glossary", "Two-digit Numbers"},
-        {20, "Hints and Strategies", "Hints and Strategies"},
+        {20, "Game Tips and Strategies", "Game Tips and Strategies"},
         {21, "Combat! Game Instructions", "Combat! Game Instructions"},
         {9, "Glossary", "Non-prime Numbers"},
     };
@@ -72,17 +72,36 @@ TEST_F(DefinitionsFormTest, OkClicksEvenWithSoundOff) {
     EXPECT_EQ(DefinitionsForm::current(), nullptr);
 }
 
-// Opening "Why Play?" while "Cubes" shows brings the same "Cubes" window forward.
-TEST_F(DefinitionsFormTest, OpenAgainBringsTheOpenWindowForward) {
-    DefinitionsForm* first = DefinitionsForm::open(f.context, book, 4, nullptr);
-    DefinitionsForm* second = DefinitionsForm::open(f.context, book, 18, nullptr);
-    EXPECT_EQ(first, second);
-    EXPECT_EQ(second->titleLabel()->text(), QStringLiteral("Cubes"));
-    EXPECT_EQ(second->windowTitle(), QStringLiteral("Glossary"));
-    int windows = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("definitions_form") && w->isVisible()) ++windows;
-    EXPECT_EQ(windows, 1);
+// A topic chosen while the window is open replaces the one it shows, in the same window.
+TEST_F(DefinitionsFormTest, OpenAgainShowsTheNewTopicInTheOpenWindow) {
+    struct Case {
+        int first, second;
+        const char* caption;
+        const char* title;
+    };
+    const Case cases[] = {
+        {4, 18, "Why Play?", "Why Play?"},
+        {17, 6, "Glossary", "Even Numbers"},
+        {12, 7, "Glossary", "Factors"},
+        {20, 21, "Combat! Game Instructions", "Combat! Game Instructions"},
+        {7, 23, "Glossary", "Largest Prime Not Bigger Than x"},
+    };
+    for (const Case& c : cases) {
+        DefinitionsForm* first = DefinitionsForm::open(f.context, book, c.first, nullptr);
+        DefinitionsForm* second = DefinitionsForm::open(f.context, book, c.second, nullptr);
+        EXPECT_EQ(first, second) << c.first << " then " << c.second;
+        EXPECT_EQ(second->topic(), c.second);
+        EXPECT_EQ(second->titleLabel()->text(), QString::fromUtf8(c.title));
+        EXPECT_EQ(second->windowTitle(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(second->textBox()->toPlainText(), QStringLiteral("text %1").arg(c.second));
+        EXPECT_EQ(f.state.glossary_topic, c.second);
+        int windows = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("definitions_form") && w->isVisible()) ++windows;
+        EXPECT_EQ(windows, 1);
+        second->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace

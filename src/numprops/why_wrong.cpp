@@ -1,0 +1,299 @@
+#include "numprops/why_wrong.h"
+
+#include "numprops/number_properties.h"
+
+#include <algorithm>
+#include <cctype>
+#include <regex>
+
+namespace zentaro {
+
+namespace {
+
+std::string num(int n) { return std::to_string(n); }
+
+int smallestFactorAbove1(int n) {
+    for (int d = 2; d * d <= n; ++d)
+        if (n % d == 0) return d;
+    return n;
+}
+
+int factorCount(int n) {
+    int count = 0;
+    for (int d = 1; d <= n; ++d) count += n % d == 0 ? 1 : 0;
+    return count;
+}
+
+bool isPrime(int n) { return n >= 2 && smallestFactorAbove1(n) == n; }
+bool isComposite(int n) { return n >= 4 && !isPrime(n); }
+
+int rootBelow(int n, int power) {
+    int r = 0;
+    auto p = [power](int x) { return power == 2 ? x * x : x * x * x; };
+    while (p(r + 1) <= n) ++r;
+    return r;
+}
+
+bool isSquare(int n) { return n >= 1 && rootBelow(n, 2) * rootBelow(n, 2) == n; }
+bool isCube(int n) {
+    const int r = rootBelow(n, 3);
+    return n >= 1 && r * r * r == n;
+}
+
+std::string squares(int r) { return num(r) + " x " + num(r) + " = " + num(r * r); }
+std::string cubes(int r) { return num(r) + " x " + num(r) + " x " + num(r) + " = " + num(r * r * r); }
+
+std::string notPrime(int n) {
+    if (n < 2) return num(n) + " is not a prime number: it does not have exactly two factors.";
+    const int d = smallestFactorAbove1(n);
+    return num(n) + " = " + num(d) + " x " + num(n / d) + ", so " + num(n) + " is not a prime number.";
+}
+
+std::string notComposite(int n) {
+    if (n < 2) return num(n) + " is not a composite number: it does not have more than two factors.";
+    return num(n) + " has only two factors, 1 and " + num(n) + ", so it is not a composite number.";
+}
+
+std::string notSquare(int n) {
+    const int r = rootBelow(n, 2);
+    if (r == 0) return num(n) + " is not a square number.";
+    return num(n) + " is not a square number: " + squares(r) + " and " + squares(r + 1) + ".";
+}
+
+std::string notCube(int n) {
+    const int r = rootBelow(n, 3);
+    if (r == 0) return num(n) + " is not a cube number.";
+    return num(n) + " is not a cube number: " + cubes(r) + " and " + cubes(r + 1) + ".";
+}
+
+std::string divisionLine(int n, int d) {
+    return num(n) + " / " + num(d) + " = " + num(n / d) + " with a remainder of " + num(n % d);
+}
+
+int digitSum(int n) {
+    int s = 0;
+    for (int m = n; m > 0; m /= 10) s += m % 10;
+    return s;
+}
+
+std::string digitSumLine(int n) {
+    if (n < 10) return num(n);
+    std::string line;
+    std::string digits = num(n);
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i) line += " + ";
+        line += digits[i];
+    }
+    return line + " = " + num(digitSum(n));
+}
+
+// The conditions a riddle's words can say, each with its test and its line. A test is false
+// for a divisor of 0, so such a reading is never kept (the answer must meet it).
+struct Reading {
+    const char* pattern;
+    bool (*holds)(int n, int a, int b);
+    std::string (*why_not)(int n, int a, int b);
+    bool size_phrase;  // "less than 5" after a number is an offset ("8 less than a square")
+};
+
+// A number just before the phrase makes it part of an offset ("9 more than 4 times 4").
+bool followsANumber(std::string_view lower, std::size_t pos) {
+    while (pos > 0 && lower[pos - 1] == ' ') --pos;
+    return pos > 0 && std::isdigit(static_cast<unsigned char>(lower[pos - 1]));
+}
+
+const Reading kReadings[] = {
+    {R"(\b(?:less|smaller|fewer) than (\d+)(?!\d)(?! (?:times|x|more|less|plus|minus))\b)",
+     [](int n, int a, int) { return n < a; },
+     [](int n, int a, int) { return num(n) + " is not less than " + num(a) + "."; }, true},
+    {R"(\b(?:greater|bigger|larger|more) than (\d+)(?!\d)(?! (?:times|x|more|less|plus|minus))\b)",
+     [](int n, int a, int) { return n > a; },
+     [](int n, int a, int) { return num(n) + " is not greater than " + num(a) + "."; }, true},
+    {R"(\bbetween (\d+) and (\d+)(?!\d)(?! (?:times|x|more|less|plus|minus))\b)",
+     [](int n, int a, int b) { return n > a && n < b; },
+     [](int n, int a, int b) { return num(n) + " is not between " + num(a) + " and " + num(b) + "."; }, true},
+    {R"(\b(?:i am|that is|is) a factor of (\d+)(?!\d))",
+     [](int n, int a, int) { return n >= 1 && a % n == 0; },
+     [](int n, int a, int) {
+         if (n < 1) return num(n) + " is not a factor of " + num(a) + ".";
+         return num(n) + " is not a factor of " + num(a) + ": " + divisionLine(a, n) + ".";
+     }, false},
+    {R"((\d+) is a factor of me\b)",
+     [](int n, int a, int) { return n >= 1 && a >= 1 && n % a == 0; },
+     [](int n, int a, int) { return num(a) + " is not a factor of " + num(n) + ": " + divisionLine(n, a) + "."; },
+     false},
+    {R"(\bhas (\d+) as a factor\b)",
+     [](int n, int a, int) { return n >= 1 && a >= 1 && n % a == 0; },
+     [](int n, int a, int) { return num(a) + " is not a factor of " + num(n) + ": " + divisionLine(n, a) + "."; },
+     false},
+    {R"(\b(?:has|have) exactly (\d+) factors\b)",
+     [](int n, int a, int) { return n >= 1 && factorCount(n) == a; },
+     [](int n, int a, int) {
+         return num(n) + " has " + num(factorCount(n)) + (factorCount(n) == 1 ? " factor" : " factors") + ", not " +
+                num(a) + ".";
+     }, false},
+    {R"(\b(?:is|am) a multiple of (\d+)(?!\d))",
+     [](int n, int a, int) { return n >= 1 && a >= 1 && n % a == 0; },
+     [](int n, int a, int) { return num(n) + " is not a multiple of " + num(a) + ": " + divisionLine(n, a) + "."; },
+     false},
+    {R"(\bleaves a remainder of (\d+) when (?:it is )?divided by (\d+)(?!\d))",
+     [](int n, int a, int b) { return b >= 1 && n % b == a; },
+     [](int n, int a, int b) { return divisionLine(n, b) + ", not " + num(a) + "."; }, false},
+    {R"(\bdigits add up to (\d+)(?!\d))",
+     [](int n, int a, int) { return digitSum(n) == a; },
+     [](int n, int a, int) { return "The digits of " + num(n) + " add up to " + digitSumLine(n) + ", not " + num(a) + "."; },
+     false},
+    {R"(\b(?:ones|last) digit is (\d)(?!\d)(?! (?:more|less|times|bigger|smaller))\b)",
+     [](int n, int a, int) { return n % 10 == a; },
+     [](int n, int a, int) { return "The ones digit of " + num(n) + " is " + num(n % 10) + ", not " + num(a) + "."; },
+     false},
+    {R"(\btens digit is (\d)(?!\d)(?! (?:more|less|times|bigger|smaller))\b)",
+     [](int n, int a, int) { return (n / 10) % 10 == a; },
+     [](int n, int a, int) {
+         return "The tens digit of " + num(n) + " is " + num((n / 10) % 10) + ", not " + num(a) + ".";
+     }, false},
+    // Statements of the easier riddles: the number is worked out from them.
+    {R"(\b(?:if you double me, you get|double me and you get) (\d+)(?!\d))",
+     [](int n, int a, int) { return 2 * n == a; },
+     [](int n, int a, int) { return "Double " + num(n) + " is " + num(2 * n) + ", not " + num(a) + "."; }, false},
+    {R"(\b(?:half of me is|if you cut me in half, you get|cut me in half and you get) (\d+)(?!\d))",
+     [](int n, int a, int) { return n == 2 * a; },
+     [](int n, int a, int) {
+         return "Half of " + num(n) + " is " + num(n / 2) + (n % 2 ? " and a half" : "") + ", not " + num(a) + ".";
+     }, false},
+    {R"(\b(?:if you multiply me by (\d+), you get|multiply me by (\d+) and you get) (\d+)(?!\d))",
+     [](int n, int a, int b) { return n * a == b; },
+     [](int n, int a, int b) { return num(n) + " x " + num(a) + " = " + num(n * a) + ", not " + num(b) + "."; }, false},
+    {R"(\b(\d+) times me is (\d+)(?!\d))",
+     [](int n, int a, int b) { return n * a == b; },
+     [](int n, int a, int b) { return num(a) + " x " + num(n) + " = " + num(n * a) + ", not " + num(b) + "."; }, false},
+    {R"(\b(?:if you add (\d+) to me, you get|add (\d+) to me and you get) (\d+)(?!\d))",
+     [](int n, int a, int b) { return n + a == b; },
+     [](int n, int a, int b) { return num(n) + " + " + num(a) + " = " + num(n + a) + ", not " + num(b) + "."; }, false},
+    {R"(\b(?:if you take (\d+) away from me, you get|take (\d+) away from me and you get) (\d+)(?!\d))",
+     [](int n, int a, int b) { return n - a == b; },
+     [](int n, int a, int b) {
+         if (n < a) return "You cannot take " + num(a) + " away from " + num(n) + " and get " + num(b) + ".";
+         return num(n) + " - " + num(a) + " = " + num(n - a) + ", not " + num(b) + ".";
+     }, false},
+};
+
+// The describing words of "I am a two-digit prime number" / "I am the smallest odd number".
+struct Describing {
+    const char* word;
+    bool (*holds)(int n, int, int);
+    std::string (*why_not)(int n, int, int);
+};
+
+const Describing kDescribing[] = {
+    {"odd", [](int n, int, int) { return n % 2 != 0; },
+     [](int n, int, int) { return num(n) + " is even, so it is not odd."; }},
+    {"even", [](int n, int, int) { return n % 2 == 0; },
+     [](int n, int, int) { return num(n) + " is odd, so it is not even."; }},
+    {"prime", [](int n, int, int) { return isPrime(n); }, [](int n, int, int) { return notPrime(n); }},
+    {"non-prime", [](int n, int, int) { return n >= 1 && !isPrime(n); },
+     [](int n, int, int) { return num(n) + " is a prime number, so it is not a non-prime number."; }},
+    {"composite", [](int n, int, int) { return isComposite(n); }, [](int n, int, int) { return notComposite(n); }},
+    {"square", [](int n, int, int) { return isSquare(n); }, [](int n, int, int) { return notSquare(n); }},
+    {"cube", [](int n, int, int) { return isCube(n); }, [](int n, int, int) { return notCube(n); }},
+    {"one-digit", [](int n, int, int) { return n >= 1 && n <= 9; },
+     [](int n, int, int) { return num(n) + " is not a one-digit counting number."; }},
+    {"two-digit", [](int n, int, int) { return n >= 10 && n <= 99; },
+     [](int n, int, int) {
+         return num(n) + (n < 10 ? " has one digit, so it is not a two-digit number."
+                                 : " is not a two-digit number.");
+     }},
+    {"counting", [](int n, int, int) { return n >= 1; },
+     [](int n, int, int) { return num(n) + " is not a counting number."; }},
+};
+
+std::string lowered(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+} // namespace
+
+std::string propertyWhyWrong(int n, PropertyBox property) {
+    const NumberProperties p = decideProperties(n);
+    switch (property) {
+    case PropertyBox::Odd: return p.odd ? std::string() : num(n) + " is even, so it is not odd.";
+    case PropertyBox::Even: return p.even ? std::string() : num(n) + " is odd, so it is not even.";
+    case PropertyBox::Prime: return p.prime ? std::string() : notPrime(n);
+    case PropertyBox::Composite: return p.composite ? std::string() : notComposite(n);
+    case PropertyBox::Square: return p.square ? std::string() : notSquare(n);
+    case PropertyBox::Cube: return p.cube ? std::string() : notCube(n);
+    }
+    return {};
+}
+
+std::vector<RiddleCondition> readRiddleConditions(std::string_view text, int answer) {
+    const std::string lower = lowered(text);
+    std::vector<RiddleCondition> found;
+    auto keep = [&](RiddleCondition c) {
+        // A reading the riddle's own answer does not meet is a misreading: leave it out.
+        if (c.heldBy(answer)) found.push_back(std::move(c));
+    };
+
+    // "I am a/an/the smallest ... <words> number": the words between are describing words.
+    static const std::regex subject(
+        R"(\bi am (?:a|an|the (?:smallest|largest|biggest|first))((?: (?:odd|even|prime|non-prime|composite|square|cube|one-digit|two-digit|counting))+) numbers?\b)");
+    for (auto it = std::sregex_iterator(lower.begin(), lower.end(), subject); it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        std::size_t at = static_cast<std::size_t>(m.position(1));
+        const std::string words = m.str(1);
+        std::size_t start = 0;
+        while (start < words.size()) {
+            while (start < words.size() && words[start] == ' ') ++start;
+            std::size_t end = words.find(' ', start);
+            if (end == std::string::npos) end = words.size();
+            const std::string word = words.substr(start, end - start);
+            for (const Describing& d : kDescribing) {
+                if (word != d.word) continue;
+                keep(RiddleCondition{at + start, word, d.holds, d.why_not, 0, 0});
+            }
+            start = end;
+        }
+    }
+
+    // Compiled once: a std::regex takes a few milliseconds to build.
+    static const std::vector<std::regex> compiled = [] {
+        std::vector<std::regex> out;
+        for (const Reading& r : kReadings) out.emplace_back(r.pattern);
+        return out;
+    }();
+    for (std::size_t i = 0; i < std::size(kReadings); ++i) {
+        const Reading& r = kReadings[i];
+        const std::regex& re = compiled[i];
+        for (auto it = std::sregex_iterator(lower.begin(), lower.end(), re); it != std::sregex_iterator(); ++it) {
+            const std::smatch& m = *it;
+            const auto pos = static_cast<std::size_t>(m.position(0));
+            if (r.size_phrase && followsANumber(lower, pos)) continue;
+            // The numbers in the order they are written; a wording left unmatched has no number.
+            std::vector<int> numbers;
+            for (std::size_t g = 1; g < m.size(); ++g)
+                if (m[g].matched) numbers.push_back(std::stoi(m.str(g)));
+            if (numbers.empty()) continue;
+            const int a = numbers[0];
+            const int b = numbers.size() > 1 ? numbers[1] : 0;
+            keep(RiddleCondition{pos, m.str(0), r.holds, r.why_not, a, b});
+        }
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const RiddleCondition& x, const RiddleCondition& y) { return x.position < y.position; });
+    return found;
+}
+
+std::string riddleConditionBroken(std::string_view text, int answer, int chosen) {
+    for (const RiddleCondition& c : readRiddleConditions(text, answer))
+        if (!c.heldBy(chosen)) return c.whyNot(chosen);
+    return {};
+}
+
+std::string riddleWhyWrong(std::string_view text, int answer, int chosen) {
+    std::string line = riddleConditionBroken(text, answer, chosen);
+    return line.empty() ? "The answer is " + num(answer) + "." : line;
+}
+
+} // namespace zentaro
