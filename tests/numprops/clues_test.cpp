@@ -1,3 +1,4 @@
+#include "test_assets.h"
 #include "numprops/clues.h"
 #include "numprops/riddle_file.h"
 
@@ -149,7 +150,7 @@ TEST(ClueList, ShownListAddsGlossaryTermsWhereThereIsRoom) {
 
 // In the committed riddles every glossary term a riddle uses gets its clue on the screen.
 TEST(ClueList, EveryGlossaryTermOfTheRiddleFileIsShown) {
-    const RiddleLoadResult file = loadRiddleTable(committedRiddleFolder() / std::string(kRiddleFileName));
+    const RiddleLoadResult file = loadRiddleTable(zentaro::testing::committedRiddleFolder() / std::string(kRiddleFileName));
     ASSERT_TRUE(file.loaded) << file.message;
     int with_terms = 0;
     for (const RiddleRecord& r : file.table.records) {
