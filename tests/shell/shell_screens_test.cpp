@@ -155,8 +155,6 @@ TEST_F(ShellScreens, SignInRefusals) {
 
     QTest::keyClick(box, Qt::Key_Return);  // Enter in an empty box does what OK does
     const struct { const char* typed; const char* title; const char* text; } cases[] = {
-        {"ANN", "Name Error",
-         "Sorry, your first name is already being used by another player.  Please enter your first and last name."},
         {"Jo \"JJ\"", "Name Error",
          "Sorry, a name cannot contain a double quote (\") or a special character.  Please type your name again."},
     };
@@ -232,7 +230,7 @@ TEST_F(ShellScreens, ReturningPlayerRoutes) {
 
 // A name written elsewhere in Latin-1 is not UTF-8: the list shows it as best it can, but
 // signing in restores that player's games and the next line carries the same bytes. Typing
-// the name the list shows finds it taken, as for any listed name.
+// the name the list shows picks it in the list, as for any listed name.
 TEST_F(ShellScreens, NameThatIsNotUtf8SignsInByteExact) {
     withGameScreens();
     const std::string latin1 = "Ren\xE9";
@@ -257,9 +255,10 @@ TEST_F(ShellScreens, NameThatIsNotUtf8SignsInByteExact) {
     QTest::keyClicks(box, "Ren");
     QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Eacute, QString::fromUtf8("\xC3\xA9"), Qt::NoModifier);
     QTest::keyClick(box, Qt::Key_Return);
-    ASSERT_EQ(f.dialogs.shown.size(), 1u);
-    EXPECT_EQ(f.dialogs.shown[0].text,
-              "Sorry, your first name is already being used by another player.  Please enter your first and last name.");
+    EXPECT_TRUE(f.dialogs.shown.empty());
+    QTest::keyClick(box, Qt::Key_Return);  // "Is this you? Press OK to play."
+    EXPECT_EQ(f.state.player_name, latin1);
+    EXPECT_EQ(f.state.games_finished, 2);
 }
 
 // Without its puzzle screens the program greets a returning puzzle player on the welcome screen.
