@@ -4,6 +4,7 @@
 #include "shell/qt_sound_output.h"
 #include "shell/shell_context.h"
 #include "shell/ui_helpers.h"
+#include "shell/window_scale.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ namespace zentaro {
 int runProgram(int argc, char** argv, std::string_view program, const ProgramProfile& profile,
                const std::function<void(ShellContext&)>& registerScreens,
                const std::function<void(const std::filesystem::path& installed_data)>& prepare) {
+    if (!applyWindowScale(argc, argv)) return 2;  // Qt takes its scale factor when the application starts
     QApplication app(argc, argv);
     usePlayerDataFolderIfStartedFromMenu(argc, argv, program);
     // Screens replace one another; the program ends only when a screen says so.
