@@ -9,6 +9,8 @@
 #include "shell/sign_in_screen.h"
 #include "shell/startup_screen.h"
 #include "shell/welcome_screen.h"
+#include "shell/window_layout.h"
+#include "shell/window_scale.h"
 
 #include <QAction>
 #include <QLabel>
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -521,6 +524,37 @@ TEST_F(ShellScreens, SettingsMenuChoices) {
     EXPECT_EQ(f.state.game_mode, 3);
     EXPECT_TRUE(host.menus.combat_item->isChecked());
     EXPECT_FALSE(host.menus.time_trial_item->isChecked());
+}
+
+// Settings > Size: the steps, greyed where the screen has no room; a choice is kept for the
+// next start and said so once.
+TEST_F(ShellScreens, SizeMenuKeepsTheChoiceForTheNextStart) {
+    QTemporaryDir dir;
+    useSizeSettingsFile(dir.filePath("size.conf"));
+    MenuHost host(f.context);
+    QStringList captions;
+    for (QAction* a : host.menus.size_items) captions << a->text();
+    EXPECT_EQ(captions, (QStringList{"100 %", "125 %", "150 %", "200 %", "Fit screen"}));
+    EXPECT_EQ(host.menus.size_menu->title(), "Si&ze");
+    EXPECT_TRUE(host.menus.size_items[0]->isChecked());
+    // The test screen is 800 x 600: only 100 % and "Fit screen" can be chosen.
+    const std::vector<bool> enabled{true, false, false, false, true};
+    for (std::size_t i = 0; i < enabled.size(); ++i) EXPECT_EQ(host.menus.size_items[i]->isEnabled(), enabled[i]) << i;
+
+    host.menus.size_items[4]->trigger();
+    EXPECT_EQ(storedSizeChoice(), kFitScreen);
+    EXPECT_TRUE(host.menus.size_items[4]->isChecked());
+    EXPECT_FALSE(host.menus.size_items[0]->isChecked());
+    ASSERT_EQ(f.dialogs.shown.size(), 1u);
+    EXPECT_EQ(f.dialogs.shown[0].title, "Size");
+    EXPECT_EQ(f.dialogs.shown[0].text, "The game will have its new size the next time it starts.");
+    host.menus.size_items[4]->trigger();  // the same choice again: nothing to say
+    EXPECT_EQ(f.dialogs.shown.size(), 1u);
+    EXPECT_TRUE(host.menus.size_items[4]->isChecked());
+
+    MenuHost next(f.context);  // the next screen shows the kept choice
+    EXPECT_TRUE(next.menus.size_items[4]->isChecked());
+    useSizeSettingsFile(QString());
 }
 
 } // namespace
