@@ -29,12 +29,12 @@ GameMenus::GameMenus(QMenuBar* bar, ShellContext& context, Config config)
     game_menu = bar->addMenu(QStringLiteral("&Game"));
     game_menu->setObjectName("game_menu");
     QMenu* puzzles = game_menu->addMenu(QStringLiteral("&Puzzle Game"));
-    const char* sizes[] = {"Three Number Game", "Four Number Game", "Five Number Game"};
+    const char* sizes[] = {"&Three Number Game", "&Four Number Game", "F&ive Number Game"};
     for (int m = 0; m < 3; ++m) {
         size_menus[static_cast<std::size_t>(m)] = puzzles->addMenu(QString::fromLatin1(sizes[m]));
         for (int level = 1; level <= 4; ++level) {
             const int code = m * 4 + level;
-            QAction* a = size_menus[static_cast<std::size_t>(m)]->addAction(QStringLiteral("Level %1").arg(level));
+            QAction* a = size_menus[static_cast<std::size_t>(m)]->addAction(QStringLiteral("Level &%1").arg(level));
             a->setObjectName("level_item");
             a->setProperty("game_code", code);
             a->setCheckable(true);

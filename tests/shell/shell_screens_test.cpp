@@ -2,6 +2,7 @@
 #include "shell_fixture.h"
 #include "zentaro_profile.h"
 
+#include "shell/game_menus.h"
 #include "shell/game_record_writer.h"
 #include "shell/qt_sound_output.h"
 #include "shell/score_screen.h"
@@ -14,6 +15,8 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QKeySequence>
+#include <QMenu>
 #include <QMenuBar>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -24,6 +27,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace zentaro;
 using namespace zentaro::testing;
@@ -524,6 +529,33 @@ TEST_F(ShellScreens, SettingsMenuChoices) {
     EXPECT_EQ(f.state.game_mode, 3);
     EXPECT_TRUE(host.menus.combat_item->isChecked());
     EXPECT_FALSE(host.menus.time_trial_item->isChecked());
+}
+
+// Every menu of a game screen opens by Alt and a letter of its own; the captions are the
+// design's, with the letter marked.
+TEST_F(ShellScreens, MenusOpenByAltKeys) {
+    QMainWindow window;
+    GameMenus game(window.menuBar(), f.context, GameMenus::Config{});
+    SettingsMenus settings(window.menuBar(), f.context, SettingsMenus::Config{}, {}, {});
+    game.addExitAndHelp(window.menuBar());
+    QStringList captions;
+    QList<QKeySequence> keys;
+    for (QAction* a : window.menuBar()->actions()) {
+        captions << a->text();
+        keys << QKeySequence::mnemonic(a->text());
+    }
+    EXPECT_EQ(captions, (QStringList{"&Game", "&Options", "&Settings", "&Exit", "&Help"}));
+    EXPECT_EQ(keys.front(), QKeySequence(Qt::ALT | Qt::Key_G));
+    for (const QMenu* menu : window.menuBar()->findChildren<QMenu*>()) {
+        QList<QKeySequence> inside;
+        for (QAction* a : menu->actions()) {
+            const QKeySequence k = QKeySequence::mnemonic(a->text());
+            if (k.isEmpty()) continue;
+            EXPECT_FALSE(inside.contains(k)) << a->text().toStdString();
+            inside << k;
+        }
+    }
+    EXPECT_EQ(std::set<QKeySequence>(keys.begin(), keys.end()).size(), 5u);
 }
 
 // Settings > Size: the steps, greyed where the screen has no room; a choice is kept for the
