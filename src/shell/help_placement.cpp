@@ -2,7 +2,8 @@
 
 #include "shell/window_layout.h"
 
-#include <QCheckBox>
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
@@ -13,10 +14,13 @@ namespace zentaro {
 namespace {
 Box boxOf(const QRect& r) { return Box{r.x(), r.y(), r.width(), r.height()}; }
 
+// What the player answers in or presses to go on: number and answer squares, the big start
+// button, buttons, check boxes and the answer box.
 bool isAnswerControl(const QWidget* w) {
     const QString name = w->objectName();
     return name == QLatin1String("puzzle_square") || name == QLatin1String("answer_square") ||
-           qobject_cast<const QCheckBox*>(w) != nullptr;
+           name == QLatin1String("start_image") || qobject_cast<const QAbstractButton*>(w) != nullptr ||
+           qobject_cast<const QLineEdit*>(w) != nullptr;
 }
 } // namespace
 

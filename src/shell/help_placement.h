@@ -10,7 +10,8 @@ namespace zentaro {
 void placeBesideGame(QWidget* help, const QWidget* game);
 
 // The part of `game` the player answers in, in screen coordinates: its number and answer
-// squares and check boxes, or the whole window when it has none.
+// squares, start button, buttons, check boxes and answer box, or the whole window when none
+// is shown.
 QRect answerAreaOf(const QWidget* game);
 
 } // namespace zentaro
