@@ -48,7 +48,6 @@ ProgramProfile makeProfile() {
     p.log_file = "fendo.txt";
     p.log_fields = 6;
     p.has_welcome_screen = false;
-    p.enter_in_roster_signs_in = true;
     p.about_title = "About Zentaro - Math Edition";
     p.about_text = "Fendorra\nZentaro - Math Edition\n\nVersion 1.0\n\nOrlumet Software\nMath games for learners\n\n"
                    "Made with Qt";

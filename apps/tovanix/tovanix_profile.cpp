@@ -43,7 +43,6 @@ ProgramProfile makeProfile() {
     p.log_file = "tovax.txt";
     p.log_fields = 5;
     p.has_welcome_screen = false;
-    p.enter_in_roster_signs_in = true;
     p.about_title = "About Zentaro - Math Edition";
     p.about_text = "Tovanix\nZentaro - Math Edition\n\nVersion 1.0\n\nOrlumet Software\nMath games for learners\n\n"
                    "Made with Qt";

@@ -14,7 +14,7 @@ namespace zentaro {
 void addFendorraScoreMenus(MainScreen& screen) {
     ShellContext& c = screen.context();
     QMenuBar* bar = screen.menuBar();
-    QMenu* help = bar->addMenu(QStringLiteral("Help"));
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName("help_menu");
     const std::pair<const char*, int> items[] = {{"Instructions", 16},
                                                  {"Scoring", 17},
@@ -34,7 +34,7 @@ void addFendorraScoreMenus(MainScreen& screen) {
         c.dialogs.message(Dialogs::Icon::information, QString::fromStdString(c.profile.about_title),
                           QString::fromStdString(c.profile.about_text));
     });
-    QAction* exitItem = bar->addAction(QStringLiteral("Exit"));
+    QAction* exitItem = bar->addAction(QStringLiteral("&Exit"));
     exitItem->setObjectName("exit_item");
     QObject::connect(exitItem, &QAction::triggered, &screen, [&c] { c.confirmQuit(false); });
 }

@@ -276,7 +276,7 @@ void SeriesForm::placeSharedControls() {
 
 void SeriesForm::buildMenus() {
     AppState& s = context().state;
-    QMenu* level = menuBar()->addMenu(QStringLiteral("Level"));
+    QMenu* level = menuBar()->addMenu(QStringLiteral("&Level"));
     level->setObjectName("level_menu");
     struct Sub {
         const char* title;
@@ -287,10 +287,10 @@ void SeriesForm::buildMenus() {
         QAction** items;
     };
     const Sub subs[] = {
-        {"Fendorra Game", "level_item", 20, functions::levelMenuCaption, [](int i) { return i + 1; }, level_items.data()},
-        {"Individual Function Practice", "function_item", 20, functions::functionMenuCaption,
+        {"&Fendorra Game", "level_item", 20, functions::levelMenuCaption, [](int i) { return i + 1; }, level_items.data()},
+        {"&Individual Function Practice", "function_item", 20, functions::functionMenuCaption,
          [](int i) { return -(i + 1); }, function_items.data()},
-        {"Function Group Practice", "group_item", 6, functions::groupMenuCaption, [](int i) { return -(i + 21); },
+        {"Function &Group Practice", "group_item", 6, functions::groupMenuCaption, [](int i) { return -(i + 21); },
          group_items.data()},
     };
     for (const Sub& sub : subs) {
@@ -310,7 +310,7 @@ void SeriesForm::buildMenus() {
         }
     }
 
-    auto* glossary = new QMenu(QStringLiteral("Glossary"), this);
+    auto* glossary = new QMenu(QStringLiteral("&Glossary"), this);
     glossary->setObjectName("glossary_menu");
     const std::pair<const char*, int> terms[] = {{"Factors", 7},
                                                  {"Prime Numbers", 12},

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -101,17 +102,28 @@ QPushButton* HelpWindow::finish(bool clickOnOk) {
     QPushButton* ok = makeButton(this, "ok_button", QStringLiteral("OK"),
                                  QRect((width_ - kButtonWidth) / 2, y_, kButtonWidth, kButtonHeight),
                                  arialFont(12, true));
+    ok_ = ok;
     y_ += kButtonHeight + 18;
     setFixedSize(width_, y_);
     connect(ok, &QPushButton::clicked, this, [this, clickOnOk] {
         if (clickOnOk) context_.sounds.play(Cue::click);
         close();
     });
+
     if (const QScreen* s = QGuiApplication::primaryScreen()) {
         const QRect area = s->geometry();
         move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
     }
     return ok;
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    // Esc does what OK does.
+    if (event->key() == Qt::Key_Escape && ok_) {
+        ok_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QWidget* makeHelpWindow(ShellContext& context, ScreenId id) {
@@ -145,7 +157,8 @@ QWidget* makeHelpWindow(ShellContext& context, ScreenId id) {
         w->addParagraph("Label1", QString::fromLatin1(kWhyPlayIntro), helpBodyFont());
         auto* picture = new QLabel(w);
         picture->setObjectName(QStringLiteral("Picture1"));
-        const QSize size(w->columnWidth(), 560);
+        // Low enough that the window fits the screen at every size step.
+        const QSize size(w->columnWidth(), 488);
         picture->setPixmap(whyPlayPoster(size));
         // The list the poster is drawn from, kept with the picture for whoever reads it out.
         picture->setAccessibleDescription(fromStd(whyPlayReasonList()));

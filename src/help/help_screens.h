@@ -31,8 +31,12 @@ public:
 
     static constexpr int kMargin = 24;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     ShellContext& context_;
+    QPushButton* ok_ = nullptr;
     int width_;
     int y_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "why_play_poster.h"
 
 #include "help/help_texts.h"
+#include "shell/pictures.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -49,8 +50,7 @@ QFont fittingFont(const QString& text, const QRectF& box) {
 } // namespace
 
 QPixmap whyPlayPoster(QSize size) {
-    QPixmap pm(size);
-    pm.fill(Qt::transparent);
+    QPixmap pm = sharpCanvas(size);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);

@@ -368,7 +368,7 @@ void NumberPropForm::placeSquare(int k, const QRect& r) {
 }
 
 void NumberPropForm::buildMenus() {
-    QMenu* levelMenu = menuBar()->addMenu(QStringLiteral("Level"));
+    QMenu* levelMenu = menuBar()->addMenu(QStringLiteral("&Level"));
     levelMenu->setObjectName("level_menu");
     const bool combat = context().state.combat_game;
     for (int i = 0; i < 9; ++i) {
@@ -386,7 +386,7 @@ void NumberPropForm::buildMenus() {
             reopen();
         });
     }
-    auto* glossary = new QMenu(QStringLiteral("Glossary"), this);
+    auto* glossary = new QMenu(QStringLiteral("&Glossary"), this);
     glossary->setObjectName("glossary_menu");
     for (int i = 0; i < 16; ++i) {
         QAction* a = glossary->addAction(tovanixGlossaryItems()[static_cast<std::size_t>(i)]);

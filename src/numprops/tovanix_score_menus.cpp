@@ -21,7 +21,7 @@ void addTovanixScoreMenus(MainScreen& screen) {
         "level five - numbers 1-25 with clues",      "level six - numbers 1-25 without clues",
         "level seven - numbers 1-100 with clues",    "level eight - numbers 1-100 without clues",
         "level nine - numbers 1-100 fill in the blank"};
-    QMenu* level = bar->addMenu(QStringLiteral("Level"));
+    QMenu* level = bar->addMenu(QStringLiteral("&Level"));
     level->setObjectName("level_menu");
     for (int i = 0; i < 9; ++i) {
         QAction* a = level->addAction(QString::fromLatin1(kLevels[i]));
@@ -34,7 +34,7 @@ void addTovanixScoreMenus(MainScreen& screen) {
             c.open(ScreenId::game);
         });
     }
-    QMenu* help = bar->addMenu(QStringLiteral("Help"));
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName("help_menu");
     const std::pair<const char*, int> items[] = {{"Scoring", 17},
                                                  {"Combat! Game Instructions", 21},
@@ -54,7 +54,7 @@ void addTovanixScoreMenus(MainScreen& screen) {
         c.dialogs.message(Dialogs::Icon::information, QString::fromStdString(c.profile.about_title),
                           QString::fromStdString(c.profile.about_text));
     });
-    QAction* exitItem = bar->addAction(QStringLiteral("Exit"));
+    QAction* exitItem = bar->addAction(QStringLiteral("&Exit"));
     exitItem->setObjectName("exit_item");
     QObject::connect(exitItem, &QAction::triggered, &screen, [&c] { c.confirmQuit(false); });
 }

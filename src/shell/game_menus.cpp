@@ -26,15 +26,15 @@ void routeToLevel(ShellContext& c) {
 
 GameMenus::GameMenus(QMenuBar* bar, ShellContext& context, Config config)
     : QObject(bar), context_(context), tips_caption_(config.tips_caption) {
-    game_menu = bar->addMenu(QStringLiteral("Game"));
+    game_menu = bar->addMenu(QStringLiteral("&Game"));
     game_menu->setObjectName("game_menu");
-    QMenu* puzzles = game_menu->addMenu(QStringLiteral("Puzzle Game"));
-    const char* sizes[] = {"Three Number Game", "Four Number Game", "Five Number Game"};
+    QMenu* puzzles = game_menu->addMenu(QStringLiteral("&Puzzle Game"));
+    const char* sizes[] = {"&Three Number Game", "&Four Number Game", "F&ive Number Game"};
     for (int m = 0; m < 3; ++m) {
         size_menus[static_cast<std::size_t>(m)] = puzzles->addMenu(QString::fromLatin1(sizes[m]));
         for (int level = 1; level <= 4; ++level) {
             const int code = m * 4 + level;
-            QAction* a = size_menus[static_cast<std::size_t>(m)]->addAction(QStringLiteral("Level %1").arg(level));
+            QAction* a = size_menus[static_cast<std::size_t>(m)]->addAction(QStringLiteral("Level &%1").arg(level));
             a->setObjectName("level_item");
             a->setProperty("game_code", code);
             a->setCheckable(true);
@@ -44,7 +44,7 @@ GameMenus::GameMenus(QMenuBar* bar, ShellContext& context, Config config)
         }
     }
 
-    QMenu* basic = game_menu->addMenu(QStringLiteral("Basic Warm-up Game"));
+    QMenu* basic = game_menu->addMenu(QStringLiteral("&Basic Warm-up Game"));
     const QString operations[] = {QStringLiteral("Addition"), config.subtraction_caption,
                                   QStringLiteral("Multiplication"), QStringLiteral("Division")};
     for (int i = 0; i < 4; ++i) {
@@ -69,10 +69,10 @@ GameMenus::GameMenus(QMenuBar* bar, ShellContext& context, Config config)
 }
 
 void GameMenus::addExitAndHelp(QMenuBar* bar) {
-    exit_item = bar->addAction(QStringLiteral("Exit"));
+    exit_item = bar->addAction(QStringLiteral("&Exit"));
     exit_item->setObjectName("exit_item");
     connect(exit_item, &QAction::triggered, this, [this] { context_.confirmQuit(false); });
-    help_menu = bar->addMenu(QStringLiteral("Help"));
+    help_menu = bar->addMenu(QStringLiteral("&Help"));
     help_menu->setObjectName("help_menu");
     addHelpScreens();
     about_item = help_menu->addAction(QString::fromStdString(context_.profile.about_title));
@@ -96,7 +96,7 @@ void GameMenus::addHelpScreens() {
         connect(a, &QAction::triggered, this, [this, id] { context_.openHelp(id); });
     };
 
-    QMenu* overview = help_menu->addMenu(QStringLiteral("Overview"));
+    QMenu* overview = help_menu->addMenu(QStringLiteral("&Overview"));
     overview->setObjectName("overview_menu");
     grand_overview_item = item(overview, QStringLiteral("Grand Overview"), "grand_overview_item", ScreenId::grand_overview);
     helpWindow(grand_overview_item, ScreenId::grand_overview);
@@ -104,7 +104,7 @@ void GameMenus::addHelpScreens() {
         item(overview, QStringLiteral("Puzzle Game Overview"), "puzzle_overview_item", ScreenId::puzzle_overview);
     helpWindow(puzzle_overview_item, ScreenId::puzzle_overview);
 
-    QMenu* instructions = help_menu->addMenu(QStringLiteral("Instructions"));
+    QMenu* instructions = help_menu->addMenu(QStringLiteral("&Instructions"));
     instructions->setObjectName("instructions_menu");
     puzzle_instructions_item =
         item(instructions, QStringLiteral("Puzzle Game"), "puzzle_instructions_item", ScreenId::puzzle_tutorial);

@@ -1,5 +1,6 @@
 #include "pictures.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -33,9 +34,16 @@ const QCursor& handCursor() {
     return cursor;
 }
 
-QPixmap happyFacePicture(int size) {
-    QPixmap pm(size, size);
+QPixmap sharpCanvas(QSize size) {
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    QPixmap pm(size * ratio);
+    pm.setDevicePixelRatio(ratio);
     pm.fill(Qt::transparent);
+    return pm;
+}
+
+QPixmap happyFacePicture(int size) {
+    QPixmap pm = sharpCanvas(QSize(size, size));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal s = size;
@@ -59,8 +67,7 @@ QPixmap happyFacePicture(int size) {
 }
 
 QPixmap bulbPicture(int width, int height) {
-    QPixmap pm(width, height);
-    pm.fill(Qt::transparent);
+    QPixmap pm = sharpCanvas(QSize(width, height));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal w = width, h = height;

@@ -11,5 +11,8 @@ QPixmap handPicture(int size = 32);
 const QCursor& handCursor();
 QPixmap happyFacePicture(int size);
 QPixmap bulbPicture(int width, int height);
+// A transparent picture of `size` (in window pixels) with as many pixels as the screen has
+// there, so a drawing on it stays sharp at every size step.
+QPixmap sharpCanvas(QSize size);
 
 } // namespace zentaro

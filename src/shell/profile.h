@@ -24,7 +24,6 @@ struct ProgramProfile {
     std::string log_file;            // in the working directory
     int log_fields = 6;
     bool has_welcome_screen = true;
-    bool enter_in_roster_signs_in = false;
     std::string about_title;
     std::string about_text;
     // Score screen: the Play Again button and the note beside it.

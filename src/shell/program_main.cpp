@@ -5,6 +5,7 @@
 #include "shell/qt_sound_output.h"
 #include "shell/shell_context.h"
 #include "shell/ui_helpers.h"
+#include "shell/window_scale.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@ namespace zentaro {
 int runProgram(int argc, char** argv, std::string_view program, const ProgramProfile& profile,
                const std::function<void(ShellContext&)>& registerScreens,
                const std::function<void(const std::filesystem::path& installed_data)>& prepare) {
+    if (!applyWindowScale(argc, argv)) return 2;  // Qt takes its scale factor when the application starts
     QApplication app(argc, argv);
     // A file-size limit must not kill the program halfway through a log line: the write
     // fails instead, the log is put back as it was and the player is told.

@@ -1,6 +1,8 @@
 #include "settings_menus.h"
 
 #include "shell/shell_context.h"
+#include "shell/window_layout.h"
+#include "shell/window_scale.h"
 
 #include <QAction>
 #include <QMenu>
@@ -20,7 +22,7 @@ QAction* checkable(QMenu* menu, const QString& caption, const char* name) {
 SettingsMenus::SettingsMenus(QMenuBar* bar, ShellContext& context, Config config, std::function<void()> reopen,
                              std::function<void(bool)> flask_changed)
     : QObject(bar), context_(context), reopen_(std::move(reopen)), flask_changed_(std::move(flask_changed)) {
-    options_menu = bar->addMenu(QStringLiteral("Options"));
+    options_menu = bar->addMenu(QStringLiteral("&Options"));
     options_menu->setObjectName("options_menu");
     ten_problem_item = checkable(options_menu, QStringLiteral("Ten Problem Game"), "ten_problem_item");
     time_trial_item = checkable(options_menu, config.time_trial_caption, "time_trial_item");
@@ -37,9 +39,9 @@ SettingsMenus::SettingsMenus(QMenuBar* bar, ShellContext& context, Config config
         });
     }
 
-    settings_menu = bar->addMenu(QStringLiteral("Settings"));
+    settings_menu = bar->addMenu(QStringLiteral("&Settings"));
     settings_menu->setObjectName("settings_menu");
-    QMenu* sound = settings_menu->addMenu(QStringLiteral("Sound"));
+    QMenu* sound = settings_menu->addMenu(QStringLiteral("&Sound"));
     sound_on_item = checkable(sound, QStringLiteral("On"), "sound_on_item");
     sound_off_item = checkable(sound, QStringLiteral("Off"), "sound_off_item");
     auto setSound = [this](bool on) {
@@ -49,7 +51,7 @@ SettingsMenus::SettingsMenus(QMenuBar* bar, ShellContext& context, Config config
     connect(sound_on_item, &QAction::triggered, this, [setSound] { setSound(true); });
     connect(sound_off_item, &QAction::triggered, this, [setSound] { setSound(false); });
 
-    QMenu* hints = config.hint_delay_menu ? settings_menu->addMenu(QStringLiteral("Hint Delay")) : nullptr;
+    QMenu* hints = config.hint_delay_menu ? settings_menu->addMenu(QStringLiteral("&Hint Delay")) : nullptr;
     for (int i = 0; hints && i < kHintDelayItems; ++i) {
         QAction* a = checkable(hints, QString::fromStdString(hintDelayItemCaption(i)), "hint_delay_item");
         a->setProperty("index", i);
@@ -61,7 +63,7 @@ SettingsMenus::SettingsMenus(QMenuBar* bar, ShellContext& context, Config config
         });
     }
 
-    QMenu* flask = settings_menu->addMenu(QStringLiteral("Flask Graphics"));
+    QMenu* flask = settings_menu->addMenu(QStringLiteral("&Flask Graphics"));
     flask_on_item = checkable(flask, QStringLiteral("On"), "flask_on_item");
     flask_off_item = checkable(flask, QStringLiteral("Off"), "flask_off_item");
     auto setFlask = [this](bool on) {
@@ -71,7 +73,34 @@ SettingsMenus::SettingsMenus(QMenuBar* bar, ShellContext& context, Config config
     };
     connect(flask_on_item, &QAction::triggered, this, [setFlask] { setFlask(true); });
     connect(flask_off_item, &QAction::triggered, this, [setFlask] { setFlask(false); });
+    addSizeMenu();
     syncFromState();
+}
+
+void SettingsMenus::addSizeMenu() {
+    size_menu = settings_menu->addMenu(QStringLiteral("Si&ze"));
+    size_menu->setObjectName("size_menu");
+    // Steps too big for this screen cannot be chosen.
+    const int fits = largestFittingStep(settings_menu->parentWidget() ? settings_menu->parentWidget()->window() : nullptr);
+    for (std::size_t i = 0; i < size_items.size(); ++i) {
+        const bool fit = i == kSizeSteps.size();
+        const int choice = fit ? kFitScreen : kSizeSteps[i];
+        QAction* a = checkable(size_menu, fit ? QStringLiteral("Fit screen") : QStringLiteral("%1 %").arg(choice),
+                               "size_item");
+        a->setProperty("size", choice);
+        a->setEnabled(fit || choice <= fits);
+        size_items[i] = a;
+        connect(a, &QAction::triggered, this, [this, choice] { chooseSize(choice); });
+    }
+}
+
+void SettingsMenus::chooseSize(int choice) {
+    const bool changed = storedSizeChoice() != choice;
+    storeSizeChoice(choice);
+    syncFromState();
+    if (changed)
+        context_.dialogs.message(Dialogs::Icon::information, QStringLiteral("Size"),
+                                 QStringLiteral("The game will have its new size the next time it starts."));
 }
 
 void SettingsMenus::chooseKind(GameKind kind) {
@@ -92,6 +121,8 @@ void SettingsMenus::syncFromState() {
         if (QAction* a = hint_delay_items[static_cast<std::size_t>(i)]) a->setChecked(hintDelayItemChecked(i, s.hint_delay));
     flask_on_item->setChecked(s.flask_graphics_on);
     flask_off_item->setChecked(!s.flask_graphics_on);
+    const int size = storedSizeChoice();
+    for (QAction* a : size_items) a->setChecked(a->property("size").toInt() == size);
 }
 
 } // namespace zentaro

@@ -45,11 +45,16 @@ public:
     std::array<QAction*, kHintDelayItems> hint_delay_items{};  // all null without the Hint Delay menu
     QAction* flask_on_item = nullptr;
     QAction* flask_off_item = nullptr;
+    // Settings > Size: 100 %, 125 %, 150 %, 200 %, "Fit screen"; used from the next start.
+    QMenu* size_menu = nullptr;
+    std::array<QAction*, 5> size_items{};
     QMenu* options_menu = nullptr;
     QMenu* settings_menu = nullptr;
 
 private:
     void chooseKind(GameKind kind);
+    void addSizeMenu();
+    void chooseSize(int choice);
     ShellContext& context_;
     std::function<void()> reopen_;
     std::function<void(bool)> flask_changed_;

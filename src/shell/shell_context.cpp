@@ -1,5 +1,6 @@
 #include "shell_context.h"
 
+#include "help_placement.h"
 #include "main_screen.h"
 
 #include <QMessageBox>
@@ -119,6 +120,7 @@ QWidget* ShellContext::openHelp(ScreenId id) {
         open = it->second(*this);
         if (!open) return nullptr;
         open->setAttribute(Qt::WA_DeleteOnClose);
+        placeBesideGame(open, current_);
     }
     open->show();
     open->raise();

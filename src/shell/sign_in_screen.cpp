@@ -30,8 +30,9 @@ bool sameName(const std::string& logged, const QString& typed) {
 }
 
 const QString kEmptyName = QStringLiteral("You must enter your name to play!");
-const QString kNameTaken = QStringLiteral(
-    "Sorry, your first name is already being used by another player.  Please enter your first and last name.");
+// A typed name that is already on the roster is most likely that player coming back.
+const QString kIsThisYou =
+    QStringLiteral("Is this you? Press OK to play.\nIf not, please enter your first and last name.");
 } // namespace
 
 SignInScreen::SignInScreen(ShellContext& context) : MainScreen(context, "name_form") {
@@ -52,6 +53,7 @@ SignInScreen::SignInScreen(ShellContext& context) : MainScreen(context, "name_fo
     newText->setWordWrap(true);
     name_box_ = new QLineEdit(board);
     name_box_->setObjectName("player_name_textbox");
+    name_box_->setAccessibleName(newText->text());
     name_box_->setGeometry(320, 124, 210, 34);
     name_box_->setFont(arialFont(14));
 
@@ -64,6 +66,7 @@ SignInScreen::SignInScreen(ShellContext& context) : MainScreen(context, "name_fo
     oldText->setWordWrap(true);
     roster_list_ = new QListWidget(board);
     roster_list_->setObjectName("player_name_list");
+    roster_list_->setAccessibleName(oldText->text());
     roster_list_->setGeometry(320, 196, 210, 170);
     roster_list_->setFont(arialFont(12));
     std::vector<std::string> names = context.state.roster_names;
@@ -78,10 +81,22 @@ SignInScreen::SignInScreen(ShellContext& context) : MainScreen(context, "name_fo
         item->setData(kLogNameRole, QByteArray::fromStdString(n));
     }
 
+    message_label_ = makeLabel(board, "sign_in_message_label", QString(), QRect(24, 280, 280, 80),
+                               arialFont(11, true), QColor(200, 30, 30), Qt::AlignLeft | Qt::AlignTop);
+    message_label_->setWordWrap(true);
+
     auto* exitButton =
         makeButton(board, "exit_command", QStringLiteral("Exit"), QRect(544, 380, 90, 38), arialFont(13, true));
 
+    // OK acts on what the player touched last: a typed name, or the name picked in the list.
+    connect(name_box_, &QLineEdit::textEdited, this, [this] {
+        roster_list_->clearSelection();
+        message_label_->clear();
+    });
     connect(name_box_, &QLineEdit::textChanged, this, [this] { ok_button_->setEnabled(true); });
+    connect(roster_list_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!roster_list_->selectedItems().isEmpty()) ok_button_->setEnabled(true);
+    });
     connect(name_box_, &QLineEdit::returnPressed, this, &SignInScreen::onOk);
     connect(ok_button_, &QPushButton::clicked, this, &SignInScreen::onOk);
     connect(exitButton, &QPushButton::clicked, this, &SignInScreen::onExit);
@@ -92,9 +107,8 @@ SignInScreen::SignInScreen(ShellContext& context) : MainScreen(context, "name_fo
 }
 
 bool SignInScreen::eventFilter(QObject* watched, QEvent* event) {
-    // Side programs let Enter on a highlighted name sign in, like a double-click.
-    if (watched == roster_list_ && event->type() == QEvent::KeyPress &&
-        context().profile.enter_in_roster_signs_in) {
+    // Enter on a highlighted name signs in, like a double-click.
+    if (watched == roster_list_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && roster_list_->currentItem()) {
             signInReturning(logNameOf(roster_list_->currentItem()));
@@ -110,15 +124,28 @@ void SignInScreen::refuse(const QString& title, const QString& text) {
     name_box_->setFocus();
 }
 
+QListWidgetItem* SignInScreen::selectedRosterItem() const {
+    const auto selected = roster_list_->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.front();
+}
+
 void SignInScreen::onOk() {
+    if (QListWidgetItem* chosen = selectedRosterItem()) {
+        signInReturning(logNameOf(chosen));
+        return;
+    }
     const QString text = name_box_->text();
     if (text.isEmpty()) {
         refuse(QStringLiteral("Name"), kEmptyName);
         return;
     }
-    for (const auto& n : context().state.roster_names) {
-        if (sameName(n, text)) {
-            refuse(QStringLiteral("Name Error"), kNameTaken);
+    for (int row = 0; row < roster_list_->count(); ++row) {
+        QListWidgetItem* item = roster_list_->item(row);
+        if (sameName(logNameOf(item), text)) {
+            roster_list_->setCurrentItem(item);
+            roster_list_->scrollToItem(item);
+            message_label_->setText(kIsThisYou);
+            message_label_->setAccessibleName(kIsThisYou);
             return;
         }
     }

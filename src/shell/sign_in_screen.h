@@ -3,6 +3,7 @@
 
 #include <string>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -28,10 +29,12 @@ private:
     void refuse(const QString& title, const QString& text);
     void signInReturning(const std::string& name);
     void routeAfterSignIn(bool restored);
+    QListWidgetItem* selectedRosterItem() const;
 
     QLineEdit* name_box_ = nullptr;
     QListWidget* roster_list_ = nullptr;
     QPushButton* ok_button_ = nullptr;
+    QLabel* message_label_ = nullptr;  // "Is this you? ..." under the prompt beside the list
 };
 
 } // namespace zentaro

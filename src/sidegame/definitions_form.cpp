@@ -1,5 +1,6 @@
 #include "sidegame/definitions_form.h"
 
+#include "shell/help_placement.h"
 #include "shell/pictures.h"
 #include "shell/shell_context.h"
 #include "shell/ui_helpers.h"
@@ -83,15 +84,7 @@ DefinitionsForm* DefinitionsForm::open(ShellContext& context, const GlossaryBook
     }
     auto* form = new DefinitionsForm(context, book, topic);
     g_open = form;
-    if (beside) {
-        const QRect frame = beside->frameGeometry();
-        QPoint at(frame.right() + 8, frame.top());
-        if (const QScreen* s = beside->screen()) {
-            const QRect area = s->availableGeometry();
-            if (at.x() + form->width() > area.right()) at.setX(std::max(area.left(), area.right() - form->width()));
-        }
-        form->move(at);
-    }
+    placeBesideGame(form, beside);
     form->show();
     form->raise();
     return form;

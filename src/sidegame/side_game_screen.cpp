@@ -184,7 +184,7 @@ void SideGameScreen::addStandardMenus(const std::vector<HelpItem>& help_items, Q
         menuBar(), context(), config, [this] { reopen(); },
         [this](bool on) { bottle_->setVisible(on && (game_.presentation_running || game_.problem_index == 0)); });
 
-    help_menu_ = menuBar()->addMenu(QStringLiteral("Help"));
+    help_menu_ = menuBar()->addMenu(QStringLiteral("&Help"));
     help_menu_->setObjectName("help_menu");
     for (const HelpItem& item : help_items) {
         QAction* a = help_menu_->addAction(item.caption);
@@ -198,7 +198,7 @@ void SideGameScreen::addStandardMenus(const std::vector<HelpItem>& help_items, Q
         context().dialogs.message(Dialogs::Icon::information, QStringLiteral("About ") + setup_.program_name,
                                   qs(context().profile.about_text));
     });
-    QAction* exitItem = menuBar()->addAction(QStringLiteral("Exit"));
+    QAction* exitItem = menuBar()->addAction(QStringLiteral("&Exit"));
     exitItem->setObjectName("exit_item");
     connect(exitItem, &QAction::triggered, this, [this] { context().confirmQuit(false); });
 }

@@ -107,8 +107,8 @@ TEST_F(HelpScreens, EachHelpItemOpensItsWindowAndLeavesTheGame) {
     d.startProblem();
     const GameView before = view();
     for (const HelpItem& h : kHelpItems) {
-        for (bool byOk : {true, false}) {
-            SCOPED_TRACE(std::string(h.item) + (byOk ? " closed by OK" : " closed by its close box"));
+        for (const std::string way : {"OK", "its close box", "Esc"}) {
+            SCOPED_TRACE(std::string(h.item) + " closed by " + way);
             item(h.item)->trigger();
             const auto open = helpWindows(h.window);
             ASSERT_EQ(open.size(), 1u);
@@ -117,7 +117,8 @@ TEST_F(HelpScreens, EachHelpItemOpensItsWindowAndLeavesTheGame) {
             EXPECT_EQ(d.f.context.current(), game);
             EXPECT_TRUE(game->isEnabled());
             d.fast(3);  // the game's clocks go on while the help is up
-            if (byOk) clickAt(open[0]->findChild<QPushButton*>("ok_button"));
+            if (way == "OK") clickAt(open[0]->findChild<QPushButton*>("ok_button"));
+            else if (way == "Esc") QTest::keyClick(open[0]->focusWidget() ? open[0]->focusWidget() : open[0], Qt::Key_Escape);
             else open[0]->close();
             EXPECT_TRUE(helpWindows(h.window).empty());
         }
@@ -270,6 +271,10 @@ TEST_F(HelpScreens, OnlyTheGrandOverviewClicks) {
     for (const auto& c : cases) {
         d.f.output.played.clear();
         clickAt(d.f.context.openHelp(c.id)->findChild<QPushButton*>("ok_button"));
+        EXPECT_EQ(d.f.output.played == std::vector<Cue>{Cue::click}, c.click);
+        // Esc goes through the same OK.
+        d.f.output.played.clear();
+        QTest::keyClick(d.f.context.openHelp(c.id), Qt::Key_Escape);
         EXPECT_EQ(d.f.output.played == std::vector<Cue>{Cue::click}, c.click);
     }
 }

@@ -104,7 +104,8 @@ TEST_F(TovanixShellTest, ScoreScreenTitlesMenusAndPlayAgain) {
     EXPECT_EQ(score->findChild<QLabel*>("level_number_label")->text(), QStringLiteral(" LEVEL 5"));
     QStringList menus;
     for (QAction* a : score->menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"Level", "Help", "Exit"}));
+    // The captions as the design gives them, each with its Alt key marked.
+    EXPECT_EQ(menus, (QStringList{"&Level", "&Help", "&Exit"}));
     auto* play = score->findChild<QPushButton*>("PLAY_AGAIN_COMMAND");
     EXPECT_EQ(play->text(), QStringLiteral("Play Again"));
 

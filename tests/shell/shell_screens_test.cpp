@@ -3,6 +3,7 @@
 #include "shell_fixture.h"
 #include "zentaro_profile.h"
 
+#include "shell/game_menus.h"
 #include "shell/game_record_writer.h"
 #include "shell/qt_sound_output.h"
 #include "shell/score_screen.h"
@@ -10,18 +11,25 @@
 #include "shell/sign_in_screen.h"
 #include "shell/startup_screen.h"
 #include "shell/welcome_screen.h"
+#include "shell/window_layout.h"
+#include "shell/window_scale.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QKeySequence>
+#include <QMenu>
 #include <QMenuBar>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace zentaro;
 using namespace zentaro::testing;
@@ -156,8 +164,6 @@ TEST_F(ShellScreens, SignInRefusals) {
 
     QTest::keyClick(box, Qt::Key_Return);  // Enter in an empty box does what OK does
     const struct { const char* typed; const char* title; const char* text; } cases[] = {
-        {"ANN", "Name Error",
-         "Sorry, your first name is already being used by another player.  Please enter your first and last name."},
         {"Jo \"JJ\"", "Name Error",
          "Sorry, a name cannot contain a double quote (\") or a special character.  Please type your name again."},
     };
@@ -233,7 +239,7 @@ TEST_F(ShellScreens, ReturningPlayerRoutes) {
 
 // A name written elsewhere in Latin-1 is not UTF-8: the list shows it as best it can, but
 // signing in restores that player's games and the next line carries the same bytes. Typing
-// the name the list shows finds it taken, as for any listed name.
+// the name the list shows picks it in the list, as for any listed name.
 TEST_F(ShellScreens, NameThatIsNotUtf8SignsInByteExact) {
     withGameScreens();
     const std::string latin1 = "Ren\xE9";
@@ -258,9 +264,10 @@ TEST_F(ShellScreens, NameThatIsNotUtf8SignsInByteExact) {
     QTest::keyClicks(box, "Ren");
     QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Eacute, QString::fromUtf8("\xC3\xA9"), Qt::NoModifier);
     QTest::keyClick(box, Qt::Key_Return);
-    ASSERT_EQ(f.dialogs.shown.size(), 1u);
-    EXPECT_EQ(f.dialogs.shown[0].text,
-              "Sorry, your first name is already being used by another player.  Please enter your first and last name.");
+    EXPECT_TRUE(f.dialogs.shown.empty());
+    QTest::keyClick(box, Qt::Key_Return);  // "Is this you? Press OK to play."
+    EXPECT_EQ(f.state.player_name, latin1);
+    EXPECT_EQ(f.state.games_finished, 2);
 }
 
 // Without its puzzle screens the program greets a returning puzzle player on the welcome screen.
@@ -527,6 +534,64 @@ TEST_F(ShellScreens, SettingsMenuChoices) {
     EXPECT_EQ(f.state.game_mode, 3);
     EXPECT_TRUE(host.menus.combat_item->isChecked());
     EXPECT_FALSE(host.menus.time_trial_item->isChecked());
+}
+
+// Every menu of a game screen opens by Alt and a letter of its own; the captions are the
+// design's, with the letter marked.
+TEST_F(ShellScreens, MenusOpenByAltKeys) {
+    QMainWindow window;
+    GameMenus game(window.menuBar(), f.context, GameMenus::Config{});
+    SettingsMenus settings(window.menuBar(), f.context, SettingsMenus::Config{}, {}, {});
+    game.addExitAndHelp(window.menuBar());
+    QStringList captions;
+    QList<QKeySequence> keys;
+    for (QAction* a : window.menuBar()->actions()) {
+        captions << a->text();
+        keys << QKeySequence::mnemonic(a->text());
+    }
+    EXPECT_EQ(captions, (QStringList{"&Game", "&Options", "&Settings", "&Exit", "&Help"}));
+    EXPECT_EQ(keys.front(), QKeySequence(Qt::ALT | Qt::Key_G));
+    for (const QMenu* menu : window.menuBar()->findChildren<QMenu*>()) {
+        QList<QKeySequence> inside;
+        for (QAction* a : menu->actions()) {
+            const QKeySequence k = QKeySequence::mnemonic(a->text());
+            if (k.isEmpty()) continue;
+            EXPECT_FALSE(inside.contains(k)) << a->text().toStdString();
+            inside << k;
+        }
+    }
+    EXPECT_EQ(std::set<QKeySequence>(keys.begin(), keys.end()).size(), 5u);
+}
+
+// Settings > Size: the steps, greyed where the screen has no room; a choice is kept for the
+// next start and said so once.
+TEST_F(ShellScreens, SizeMenuKeepsTheChoiceForTheNextStart) {
+    QTemporaryDir dir;
+    useSizeSettingsFile(dir.filePath("size.conf"));
+    MenuHost host(f.context);
+    QStringList captions;
+    for (QAction* a : host.menus.size_items) captions << a->text();
+    EXPECT_EQ(captions, (QStringList{"100 %", "125 %", "150 %", "200 %", "Fit screen"}));
+    EXPECT_EQ(host.menus.size_menu->title(), "Si&ze");
+    EXPECT_TRUE(host.menus.size_items[0]->isChecked());
+    // The test screen is 800 x 600: only 100 % and "Fit screen" can be chosen.
+    const std::vector<bool> enabled{true, false, false, false, true};
+    for (std::size_t i = 0; i < enabled.size(); ++i) EXPECT_EQ(host.menus.size_items[i]->isEnabled(), enabled[i]) << i;
+
+    host.menus.size_items[4]->trigger();
+    EXPECT_EQ(storedSizeChoice(), kFitScreen);
+    EXPECT_TRUE(host.menus.size_items[4]->isChecked());
+    EXPECT_FALSE(host.menus.size_items[0]->isChecked());
+    ASSERT_EQ(f.dialogs.shown.size(), 1u);
+    EXPECT_EQ(f.dialogs.shown[0].title, "Size");
+    EXPECT_EQ(f.dialogs.shown[0].text, "The game will have its new size the next time it starts.");
+    host.menus.size_items[4]->trigger();  // the same choice again: nothing to say
+    EXPECT_EQ(f.dialogs.shown.size(), 1u);
+    EXPECT_TRUE(host.menus.size_items[4]->isChecked());
+
+    MenuHost next(f.context);  // the next screen shows the kept choice
+    EXPECT_TRUE(next.menus.size_items[4]->isChecked());
+    useSizeSettingsFile(QString());
 }
 
 } // namespace

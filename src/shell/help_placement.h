@@ -1,0 +1,17 @@
+#pragma once
+class QRect;
+class QWidget;
+
+namespace zentaro {
+
+// Moves a help or glossary window that is about to open beside the game window `game`
+// where the screen has room, otherwise to an edge of the screen where it hides as little
+// of the game's answers as it can.
+void placeBesideGame(QWidget* help, const QWidget* game);
+
+// The part of `game` the player answers in, in screen coordinates: its number and answer
+// squares, start button, buttons, check boxes and answer box, or the whole window when none
+// is shown.
+QRect answerAreaOf(const QWidget* game);
+
+} // namespace zentaro

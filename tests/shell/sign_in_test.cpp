@@ -1,0 +1,198 @@
+// Sign-in from the roster in the three programs: a single click and OK, Enter on a name,
+// a typed roster name, and a new player who shares a roster player's first name.
+#include "player_click.h"
+#include "shell_fixture.h"
+
+#include "fendorra_profile.h"
+#include "tovanix_profile.h"
+#include "zentaro_profile.h"
+
+#include "shell/sign_in_screen.h"
+#include "shell/startup_screen.h"
+#include "shell/welcome_screen.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+using namespace zentaro;
+using namespace zentaro::testing;
+
+namespace {
+
+struct Program {
+    const char* name;
+    const ProgramProfile& (*profile)();
+    // Two games of Ann and one of Bob, in the program's own line format.
+    const char* log;
+};
+
+const Program kPrograms[] = {
+    {"zentaro", zentaroProfile,
+     "\"Ann\",\"01-01-2020\",-1,#FALSE#,900,15\r\n\"Bob\",\"01-01-2020\",-2,#FALSE#,800,15\r\n"
+     "\"Ann\",\"01-02-2020\",-3,#TRUE#,400,30\r\n"},
+    {"tovanix", tovanixProfile,
+     "\"Ann\",\"01-01-2020\",3,#FALSE#,900\r\n\"Bob\",\"01-01-2020\",1,#FALSE#,800\r\n"
+     "\"Ann\",\"01-02-2020\",5,#TRUE#,400\r\n"},
+    {"fendorra", fendorraProfile,
+     "\"Ann\",\"01-01-2020\",3,#FALSE#,900,30\r\n\"Bob\",\"01-01-2020\",1,#FALSE#,800,30\r\n"
+     "\"Ann\",\"01-02-2020\",5,#TRUE#,400,10\r\n"},
+};
+
+const QString kIsThisYou =
+    QStringLiteral("Is this you? Press OK to play.\nIf not, please enter your first and last name.");
+
+enum class Way { click_and_ok, enter_on_name, typed_roster_name, same_first_name_adds_last_name };
+
+std::string wayName(Way w) {
+    switch (w) {
+    case Way::click_and_ok: return "ClickAndOk";
+    case Way::enter_on_name: return "EnterOnName";
+    case Way::typed_roster_name: return "TypedRosterName";
+    case Way::same_first_name_adds_last_name: return "SameFirstNameAddsLastName";
+    }
+    return "?";
+}
+
+class SignInSelection : public ::testing::TestWithParam<std::tuple<int, Way>> {
+protected:
+    SignInSelection() : program(kPrograms[std::get<0>(GetParam())]), f(program.profile()) {
+        f.context.setFactory(ScreenId::startup, [](ShellContext& c) { return new StartupScreen(c); });
+        f.context.setFactory(ScreenId::sign_in, [](ShellContext& c) { return new SignInScreen(c); });
+        f.context.setFactory(ScreenId::welcome, [](ShellContext& c) { return new WelcomeScreen(c); });
+        f.context.setFactory(ScreenId::game, [](ShellContext& c) { return new StubGameScreen(c); });
+        f.writeLog(program.log);
+        f.context.open(ScreenId::startup);
+        QTest::keyClick(f.context.current(), Qt::Key_Space);
+        signIn = f.context.current();
+        box = signIn->findChild<QLineEdit*>("player_name_textbox");
+        list = signIn->findChild<QListWidget*>("player_name_list");
+        ok = signIn->findChild<QPushButton*>("ok_button");
+        message = signIn->findChild<QLabel*>("sign_in_message_label");
+    }
+
+    QListWidgetItem* item(const char* name) const {
+        const auto found = list->findItems(QString::fromLatin1(name), Qt::MatchExactly);
+        return found.size() == 1 ? found.front() : nullptr;
+    }
+    bool stillSigningIn() const { return f.context.current() == signIn; }
+
+    const Program& program;
+    ShellFixture f;
+    MainScreen* signIn = nullptr;
+    QLineEdit* box = nullptr;
+    QListWidget* list = nullptr;
+    QPushButton* ok = nullptr;
+    QLabel* message = nullptr;
+};
+
+TEST_P(SignInSelection, SignsInTheRightPlayer) {
+    ASSERT_EQ(signIn->objectName(), "name_form");
+    ASSERT_TRUE(box && list && ok && message);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_FALSE(ok->isEnabled());
+    const Way way = std::get<1>(GetParam());
+
+    switch (way) {
+    case Way::click_and_ok: {
+        // One click on the name, where the player sees it.
+        QListWidgetItem* ann = item("Ann");
+        ASSERT_NE(ann, nullptr);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(ann).center());
+        EXPECT_TRUE(ok->isEnabled());
+        EXPECT_TRUE(stillSigningIn());
+        clickAt(ok);
+        break;
+    }
+    case Way::enter_on_name:
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);  // the first name, Ann
+        ASSERT_NE(list->currentItem(), nullptr);
+        EXPECT_EQ(list->currentItem()->text(), "Ann");
+        EXPECT_TRUE(ok->isEnabled());
+        QTest::keyClick(list, Qt::Key_Return);
+        break;
+    case Way::typed_roster_name:
+        QTest::keyClicks(box, "aNN");
+        QTest::keyClick(box, Qt::Key_Return);
+        // No refusal: the roster name is picked, and the player is asked.
+        EXPECT_TRUE(f.dialogs.shown.empty());
+        ASSERT_TRUE(stillSigningIn());
+        ASSERT_EQ(list->selectedItems().size(), 1);
+        EXPECT_EQ(list->selectedItems().front()->text(), "Ann");
+        EXPECT_EQ(message->text(), kIsThisYou);
+        EXPECT_TRUE(message->isVisible());
+        EXPECT_TRUE(ok->isEnabled());
+        clickAt(ok);
+        break;
+    case Way::same_first_name_adds_last_name:
+        QTest::keyClicks(box, "Ann");
+        clickAt(ok);
+        ASSERT_TRUE(stillSigningIn());
+        EXPECT_EQ(message->text(), kIsThisYou);
+        // Not her: she adds her last name, which drops the pick and the question.
+        QTest::keyClicks(box, " Lee");
+        EXPECT_TRUE(list->selectedItems().isEmpty());
+        EXPECT_TRUE(message->text().isEmpty());
+        QTest::keyClick(box, Qt::Key_Return);
+        break;
+    }
+
+    ASSERT_FALSE(stillSigningIn());
+    EXPECT_TRUE(f.dialogs.shown.empty());
+    if (way == Way::same_first_name_adds_last_name) {
+        EXPECT_EQ(f.state.player_name, "Ann Lee");
+        EXPECT_EQ(f.state.games_finished, 0);
+    } else {
+        EXPECT_EQ(f.state.player_name, "Ann");
+        EXPECT_EQ(f.state.games_finished, 2);  // restored from her lines
+        EXPECT_TRUE(f.state.time_trial);       // her last game was a time trial
+    }
+    EXPECT_EQ(f.state.player_first_name, "Ann");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ThreePrograms, SignInSelection,
+    ::testing::Combine(::testing::Values(0, 1, 2),
+                       ::testing::Values(Way::click_and_ok, Way::enter_on_name, Way::typed_roster_name,
+                                         Way::same_first_name_adds_last_name)),
+    [](const ::testing::TestParamInfo<std::tuple<int, Way>>& info) {
+        return std::string(kPrograms[std::get<0>(info.param)].name) + "_" + wayName(std::get<1>(info.param));
+    });
+
+// A picked name and a typed one: OK acts on whichever the player touched last.
+TEST(SignInLastTouched, TypingAfterAPickSignsInTheTypedName) {
+    ShellFixture f(zentaroProfile());
+    f.context.setFactory(ScreenId::startup, [](ShellContext& c) { return new StartupScreen(c); });
+    f.context.setFactory(ScreenId::sign_in, [](ShellContext& c) { return new SignInScreen(c); });
+    f.context.setFactory(ScreenId::welcome, [](ShellContext& c) { return new WelcomeScreen(c); });
+    f.writeLog("\"Bob\",\"01-01-2020\",-2,#FALSE#,800,15\r\n");
+    f.context.open(ScreenId::startup);
+    QTest::keyClick(f.context.current(), Qt::Key_Space);
+    MainScreen* signIn = f.context.current();
+    auto* list = signIn->findChild<QListWidget*>("player_name_list");
+    list->setCurrentRow(0);
+    QTest::keyClicks(signIn->findChild<QLineEdit*>("player_name_textbox"), "Zed");
+    clickAt(signIn->findChild<QPushButton*>("ok_button"));
+    EXPECT_EQ(f.state.player_name, "Zed");
+    EXPECT_EQ(f.state.games_finished, 0);
+}
+
+// A screen reader reads each box by the prompt written beside it.
+TEST(SignInNames, BoxAndListAreNamedByTheirPrompts) {
+    ShellFixture f(tovanixProfile());
+    SignInScreen screen(f.context);
+    EXPECT_EQ(screen.findChild<QLineEdit*>("player_name_textbox")->accessibleName(),
+              "First time players, please type your name.  When you're done, click OK.");
+    EXPECT_EQ(screen.findChild<QListWidget*>("player_name_list")->accessibleName(),
+              "Otherwise, please select your name from the list.");
+}
+
+} // namespace
