@@ -618,9 +618,10 @@ void PuzzleScreen::runLoadSequence() {
         game_menus_->advanced_item->setEnabled(false);
         hint_label_->move(hint_label_->x(), 138);
         if (table_.screen == Screen::threeDM) rows_[0].error_label->move(64, rows_[0].error_label->y());
-        s.hint_delay = kNoHintDelay;
-    } else if (table_.screen != Screen::threeDS && !s.time_trial) {
-        chooseGameKind(s, GameKind::ten_problem);
+        holdHintsForCombat(s);
+    } else {
+        restoreHintsAfterCombat(s);
+        if (table_.screen != Screen::threeDS && !s.time_trial) chooseGameKind(s, GameKind::ten_problem);
     }
 
     // 4. Combat controls in place, both scores 0.
