@@ -9,6 +9,7 @@ bool recordFinishedGame(AppState& state, const ResultsLog& log, const Clock& clo
     const bool stored = log.append(record);
     state.last_game_saved = stored;
     ++state.games_finished;
+    if (state.time_trial) state.time_trial_played = true;
     return stored;
 }
 

@@ -891,6 +891,40 @@ TEST(PuzzleLoading, TimeTrialSuggestionOnce) {
     EXPECT_EQ(d.f.dialogs.shown.size(), 1u);
 }
 
+struct SuggestionCase {
+    const char* name;
+    GameKind kind;
+    bool suggested;
+};
+
+class TimeTrialSuggestion : public ::testing::TestWithParam<SuggestionCase> {};
+
+// A player's third game, just written to the log: a time trial counts as tried at once, so
+// only a player who has still not played one is told to try it on the next screen.
+TEST_P(TimeTrialSuggestion, AfterTheThirdGame) {
+    const SuggestionCase& c = GetParam();
+    PuzzleDriver d;
+    d.f.state.games_finished = 2;
+    d.open(1, c.kind);
+    for (int n = 0; n < 12 && d.f.readLog().empty(); ++n) {
+        d.startProblem();
+        at(d, 20.0);
+        d.finish();
+    }
+    ASSERT_FALSE(d.f.readLog().empty());
+    EXPECT_EQ(d.f.state.time_trial_played, c.kind == GameKind::time_trial);
+    d.open(2);
+    ASSERT_EQ(d.f.dialogs.shown.size(), c.suggested ? 1u : 0u);
+    if (c.suggested) {
+        EXPECT_TRUE(d.f.dialogs.shown[0].text.startsWith("You haven't tried playing the time-trial game yet."));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TimeTrialSuggestion,
+                         ::testing::Values(SuggestionCase{"AfterATimeTrial", GameKind::time_trial, false},
+                                           SuggestionCase{"AfterTenProblems", GameKind::ten_problem, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A combat game forces "No Hint" and changes the caption and the status bar at load.
 TEST(PuzzleLoading, CombatStateAtLoad) {
     PuzzleDriver d;
