@@ -418,16 +418,20 @@ void WarmupTutorial::onOk() {
 void WarmupTutorial::onPlay() {
     ShellContext& c = context();
     c.sounds.play(Cue::click);
+    // Opened from a Help menu the game underneath kept its own game_code until now.
+    const int previous = c.state.game_code;
+    c.state.game_code = advanced_ ? kAdvancedWarmup : kIntermediateWarmup;
     c.state.problem_number = 0;
     timer_->stop();
     QPointer<MainScreen> behind = behind_;
-    setLeaving();
     if (!c.open(ScreenId::game)) {
-        // No warm-up screen in this program: at least never leave without a window.
-        if (behind && behind->isVisible()) close();
+        // No warm-up screen in this program: back to the screen behind, if any; never
+        // leave without a window.
+        c.state.game_code = previous;
+        if (c.current() == this) c.returnToScreenBehind();
         return;
     }
-    // Opened from the Help menu over a game: the warm-up screen takes that screen's place too.
+    // The warm-up screen takes the place of the screen the lesson was opened in front of.
     if (behind && behind->isVisible()) {
         behind->setLeaving();
         behind->close();

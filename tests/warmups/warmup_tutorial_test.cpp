@@ -256,19 +256,35 @@ TEST(WarmupTutorial, GateAndHelpInstructions) {
     ASSERT_NE(d.screen(), nullptr) << "the second goes straight to the game";
     EXPECT_EQ(d.f.state.game_code, -1);
 
-    // Help > Instructions > "Advanced Multiple Choice Warm-up Game".
+    // Help > Instructions > "Advanced Multiple Choice Warm-up Game" in the middle of a game:
+    // the lesson opens in front, the game waits behind with its own game_code, and only
+    // "Skip" puts the advanced warm-up in its place.
+    d.startProblem();
+    QPointer<WarmupScreen> game = d.screen();
+    const int problem = game->board().warmup_problem_count;
     QAction* advanced = nullptr;
-    for (QAction* a : d.screen()->findChildren<QAction*>(QStringLiteral("warmup_instructions_item")))
+    for (QAction* a : game->findChildren<QAction*>(QStringLiteral("warmup_instructions_item")))
         if (a->property("index").toInt() == 1) advanced = a;
     ASSERT_NE(advanced, nullptr);
     EXPECT_EQ(advanced->text(), "Advanced Multiple Choice Warm-up Game");
     advanced->trigger();
     ASSERT_NE(d.tutorial(), nullptr);
-    EXPECT_EQ(d.f.state.game_code, 0);
+    d.tutorial()->timer()->stop();
     EXPECT_EQ(d.text("instructions_label"), QStringLiteral("Advanced Multiple Choice Warm-up Game Instructions"));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(game.isNull()) << "the game underneath is not closed";
+    EXPECT_TRUE(game->isVisible());
+    EXPECT_FALSE(game->isEnabled());
+    EXPECT_EQ(game->board().warmup_problem_count, problem);
+    EXPECT_EQ(d.f.state.game_code, -1) << "the game underneath keeps its game_code";
+    clickAt(d.widget("skip_ommand"));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(game.isNull()) << "Skip puts the warm-up in the place of the game";
+    ASSERT_NE(d.screen(), nullptr);
+    EXPECT_EQ(d.f.state.game_code, 0);
     int open = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<MainScreen*>(w) && w->isVisible()) ++open;
-    EXPECT_EQ(open, 1) << "the warm-up screen made way for the tutorial";
+    EXPECT_EQ(open, 1);
+    EXPECT_EQ(d.f.quit_requests, 0);
 }
