@@ -508,7 +508,7 @@ void PuzzleScreen::buildMenus() {
     ShellContext& c = context();
     GameMenus::Config gameConfig;
     if (table_.screen == Screen::threeDM) {
-        gameConfig.intermediate_caption = QStringLiteral("Intermediaite Warmup Game");
+        gameConfig.intermediate_caption = QStringLiteral("Intermediate Warmup Game");
         gameConfig.advanced_caption = QStringLiteral("Advanced Warmup Game");
     }
     gameConfig.advanced_plays_click = table_.screen != Screen::threeD4;
