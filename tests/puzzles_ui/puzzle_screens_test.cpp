@@ -494,6 +494,41 @@ TEST_P(Replay, ThreeDSShowsStepsThreeAndFourThenNextProblem) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, Replay, ::testing::Values(9, 10, 11, 12));
 
+// threeDS after both hints and a solved step 2: the numbers take no more clicks, and the
+// instruction line says which button the board now waits for, step by step.
+TEST(Replay, AfterBothHintsTheInstructionSaysWhatComesNext) {
+    PuzzleDriver d;
+    d.f.state.hint_delay = 5;
+    d.open(10);
+    startProblemThat(d, solvable);
+    at(d, 5.5);
+    d.click("SHOW_FIRST_HINT_IMAGE");
+    const auto way = recordedWay(d.board().problem);
+    d.enterStep(way[0]);
+    d.f.clock.set(d.board().second_hint_start_time + 5.5);
+    d.fast(1, false);
+    d.click("show_second_hint_image");
+    ASSERT_TRUE(d.board().second_hint_used);
+    d.enterStep(way[1]);
+    ASSERT_TRUE(d.board().problem_finished);
+    ASSERT_TRUE(d.shown("SHOW_STEPS_3_AND_4_IMAGE"));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(pointerOf(d.source(i)), Pointer::no_drop) << i;
+    EXPECT_TRUE(d.shown("instruction_label"));
+    EXPECT_EQ(d.text("instruction_label"), "Solved!  Click on SEE THIRD STEP to see the rest of the solution.");
+
+    d.click("SHOW_STEPS_3_AND_4_IMAGE");
+    EXPECT_FALSE(d.shown("instruction_label")) << "nothing to do while the step is played";
+    for (int t = 0; t < 5; ++t) d.slow(1);
+    ASSERT_TRUE(d.shown("SHOW_STEPS_3_AND_4_IMAGE"));
+    EXPECT_TRUE(d.shown("instruction_label"));
+    EXPECT_EQ(d.text("instruction_label"), "Click on SEE FOURTH STEP to see the last step.");
+
+    d.click("SHOW_STEPS_3_AND_4_IMAGE");
+    for (int t = 0; t < 5; ++t) d.slow(1);
+    EXPECT_TRUE(d.shown("start_image"));
+    EXPECT_FALSE(d.shown("instruction_label"));
+}
+
 // ---------------------------------------------------------------------------------------
 // The no-solution claim
 
