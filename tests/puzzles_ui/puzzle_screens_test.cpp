@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QImage>
 #include <QListWidget>
 #include <QPointer>
 #include <QMenu>
@@ -29,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <random>
 
@@ -959,6 +961,55 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TimeTrialSuggestion,
                          ::testing::Values(SuggestionCase{"AfterATimeTrial", GameKind::time_trial, false},
                                            SuggestionCase{"AfterTenProblems", GameKind::ten_problem, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+double luminance(QColor c) {
+    auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+
+double contrast(QColor a, QColor b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+class StepTitles : public ::testing::TestWithParam<int> {};
+
+// The yellow step titles on the cyan board, as drawn: the pixels just outside the letters (two
+// pixels left of or above a fully yellow one, away from the shadow, and less than a quarter
+// yellow) are dark enough to give the yellow a contrast of at least 4.5:1.
+TEST_P(StepTitles, ReadableOnTheBoard) {
+    PuzzleDriver d;
+    d.open(GetParam());
+    startProblemThat(d, solvable);
+    const auto way = recordedWay(d.board().problem);
+    d.enterStep(way[0]);
+    d.pick(way[1].first);
+    for (const char* name : {"step_one_label", "second_step_label"}) {
+        SCOPED_TRACE(name);
+        QLabel* title = d.label(name);
+        ASSERT_TRUE(title->isVisible());
+        EXPECT_EQ(textColour(title), colours::yellow);
+        const QRect area = title->geometry().adjusted(-4, -4, 4, 4);
+        const QImage image = title->parentWidget()->grab(area).toImage();
+        int checked = 0, readable = 0;
+        for (int y = 2; y < image.height(); ++y)
+            for (int x = 2; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() < 245 || c.green() < 245 || c.blue() > 20) continue;  // not a fully yellow pixel
+                for (QPoint out : {QPoint(x - 2, y), QPoint(x, y - 2)}) {
+                    const QColor o = image.pixelColor(out);
+                    // Still mostly letter: an edge pixel a quarter or more yellow (no blue of the board).
+                    if (o.blue() < 120 && o.green() > 100) continue;
+                    ++checked;
+                    if (contrast(colours::yellow, o) >= 4.5) ++readable;
+                }
+            }
+        ASSERT_GT(checked, 20) << "no letters drawn";
+        EXPECT_GE(readable, checked * 97 / 100) << readable << " of " << checked;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StepTitles, ::testing::Values(1, 5, 9));
 
 // A combat game forces "No Hint" and changes the caption and the status bar at load.
 TEST(PuzzleLoading, CombatStateAtLoad) {
