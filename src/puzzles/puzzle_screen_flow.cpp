@@ -20,7 +20,8 @@ QString fromStd(const std::string& s) { return QString::fromStdString(s); }
 const QString kShowScores = QStringLiteral("show scores");
 const QString kPlayAgain = QStringLiteral("Play Again");
 const QString kSeeThirdStep = QStringLiteral("SEE THIRD STEP ");
-const QString kSeeThirdStepInstruction = QStringLiteral("Solved!  Click on SEE THIRD STEP to see the rest of the solution.");
+const QString kSeeThirdStepInstruction =
+    QStringLiteral("Solved!  Click on SEE THIRD STEP to see the rest of the solution.");
 const QString kSeeFourthStepInstruction = QStringLiteral("Click on SEE FOURTH STEP to see the last step.");
 const QString kSeeFourthStep = QStringLiteral("SEE FOURTH STEP ");
 } // namespace

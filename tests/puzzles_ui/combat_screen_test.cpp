@@ -585,7 +585,7 @@ TEST(CombatMenus, MidTurn) {
 struct LeaveCombatCase {
     const char* name;
     GameKind kind;
-    const char* expected_line;
+    const char* line_start;  // the log line up to its score
 };
 
 class LeaveCombat : public ::testing::TestWithParam<LeaveCombatCase> {};
@@ -629,7 +629,7 @@ TEST_P(LeaveCombat, OwnHintDelayComesBack) {
         d.finish();
     }
     const std::string log = d.f.readLog();
-    EXPECT_TRUE(log.starts_with(c.expected_line)) << log;
+    EXPECT_TRUE(log.starts_with(c.line_start)) << log;
     EXPECT_TRUE(log.ends_with(",30\r\n")) << log;
 }
 
