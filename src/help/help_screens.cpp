@@ -131,7 +131,7 @@ QWidget* makeHelpWindow(ShellContext& context, ScreenId id) {
     switch (id) {
     case ScreenId::grand_overview: {
         auto* w = new HelpWindow(context, "grand_overview_form", QStringLiteral("Grand Overview"), 640);
-        w->addTextBox(fromStd(grandOverviewText()), scrollFont("MS Sans Serif"), 24, false);
+        w->addTextBox(fromStd(withEquationsKeptWhole(grandOverviewText())), scrollFont("MS Sans Serif"), 24, false);
         w->finish(true);
         return w;
     }

@@ -1,5 +1,7 @@
 #include "help_texts.h"
 
+#include <regex>
+
 namespace zentaro::help {
 
 const char* const kOverviewParagraphs =
@@ -41,7 +43,7 @@ const char* const kWhyPlayIntro = "There are many reasons to play Zentaro - Math
 
 const std::array<const char*, kWhyPlayReasonCount>& whyPlayReasons() {
     static const std::array<const char*, kWhyPlayReasonCount> reasons = {
-        "12 levels insure that you will always be challenged, no matter how smart you get!",
+        "12 levels ensure that you will always be challenged, no matter how smart you get!",
         "A virtually infinite number of problems are generated.",
         "Unlimited hours of game play are available.",
         "The game is extremely easy to learn - but impossible to master completely.",
@@ -96,9 +98,9 @@ const std::string& grandOverviewText() {
 
         "In the Basic Warm-up game, you first choose the operation you want to practise: addition, subtraction, "
         "multiplication or division.  Every problem of that game uses only the operation you chose.  For example, "
-        "if you choose multiplication, you might see the problem 3 times 6 = ?  Under it are five purple squares "
-        "with the choices 10, 12, 16, 18 or 20.  You click on the square with the right answer.  Here the solution "
-        "is 18, because 3 x 6 = 18.\n\n"
+        "if you choose multiplication, you might see the problem 6 times 3 = ?  Under it are five purple squares "
+        "with the choices 16, 17, 18, 19 or 20.  You click on the square with the right answer.  Here the solution "
+        "is 18, because 6 x 3 = 18.\n\n"
 
         "In the Intermediate Warm-up game, a problem can use any one of the four operations, and part of the fun "
         "is finding out which one.  For example, you might see 6 ? 3 = ?, with the choices 9, 12, 16, 19 and 22.  "
@@ -134,7 +136,7 @@ const std::string& grandOverviewText() {
         "be solved at all.  When you are sure that a problem has no solution, click on the UNSOLVABLE button.\n\n"
 
         "Both kinds of games, the Warm-ups and the Puzzles, can be played in two modes.  The first is the \"Ten "
-        "Problem \" mode.  You get ten problems, and you try to solve all of them as quickly as you can.  There is "
+        "Problem\" mode.  You get ten problems, and you try to solve all of them as quickly as you can.  There is "
         "no time limit, so this is a good way to start.  Every problem you solve is worth up to 100 points, plus a "
         "time bonus for being quick.\n\n"
 
@@ -183,8 +185,9 @@ const std::string& tipsText() {
         "a small, friendly number first.  For example, in the problem (5, 9, 18) = 7, you can\n"
         "see that 18 / 9 = 2.  Now the problem is much easier: it becomes (5, 2) = 7, and\n"
         "5 + 2 = 7.  Two numbers that are the same are also worth a look, because one divided\n"
-        "by the other is always 1.  In the problem (4, 4, 9) = 10, first 4 / 4 = 1, so the\n"
-        "problem becomes (1, 9) = 10, and 1 + 9 = 10.\n"
+        "by the other is always 1, and a first step can make such a pair.  In the problem\n"
+        "(2, 5, 7, 9) = 10, first 7 - 2 = 5, then 5 / 5 = 1, so the problem becomes\n"
+        "(1, 9) = 10, and 1 + 9 = 10.\n"
         "\n"
         "++ 'Cast out' a number.  Take one of the given numbers away, and do the same thing\n"
         "to the answer.  For example, in the problem (3, 5, 8) = 43, cast out the 3 by taking\n"
@@ -196,16 +199,45 @@ const std::string& tipsText() {
         "number of seconds before a hint is offered, so it is also a good way to decide how\n"
         "long you want to spend on each problem.  Remember that in a Time Trial you earn a\n"
         "bonus of 20 percent of your score if you finish without taking any hints.  For a\n"
-        "score of 1000, the bonus is 200 points, and 1000 + 200 = 1200.  A hint costs you half\n"
-        "of the points of that problem and the whole bonus, so think twice before you take one.\n"
+        "score of 1000, the bonus is 200 points, and 1000 + 200 = 1200.  A hint costs you the\n"
+        "whole bonus, and most hints also cost half of the points of that problem (only the\n"
+        "first hint at level 1 of the Three Number game is free), so think twice before you\n"
+        "take one.\n"
         "If you want to try every problem on your own, choose \"No Hint\".\n"
         "\n"
         "++ In a Time Trial, do not take a hint on what you think is the last problem.  Once the\n"
         "timer runs out, you still have as much time as you need to finish the problem you are\n"
-        "working on.  A hint would cost you half of the points of that problem, and it would\n"
-        "also cost you the 20 percent no-hint bonus for the whole game.  Take your time, think\n"
+        "working on.  A hint would cost you the 20 percent no-hint bonus for the whole game,\n"
+        "and at most levels half of the points of that problem as well.  Take your time, think\n"
         "it through, and solve it on your own!\n";
     return text;
+}
+
+std::string withEquationsKeptWhole(const std::string& text) {
+    // A term is a number, "?", or a parenthesised list "(3, 4, 5)"; an equation is terms
+    // joined by " op " with op one of + - x / ? = or "times".
+    static const std::regex equation(
+        R"((?:\(\d+(?:, \d+)+\)|\(?(?:\d+|\?)\)?)(?: (?:[-+x/?=]|times) (?:\(\d+(?:, \d+)+\)|\(?(?:\d+|\?)\)?))+)");
+    static const std::string kNoBreakSpace = "\xC2\xA0";
+    static const std::string kWordJoiner = "\xE2\x81\xA0";
+    std::string out;
+    std::size_t done = 0;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), equation); it != std::sregex_iterator(); ++it) {
+        const std::size_t at = static_cast<std::size_t>(it->position(0));
+        out.append(text, done, at - done);
+        for (char c : it->str()) {
+            if (c == ' ') {
+                out += kNoBreakSpace;
+            } else {
+                out += c;
+                // A line may still break after a hyphen-minus, even before a non-breaking space.
+                if (c == '-') out += kWordJoiner;
+            }
+        }
+        done = at + static_cast<std::size_t>(it->length(0));
+    }
+    out.append(text, done, std::string::npos);
+    return out;
 }
 
 } // namespace zentaro::help

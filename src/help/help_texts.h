@@ -29,4 +29,9 @@ std::string noSolutionText();
 const std::string& grandOverviewText();
 const std::string& tipsText();
 
+// `text` (UTF-8) with the spaces inside each equation ("6 + 3 = 9", "(3, 4, 5) = 2",
+// "6 times 3 = ?") made non-breaking and a word joiner after each minus, so a wrapping
+// text box never splits one over two lines.
+std::string withEquationsKeptWhole(const std::string& text);
+
 } // namespace zentaro::help

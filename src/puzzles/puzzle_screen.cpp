@@ -40,6 +40,7 @@ constexpr const char* kRowTitles[4] = {"First Step", "Second Step", "Third Step"
 constexpr const char* kRowTitleNames[4] = {"step_one_label", "second_step_label", "step_three_label",
                                            "step_four_label"};
 constexpr const char* kRowWords[4] = {"first", "second", "third", "fourth"};
+const QColor kTitleOutline(70, 50, 0);
 constexpr const char* kAnswerNames[4] = {"first_step_answer_label", "SECOND_STEP_ANSWER_LABEL",
                                          "THIRD_STEP_ANSWER_LABEL", "FOURTH_STEP_ANSWER_LABEL"};
 constexpr const char* kOperationWords[4] = {"plus", "minus", "times", "divides"};
@@ -215,6 +216,8 @@ void PuzzleScreen::buildRows() {
                                       QString::fromLatin1(kRowTitles[k - 1]),
                                       QRect(table_.title_left, top, table_.first_left - table_.title_left - 14, size),
                                       arialFont(table_.title_points, true), QColor(255, 255, 0), 2);
+        // Yellow on the cyan board: a dark outline makes the title readable on its own.
+        outlineText(row.title.label, kTitleOutline, 2);
         const QRect first(table_.first_left, top, size, size);
         const QRect second(table_.second_left, top, size, size);
         row.first_gray = makeLabel(board_widget_, rowName(k, "first_gray_image").constData(), QString(), first,
@@ -508,7 +511,7 @@ void PuzzleScreen::buildMenus() {
     ShellContext& c = context();
     GameMenus::Config gameConfig;
     if (table_.screen == Screen::threeDM) {
-        gameConfig.intermediate_caption = QStringLiteral("Intermediaite Warmup Game");
+        gameConfig.intermediate_caption = QStringLiteral("Intermediate Warmup Game");
         gameConfig.advanced_caption = QStringLiteral("Advanced Warmup Game");
     }
     gameConfig.advanced_plays_click = table_.screen != Screen::threeD4;
@@ -618,9 +621,10 @@ void PuzzleScreen::runLoadSequence() {
         game_menus_->advanced_item->setEnabled(false);
         hint_label_->move(hint_label_->x(), 138);
         if (table_.screen == Screen::threeDM) rows_[0].error_label->move(64, rows_[0].error_label->y());
-        s.hint_delay = kNoHintDelay;
-    } else if (table_.screen != Screen::threeDS && !s.time_trial) {
-        chooseGameKind(s, GameKind::ten_problem);
+        holdHintsForCombat(s);
+    } else {
+        restoreHintsAfterCombat(s);
+        if (table_.screen != Screen::threeDS && !s.time_trial) chooseGameKind(s, GameKind::ten_problem);
     }
 
     // 4. Combat controls in place, both scores 0.

@@ -20,6 +20,9 @@ QString fromStd(const std::string& s) { return QString::fromStdString(s); }
 const QString kShowScores = QStringLiteral("show scores");
 const QString kPlayAgain = QStringLiteral("Play Again");
 const QString kSeeThirdStep = QStringLiteral("SEE THIRD STEP ");
+const QString kSeeThirdStepInstruction =
+    QStringLiteral("Solved!  Click on SEE THIRD STEP to see the rest of the solution.");
+const QString kSeeFourthStepInstruction = QStringLiteral("Click on SEE FOURTH STEP to see the last step.");
 const QString kSeeFourthStep = QStringLiteral("SEE FOURTH STEP ");
 } // namespace
 
@@ -476,6 +479,8 @@ void PuzzleScreen::problemSolved() {
         replay_.label->setText(kSeeThirdStep);
         replay_.setVisible(true);
         replay_.label->raise();
+        // The numbers take no more clicks: say what the board waits for.
+        sayPlain(kSeeThirdStepInstruction, Backdrop::transparent);
     } else {
         decideAfterReplay();
     }
@@ -632,6 +637,7 @@ void PuzzleScreen::onReplayClicked() {
     if (!replay_.shown() || board_.replay_step > 0 || !board_.replay_plan) return;
     context().sounds.play(Cue::click);
     replay_.setVisible(false);
+    instruction_->hide();
     if (replay_.label->text() == kSeeThirdStep) {
         replay_.label->setText(kSeeFourthStep);
         board_.replay_step = 3;
@@ -698,6 +704,7 @@ void PuzzleScreen::replayTick() {
             context().sounds.play(Cue::tada);
             replay_.setVisible(true);
             replay_.label->raise();
+            sayPlain(kSeeFourthStepInstruction, Backdrop::transparent);
         } else {
             decideAfterReplay();
         }

@@ -2,6 +2,7 @@
 
 #include "shell/pictures.h"
 
+#include <QGraphicsEffect>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -184,5 +185,49 @@ QPixmap statusBar(QSize size) {
 }
 
 } // namespace pictures
+
+namespace {
+
+// The source drawn once in the outline colour at every offset within `width`, then itself on top.
+class OutlineEffect final : public QGraphicsEffect {
+public:
+    OutlineEffect(const QColor& colour, int width, QObject* parent)
+        : QGraphicsEffect(parent), colour_(colour), width_(width) {}
+
+protected:
+    QRectF boundingRectFor(const QRectF& rect) const override { return rect.adjusted(-width_, -width_, width_, width_); }
+
+    void draw(QPainter* painter) override {
+        QPoint offset;
+        const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
+        if (source.isNull()) return;
+        QPixmap outline(source.size());
+        outline.setDevicePixelRatio(source.devicePixelRatio());
+        outline.fill(Qt::transparent);
+        {
+            QPainter p(&outline);
+            p.drawPixmap(0, 0, source);
+            p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            p.fillRect(outline.rect(), colour_);
+        }
+        const QTransform restore = painter->worldTransform();
+        painter->setWorldTransform(QTransform());
+        for (int dx = -width_; dx <= width_; ++dx)
+            for (int dy = -width_; dy <= width_; ++dy)
+                if (dx != 0 || dy != 0) painter->drawPixmap(offset + QPoint(dx, dy), outline);
+        painter->drawPixmap(offset, source);
+        painter->setWorldTransform(restore);
+    }
+
+private:
+    QColor colour_;
+    int width_;
+};
+
+} // namespace
+
+void outlineText(QLabel* label, const QColor& colour, int width) {
+    label->setGraphicsEffect(new OutlineEffect(colour, width, label));
+}
 
 } // namespace zentaro

@@ -42,4 +42,8 @@ QPixmap cube(QSize size);
 QPixmap statusBar(QSize size);
 } // namespace pictures
 
+// Draws a solid outline of `width` pixels in `colour` around the label's text, so light text
+// stays readable on a light board whatever lies behind it.
+void outlineText(QLabel* label, const QColor& colour, int width);
+
 } // namespace zentaro

@@ -32,6 +32,26 @@ bool hintOfferDue(double seconds_since, int hint_delay) {
     return hint_delay != kNoHintDelay && seconds_since > hint_delay;
 }
 
+void holdHintsForCombat(AppState& s) {
+    if (s.hint_delay_before_combat < 0) s.hint_delay_before_combat = s.hint_delay;
+    s.hint_delay = kNoHintDelay;
+}
+
+void restoreHintsAfterCombat(AppState& s) {
+    if (s.hint_delay_before_combat < 0) return;
+    s.hint_delay = s.hint_delay_before_combat;
+    s.hint_delay_before_combat = -1;
+}
+
+void chooseHintDelay(AppState& s, int hint_delay) {
+    s.hint_delay = hint_delay;
+    s.hint_delay_before_combat = -1;
+}
+
+int playerHintDelay(const AppState& s) {
+    return s.hint_delay_before_combat < 0 ? s.hint_delay : s.hint_delay_before_combat;
+}
+
 bool hintDelayItemChecked(int item, int hint_delay) {
     if (item == kHintDelayItems - 1) return hint_delay == kNoHintDelay;
     return (item + 1) * 5 == hint_delay;

@@ -23,6 +23,8 @@ struct AppState {
     int last_game_score = 0;
     bool last_game_saved = true;  // false when its results-log line could not be written
     int hint_delay = 15;
+    // The player's own hint delay while a combat game holds hints off; -1 outside combat.
+    int hint_delay_before_combat = -1;
     bool sound_on = true;
     bool flask_graphics_on = true;
 
@@ -61,6 +63,13 @@ bool hintDelayItemChecked(int item, int hint_delay);
 // A hint is offered once more than `hint_delay` seconds have passed; "No Hint" never offers.
 bool hintOfferDue(double seconds_since, int hint_delay);
 std::string hintDelayItemCaption(int item);
+
+// A combat game plays without hint offers only while it is played: the player's own delay
+// comes back when any other game loads, and is the one a results-log line records.
+void holdHintsForCombat(AppState& s);
+void restoreHintsAfterCombat(AppState& s);
+void chooseHintDelay(AppState& s, int hint_delay);  // the player's own pick, also during combat
+int playerHintDelay(const AppState& s);
 
 // Which screen a game_code plays on, and the time-trial length its routes set.
 enum class GameScreen { none, three_numbers, four_numbers, five_numbers, warmup };

@@ -116,12 +116,14 @@ void GameMenus::addHelpScreens() {
         QAction* a = item(instructions, warmups[j], "warmup_instructions_item", ScreenId::warmup_tutorial);
         a->setProperty("index", j);
         warmup_instructions_items[static_cast<std::size_t>(j)] = a;
-        // The lesson ends in the warm-up game, and the game underneath would lose its level
-        // to the warm-up's game_code: so this is a move, as from the warm-up screen.
+        // The lesson opens in front of the game, which goes on unharmed behind it: the
+        // tutorial takes its variant from game_code, which the game underneath keeps until
+        // "Play!!!" or "Skip" starts the warm-up in its place.
         connect(a, &QAction::triggered, this, [this, j] {
             const int previous = context_.state.game_code;
             context_.state.game_code = j - 1;
-            if (!context_.open(ScreenId::warmup_tutorial)) context_.state.game_code = previous;
+            context_.openInFront(ScreenId::warmup_tutorial);
+            context_.state.game_code = previous;
         });
     }
 

@@ -57,7 +57,7 @@ SettingsMenus::SettingsMenus(QMenuBar* bar, ShellContext& context, Config config
         a->setProperty("index", i);
         hint_delay_items[static_cast<std::size_t>(i)] = a;
         connect(a, &QAction::triggered, this, [this, i, reopens = config.hint_delay_reopens] {
-            context_.state.hint_delay = hintDelayForItem(i);
+            chooseHintDelay(context_.state, hintDelayForItem(i));
             syncFromState();
             if (reopens && reopen_) reopen_();
         });

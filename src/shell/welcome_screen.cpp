@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include <algorithm>
@@ -169,6 +170,23 @@ OperationChooser::OperationChooser(ShellContext& context)
         b->setEnabled(context.canOpenGame(-i - 2));
         connect(b, &QPushButton::clicked, this, [this, i] { onOperation(i); });
     }
+    // A way back besides the close box: "Back" and Esc return to the welcome screen.
+    QPushButton* back = makeButton(board, "back_button", QStringLiteral("Back"), QRect(175, 208, 90, 32),
+                                   arialFont(11, true));
+    connect(back, &QPushButton::clicked, this, &OperationChooser::onBack);
+}
+
+void OperationChooser::onBack() {
+    context().sounds.play(Cue::click);
+    close();
+}
+
+void OperationChooser::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        onBack();
+        return;
+    }
+    MainScreen::keyPressEvent(event);
 }
 
 void OperationChooser::onOperation(int index) {

@@ -35,9 +35,12 @@ class OperationChooser final : public MainScreen {
 public:
     explicit OperationChooser(ShellContext& context);
     void onOperation(int index);
+    // "Back" and Esc: the welcome screen again, as the close box does.
+    void onBack();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPointer<MainScreen> behind_;  // the welcome screen, disabled while the chooser is up

@@ -28,6 +28,8 @@ constexpr int kSignSize = 32;
 constexpr int kMarkerSquare[3] = {2, 4, 5};
 constexpr int kMarkerValue[3] = {2, 8, 15};
 constexpr int kMarkerOperation[3] = {2, 1, 3};
+// The sample counter after a found solution: the answer button returns 7.8 seconds later.
+constexpr int kAfterASolution = 76;
 
 
 QPixmap redCross(QSize size) {
@@ -89,7 +91,7 @@ void WarmupTutorial::build() {
         board, "instructions_for_player",
         advanced_ ? QStringLiteral("In this game, you use addition, subtraction, multiplication, or division to solve "
                                    "problems.  There will be more than one solution and you must click on ALL "
-                                   "sollutions to answer the problem correctly.  For a sample problem, click continue.")
+                                   "solutions to answer the problem correctly.  For a sample problem, click continue.")
                   : QStringLiteral("In this game, you use addition, subtraction, multiplication, or division to solve "
                                    "problems.  Once you know the answer, click on the corresponding purple square.  "
                                    "Click the continue button to see a sample problem."),
@@ -174,7 +176,9 @@ void WarmupTutorial::build() {
     notice_label_ = makeLabel(board, "notice_label",
                               QStringLiteral("Note:  You would have to click on ALL of the solutions to answer the "
                                              "problem correctly."),
-                              QRect(24, 474, 672, 26), arialFont(11, true), QColor(150, 0, 90));
+                              QRect(24, 470, 566, 42), arialFont(11, true), QColor(150, 0, 90));
+    // Two lines, clear of "Skip" at the right.
+    notice_label_->setWordWrap(true);
     correct_image_ = makeLabel(board, "correct_image", QString(), QRect(552, 170, 150, 50), arialFont(12));
     correct_image_->setPixmap(pictures::correct(correct_image_->size()));
     correct_image_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -234,6 +238,13 @@ void WarmupTutorial::onContinue() {
     context().sounds.play(Cue::click);
     sample_running_ = true;
     ok_button_->hide();
+    // The button is gone, so the text stops asking for it.
+    instructions_for_player_->setText(
+        advanced_ ? QStringLiteral("In this game, you use addition, subtraction, multiplication, or division to solve "
+                                   "problems.  There will be more than one solution and you must click on ALL "
+                                   "solutions to answer the problem correctly.")
+                  : QStringLiteral("In this game, you use addition, subtraction, multiplication, or division to solve "
+                                   "problems.  Once you know the answer, click on the corresponding purple square."));
 }
 
 void WarmupTutorial::sampleTick() {
@@ -267,7 +278,12 @@ void WarmupTutorial::sampleTick() {
         possible_solutions_label_->show();
     } else if (t >= 60 && t <= 64) {
         showSquare(t - 58);
+        // A solution clicked while the choices were popping restarts the wait for the
+        // answer button only now that every choice is on the board.
+        if (t == 64 && restart_after_choices_) sample_ticks_ = kAfterASolution;
     } else if (t == 74) {
+        // Not once the player has answered.
+        if (shown(correct_image_) || markerShown(0) || markerShown(1) || markerShown(2)) return;
         sounds.play(Cue::laser);
         solution_label_->setText(advanced_ ? QStringLiteral("Do you see a solution?  If you do, click on it.")
                                            : QStringLiteral("Do you see the solution?  If you do, click on it."));
@@ -303,6 +319,8 @@ void WarmupTutorial::onChoiceClicked(int square) {
     Sounds& sounds = context().sounds;
     if (!advanced_) {
         if (value != 15) {
+            // "Correct!" stays only beside a right answer.
+            correct_image_->hide();
             sounds.play(Cue::error);
             red_x_[static_cast<std::size_t>(square)]->show();
             red_x_[static_cast<std::size_t>(square)]->raise();
@@ -327,14 +345,22 @@ void WarmupTutorial::onChoiceClicked(int square) {
     int marker = -1;
     for (int k = 0; k < 3; ++k)
         if (kMarkerValue[k] == value) marker = k;
-    if (marker < 0) return;
+    if (marker < 0) {
+        wrong_pick_ = true;
+        correct_image_->hide();
+        return;
+    }
     sounds.play(Cue::tada);
     cross->hide();
     showFoundSign(kMarkerOperation[marker]);
     answer_square_->setText(QString::number(value));
     yellow_covers_[static_cast<std::size_t>(marker)]->show();
     answer_button_->hide();
-    sample_ticks_ = 76;
+    if (sample_ticks_ >= 65) {
+        sample_ticks_ = kAfterASolution;
+    } else {
+        restart_after_choices_ = true;
+    }
     solution_label_->setText(QStringLiteral("Now Click On The Next Correct Solution."));
     solution_label_->show();
     if (allMarkersShown()) {
@@ -404,8 +430,11 @@ void WarmupTutorial::onOk() {
     } else if (shown(notice_label_)) {
         sounds.play(Cue::tada);
         play_button_->show();
-        correct_image_->show();
-        correct_image_->raise();
+        // A sample with a wrong pick was not answered correctly, as in the game.
+        if (!wrong_pick_) {
+            correct_image_->show();
+            correct_image_->raise();
+        }
         notice_label_->hide();
         second_ok_button_->hide();
     } else {
@@ -418,16 +447,20 @@ void WarmupTutorial::onOk() {
 void WarmupTutorial::onPlay() {
     ShellContext& c = context();
     c.sounds.play(Cue::click);
+    // Opened from a Help menu the game underneath kept its own game_code until now.
+    const int previous = c.state.game_code;
+    c.state.game_code = advanced_ ? kAdvancedWarmup : kIntermediateWarmup;
     c.state.problem_number = 0;
     timer_->stop();
     QPointer<MainScreen> behind = behind_;
-    setLeaving();
     if (!c.open(ScreenId::game)) {
-        // No warm-up screen in this program: at least never leave without a window.
-        if (behind && behind->isVisible()) close();
+        // No warm-up screen in this program: back to the screen behind, if any; never
+        // leave without a window.
+        c.state.game_code = previous;
+        if (c.current() == this) c.returnToScreenBehind();
         return;
     }
-    // Opened from the Help menu over a game: the warm-up screen takes that screen's place too.
+    // The warm-up screen takes the place of the screen the lesson was opened in front of.
     if (behind && behind->isVisible()) {
         behind->setLeaving();
         behind->close();

@@ -52,6 +52,8 @@ private:
     int intro_ticks_ = 0;
     int sample_ticks_ = 0;
     bool sample_running_ = false;
+    bool restart_after_choices_ = false;  // a solution was found before the last choice showed
+    bool wrong_pick_ = false;             // the advanced sample had a pick that is no solution
     int beeps_ = 0;
     QPointer<MainScreen> behind_;  // the screen the Help menu opened this over, if any
 

@@ -152,6 +152,15 @@ WarmupProblem makeWarmupProblem(int game_code, Random& random, SeedSource& seeds
     return makeWarmupProblemFrom(game_code, random);
 }
 
+WarmupProblem makeNextWarmupProblem(int game_code, Random& random, SeedSource& seeds, const WarmupProblem& previous) {
+    auto repeats = [&previous](const WarmupProblem& p) {
+        return p.first_number == previous.first_number && p.second_number == previous.second_number;
+    };
+    WarmupProblem p = makeWarmupProblem(game_code, random, seeds);
+    for (int draw = 0; draw < kMaxDraws && repeats(p); ++draw) p = makeWarmupProblemFrom(game_code, random);
+    return p;
+}
+
 int operationOfValue(int first, int second, int value) {
     int op = 0;
     if (value == first + second) op = 1;

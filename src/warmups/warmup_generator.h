@@ -53,6 +53,9 @@ inline constexpr int kMaxDraws = 1000;
 WarmupProblem makeWarmupProblem(int game_code, Random& random, SeedSource& seeds);
 // The same without the re-seeding, for tests that script the draws.
 WarmupProblem makeWarmupProblemFrom(int game_code, Random& random);
+// The next problem of a game: drawn again (at most kMaxDraws times) while its given numbers
+// are those of `previous`, so a problem never follows itself.
+WarmupProblem makeNextWarmupProblem(int game_code, Random& random, SeedSource& seeds, const WarmupProblem& previous);
 
 // The operation the screen shows for a value v of the given numbers f and s: the last of
 // plus, minus, divide, times whose result is v (1 plus, 2 minus, 3 times, 4 divide; 0 none).

@@ -29,7 +29,7 @@ std::string warmupInstruction(int game_code) {
     case kSubtractionWarmup: return "Use subtraction to solve.";
     case kMultiplicationWarmup: return "Use multiplication to solve.";
     case kDivisionWarmup: return "Use division to solve.";
-    default: return "Use addition, subtraction, multiplicaton, or division  to solve.";
+    default: return "Use addition, subtraction, multiplication, or division  to solve.";
     }
 }
 

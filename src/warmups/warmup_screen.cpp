@@ -160,7 +160,7 @@ void WarmupScreen::startProblem() {
     board_.problem_unsolved = true;
     board_.time_bonus_lost = false;
     board_.squares_popped = 0;
-    board_.problem = makeWarmupProblem(s.game_code, context().random, seeds_);
+    board_.problem = makeNextWarmupProblem(s.game_code, context().random, seeds_, board_.problem);
 
     // 6, 7. The flask, and the presentation.
     chalk_board_->hide();

@@ -308,7 +308,8 @@ void WarmupScreen::runLoadSequence() {
                                          "game, go to 'Options' on the menu bar."));
         ++s.games_finished;
     }
-    // 2. The flask; the status bar starts empty.
+    // 2. The flask; the status bar starts empty. No combat here: the player's own hint delay.
+    restoreHintsAfterCombat(s);
     bottle_->setVisible(s.flask_graphics_on);
     total_game_score_label_->setText(QStringLiteral(" "));
     total_game_score_label_->hide();

@@ -21,6 +21,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QScrollBar>
 #include <QFontMetrics>
 #include <QTest>
@@ -215,7 +218,7 @@ TEST_F(HelpScreens, LabelTexts) {
     ASSERT_NE(picture, nullptr);
     EXPECT_FALSE(picture->pixmap().isNull());
     EXPECT_TRUE(picture->accessibleDescription().startsWith(
-        "12 levels insure that you will always be challenged, no matter how smart you get!\nA virtually infinite"));
+        "12 levels ensure that you will always be challenged, no matter how smart you get!\nA virtually infinite"));
 
     MainScreen* explanation = d.f.context.open(ScreenId::no_solution_explanation);
     EXPECT_EQ(textOf(explanation, "heading_label"), "No Solution Explanation");
@@ -263,6 +266,37 @@ TEST_F(HelpScreens, TextFitsAndTheLongTextsScroll) {
         const QPushButton* ok = w->findChild<QPushButton*>("ok_button");
         EXPECT_TRUE(w->rect().contains(ok->geometry()));
     }
+}
+
+// The grand overview's text as its box shows it, laid out at widths from narrow to wide:
+// no equation is ever split over two lines.
+TEST_F(HelpScreens, GrandOverviewKeepsEachEquationOnOneLine) {
+    QWidget* w = d.f.context.openHelp(ScreenId::grand_overview);
+    auto* box = w->findChild<QPlainTextEdit*>("Text1");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->toPlainText().contains(QStringLiteral("\"Ten Problem\" mode")));
+    const QRegularExpression equation(
+        QStringLiteral(R"(\(?\d+\)?(?:[ \x{00A0}](?:[-+x/?=]|times)[ \x{00A0}]\(?(?:\d+|\?)\)?)+)"));
+    int checked = 0;
+    // The blocks' own text: toPlainText() would turn non-breaking spaces into plain ones.
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        const QString paragraph = block.text();
+        for (int width = 200; width <= 640; width += 8) {
+            QTextLayout layout(paragraph, box->font());
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) line.setLineWidth(width);
+            layout.endLayout();
+            auto it = equation.globalMatch(paragraph);
+            while (it.hasNext()) {
+                const QRegularExpressionMatch m = it.next();
+                const int first = layout.lineForTextPosition(static_cast<int>(m.capturedStart())).lineNumber();
+                const int last = layout.lineForTextPosition(static_cast<int>(m.capturedEnd()) - 1).lineNumber();
+                EXPECT_EQ(first, last) << m.captured().toStdString() << " at width " << width;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 15 * 50);  // every sample of the overview, at every width
 }
 
 // The grand overview's OK plays the click; the other OK buttons are silent.

@@ -143,7 +143,7 @@ TEST(HelpTexts, EverySamplePuzzleIsSolvedByItsSteps) {
     const std::set<std::string> expected = {
         "(3, 4, 5) = 2",      "(1, 4, 5) = 25", "(3, 4, 9, 10) = 2", "(2, 4, 6, 15) = 15", "(1, 4, 6, 11) = 50",
         "(5, 9, 18) = 7",     "(5, 2) = 7",     "(3, 5, 8) = 43",    "(5, 8) = 40",         "(2, 3, 4) = 11",
-        "(4, 4, 9) = 10",     "(1, 9) = 10",
+        "(2, 5, 7, 9) = 10",  "(1, 9) = 10",
     };
     EXPECT_EQ(seen, expected);
 }
@@ -168,6 +168,11 @@ TEST(HelpTexts, WarmupSamplesHaveTheNamedSolutions) {
     ASSERT_TRUE(std::regex_search(text, m,
                                   std::regex(R"((\d+) times (\d+) = \?.*?the choices ([\d, or]+)\..*?the solution is (\d+))")));
     EXPECT_EQ(correctAmong({std::stoi(m[1]) * std::stoi(m[2])}, numbersIn(m[3])), std::set<int>{std::stoi(m[4])});
+    // As the basic game shows it: the larger number first, five consecutive choices.
+    EXPECT_GE(std::stoi(m[1]), std::stoi(m[2]));
+    const std::vector<int> basicChoices = numbersIn(m[3]);
+    ASSERT_EQ(basicChoices.size(), 5u);
+    for (std::size_t i = 1; i < basicChoices.size(); ++i) EXPECT_EQ(basicChoices[i], basicChoices[0] + static_cast<int>(i));
 
     ASSERT_TRUE(std::regex_search(
         text, m, std::regex(R"(Intermediate.*?(\d+) \? (\d+) = \?, with the choices ([\d, and]+)\..*?The solution is (\d+))")));
@@ -206,13 +211,15 @@ TEST(HelpTexts, OpeningsAndOutlineOrder) {
     const struct { const std::string* text; std::vector<std::string> order; } outlines[] = {
         {&overview,
          {"will supply you thousands of hours of Math fun - and boost your math scores dramatically!", "Basic Warm-up",
-          "3 times 6 = ?", "6 ? 3 = ?, with the choices 9, 12, 16, 19 and 22", "ALL of the correct answers",
+          "6 times 3 = ?", "6 ? 3 = ?, with the choices 9, 12, 16, 19 and 22", "ALL of the correct answers",
           "from the Basic game to the Intermediate game", "Puzzle Games\n\n", "exactly ONCE", "(3, 4, 5) = 2",
-          "start with three numbers", "four levels of difficulty", "\"Ten Problem \" mode", "Time Trial",
+          "start with three numbers", "four levels of difficulty", "\"Ten Problem\" mode", "Time Trial",
           "double their scores in less than one hour of play"}},
         {&tips,
          {"(1, 4, 5) = 25", "prime numbers", "(3, 4, 9, 10) = 2", "(2, 4, 6, 15) = 15", "(1, 4, 6, 11) = 50",
-          "(5, 9, 18) = 7", "'Cast out'", "(3, 5, 8) = 43", "Hint Delay in the Settings menu",
+          "(5, 9, 18) = 7", "(2, 5, 7, 9) = 10", "'Cast out'", "(3, 5, 8) = 43", "Hint Delay in the Settings menu",
+          "A hint costs you the\nwhole bonus, and most hints also cost half of the points of that problem (only the\n"
+          "first hint at level 1 of the Three Number game is free)",
           "do not take a hint on what you think is the last problem"}},
     };
     for (const auto& o : outlines) {
@@ -228,4 +235,40 @@ TEST(HelpTexts, OpeningsAndOutlineOrder) {
     int tipCount = 0;
     for (std::string line; std::getline(lines, line);) tipCount += line.rfind("++ ", 0) == 0;
     EXPECT_EQ(tipCount, 7);
+}
+
+// A sample puzzle never gives two equal numbers, as no puzzle of the game does; an equal pair
+// only comes from a step.
+TEST(HelpTexts, SamplePuzzlesGiveDifferentNumbers) {
+    const std::regex problem(R"(\((\d+(?:, \d+)+)\) = (\d+))");
+    for (const Text& t : texts()) {
+        for (auto it = std::sregex_iterator(t.body.begin(), t.body.end(), problem); it != std::sregex_iterator(); ++it) {
+            const std::vector<int> given = numbersIn((*it)[1]);
+            EXPECT_EQ(std::set<int>(given.begin(), given.end()).size(), given.size()) << t.name << ": " << it->str();
+        }
+    }
+}
+
+// Spaces inside an equation become non-breaking; the words around it keep theirs.
+TEST(HelpTexts, EquationsAreKeptWhole) {
+    const std::string nb = "\xC2\xA0";
+    const std::string wj = "\xE2\x81\xA0";  // after a minus
+    const struct { const char* in; std::string out; } cases[] = {
+        {"First 3 + 4 = 7, and then 7 - 5 = 2.", "First 3" + nb + "+" + nb + "4" + nb + "=" + nb + "7, and then 7" + nb + "-" + wj +
+                                                      nb + "5" + nb + "=" + nb + "2."},
+        {"in the problem (3, 4, 5) = 2 you", "in the problem (3," + nb + "4," + nb + "5)" + nb + "=" + nb + "2 you"},
+        {"the problem 6 times 3 = ?  Under", "the problem 6" + nb + "times" + nb + "3" + nb + "=" + nb + "?  Under"},
+        {"see 6 ? 3 = ?, with the choices 9, 12 and 22", "see 6" + nb + "?" + nb + "3" + nb + "=" + nb + "?, with the choices 9, 12 and 22"},
+        {"(1 + 4) x 5 = 25", "(1" + nb + "+" + nb + "4)" + nb + "x" + nb + "5" + nb + "=" + nb + "25"},
+        {"Zentaro - Math Edition, levels 3 and 4", "Zentaro - Math Edition, levels 3 and 4"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(help::withEquationsKeptWhole(c.in), c.out) << c.in;
+    // Nothing but spaces changes in the whole overview, and joiners come only after a minus.
+    std::string back = help::withEquationsKeptWhole(help::grandOverviewText());
+    for (std::size_t at; (at = back.find(wj)) != std::string::npos;) {
+        EXPECT_EQ(back[at - 1], '-');
+        back.erase(at, wj.size());
+    }
+    for (std::size_t at; (at = back.find(nb)) != std::string::npos;) back.replace(at, nb.size(), " ");
+    EXPECT_EQ(back, help::grandOverviewText());
 }

@@ -582,6 +582,64 @@ TEST(CombatMenus, MidTurn) {
     EXPECT_EQ(d.f.quit_requests, 0);
 }
 
+struct LeaveCombatCase {
+    const char* name;
+    GameKind kind;
+    const char* line_start;  // the log line up to its score
+};
+
+class LeaveCombat : public ::testing::TestWithParam<LeaveCombatCase> {};
+
+// Combat holds hints off only while it is played: the player's own delay (30 s here) is
+// ticked again after Options leads out of combat, the hint comes after it, and the game's
+// log line records 30, not the 1000 of combat.
+TEST_P(LeaveCombat, OwnHintDelayComesBack) {
+    const LeaveCombatCase& c = GetParam();
+    PuzzleDriver d;
+    d.open(1);
+    auto menus = [&d] { return d.screen()->findChild<SettingsMenus*>(); };
+    auto settle = [&d] {
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_NE(d.screen(), nullptr);
+        d.screen()->fastTimer()->stop();
+        d.screen()->slowTimer()->stop();
+    };
+    menus()->hint_delay_items[5]->trigger();  // "30 seconds"
+    menus()->combat_item->trigger();
+    settle();
+    EXPECT_EQ(d.f.state.hint_delay, kNoHintDelay);
+    EXPECT_TRUE(menus()->hint_delay_items[12]->isChecked());
+
+    (c.kind == GameKind::time_trial ? menus()->time_trial_item : menus()->ten_problem_item)->trigger();
+    settle();
+    EXPECT_EQ(d.f.state.hint_delay, 30);
+    for (int i = 0; i < kHintDelayItems; ++i) EXPECT_EQ(menus()->hint_delay_items[static_cast<std::size_t>(i)]->isChecked(), i == 5) << i;
+    d.startProblem();
+    const double start = now(d);
+    slowAt(d, start, 29.0);
+    d.fast(1, false);
+    EXPECT_FALSE(d.shown("SHOW_FIRST_HINT_IMAGE"));
+    d.f.clock.set(start + 31.0);
+    d.fast(1, false);
+    EXPECT_TRUE(d.shown("SHOW_FIRST_HINT_IMAGE"));
+    d.finish();
+    for (int n = 0; n < 12 && d.f.readLog().empty(); ++n) {
+        d.startProblem();
+        d.run(20.0);
+        d.finish();
+    }
+    const std::string log = d.f.readLog();
+    EXPECT_TRUE(log.starts_with(c.line_start)) << log;
+    EXPECT_TRUE(log.ends_with(",30\r\n")) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LeaveCombat,
+                         ::testing::Values(LeaveCombatCase{"TenProblemGame", GameKind::ten_problem,
+                                                           "\"Mary Lou Smith\",\"03-15-1998\",1,#FALSE#,"},
+                                           LeaveCombatCase{"TimeTrialGame", GameKind::time_trial,
+                                                           "\"Mary Lou Smith\",\"03-15-1998\",1,#TRUE#,"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Help > "Combat Game Instructions" on both combat screens, after "Instructions" and
 // before "Scoring", none on threeDS; one help window, closed by OK, over a game that goes on.
 TEST(CombatHelp, InstructionsWindow) {

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QImage>
 #include <QListWidget>
 #include <QPointer>
 #include <QMenu>
@@ -29,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <random>
 
@@ -494,6 +496,41 @@ TEST_P(Replay, ThreeDSShowsStepsThreeAndFourThenNextProblem) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, Replay, ::testing::Values(9, 10, 11, 12));
 
+// threeDS after both hints and a solved step 2: the numbers take no more clicks, and the
+// instruction line says which button the board now waits for, step by step.
+TEST(Replay, AfterBothHintsTheInstructionSaysWhatComesNext) {
+    PuzzleDriver d;
+    d.f.state.hint_delay = 5;
+    d.open(10);
+    startProblemThat(d, solvable);
+    at(d, 5.5);
+    d.click("SHOW_FIRST_HINT_IMAGE");
+    const auto way = recordedWay(d.board().problem);
+    d.enterStep(way[0]);
+    d.f.clock.set(d.board().second_hint_start_time + 5.5);
+    d.fast(1, false);
+    d.click("show_second_hint_image");
+    ASSERT_TRUE(d.board().second_hint_used);
+    d.enterStep(way[1]);
+    ASSERT_TRUE(d.board().problem_finished);
+    ASSERT_TRUE(d.shown("SHOW_STEPS_3_AND_4_IMAGE"));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(pointerOf(d.source(i)), Pointer::no_drop) << i;
+    EXPECT_TRUE(d.shown("instruction_label"));
+    EXPECT_EQ(d.text("instruction_label"), "Solved!  Click on SEE THIRD STEP to see the rest of the solution.");
+
+    d.click("SHOW_STEPS_3_AND_4_IMAGE");
+    EXPECT_FALSE(d.shown("instruction_label")) << "nothing to do while the step is played";
+    for (int t = 0; t < 5; ++t) d.slow(1);
+    ASSERT_TRUE(d.shown("SHOW_STEPS_3_AND_4_IMAGE"));
+    EXPECT_TRUE(d.shown("instruction_label"));
+    EXPECT_EQ(d.text("instruction_label"), "Click on SEE FOURTH STEP to see the last step.");
+
+    d.click("SHOW_STEPS_3_AND_4_IMAGE");
+    for (int t = 0; t < 5; ++t) d.slow(1);
+    EXPECT_TRUE(d.shown("start_image"));
+    EXPECT_FALSE(d.shown("instruction_label"));
+}
+
 // ---------------------------------------------------------------------------------------
 // The no-solution claim
 
@@ -890,6 +927,89 @@ TEST(PuzzleLoading, TimeTrialSuggestionOnce) {
     d.open(5);
     EXPECT_EQ(d.f.dialogs.shown.size(), 1u);
 }
+
+struct SuggestionCase {
+    const char* name;
+    GameKind kind;
+    bool suggested;
+};
+
+class TimeTrialSuggestion : public ::testing::TestWithParam<SuggestionCase> {};
+
+// A player's third game, just written to the log: a time trial counts as tried at once, so
+// only a player who has still not played one is told to try it on the next screen.
+TEST_P(TimeTrialSuggestion, AfterTheThirdGame) {
+    const SuggestionCase& c = GetParam();
+    PuzzleDriver d;
+    d.f.state.games_finished = 2;
+    d.open(1, c.kind);
+    for (int n = 0; n < 12 && d.f.readLog().empty(); ++n) {
+        d.startProblem();
+        at(d, 20.0);
+        d.finish();
+    }
+    ASSERT_FALSE(d.f.readLog().empty());
+    EXPECT_EQ(d.f.state.time_trial_played, c.kind == GameKind::time_trial);
+    d.open(2);
+    ASSERT_EQ(d.f.dialogs.shown.size(), c.suggested ? 1u : 0u);
+    if (c.suggested) {
+        EXPECT_TRUE(d.f.dialogs.shown[0].text.startsWith("You haven't tried playing the time-trial game yet."));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TimeTrialSuggestion,
+                         ::testing::Values(SuggestionCase{"AfterATimeTrial", GameKind::time_trial, false},
+                                           SuggestionCase{"AfterTenProblems", GameKind::ten_problem, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+double luminance(QColor c) {
+    auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+
+double contrast(QColor a, QColor b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+class StepTitles : public ::testing::TestWithParam<int> {};
+
+// The yellow step titles on the cyan board, as drawn: the pixels just outside the letters (two
+// pixels left of or above a fully yellow one, away from the shadow, and less than a quarter
+// yellow) are dark enough to give the yellow a contrast of at least 4.5:1.
+TEST_P(StepTitles, ReadableOnTheBoard) {
+    PuzzleDriver d;
+    d.open(GetParam());
+    startProblemThat(d, solvable);
+    const auto way = recordedWay(d.board().problem);
+    d.enterStep(way[0]);
+    d.pick(way[1].first);
+    for (const char* name : {"step_one_label", "second_step_label"}) {
+        SCOPED_TRACE(name);
+        QLabel* title = d.label(name);
+        ASSERT_TRUE(title->isVisible());
+        EXPECT_EQ(textColour(title), colours::yellow);
+        const QRect area = title->geometry().adjusted(-4, -4, 4, 4);
+        const QImage image = title->parentWidget()->grab(area).toImage();
+        int checked = 0, readable = 0;
+        for (int y = 2; y < image.height(); ++y)
+            for (int x = 2; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() < 245 || c.green() < 245 || c.blue() > 20) continue;  // not a fully yellow pixel
+                for (QPoint out : {QPoint(x - 2, y), QPoint(x, y - 2)}) {
+                    const QColor o = image.pixelColor(out);
+                    // Still mostly letter: an edge pixel a quarter or more yellow (no blue of the board).
+                    if (o.blue() < 120 && o.green() > 100) continue;
+                    ++checked;
+                    if (contrast(colours::yellow, o) >= 4.5) ++readable;
+                }
+            }
+        ASSERT_GT(checked, 20) << "no letters drawn";
+        EXPECT_GE(readable, checked * 97 / 100) << readable << " of " << checked;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StepTitles, ::testing::Values(1, 5, 9));
 
 // A combat game forces "No Hint" and changes the caption and the status bar at load.
 TEST(PuzzleLoading, CombatStateAtLoad) {

@@ -15,6 +15,7 @@
 #include "shell/window_scale.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QKeySequence>
 #include <QMenu>
@@ -316,6 +317,32 @@ TEST_F(ShellScreens, WelcomeButtons) {
     const auto buttons = chooser->findChildren<QPushButton*>("operation_button");
     ASSERT_EQ(buttons.size(), 4);
     EXPECT_EQ(buttons[2]->text(), "Multiplication");
+}
+
+// The chooser's ways back: "Back" and Esc, like its close box, return to a usable welcome
+// screen and do not end the program.
+TEST_F(ShellScreens, OperationChooserBackAndEsc) {
+    for (const char* way : {"Back", "Esc", "close box"}) {
+        SCOPED_TRACE(way);
+        f.closeAll();
+        MainScreen* welcome = signInAs("Ann");
+        clickAt(child<QPushButton>(welcome, "basic_button"));
+        MainScreen* chooser = f.context.current();
+        ASSERT_EQ(chooser->objectName(), "basic_warmup_selection_form");
+        auto* back = child<QPushButton>(chooser, "back_button");
+        EXPECT_EQ(back->text(), "Back");
+        EXPECT_TRUE(chooser->rect().contains(back->geometry()));
+        if (way == std::string("Back")) clickAt(back);
+        else if (way == std::string("Esc")) QTest::keyClick(chooser->findChildren<QPushButton*>("operation_button")[0], Qt::Key_Escape);
+        else chooser->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MainScreen* now = f.context.current();
+        ASSERT_NE(now, nullptr);
+        EXPECT_EQ(now->objectName(), "welcome_form");
+        EXPECT_TRUE(now->isVisible());
+        EXPECT_TRUE(now->isEnabled());
+        EXPECT_EQ(f.quit_requests, 0);
+    }
 }
 
 // With puzzle screens present, "Main Puzzle Games" opens level 1 with its time-trial length.

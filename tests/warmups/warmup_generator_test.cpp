@@ -234,3 +234,40 @@ TEST(WarmupGenerator, OperationOfAValuePrefersTimesThenDivideThenMinus) {
     };
     for (const Row& r : rows) EXPECT_EQ(operationOfValue(r.f, r.s, r.v), r.op) << r.f << " " << r.s << " " << r.v;
 }
+
+// A game never shows the same two numbers twice in a row, in any warm-up, and still draws
+// every pair of its range.
+TEST(WarmupGenerator, NoProblemFollowsItself) {
+    for (int code = kDivisionWarmup; code <= kAdvancedWarmup; ++code) {
+        StdRandom random(7 + static_cast<std::uint64_t>(code + 10));
+        DrawnSeedSource seeds(random);
+        WarmupProblem previous;
+        std::set<std::pair<int, int>> seen;
+        for (int i = 0; i < 5000; ++i) {
+            const WarmupProblem p = makeNextWarmupProblem(code, random, seeds, previous);
+            ASSERT_FALSE(p.first_number == previous.first_number && p.second_number == previous.second_number)
+                << "game " << code << ", problem " << i << ": " << p.first_number << ", " << p.second_number;
+            seen.insert({p.first_number, p.second_number});
+            previous = p;
+        }
+        if (code == kAdditionWarmup) {
+            EXPECT_EQ(seen.size(), 55u);  // every pair of 1..10, larger first
+        }
+    }
+}
+
+// A draw that repeats the problem before is thrown away: 4 + 2 after 4 + 2 becomes the next draw.
+TEST(WarmupGenerator, RepeatIsDrawnAgain) {
+    // Each problem: the default pair (two draws, unused by addition), then a and b as
+    // Int(10 r) + 1, then the answer's place among the choices.
+    ScriptedRandom random({0.0, 0.0, 0.35, 0.15, 0.0,    // 4 + 2
+                           0.0, 0.0, 0.35, 0.15, 0.0,    // 4 + 2 again
+                           0.0, 0.0, 0.65, 0.25, 0.0});  // 7 + 3
+    struct FixedSeeds final : SeedSource {
+        std::uint64_t nextSeed() override { return 1; }
+    } seeds;
+    const WarmupProblem first = makeWarmupProblemFrom(kAdditionWarmup, random);
+    ASSERT_EQ(std::pair(first.first_number, first.second_number), std::pair(4, 2));
+    const WarmupProblem next = makeNextWarmupProblem(kAdditionWarmup, random, seeds, first);
+    EXPECT_EQ(std::pair(next.first_number, next.second_number), std::pair(7, 3));
+}

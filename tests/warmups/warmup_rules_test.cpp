@@ -14,9 +14,9 @@ TEST(WarmupRules, TitlesInstructionsAndLevels) {
         int level;
     };
     const Row rows[] = {
-        {0, "Advanced Warm-up Game", "Use addition, subtraction, multiplicaton, or division  to solve.", 3},
+        {0, "Advanced Warm-up Game", "Use addition, subtraction, multiplication, or division  to solve.", 3},
         {-1, "Intermediate Multiple Choice Warm-up Game",
-         "Use addition, subtraction, multiplicaton, or division  to solve.", 2},
+         "Use addition, subtraction, multiplication, or division  to solve.", 2},
         {-2, "Basic Multiple Choice Warm-up Game - Addition", "Use addition to solve.", 1},
         {-3, "Basic Multiple Choice Warm-up Game - Subtraction", "Use subtraction to solve.", 1},
         {-4, "Basic Multiple Choice Warm-up Game - Multiplication", "Use multiplication to solve.", 1},

@@ -256,19 +256,157 @@ TEST(WarmupTutorial, GateAndHelpInstructions) {
     ASSERT_NE(d.screen(), nullptr) << "the second goes straight to the game";
     EXPECT_EQ(d.f.state.game_code, -1);
 
-    // Help > Instructions > "Advanced Multiple Choice Warm-up Game".
+    // Help > Instructions > "Advanced Multiple Choice Warm-up Game" in the middle of a game:
+    // the lesson opens in front, the game waits behind with its own game_code, and only
+    // "Skip" puts the advanced warm-up in its place.
+    d.startProblem();
+    QPointer<WarmupScreen> game = d.screen();
+    const int problem = game->board().warmup_problem_count;
     QAction* advanced = nullptr;
-    for (QAction* a : d.screen()->findChildren<QAction*>(QStringLiteral("warmup_instructions_item")))
+    for (QAction* a : game->findChildren<QAction*>(QStringLiteral("warmup_instructions_item")))
         if (a->property("index").toInt() == 1) advanced = a;
     ASSERT_NE(advanced, nullptr);
     EXPECT_EQ(advanced->text(), "Advanced Multiple Choice Warm-up Game");
     advanced->trigger();
     ASSERT_NE(d.tutorial(), nullptr);
-    EXPECT_EQ(d.f.state.game_code, 0);
+    d.tutorial()->timer()->stop();
     EXPECT_EQ(d.text("instructions_label"), QStringLiteral("Advanced Multiple Choice Warm-up Game Instructions"));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(game.isNull()) << "the game underneath is not closed";
+    EXPECT_TRUE(game->isVisible());
+    EXPECT_FALSE(game->isEnabled());
+    EXPECT_EQ(game->board().warmup_problem_count, problem);
+    EXPECT_EQ(d.f.state.game_code, -1) << "the game underneath keeps its game_code";
+    clickAt(d.widget("skip_ommand"));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(game.isNull()) << "Skip puts the warm-up in the place of the game";
+    ASSERT_NE(d.screen(), nullptr);
+    EXPECT_EQ(d.f.state.game_code, 0);
     int open = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<MainScreen*>(w) && w->isVisible()) ++open;
-    EXPECT_EQ(open, 1) << "the warm-up screen made way for the tutorial";
+    EXPECT_EQ(open, 1);
+    EXPECT_EQ(d.f.quit_requests, 0);
+}
+
+namespace {
+
+struct EarlyAnswerCase {
+    const char* name;
+    int game_code;
+    int value;           // the choice clicked
+    int sample_ticks;    // sample ticks run before the click (the choices pop at 60..64)
+    QString label;       // `solution_label` once the prompt's tick has passed ("" when hidden)
+    bool answer_button;  // "Show me the answer." offered later
+};
+
+class EarlyAnswer : public ::testing::TestWithParam<EarlyAnswerCase> {};
+
+} // namespace
+
+// A sample answered early: every choice still pops into view, the prompt "Do you see ..."
+// does not come after the answer, and "Show me the answer." comes back only while a
+// solution is left to find.
+TEST_P(EarlyAnswer, KeepsTheBoardAndTheWordsRight) {
+    const EarlyAnswerCase& c = GetParam();
+    TutorialDriver d;
+    d.openTutorial(c.game_code);
+    d.tick(40);
+    clickAt(d.widget("ok_button"));
+    d.tick(c.sample_ticks);
+    clickAt(d.choice(c.value));
+    d.tick(75 - std::min(c.sample_ticks, 75) + 5);
+    for (int i = 2; i < 7; ++i) EXPECT_TRUE(d.shown("puzzle_square", i)) << "choice " << i;
+    EXPECT_EQ(d.shown("solution_label") ? d.text("solution_label") : QString(), c.label);
+    d.tick(160);
+    EXPECT_EQ(d.shown("answer_button"), c.answer_button);
+    if (!c.answer_button) return;
+    clickAt(d.widget("answer_button"));
+    EXPECT_EQ(d.text("solution_label"), QStringLiteral("Next, using addition, you get 5 + 3 = 8."));
+    EXPECT_TRUE(d.shown("yellow_cover", 1));
+    EXPECT_TRUE(d.shown("puzzle_square", 4)) << "the marker lies behind a choice that is shown";
+    EXPECT_EQ(d.text("puzzle_square", 4), QStringLiteral("8"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothVariants, EarlyAnswer,
+    ::testing::Values(EarlyAnswerCase{"intermediate_before_the_prompt", -1, 15, 70, "", false},
+                      EarlyAnswerCase{"advanced_while_choices_pop", 0, 2, 61,
+                                      "Now Click On The Next Correct Solution.", true},
+                      EarlyAnswerCase{"advanced_before_the_prompt", 0, 2, 70,
+                                      "Now Click On The Next Correct Solution.", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Once "Continue" is gone the text no longer asks for it.
+TEST(WarmupTutorial, InstructionsStopAskingForContinue) {
+    for (int code : {-1, 0}) {
+        TutorialDriver d;
+        d.openTutorial(code);
+        d.tick(40);
+        EXPECT_TRUE(d.text("instructions_for_player").contains(QStringLiteral("continue"))) << code;
+        clickAt(d.widget("ok_button"));
+        EXPECT_EQ(d.text("instructions_for_player"),
+                  code == 0 ? QStringLiteral("In this game, you use addition, subtraction, multiplication, or division "
+                                             "to solve problems.  There will be more than one solution and you must "
+                                             "click on ALL solutions to answer the problem correctly.")
+                            : QStringLiteral("In this game, you use addition, subtraction, multiplication, or division "
+                                             "to solve problems.  Once you know the answer, click on the "
+                                             "corresponding purple square."));
+    }
+}
+
+// "Correct!" is never shown beside a wrong pick: not at the end of an advanced sample with
+// a wrong pick in it, and not after a wrong pick that follows a right answer.
+TEST(WarmupTutorial, CorrectOnlyForRightAnswers) {
+    {
+        TutorialDriver d;
+        d.openTutorial(0);
+        d.toPrompt();
+        clickAt(d.choice(20));
+        for (int v : {2, 8, 15}) clickAt(d.choice(v));
+        ASSERT_TRUE(d.shown("notice_label"));
+        clickAt(d.widget("second_ok_button"));
+        EXPECT_TRUE(d.shown("play_button"));
+        EXPECT_FALSE(d.shown("correct_image")) << "a wrong pick was made";
+    }
+    {
+        TutorialDriver d;
+        d.openTutorial(0);
+        d.toPrompt();
+        for (int v : {15, 2, 8}) clickAt(d.choice(v));
+        clickAt(d.widget("second_ok_button"));
+        EXPECT_TRUE(d.shown("correct_image")) << "every solution found, none wrong";
+        clickAt(d.choice(3));
+        EXPECT_FALSE(d.shown("correct_image"));
+        EXPECT_TRUE(d.shown("Big_red_X", 3));
+    }
+    {
+        TutorialDriver d;
+        d.openTutorial(-1);
+        d.toPrompt();
+        clickAt(d.choice(15));
+        EXPECT_TRUE(d.shown("correct_image"));
+        clickAt(d.choice(4));
+        EXPECT_FALSE(d.shown("correct_image"));
+        EXPECT_TRUE(d.shown("play_button"));
+    }
+}
+
+// The note at the foot of the advanced sample is read whole: "Skip" stands clear of it and
+// its words fit its lines.
+TEST(WarmupTutorial, NoteIsNotCoveredBySkip) {
+    TutorialDriver d;
+    d.openTutorial(0);
+    d.toPrompt();
+    d.tick(80);
+    clickAt(d.widget("answer_button"));
+    for (int i = 0; i < 3; ++i) clickAt(d.widget("second_ok_button"));
+    auto* note = d.label("notice_label");
+    ASSERT_TRUE(note->isVisible());
+    QWidget* skip = d.widget("skip_ommand");
+    EXPECT_FALSE(note->geometry().intersects(skip->geometry()));
+    const QRect needed = note->fontMetrics().boundingRect(note->contentsRect(), Qt::TextWordWrap, note->text());
+    EXPECT_LE(needed.height(), note->contentsRect().height());
+    EXPECT_LE(needed.right(), note->contentsRect().right());
+    EXPECT_TRUE(note->text().endsWith(QStringLiteral("correctly.")));
 }
