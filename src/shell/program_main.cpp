@@ -1,5 +1,6 @@
 #include "shell/program_main.h"
 
+#include "classview/class_command_line.h"
 #include "shell/player_folder.h"
 #include "shell/qt_sound_output.h"
 #include "shell/shell_context.h"
@@ -12,6 +13,8 @@ namespace zentaro {
 int runProgram(int argc, char** argv, std::string_view program, const ProgramProfile& profile,
                const std::function<void(ShellContext&)>& registerScreens,
                const std::function<void(const std::filesystem::path& installed_data)>& prepare) {
+    // The teacher's class report runs instead of the game.
+    if (const auto done = classview::runClassReportCommand(argc, argv, program)) return *done;
     QApplication app(argc, argv);
     usePlayerDataFolderIfStartedFromMenu(argc, argv, program);
     // Screens replace one another; the program ends only when a screen says so.
