@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -59,7 +60,7 @@ std::optional<int> runClassReportCommand(int argc, char** argv, std::string_view
     if (req.pdf.empty() && req.csv.empty()) {
         QApplication app(argc, argv);
         openClassWindow(folder);
-        return app.exec();
+        return QApplication::exec();
     }
 
     const ClassReport report = buildClassReport(folder);
@@ -71,7 +72,9 @@ std::optional<int> runClassReportCommand(int argc, char** argv, std::string_view
     if (!req.pdf.empty()) {
         // No window is shown: draw the charts without a display.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        QApplication app(argc, argv);
+        // The charts are widgets drawn into the PDF: they need an application (a caller may have one).
+        std::unique_ptr<QApplication> app;
+        if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
         std::vector<std::string> names;
         for (const PlayerRow& p : report.players) names.push_back(p.name);
         QString error;

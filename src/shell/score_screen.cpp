@@ -228,8 +228,8 @@ void ScoreScreen::buildPanels(QWidget* board) {
 void ScoreScreen::buildChart(QWidget* board, const classview::ScoreChart& points) {
     QFrame* panel = makePanel(board, "score_chart_panel", QRect(kChartLeft, 14, kChartWidth, 468), kPanel);
     makeShadowedLabel(panel, "score_chart_label", "score_chart_background",
-                      QStringLiteral("YOUR LAST ") + fromStd(signSlot(static_cast<int>(points.scores.size()))) +
-                          QStringLiteral(" GAMES"),
+                      points.scores.size() == 1 ? QStringLiteral("YOUR LAST GAME")
+                                                : QStringLiteral("YOUR LAST %1 GAMES").arg(points.scores.size()),
                       QRect(0, 8, kChartWidth, 24), arialFont(10, true), kGold, 1, Qt::AlignCenter);
     chart_ = new classview::ScoreChartView(points, panel);
     chart_->setGeometry(4, 36, kChartWidth - 8, 424);
