@@ -76,11 +76,13 @@ QChart* makeScoreChart(const ScoreChart& p) {
     for (int s : p.scores) top = std::max(top, s);
     const int first = p.game_numbers.empty() ? 0 : p.game_numbers.front();
     const int last = p.game_numbers.empty() ? 1 : p.game_numbers.back();
-    auto* x = axis(QString(), first, std::max(last, first + 1), 2);
+    // Half a game of room at each end keeps the first and the marked last point whole.
+    auto* x = axis(QString(), first - 0.5, std::max(last, first + 1) + 0.5, 2);
+    x->setLabelsVisible(false);
+    x->setGridLineVisible(false);
     auto* y = axis(QString(), 0, niceTop(top), 5);
-    QFont small = x->labelsFont();
+    QFont small = y->labelsFont();
     small.setPointSize(7);
-    x->setLabelsFont(small);
     y->setLabelsFont(small);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
@@ -108,10 +110,8 @@ QChart* makeScoreChart(const ScoreChart& p) {
     attach(chart, average, x, y);
     attach(chart, scores, x, y);
     attach(chart, marked, x, y);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    QFont legendFont = chart->legend()->font();
-    legendFont.setPointSize(7);
-    chart->legend()->setFont(legendFont);
+    // The chart is narrow: the screen shows the key in words beneath it.
+    chart->legend()->hide();
     return chart;
 }
 

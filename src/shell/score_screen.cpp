@@ -228,13 +228,28 @@ void ScoreScreen::buildPanels(QWidget* board) {
 void ScoreScreen::buildChart(QWidget* board, const classview::ScoreChart& points) {
     QFrame* panel = makePanel(board, "score_chart_panel", QRect(kChartLeft, 14, kChartWidth, 468), kPanel);
     makeShadowedLabel(panel, "score_chart_label", "score_chart_background",
-                      points.scores.size() == 1 ? QStringLiteral("YOUR LAST GAME")
-                                                : QStringLiteral("YOUR LAST %1 GAMES").arg(points.scores.size()),
-                      QRect(0, 8, kChartWidth, 24), arialFont(10, true), kGold, 1, Qt::AlignCenter);
+                      points.scores.size() == 1 ? QStringLiteral("YOUR LAST\nGAME")
+                                                : QStringLiteral("YOUR LAST\n%1 GAMES").arg(points.scores.size()),
+                      QRect(0, 6, kChartWidth, 48), arialFont(12, true), kGold, 1, Qt::AlignCenter);
     chart_ = new classview::ScoreChartView(points, panel);
-    chart_->setGeometry(4, 36, kChartWidth - 8, 424);
+    chart_->setGeometry(4, 58, kChartWidth - 8, 330);
     chart_->chart()->setBackgroundBrush(QColor(255, 250, 220));
     if (points.scores.empty()) chart_->hide();
+    // The key, in the chart's colours.
+    const struct {
+        const char* name;
+        QString text;
+        QColor colour;
+    } key[] = {{"chart_key_games", QStringLiteral("\u2014 your games"), QColor(150, 190, 255)},
+               {"chart_key_this", QStringLiteral("\u25CF this game"), QColor(255, 90, 110)},
+               {"chart_key_average", QStringLiteral("- - 10-game average"), QColor(255, 170, 60)}};
+    int y = 394;
+    for (const auto& k : key) {
+        QLabel* l = makeLabel(panel, k.name, k.text, QRect(10, y, kChartWidth - 16, 22), arialFont(10, true), k.colour);
+        // A game that could not be stored is not on the chart.
+        if (points.marked < 0 && std::string_view(k.name) == "chart_key_this") l->hide();
+        y += 22;
+    }
     promotion_->raise();
 }
 

@@ -301,7 +301,8 @@ TEST_F(ScoreScreenChart, LastTwentyGamesOfTheLevel) {
     EXPECT_EQ(marked->name(), "This game");
     ASSERT_EQ(marked->count(), 1);
     EXPECT_EQ(marked->at(0), QPointF(25, 1250));
-    EXPECT_EQ(s->findChild<QLabel*>("score_chart_label")->text(), "YOUR LAST 20 GAMES");
+    EXPECT_EQ(s->findChild<QLabel*>("score_chart_label")->text(), "YOUR LAST\n20 GAMES");
+    EXPECT_EQ(s->findChild<QLabel*>("chart_key_this")->text(), QString::fromUtf8("\u25CF this game"));
 }
 
 // A game that could not be stored is not marked on the chart.
@@ -309,6 +310,7 @@ TEST_F(ScoreScreenChart, UnsavedGameIsNotMarked) {
     ScoreScreen* s = open("\"Ann\",\"01-01-2026\",5,#FALSE#,900,15\r\n", false);
     EXPECT_EQ(s->chart()->points().marked, -1);
     EXPECT_EQ(s->chart()->points().scores, (std::vector<int>{900}));
+    EXPECT_FALSE(s->findChild<QLabel*>("chart_key_this")->isVisibleTo(s));
 }
 
 // The chart stands beside the design's panels: every panel keeps its place, none is covered,
