@@ -47,6 +47,7 @@ struct LevelAcc {
 };
 
 struct ProgramAcc {
+    std::uint32_t last_level = 0;  // where the previous game went: the next one most often goes there too
     int games = 0;
     int first_date = 0;
     int last_date = 0;
@@ -64,11 +65,20 @@ struct ProgramAcc {
         }
         current = r.game_code;
         current_trial = r.time_trial;
-        for (LevelAcc& l : levels)
+        if (last_level < levels.size()) {
+            LevelAcc& l = levels[last_level];
             if (l.code == r.game_code && l.trial == r.time_trial) {
                 l.add(r.score);
                 return;
             }
+        }
+        for (std::size_t i = 0; i < levels.size(); ++i)
+            if (levels[i].code == r.game_code && levels[i].trial == r.time_trial) {
+                levels[i].add(r.score);
+                last_level = static_cast<std::uint32_t>(i);
+                return;
+            }
+        last_level = static_cast<std::uint32_t>(levels.size());
         levels.push_back(LevelAcc{r.game_code, r.time_trial});
         levels.back().add(r.score);
     }
@@ -99,6 +109,53 @@ struct ProgramAcc {
 struct PlayerAcc {
     std::string name;
     std::array<ProgramAcc, kProgramCount> programs;
+};
+
+// Names to player numbers. A flat table of (hash, number) pairs probed in a row: a class of
+// twenty thousand names is looked up two million times, and a node per name would cost a
+// cache miss on every line. A name is compared only when its hash matches.
+class NameIndex {
+public:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+    // The number of `name`, or kNone; `hash` is filled in for insert().
+    template <typename NameOf>
+    std::size_t find(const std::string& name, std::uint64_t& hash, NameOf nameOf) const {
+        hash = std::hash<std::string>{}(name);
+        if (slots_.empty()) return kNone;
+        for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
+            const Slot& s = slots_[i];
+            if (s.index == kEmpty) return kNone;
+            if (s.hash == hash && nameOf(s.index) == name) return s.index;
+        }
+    }
+    void insert(std::uint64_t hash, std::uint32_t index) {
+        if ((count_ + 1) * 2 > slots_.size()) grow();
+        place(hash, index);
+        ++count_;
+    }
+
+private:
+    static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::uint32_t index = kEmpty;
+    };
+    void place(std::uint64_t hash, std::uint32_t index) {
+        std::size_t i = hash & mask_;
+        while (slots_[i].index != kEmpty) i = (i + 1) & mask_;
+        slots_[i] = Slot{hash, index};
+    }
+    void grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 1024 : old.size() * 2, Slot{});
+        mask_ = slots_.size() - 1;
+        for (const Slot& s : old)
+            if (s.index != kEmpty) place(s.hash, s.index);
+    }
+    std::vector<Slot> slots_;
+    std::size_t mask_ = 0;
+    std::size_t count_ = 0;
 };
 
 // Reads every selected log once, handing each line the filter keeps to `visit` with its
@@ -255,16 +312,23 @@ std::string ClassReport::footnote() const {
 ClassReport buildClassReport(const std::filesystem::path& folder, const Filter& filter) {
     ClassReport report;
     std::vector<PlayerAcc> players;
-    std::unordered_map<std::string, std::size_t> index;
+    NameIndex index;
+    std::size_t previous = NameIndex::kNone;
     streamLogs(
         folder, filter, report,
         [&](const std::string& name) {
-            // Most lines name a player already seen: look before copying the name.
-            const auto it = index.find(name);
-            if (it != index.end()) return it->second;
-            index.emplace(name, players.size());
-            players.push_back(PlayerAcc{name, {}});
-            return players.size() - 1;
+            // A player often plays several games in a row.
+            if (previous != NameIndex::kNone && players[previous].name == name) return previous;
+            std::uint64_t hash = 0;
+            const auto nameOf = [&](std::uint32_t i) -> const std::string& { return players[i].name; };
+            std::size_t found = index.find(name, hash, nameOf);
+            if (found == NameIndex::kNone) {
+                found = players.size();
+                index.insert(hash, static_cast<std::uint32_t>(found));
+                players.push_back(PlayerAcc{name, {}});
+            }
+            previous = found;
+            return found;
         },
         [&](Program p, std::size_t player, const GameRecord& r, int date) {
             players[player].programs[at(p)].add(r, date);
