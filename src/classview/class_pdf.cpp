@@ -2,7 +2,9 @@
 
 #include "classview/class_charts.h"
 
-#include <QChartView>
+#include <QChart>
+#include <QCoreApplication>
+#include <QGraphicsScene>
 #include <QFile>
 #include <QPageLayout>
 #include <QPainter>
@@ -121,7 +123,10 @@ bool writeClassPdf(const QString& path, const ClassReport& report, const std::ve
         painter.drawText(QRect(0, 0, w, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Class Results"));
         painter.setFont(body);
         painter.drawText(QRect(0, 30, w, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("%1 players, %2. Folder: %3").arg(report.players.size()).arg(filter_text, folder));
+                         QStringLiteral("%1 %2, %3. Folder: %4")
+                             .arg(report.players.size())
+                             .arg(report.players.size() == 1 ? QStringLiteral("player") : QStringLiteral("players"),
+                                  filter_text, folder));
         // Two header lines: the program over its columns, then the column names.
         int y = 54;
         painter.setFont(bold);
@@ -193,11 +198,16 @@ bool writeClassPdf(const QString& path, const ClassReport& report, const std::ve
         for (Program prog : kPrograms) {
             const auto& g = i < games.size() ? games[i][static_cast<std::size_t>(prog)] : std::vector<GamePoint>{};
             if (g.empty()) continue;
-            QChartView view(makePlayerChart(prog, g, QString::fromLatin1(programLog(prog).title)));
-            view.setRenderHint(QPainter::Antialiasing);
-            view.resize(w, chartH - 4);
-            view.chart()->resize(view.size());
-            view.render(&painter, QRectF(0, cy, w, chartH - 4), view.rect());
+            // The chart is laid out in a scene of the page's size and drawn straight into the PDF.
+            QGraphicsScene scene;
+            QChart* chart = makePlayerChart(prog, g, QString::fromLatin1(programLog(prog).title));
+            scene.addItem(chart);
+            const QRectF area(0, 0, w, chartH - 4);
+            chart->setGeometry(area);
+            scene.setSceneRect(area);
+            QCoreApplication::sendPostedEvents();
+            painter.setRenderHint(QPainter::Antialiasing);
+            scene.render(&painter, QRectF(0, cy, w, chartH - 4), area);
             cy += chartH;
         }
     }

@@ -249,8 +249,10 @@ void ClassWindow::reload() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     model_->setReport(buildClassReport(folder_, filter()));
     QApplication::restoreOverrideCursor();
-    QString text = QStringLiteral("%1 players in %2 (%3).")
-                       .arg(model_->rowCount())
+    const int n = model_->rowCount();
+    QString text = QStringLiteral("%1 %2 in %3 (%4).")
+                       .arg(n)
+                       .arg(n == 1 ? QStringLiteral("player") : QStringLiteral("players"))
                        .arg(QString::fromStdString(folder_.string()), describeFilter(filter()));
     const std::string note = model_->report().footnote();
     if (!note.empty()) text += QLatin1Char(' ') + QString::fromStdString(note);
