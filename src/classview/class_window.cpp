@@ -15,7 +15,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -203,6 +202,7 @@ ClassWindow::ClassWindow(std::filesystem::path folder, std::function<QDate()> to
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setAlternatingRowColors(true);
     table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(24);
     table_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     auto* trend = new TrendDelegate(table_);
     for (Program p : kPrograms) table_->setItemDelegateForColumn(ClassTableModel::programColumn(p, 6), trend);
@@ -219,12 +219,8 @@ ClassWindow::ClassWindow(std::filesystem::path folder, std::function<QDate()> to
     connect(from_, &QDateEdit::dateChanged, this, &ClassWindow::reload);
     connect(to_, &QDateEdit::dateChanged, this, &ClassWindow::reload);
     connect(search_, &QLineEdit::textChanged, proxy_, &QSortFilterProxyModel::setFilterFixedString);
-    connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { openPlayerChart(i.row()); });
-    // Enter on a row opens the chart as a double-click does.
-    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* enter = new QShortcut(QKeySequence(key), table_, nullptr, nullptr, Qt::WidgetShortcut);
-        connect(enter, &QShortcut::activated, this, [this] { openPlayerChart(table_->currentIndex().row()); });
-    }
+    // A row is activated by a double-click or by Enter (as the platform activates items).
+    connect(table_, &QTableView::activated, this, [this](const QModelIndex& i) { openPlayerChart(i.row()); });
     connect(pdf, &QPushButton::clicked, this, [this] { onExport(true); });
     connect(csv, &QPushButton::clicked, this, [this] { onExport(false); });
 

@@ -141,8 +141,8 @@ TEST_F(ClassWindowTest, DoubleClickOpensThePlayersChart) {
     const QRect cell = table->visualRect(annName);
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    ASSERT_EQ(window->findChildren<PlayerChartWindow*>().size(), 1);  // one window per double-click
     auto* chartWindow = window->findChild<PlayerChartWindow*>();
-    ASSERT_NE(chartWindow, nullptr);
     EXPECT_EQ(chartWindow->windowTitle(), "Class Results - Ann");
     EXPECT_EQ(chartWindow->chartCount(), 2);
     auto* tabs = chartWindow->findChild<QTabWidget*>("program_tabs");
@@ -156,6 +156,15 @@ TEST_F(ClassWindowTest, DoubleClickOpensThePlayersChart) {
     for (QAbstractSeries* s : zentaroChart->chart()->series())
         if (s->name() != "ten-game average") zentaroLines << s->name();
     EXPECT_EQ(zentaroLines, (QStringList{"3 Numbers, level 1", "3 Numbers, level 2"}));
+    delete chartWindow;
+
+    // Enter on the current row does what the double-click does.
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(2, 0));
+    QTest::keyClick(table, Qt::Key_Return);
+    chartWindow = window->findChild<PlayerChartWindow*>();
+    ASSERT_NE(chartWindow, nullptr);
+    EXPECT_EQ(chartWindow->windowTitle(), "Class Results - Bob");
 }
 
 // The exports of the window write the rows shown; an unwritable file says so.

@@ -145,7 +145,7 @@ TEST_F(FendorraShellTest, ScoreScreenLabelsMenusAndPlayAgain) {
     MainScreen* score = f.context.current();
     QStringList menus;
     for (QAction* a : score->menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"Help", "Exit"}));
+    EXPECT_EQ(menus, (QStringList{"Help", "Exit", "Class Results"}));
     QStringList help;
     for (QAction* a : score->findChild<QMenu*>("help_menu")->actions()) help << a->text();
     EXPECT_EQ(help, (QStringList{"Instructions", "Scoring", "Combat! Game Instructions", "Why Play?",

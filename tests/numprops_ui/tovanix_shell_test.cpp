@@ -104,7 +104,7 @@ TEST_F(TovanixShellTest, ScoreScreenTitlesMenusAndPlayAgain) {
     EXPECT_EQ(score->findChild<QLabel*>("level_number_label")->text(), QStringLiteral(" LEVEL 5"));
     QStringList menus;
     for (QAction* a : score->menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"Level", "Help", "Exit"}));
+    EXPECT_EQ(menus, (QStringList{"Level", "Help", "Exit", "Class Results"}));
     auto* play = score->findChild<QPushButton*>("PLAY_AGAIN_COMMAND");
     EXPECT_EQ(play->text(), QStringLiteral("Play Again"));
 
