@@ -90,11 +90,11 @@ bool writeClassPdf(const QString& path, const ClassReport& report, const std::ve
 
     // The class summary.
     // The widths add up to the page: four columns of the player, five per program.
-    const Column fixed[] = {{QStringLiteral("Name"), 0.10}, {QStringLiteral("Games"), 0.035},
-                            {QStringLiteral("First"), 0.055}, {QStringLiteral("Last"), 0.055}};
-    const Column per[] = {{QStringLiteral("games"), 0.03}, {QStringLiteral("level"), 0.098},
-                          {QStringLiteral("best"), 0.028}, {QStringLiteral("avg"), 0.032},
-                          {QStringLiteral("rank"), 0.063}};
+    const Column fixed[] = {{QStringLiteral("Name"), 0.085}, {QStringLiteral("Games"), 0.035},
+                            {QStringLiteral("First"), 0.06}, {QStringLiteral("Last"), 0.06}};
+    const Column per[] = {{QStringLiteral("#"), 0.025}, {QStringLiteral("level"), 0.095},
+                          {QStringLiteral("best"), 0.03}, {QStringLiteral("avg"), 0.038},
+                          {QStringLiteral("rank"), 0.065}};
     std::vector<double> widths;
     QStringList heads;
     for (const Column& c : fixed) {
