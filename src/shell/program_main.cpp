@@ -1,5 +1,6 @@
 #include "shell/program_main.h"
 
+#include "classview/class_command_line.h"
 #include "shell/player_folder.h"
 #include "shell/profile.h"
 #include "shell/qt_sound_output.h"
@@ -17,6 +18,8 @@ int runProgram(int argc, char** argv, std::string_view program, const ProgramPro
                const std::function<void(ShellContext&)>& registerScreens,
                const std::function<void(const std::filesystem::path& installed_data)>& prepare) {
     if (!applyWindowScale(argc, argv)) return 2;  // Qt takes its scale factor when the application starts
+    // The teacher's class report runs instead of the game.
+    if (const auto done = classview::runClassReportCommand(argc, argv, program)) return *done;
     QApplication app(argc, argv);
     // A file-size limit must not kill the program halfway through a log line: the write
     // fails instead, the log is put back as it was and the player is told.

@@ -5,17 +5,26 @@
 #include "shell/game_menus.h"
 #include "shell/shell_context.h"
 
+#include "classview/class_charts.h"
+#include "classview/class_window.h"
+
 #include <QFrame>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 
 #include <cmath>
+#include <filesystem>
 
 namespace zentaro {
 
 namespace {
 constexpr int kWidth = 860;
+// The chart of the player's last games stands in a strip added on the right of the board, so
+// nothing the screen shows moves or is covered; the window still fits a 1024-pixel screen.
+constexpr int kChartLeft = 852;
+constexpr int kChartWidth = 156;
+constexpr int kWindowWidth = kChartLeft + kChartWidth + 8;
 constexpr int kHeight = 600;
 constexpr double kPromotionSeconds = 10.0;
 const QColor kPanel(20, 50, 140);
@@ -39,7 +48,7 @@ QString fromStd(const std::string& s) { return QString::fromStdString(s); }
 ScoreScreen::ScoreScreen(ShellContext& context) : MainScreen(context, "show_scores_form") {
     AppState& state = context.state;
     state.score_screen_current = true;
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(kWindowWidth, kHeight);
 
     setRaiseAboveCentre(context.profile.raise_above_centre);
     if (context.add_score_menus) {
@@ -48,6 +57,10 @@ ScoreScreen::ScoreScreen(ShellContext& context) : MainScreen(context, "show_scor
         GameMenus* menus = new GameMenus(menuBar(), context, GameMenus::Config{});
         menus->addExitAndHelp(menuBar());
     }
+    // The teacher's view of every player in this folder's logs.
+    QAction* classResults = menuBar()->addAction(QStringLiteral("&Class Results"));
+    classResults->setObjectName("class_results_menu");
+    connect(classResults, &QAction::triggered, this, &ScoreScreen::onClassResults);
 
     auto* board = new QWidget(this);
     setCentralWidget(board);
@@ -58,7 +71,9 @@ ScoreScreen::ScoreScreen(ShellContext& context) : MainScreen(context, "show_scor
     const bool trial = state.time_trial;
     for (int i = 0; i < 16; ++i) ranks_[static_cast<std::size_t>(i)].setText(fromStd(rankCaption(i % 8, trial)));
 
-    summary_ = summarizeScores(context.log().history(state.player_name, state.game_code, trial));
+    const std::vector<int> history = context.log().history(state.player_name, state.game_code, trial);
+    summary_ = summarizeScores(history);
+    buildChart(board, classview::scoreChart(history, state.last_game_saved));
 
     if (state.last_game_saved) {
         high_scores_label_->setText(fromStd(summary_.high_scores_text));
@@ -196,7 +211,7 @@ void ScoreScreen::buildPanels(QWidget* board) {
     note->setWordWrap(true);
 
     // The promotion notice covers the whole window while it is up.
-    promotion_ = makePanel(board, "Promotion_screen_container", QRect(-1, -18, kWidth + 2, kHeight + 18),
+    promotion_ = makePanel(board, "Promotion_screen_container", QRect(-1, -18, kWindowWidth + 2, kHeight + 18),
                            QColor(120, 20, 160), 0);
     const QFont big = arialFont(26, true, true);
     congratulations_label_ = makeLabel(promotion_, "congratulations_label", QString(), QRect(0, 110, kWidth, 60), big,
@@ -210,6 +225,41 @@ void ScoreScreen::buildPanels(QWidget* board) {
     makeLabel(promotion_, "keep_up_label", QStringLiteral("Keep up the good work!!!"), QRect(0, 390, kWidth, 50),
               arialFont(22, true, true), kWhite, Qt::AlignCenter);
     promotion_->hide();
+}
+
+void ScoreScreen::buildChart(QWidget* board, const classview::ScoreChart& points) {
+    QFrame* panel = makePanel(board, "score_chart_panel", QRect(kChartLeft, 14, kChartWidth, 468), kPanel);
+    makeShadowedLabel(panel, "score_chart_label", "score_chart_background",
+                      points.scores.size() == 1 ? QStringLiteral("YOUR LAST\nGAME")
+                                                : QStringLiteral("YOUR LAST\n%1 GAMES").arg(points.scores.size()),
+                      QRect(0, 6, kChartWidth, 48), arialFont(12, true), kGold, 1, Qt::AlignCenter);
+    chart_ = new classview::ScoreChartView(points, panel);
+    chart_->setGeometry(4, 58, kChartWidth - 8, 330);
+    chart_->chart()->setBackgroundBrush(QColor(255, 250, 220));
+    if (points.scores.empty()) chart_->hide();
+    // The key, in the chart's colours.
+    const struct {
+        const char* name;
+        QString text;
+        QColor colour;
+    } key[] = {{"chart_key_games", QStringLiteral("\u2014 your games"), QColor(150, 190, 255)},
+               {"chart_key_this", QStringLiteral("\u25CF this game"), QColor(255, 90, 110)},
+               {"chart_key_average", QStringLiteral("- - 10-game average"), QColor(255, 170, 60)}};
+    int y = 394;
+    for (const auto& k : key) {
+        QLabel* l = makeLabel(panel, k.name, k.text, QRect(10, y, kChartWidth - 16, 22), arialFont(10, true), k.colour);
+        // A game that could not be stored is not on the chart.
+        if (points.marked < 0 && std::string_view(k.name) == "chart_key_this") l->hide();
+        y += 22;
+    }
+    promotion_->raise();
+}
+
+void ScoreScreen::onClassResults() {
+    context().sounds.play(Cue::click);
+    std::error_code ec;
+    const std::filesystem::path log = std::filesystem::absolute(context().log().path(), ec);
+    classview::openClassWindow(log.parent_path());
 }
 
 void ScoreScreen::placeScore(ShadowedLabel& label, int value) {

@@ -10,6 +10,11 @@ class QFrame;
 class QPushButton;
 class QTimer;
 
+namespace zentaro::classview {
+class ScoreChartView;
+struct ScoreChart;
+}
+
 namespace zentaro {
 
 // The score screen after every one-player game: this game's score, the player's highest
@@ -22,10 +27,13 @@ public:
     // The 500 ms clock: rank climbs and blinking, and the end of the promotion notice.
     void onTimerTick();
     void onPlayAgain();
+    // Opens the class window on the folder of this program's results log.
+    void onClassResults();
 
     const ScoreSummary& summary() const { return summary_; }
     bool promotionShown() const;
     QTimer* timer() const { return timer_; }
+    classview::ScoreChartView* chart() const { return chart_; }
 
     // Where a score label stands in its box: three-digit numbers move right to line up.
     static constexpr int kScoreLeft = 100;
@@ -33,6 +41,7 @@ public:
 
 private:
     void buildPanels(QWidget* board);
+    void buildChart(QWidget* board, const classview::ScoreChart& points);
     void placeScore(ShadowedLabel& label, int value);
     void applyColumn(int offset, const std::array<bool, kRankCount>& shown);
 
@@ -49,6 +58,7 @@ private:
     QLabel* new_rank_label_ = nullptr;
     QPushButton* play_again_ = nullptr;
     QTimer* timer_ = nullptr;
+    classview::ScoreChartView* chart_ = nullptr;
 
     RankClimb game_climb_{0};
     RankClimb average_climb_{0};

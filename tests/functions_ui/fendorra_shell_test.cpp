@@ -146,7 +146,7 @@ TEST_F(FendorraShellTest, ScoreScreenLabelsMenusAndPlayAgain) {
     QStringList menus;
     for (QAction* a : score->menuBar()->actions()) menus << a->text();
     // The captions as the design gives them, each with its Alt key marked.
-    EXPECT_EQ(menus, (QStringList{"&Help", "&Exit"}));
+    EXPECT_EQ(menus, (QStringList{"&Help", "&Exit", "&Class Results"}));
     QStringList help;
     for (QAction* a : score->findChild<QMenu*>("help_menu")->actions()) help << a->text();
     EXPECT_EQ(help, (QStringList{"Instructions", "Scoring", "Combat! Game Instructions", "Why Play?",

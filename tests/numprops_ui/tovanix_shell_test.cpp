@@ -105,7 +105,7 @@ TEST_F(TovanixShellTest, ScoreScreenTitlesMenusAndPlayAgain) {
     QStringList menus;
     for (QAction* a : score->menuBar()->actions()) menus << a->text();
     // The captions as the design gives them, each with its Alt key marked.
-    EXPECT_EQ(menus, (QStringList{"&Level", "&Help", "&Exit"}));
+    EXPECT_EQ(menus, (QStringList{"&Level", "&Help", "&Exit", "&Class Results"}));
     auto* play = score->findChild<QPushButton*>("PLAY_AGAIN_COMMAND");
     EXPECT_EQ(play->text(), QStringLiteral("Play Again"));
 
