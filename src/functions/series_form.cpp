@@ -176,6 +176,7 @@ void SeriesForm::buildControls() {
         sq->hide();
         puzzle_square[static_cast<std::size_t>(k)] = sq;
         if (k < 12) continue;
+        sq->setFocusPolicy(Qt::StrongFocus);
         connect(sq, &ClickLabel::clicked, this, [this, k] { onSquareClicked(k); });
         connect(sq, &ClickLabel::pressed, this, [this, k] {
             const QLabel* s = puzzle_square[static_cast<std::size_t>(k)];
@@ -378,6 +379,7 @@ void SeriesForm::drawProblem() {
     setPanelColour(xy_back_shape[static_cast<std::size_t>(hidden)], kPanelWhite);
     for (int place = 1; place <= 5; ++place)
         choice(place)->setText(qs(plainForm(p.choice_values[static_cast<std::size_t>(place - 1)])));
+    nameSquares();
 }
 
 void SeriesForm::startReveal() {
@@ -486,6 +488,7 @@ void SeriesForm::onSquareClicked(int k) {
         QLabel* x = Big_red_X[static_cast<std::size_t>(place)];
         x->show();
         x->raise();
+        nameSquares();
         if (isCombat()) {
             last_wrong_choice_ = place;
             combatMiss(false);
@@ -534,6 +537,40 @@ void SeriesForm::gameOverTick(int ticks) {
     correct_image->show();
     correct_image->raise();
     formula_label->show();
+}
+
+void SeriesForm::nameSquares() {
+    for (int c = 0; c < 6; ++c) {
+        const QString x = puzzle_square[static_cast<std::size_t>(c)]->text();
+        const QString y = puzzle_square[static_cast<std::size_t>(6 + c)]->text();
+        puzzle_square[static_cast<std::size_t>(c)]->setAccessibleName(QStringLiteral("x = ") + x);
+        puzzle_square[static_cast<std::size_t>(6 + c)]->setAccessibleName(
+            y == QLatin1String("?") ? QStringLiteral("y for x = %1, hidden").arg(x)
+                                    : QStringLiteral("y for x = %1: %2").arg(x, y));
+    }
+    for (int place = 1; place <= 5; ++place) {
+        QString name = QStringLiteral("choice %1 of 5: %2").arg(place).arg(choice(place)->text());
+        if (Big_red_X[static_cast<std::size_t>(place)]->isVisibleTo(this)) name += QStringLiteral(", wrong");
+        choice(place)->setAccessibleName(name);
+    }
+}
+
+QList<QWidget*> SeriesForm::answerControls() const {
+    QList<QWidget*> list;
+    for (int place = 1; place <= 5; ++place) list << choice(place);
+    return list;
+}
+
+QList<QWidget*> SeriesForm::readingBefore() const { return {initial_instructions_textbox}; }
+
+bool SeriesForm::pickAnswer(int n) {
+    if (n < 1 || n > 5) return false;
+    ClickLabel* sq = choice(n);
+    // Only a choice a player can see can be picked, as only that can be clicked.
+    if (!sq->isVisibleTo(this)) return true;
+    sq->setFocus(Qt::TabFocusReason);
+    press(sq);
+    return true;
 }
 
 } // namespace zentaro

@@ -60,6 +60,9 @@ protected:
     void hideAnswerControls() override;
     void gameOverTick(int ticks) override;
     QString screenTitle() const override;
+    QList<QWidget*> answerControls() const override;
+    QList<QWidget*> readingBefore() const override;
+    bool pickAnswer(int n) override;
 
 private:
     static SideGameSetup setupFor(const AppState& state);
@@ -70,6 +73,8 @@ private:
     void showRule();
     void hideChoicesExcept(int kept_choice);
     void openGlossary(int topic);
+    // What a screen reader says for the x and y squares and the choices as they are now.
+    void nameSquares();
     ClickLabel* choice(int place) const { return puzzle_square[static_cast<std::size_t>(11 + place)]; }
 
     std::optional<functions::FunctionProblem> problem_;

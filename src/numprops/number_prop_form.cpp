@@ -183,6 +183,8 @@ void NumberPropForm::buildControls() {
         sq->setProperty("index", k);
         sq->setAlignment(Qt::AlignCenter);
         sq->setWordWrap(k == 0);
+        // The purple squares are answered from the keyboard too; the cube is only read.
+        if (k > 0) sq->setFocusPolicy(Qt::StrongFocus);
         sq->hide();
         puzzle_square[static_cast<std::size_t>(k)] = sq;
         connect(sq, &ClickLabel::clicked, this, [this, k] { onSquareClicked(k); });
@@ -259,6 +261,7 @@ void NumberPropForm::buildControls() {
     answer_textbox->setGeometry(360, 120, 70, 30);
     answer_textbox->setFont(arialFont(14, true));
     answer_textbox->installEventFilter(this);
+    answer_textbox->setAccessibleName(QStringLiteral("Type in your answer in the box."));
     OK_command = makeButton(b, "OK_command", QStringLiteral("OK"), QRect(440, 120, 60, 30), arialFont(11, true));
     erase_command = makeButton(b, "erase_command", QStringLiteral("ERASE"), QRect(360, 156, 70, 28), arialFont(10, true));
     wrong_answer_label = makeLabel(b, "wrong_answer_label", QString(), QRect(4, 116, 346, 46), arialFont(10, true),
@@ -459,6 +462,7 @@ void NumberPropForm::revealTick() {
             if (level_->clues == PropertiesClues::Definitions) definitions_textbox->show();
         }
     }
+    nameSquares();
     const int needed = fiveChoices() ? 6 : 1;
     if (g.squares_popped >= needed) finishReveal();
 }
@@ -665,6 +669,7 @@ void NumberPropForm::onSquareClicked(int k) {
         QLabel* x = Big_red_X[static_cast<std::size_t>(k)];
         x->show();
         x->raise();
+        nameSquares();
         if (isCombat()) {
             wrongAnswerPenalty();
             combatMiss(false);
@@ -732,6 +737,53 @@ void NumberPropForm::submitTypedAnswer() {
         markSolved();
     }
     context().sounds.play(Cue::tada);
+}
+
+void NumberPropForm::nameSquares() {
+    QLabel* cube = puzzle_square[0];
+    if (!riddleLevel()) cube->setAccessibleName(QStringLiteral("number ") + cube->text());
+    else cube->setAccessibleName(cube->text().isEmpty() ? QStringLiteral("riddle") : cube->text());
+    for (int k = 1; k <= 5; ++k) {
+        QLabel* sq = puzzle_square[static_cast<std::size_t>(k)];
+        QString name = QStringLiteral("choice %1 of 5: %2").arg(k).arg(sq->text());
+        if (Big_red_X[static_cast<std::size_t>(k)]->isVisibleTo(this)) name += QStringLiteral(", wrong");
+        sq->setAccessibleName(name);
+    }
+}
+
+QList<QWidget*> NumberPropForm::answerControls() const {
+    QList<QWidget*> list;
+    for (int k = 1; k <= 5; ++k) list << puzzle_square[static_cast<std::size_t>(k)];
+    for (QCheckBox* box : property_boxes) list << box;
+    list << answer_textbox << OK_command << erase_command;
+    return list;
+}
+
+QList<QWidget*> NumberPropForm::readingBefore() const { return {definitions_textbox}; }
+
+QList<QWidget*> NumberPropForm::readingAfter() const {
+    QList<QWidget*> list;
+    for (QTextEdit* t : show_explanation_textbox) list << t;
+    return list;
+}
+
+bool NumberPropForm::pickAnswer(int n) {
+    QWidget* target = nullptr;
+    if (fiveChoices() && n >= 1 && n <= 5) target = puzzle_square[static_cast<std::size_t>(n)];
+    else if (!riddleLevel() && n >= 1 && n <= 6) target = property_boxes[static_cast<std::size_t>(n - 1)];
+    else if (typedAnswer() && answer_textbox->isVisibleTo(this) && answer_textbox->isEnabled()) {
+        // A digit typed beside the answer box goes into it.
+        answer_textbox->setFocus();
+        QKeyEvent digit(QEvent::KeyPress, Qt::Key_0 + n, Qt::NoModifier, QString::number(n));
+        QApplication::sendEvent(answer_textbox, &digit);
+        return true;
+    }
+    if (!target) return false;
+    // Only what a player can see can be picked, as only that can be clicked.
+    if (!target->isVisibleTo(this)) return true;
+    if (target->isEnabled()) target->setFocus(Qt::TabFocusReason);
+    press(target);
+    return true;
 }
 
 bool NumberPropForm::eventFilter(QObject* watched, QEvent* event) {

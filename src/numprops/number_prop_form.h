@@ -82,6 +82,10 @@ protected:
     void showRightAnswer(ShowReason reason) override;
     void hideAnswerControls() override;
     QString screenTitle() const override;
+    QList<QWidget*> answerControls() const override;
+    QList<QWidget*> readingBefore() const override;
+    QList<QWidget*> readingAfter() const override;
+    bool pickAnswer(int n) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -97,6 +101,8 @@ private:
     bool typedAnswer() const { return level_->answer_by == PropertiesAnswerMode::TypedNumber; }
     bool propertyHolds(int box) const;
     void openGlossary(int topic);
+    // What a screen reader says for the cube and the purple squares as they are now.
+    void nameSquares();
 
     const PropertiesLevel* level_;
     RiddleLoadResult riddles_;

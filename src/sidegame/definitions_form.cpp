@@ -5,6 +5,7 @@
 #include "shell/ui_helpers.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -52,6 +53,9 @@ DefinitionsForm::DefinitionsForm(ShellContext& context, const GlossaryBook& book
     explanation_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     explanation_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     explanation_->setPlainText(known ? book.texts[static_cast<std::size_t>(index)] : QString());
+    // A screen reader names the text by its title; the text has the focus when the window opens.
+    explanation_->setAccessibleName(title);
+    setFocusProxy(explanation_);
 
     ok_ = makeButton(this, "OK_command", QStringLiteral("OK"), QRect(kWidth / 2 - 45, 310, 90, 36), arialFont(13, true));
     ok_->setCursor(handCursor());
@@ -60,6 +64,16 @@ DefinitionsForm::DefinitionsForm(ShellContext& context, const GlossaryBook& book
         context_.sounds.playAlways(Cue::click);
         close();
     });
+}
+
+void DefinitionsForm::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool enterOnOk = (key == Qt::Key_Return || key == Qt::Key_Enter) && ok_->hasFocus();
+    if (key == Qt::Key_Escape || enterOnOk) {
+        ok_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 DefinitionsForm* DefinitionsForm::current() { return g_open.data(); }

@@ -7,16 +7,19 @@
 #include "shell/shell_context.h"
 #include "shell/ui_helpers.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zentaro {
@@ -81,6 +84,9 @@ void SideGameScreen::buildCommonControls() {
     start_image->setGeometry(startRect);
     start_image->setPixmap(side_pictures::button(startRect.size(), QColor(130, 255, 130), QColor(0, 170, 60)));
     setPointer(start_image, Pointer::hand);
+    // Reached by Tab and named by its caption (the caption label on top stays silent).
+    start_image->setFocusPolicy(Qt::StrongFocus);
+    start_image->setAccessibleName(QStringLiteral("start"));
     start_label = makeLabel(board_, "start_label", QStringLiteral("start"), startRect, arialFont(18, true), kBlack,
                             Qt::AlignCenter);
     start_label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -247,6 +253,8 @@ void SideGameScreen::finishLoad() {
         time_bonus->clear();
     }
     bottle_->setVisible(s.flask_graphics_on);
+    setReadingOrder();
+    start_image->setFocus();
     // The menus are in place now, so the menu bar's height is known.
     setFixedSize(setup_.board_size.width(), setup_.board_size.height() + menuBar()->sizeHint().height());
     fast_timer_->start();
@@ -291,6 +299,8 @@ void SideGameScreen::startProblem() {
                                       QStringLiteral(" of 10"));
     }
     Problem_number_label->show();
+    // Nothing to press until the problem can be answered; the keys wait on the board.
+    board_->setFocus();
     start_image->hide();
     start_label->hide();
     start_background_panel->hide();
@@ -344,8 +354,10 @@ void SideGameScreen::finishReveal() {
     if (!s.combat_game) {
         setAnswersClickable(true);
         instruction_label->show();
+        focusFirstAnswer();
     } else {
         setAnswersClickable(answering);
+        if (answering) focusFirstAnswer();
     }
     setWindowPointer(Pointer::normal);
     game_.problem_start_time = now();
@@ -426,6 +438,9 @@ void SideGameScreen::showStartButton(const QString& caption) {
     start_image->show();
     start_label->show();
     start_label->raise();
+    start_image->setAccessibleName(caption);
+    // Enter and Space now go to the big button.
+    start_image->setFocus();
 }
 
 void SideGameScreen::showNextProblemButton() { showStartButton(QStringLiteral("Next Problem")); }
@@ -510,6 +525,7 @@ void SideGameScreen::buzzKey(Player p) {
     p_combat_instructions_label->hide();
     q_combat_instructions_label->hide();
     onBuzzedIn(p);
+    focusFirstAnswer();
 }
 
 QString SideGameScreen::buzzInstruction(Player p) const {
@@ -654,6 +670,16 @@ bool SideGameScreen::eventFilter(QObject* watched, QEvent* event) {
         beep();
         return true;
     }
+    if (event->type() == QEvent::KeyPress) {
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (edit && edit->window() == this && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            // The box's Enter is its own OK: it must not go on to press what has the focus after it.
+            static_cast<QObject*>(edit)->event(event);
+            event->accept();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress && key_preview_) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && w->window() == this) {
@@ -665,6 +691,65 @@ bool SideGameScreen::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return MainScreen::eventFilter(watched, event);
+}
+
+void SideGameScreen::press(QWidget* control) {
+    // A disabled button ignores click(), as it ignores the mouse.
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) button->click();
+    else if (auto* label = qobject_cast<ClickLabel*>(control)) emit label->clicked();
+}
+
+namespace {
+bool takesKeys(const QWidget* w) {
+    return w && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
+}
+} // namespace
+
+void SideGameScreen::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    QWidget* focus = focusWidget();
+    // An answer box being typed in keeps its own keys (its Enter is its OK).
+    const bool typing = qobject_cast<QLineEdit*>(focus) && focus->isEnabled() && focus->isVisible();
+    if (typing || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        MainScreen::keyPressEvent(event);
+        return;
+    }
+    const bool pressable = qobject_cast<QAbstractButton*>(focus) || qobject_cast<ClickLabel*>(focus);
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        if (pressable && takesKeys(focus)) press(focus);
+        else if (key != Qt::Key_Space && startShown()) press(start_image);
+        return;
+    }
+    if (key >= Qt::Key_0 && key <= Qt::Key_9 && pickAnswer(key - Qt::Key_0)) return;
+    if (key == Qt::Key_Left || key == Qt::Key_Up) return moveAmongAnswers(-1);
+    if (key == Qt::Key_Right || key == Qt::Key_Down) return moveAmongAnswers(1);
+    MainScreen::keyPressEvent(event);
+}
+
+void SideGameScreen::moveAmongAnswers(int step) {
+    QList<QWidget*> shown;
+    for (QWidget* w : answerControls())
+        if (takesKeys(w)) shown << w;
+    if (shown.isEmpty()) return;
+    const qsizetype at = shown.indexOf(focusWidget());
+    qsizetype next = at < 0 ? (step > 0 ? 0 : shown.size() - 1) : at + step;
+    next = std::clamp<qsizetype>(next, 0, shown.size() - 1);
+    shown[next]->setFocus(Qt::TabFocusReason);
+}
+
+void SideGameScreen::focusFirstAnswer() {
+    for (QWidget* w : answerControls()) {
+        if (takesKeys(w)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void SideGameScreen::setReadingOrder() {
+    QList<QWidget*> chain = readingBefore() + answerControls() + readingAfter();
+    chain << skip_problem_command << start_image;
+    for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
 } // namespace zentaro
