@@ -55,7 +55,7 @@ DefinitionsForm::DefinitionsForm(ShellContext& context, const GlossaryBook& book
     explanation_->setPlainText(known ? book.texts[static_cast<std::size_t>(index)] : QString());
     // A screen reader names the text by its title; the text has the focus when the window opens.
     explanation_->setAccessibleName(title);
-    setFocusProxy(explanation_);
+    explanation_->setFocus();
 
     ok_ = makeButton(this, "OK_command", QStringLiteral("OK"), QRect(kWidth / 2 - 45, 310, 90, 36), arialFont(13, true));
     ok_->setCursor(handCursor());
@@ -68,7 +68,7 @@ DefinitionsForm::DefinitionsForm(ShellContext& context, const GlossaryBook& book
 
 void DefinitionsForm::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
-    const bool enterOnOk = (key == Qt::Key_Return || key == Qt::Key_Enter) && ok_->hasFocus();
+    const bool enterOnOk = (key == Qt::Key_Return || key == Qt::Key_Enter) && focusWidget() == ok_;
     if (key == Qt::Key_Escape || enterOnOk) {
         ok_->click();
         return;
