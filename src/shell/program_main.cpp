@@ -1,5 +1,7 @@
 #include "shell/program_main.h"
 
+#include "shell/accessibility.h"
+#include "shell/focus_ring.h"
 #include "shell/player_folder.h"
 #include "shell/qt_sound_output.h"
 #include "shell/shell_context.h"
@@ -17,6 +19,8 @@ int runProgram(int argc, char** argv, std::string_view program, const ProgramPro
     // Screens replace one another; the program ends only when a screen says so.
     app.setQuitOnLastWindowClosed(false);
     applySuiteStyle(app);
+    installAccessibility();
+    FocusRing::install(app);
 
     const std::filesystem::path installed =
         installedDataFolder(QCoreApplication::applicationDirPath().toStdString(), program);

@@ -1,3 +1,6 @@
+#include "shell/accessibility.h"
+#include "shell/focus_ring.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -6,6 +9,9 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                      : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    // As in the programs: our accessibility factory and the focus ring on every window.
+    zentaro::installAccessibility();
+    zentaro::FocusRing::install(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
