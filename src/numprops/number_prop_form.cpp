@@ -2,6 +2,7 @@
 
 #include "flask/flask_widget.h"
 #include "numprops/tovanix_glossary.h"
+#include "shell/accessibility.h"
 #include "shell/captions.h"
 #include "shell/pictures.h"
 #include "shell/shell_context.h"
@@ -183,8 +184,7 @@ void NumberPropForm::buildControls() {
         sq->setProperty("index", k);
         sq->setAlignment(Qt::AlignCenter);
         sq->setWordWrap(k == 0);
-        // The purple squares are answered from the keyboard too; the cube is only read.
-        if (k > 0) sq->setFocusPolicy(Qt::StrongFocus);
+        setAccessibleSilent(bg);
         sq->hide();
         puzzle_square[static_cast<std::size_t>(k)] = sq;
         connect(sq, &ClickLabel::clicked, this, [this, k] { onSquareClicked(k); });
@@ -208,8 +208,15 @@ void NumberPropForm::buildControls() {
         x->setGeometry(kSquareLefts[k - 1] - 9, kSquareTop - 16, 70, 70);
         x->setPixmap(side_pictures::redCross(QSize(70, 70)));
         x->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // The square's name says it was wrong.
+        setAccessibleSilent(x);
         x->hide();
         Big_red_X[static_cast<std::size_t>(k)] = x;
+    }
+    // The purple squares are answered from the keyboard too; the cube is only read.
+    for (int k = 1; k <= 5; ++k) {
+        puzzle_square[static_cast<std::size_t>(k)]->makeControl([this, k] { return squareName(k); });
+        setKeyTip(puzzle_square[static_cast<std::size_t>(k)], QString::number(k));
     }
     const QString frame = QStringLiteral("border: 3px solid rgb(255,255,0); border-radius: 6px;");
     puzzle_square_yellow = new QFrame(b);
@@ -223,6 +230,8 @@ void NumberPropForm::buildControls() {
         QStringLiteral("QFrame#puzzle_square_yellow_combat { border: 5px solid rgb(255,255,0); border-radius: 8px; }"));
     puzzle_square_yellow_combat->setAttribute(Qt::WA_TransparentForMouseEvents);
     puzzle_square_yellow_combat->hide();
+    setAccessibleSilent(puzzle_square_yellow);
+    setAccessibleSilent(puzzle_square_yellow_combat);
 
     for (int i = 0; i < 6; ++i) {
         auto* box = new QCheckBox(QString::fromLatin1(kBoxCaptions[i]), b);
@@ -234,6 +243,7 @@ void NumberPropForm::buildControls() {
         box->move(400, 126 + 36 * i);
         box->hide();
         property_boxes[static_cast<std::size_t>(i)] = box;
+        setKeyTip(box, QString::number(i + 1));
         connect(box, &QCheckBox::clicked, this, [this, i] { onPropertyClicked(i); });
     }
     instruction_two_label = makeLabel(b, "instruction_two_label",
@@ -287,10 +297,12 @@ void NumberPropForm::buildControls() {
             answer_textbox->setText(digits.left(kMaxAnswerDigits));
             entry_problem_label->setText(QStringLiteral("Please type a number from 0 to 99."));
             entry_problem_label->show();
+            announce(this, entry_problem_label->text());
         } else if (digits != text) {
             answer_textbox->setText(digits);
             entry_problem_label->setText(QStringLiteral("Please type digits only."));
             entry_problem_label->show();
+            announce(this, entry_problem_label->text());
         } else {
             entry_problem_label->hide();
         }
@@ -627,6 +639,7 @@ void NumberPropForm::onPropertyClicked(int i) {
         box->setStyleSheet(QStringLiteral("background: %1;").arg(kRed.name()));
         box->setEnabled(false);
         wrongAnswerPenalty();
+        announce(this, box->text() + QStringLiteral(", wrong. ") + score_label->text());
         return;
     }
     box->setChecked(true);
@@ -672,9 +685,11 @@ void NumberPropForm::onSquareClicked(int k) {
         nameSquares();
         if (isCombat()) {
             wrongAnswerPenalty();
+            announce(this, squareName(k));
             combatMiss(false);
         } else {
             wrongAnswerPenalty();
+            announce(this, squareName(k) + QStringLiteral(". ") + score_label->text());
         }
         return;
     }
@@ -700,6 +715,7 @@ void NumberPropForm::submitTypedAnswer() {
     if (text.isEmpty()) {
         entry_problem_label->setText(QStringLiteral("Please type in your answer first."));
         entry_problem_label->show();
+        announce(this, entry_problem_label->text());
         answer_textbox->setFocus();
         return;
     }
@@ -708,6 +724,7 @@ void NumberPropForm::submitTypedAnswer() {
     if (!ok || text.size() > kMaxAnswerDigits) {
         entry_problem_label->setText(QStringLiteral("Please type a number from 0 to 99."));
         entry_problem_label->show();
+        announce(this, entry_problem_label->text());
         answer_textbox->setFocus();
         return;
     }
@@ -726,7 +743,8 @@ void NumberPropForm::submitTypedAnswer() {
         wrong_answer_label->setText(QStringLiteral("Sorry, you are wrong.  The correct answer is") +
                                     qs(signSlot(problem_->correct_answer)) + QStringLiteral("."));
         wrong_answer_label->show();
-        say(QStringLiteral("Please click on next problem button."));
+        showInstruction(QStringLiteral("Please click on next problem button."));
+        announce(this, wrong_answer_label->text() + QLatin1Char(' ') + instruction_label->text());
         answer_textbox->setStyleSheet(QStringLiteral("background: red;"));
         wrongAnswerPenalty(true);
         return;
@@ -743,12 +761,35 @@ void NumberPropForm::nameSquares() {
     QLabel* cube = puzzle_square[0];
     if (!riddleLevel()) cube->setAccessibleName(QStringLiteral("number ") + cube->text());
     else cube->setAccessibleName(cube->text().isEmpty() ? QStringLiteral("riddle") : cube->text());
-    for (int k = 1; k <= 5; ++k) {
-        QLabel* sq = puzzle_square[static_cast<std::size_t>(k)];
-        QString name = QStringLiteral("choice %1 of 5: %2").arg(k).arg(sq->text());
-        if (Big_red_X[static_cast<std::size_t>(k)]->isVisibleTo(this)) name += QStringLiteral(", wrong");
-        sq->setAccessibleName(name);
-    }
+    for (int k = 1; k <= 5; ++k) puzzle_square[static_cast<std::size_t>(k)]->refreshAccessibleName();
+}
+
+QString NumberPropForm::squareName(int k) const {
+    QString name = QStringLiteral("choice %1 of 5: %2").arg(k).arg(puzzle_square[static_cast<std::size_t>(k)]->text());
+    if (Big_red_X[static_cast<std::size_t>(k)]->isVisibleTo(this)) name += QStringLiteral(", wrong");
+    return name;
+}
+
+void NumberPropForm::addAnswerKeys(KeyMap& keys) {
+    auto pick = [this](const QKeyEvent& e) { pickAnswer(KeyMap::digitOf(e)); };
+    if (fiveChoices())
+        keys.add(QStringLiteral("1-5"), QStringLiteral("picks the purple square by its place, left to right"),
+                 KeyMap::isDigit, pick);
+    else if (!riddleLevel())
+        keys.add(QStringLiteral("1-6"), QStringLiteral("ticks ODD, EVEN, PRIME, COMPOSITE, SQUARE or CUBE"),
+                 KeyMap::isDigit, pick);
+    else if (typedAnswer())
+        keys.add(QStringLiteral("0-9"), QStringLiteral("type the answer in the box; there Enter is OK and Backspace erases"),
+                 KeyMap::isDigit, pick);
+}
+
+QString NumberPropForm::problemAnnouncement() const {
+    QStringList told{puzzle_square[0]->accessibleName()};
+    if (instruction_two_label->isVisibleTo(this)) told << instruction_two_label->text();
+    if (instruction_label->isVisibleTo(this) && !instruction_label->text().isEmpty()) told << instruction_label->text();
+    if (type_in_answer_label->isVisibleTo(this)) told << type_in_answer_label->text() << type_in_answer_label_2->text();
+    if (isCombat()) told << q_combat_instructions_label->text().trimmed() << p_combat_instructions_label->text().trimmed();
+    return told.join(QLatin1Char(' '));
 }
 
 QList<QWidget*> NumberPropForm::answerControls() const {

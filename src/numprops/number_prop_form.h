@@ -86,6 +86,8 @@ protected:
     QList<QWidget*> readingBefore() const override;
     QList<QWidget*> readingAfter() const override;
     bool pickAnswer(int n) override;
+    void addAnswerKeys(KeyMap& keys) override;
+    QString problemAnnouncement() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -103,6 +105,7 @@ private:
     void openGlossary(int topic);
     // What a screen reader says for the cube and the purple squares as they are now.
     void nameSquares();
+    QString squareName(int k) const;
 
     const PropertiesLevel* level_;
     RiddleLoadResult riddles_;

@@ -1,6 +1,7 @@
 #include "sidegame/side_game_screen.h"
 
 #include "flask/flask_widget.h"
+#include "shell/accessibility.h"
 #include "shell/captions.h"
 #include "shell/game_record_writer.h"
 #include "shell/settings_menus.h"
@@ -69,6 +70,7 @@ void SideGameScreen::buildCommonControls() {
     correct_image->setObjectName("correct_image");
     correct_image->setGeometry(540, 200, 90, 90);
     correct_image->setPixmap(side_pictures::correct(QSize(90, 90)));
+    correct_image->setAccessibleName(QStringLiteral("Correct!"));
     correct_image->hide();
 
     // The start button: a picture with its caption on top and a dark copy for the pressed look.
@@ -84,12 +86,16 @@ void SideGameScreen::buildCommonControls() {
     start_image->setGeometry(startRect);
     start_image->setPixmap(side_pictures::button(startRect.size(), QColor(130, 255, 130), QColor(0, 170, 60)));
     setPointer(start_image, Pointer::hand);
-    // Reached by Tab and named by its caption (the caption label on top stays silent).
-    start_image->setFocusPolicy(Qt::StrongFocus);
-    start_image->setAccessibleName(QStringLiteral("start"));
     start_label = makeLabel(board_, "start_label", QStringLiteral("start"), startRect, arialFont(18, true), kBlack,
                             Qt::AlignCenter);
     start_label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Reached by Tab and named by its caption; the caption label on top stays silent.
+    start_image->makeControl([this] { return start_label->text(); });
+    setKeyTip(start_image, QStringLiteral("Enter"));
+    setAccessibleSilent(start_label);
+    setAccessibleSilent(start_dark);
+    setAccessibleSilent(start_background_panel);
+    setAccessibleSilent(bottle_);
     connect(start_image, &ClickLabel::pressed, this, [this] { start_dark->show(); start_dark->stackUnder(start_image); });
     connect(start_image, &ClickLabel::leftArea, this, [this] { start_dark->hide(); });
     connect(start_image, &ClickLabel::clicked, this, &SideGameScreen::onStartClicked);
@@ -125,8 +131,8 @@ void SideGameScreen::buildCommonControls() {
 
 void SideGameScreen::buildStatusBar() {
     const int top = setup_.board_size.height() - 36;
-    makeFrame(board_, "status_bar", QRect(0, top, setup_.board_size.width(), 36),
-              QStringLiteral("background: rgb(255,250,220); border-top: 2px solid rgb(20,50,140);"));
+    setAccessibleSilent(makeFrame(board_, "status_bar", QRect(0, top, setup_.board_size.width(), 36),
+                                  QStringLiteral("background: rgb(255,250,220); border-top: 2px solid rgb(20,50,140);")));
     const QFont font = arialFont(10, true);
     struct Slot {
         QLabel** label;
@@ -157,6 +163,8 @@ void SideGameScreen::buildCombatPanel() {
     const QString border = QStringLiteral("border: 4px solid rgb(255,0,0); border-radius: 8px;");
     q_player_border_shape = makeFrame(board_, "q_player_border_shape", QRect(126, 184, 142, 88), border);
     p_player_border_shape = makeFrame(board_, "p_player_border_shape", QRect(385, 184, 142, 88), border);
+    setAccessibleSilent(q_player_border_shape);
+    setAccessibleSilent(p_player_border_shape);
     q_combat_instructions_label = makeLabel(board_, "q_combat_instructions_label",
                                             QStringLiteral("Q Player - if you see the answer, press the \"Q\" key. "),
                                             QRect(132, 303, 420, 22), arialFont(11, true), QColor(0, 0, 140));
@@ -253,6 +261,7 @@ void SideGameScreen::finishLoad() {
         time_bonus->clear();
     }
     bottle_->setVisible(s.flask_graphics_on);
+    installKeyMap();
     setReadingOrder();
     start_image->setFocus();
     // The menus are in place now, so the menu bar's height is known.
@@ -360,6 +369,8 @@ void SideGameScreen::finishReveal() {
         if (answering) focusFirstAnswer();
     }
     setWindowPointer(Pointer::normal);
+    // A screen reader hears the problem and what to do, once.
+    announce(this, problemAnnouncement());
     game_.problem_start_time = now();
     game_.problem_clock_running = true;
     if (!s.combat_game) {
@@ -438,7 +449,7 @@ void SideGameScreen::showStartButton(const QString& caption) {
     start_image->show();
     start_label->show();
     start_label->raise();
-    start_image->setAccessibleName(caption);
+    start_image->refreshAccessibleName();
     // Enter and Space now go to the big button.
     start_image->setFocus();
 }
@@ -451,13 +462,18 @@ void SideGameScreen::gameOver() {
     key_preview_ = false;
     if (s.combat_game) {
         showStartButton(QStringLiteral("Play Again"));
-        say(QStringLiteral("Click on the Play Again button to start another game."));
+        showInstruction(QStringLiteral("Click on the Play Again button to start another game."));
         advanced_well_done_label->setText(QStringLiteral("Well Done, Player ") + QChar(playerLetter(combat_.winner())) +
                                           setup_.combat_well_done_end);
     } else {
         showStartButton(QStringLiteral("show scores"));
-        say(QStringLiteral("Now click on the show scores button to see your results."));
+        showInstruction(QStringLiteral("Now click on the show scores button to see your results."));
     }
+    // One announcement: the time that ran out, the game-over panel and what to do now.
+    QStringList told;
+    if (s.time_trial && !s.combat_game) told << Problem_number_label->text();
+    told << advanced_game_over_label->text().trimmed() << advanced_well_done_label->text() << instruction_label->text();
+    announce(this, told.join(QLatin1Char(' ')));
     hideAnswerControls();
     showCombatPanel(false);
     skip_problem_command->hide();
@@ -559,7 +575,9 @@ void SideGameScreen::combatMiss(bool timed_out) {
     skip_problem_command->setEnabled(false);
     if (outcome == MissOutcome::steal_open) {
         const Player other = otherPlayer(p);
-        (other == Player::P ? p_combat_instructions_label : q_combat_instructions_label)->show();
+        QLabel* stealer = other == Player::P ? p_combat_instructions_label : q_combat_instructions_label;
+        stealer->show();
+        announce(this, stealer->text().trimmed());
         skip_problem_command->show();
         skip_problem_command->setEnabled(true);
         skip_problem_command->setFocus();
@@ -637,7 +655,11 @@ void SideGameScreen::markSolved() {
     correct_image->show();
     correct_image->raise();
     instruction_label->setStyleSheet(QString());
-    say(QStringLiteral("Please click on next problem button."));
+    showInstruction(QStringLiteral("Please click on next problem button."));
+    QStringList told{correct_image->accessibleName()};
+    if (const QString more = solvedAnnouncement(); !more.isEmpty()) told << more;
+    told << instruction_label->text();
+    announce(this, told.join(QLatin1Char(' ')));
 }
 
 void SideGameScreen::showTotalLabel() {
@@ -645,6 +667,11 @@ void SideGameScreen::showTotalLabel() {
 }
 
 void SideGameScreen::say(const QString& text) {
+    showInstruction(text);
+    announce(this, text);
+}
+
+void SideGameScreen::showInstruction(const QString& text) {
     instruction_label->setText(text);
     instruction_label->show();
     instruction_label->raise();
@@ -694,36 +721,43 @@ bool SideGameScreen::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SideGameScreen::press(QWidget* control) {
-    // A disabled button ignores click(), as it ignores the mouse.
+    // A disabled button ignores click(), as it ignores the mouse; a hidden label refuses.
     if (auto* button = qobject_cast<QAbstractButton*>(control)) button->click();
-    else if (auto* label = qobject_cast<ClickLabel*>(control)) emit label->clicked();
+    else if (auto* label = qobject_cast<ClickLabel*>(control)) label->press();
 }
 
 namespace {
 bool takesKeys(const QWidget* w) {
     return w && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
 }
+bool isArrow(const QKeyEvent& e) {
+    const int k = e.key();
+    return e.modifiers() == Qt::NoModifier &&
+           (k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down);
+}
 } // namespace
 
-void SideGameScreen::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
+void SideGameScreen::installKeyMap() {
+    KeyMap keys;
+    keys.add(QStringLiteral("Enter"),
+             QStringLiteral("the big button: start, Next Problem, show scores or Play Again (a focused button: "
+                            "that button)"),
+             {Qt::Key_Return, Qt::Key_Enter}, [this](const QKeyEvent&) { onEnterKey(); });
+    addAnswerKeys(keys);
+    keys.add(QStringLiteral("Arrows"), QStringLiteral("move between the answers"), isArrow, [this](const QKeyEvent& e) {
+        moveAmongAnswers(e.key() == Qt::Key_Left || e.key() == Qt::Key_Up ? -1 : 1);
+    });
+    if (setup_.combat_available) keys.note(QStringLiteral("P / Q"), QStringLiteral("Combat!: player P or Q buzzes in"));
+    keys.note(QStringLiteral("Esc"), QStringLiteral("closes the glossary window"));
+    keys.note(QStringLiteral("Alt + letter"), QStringLiteral("opens a menu"));
+    setKeyMap(keys, help_menu_, help_menu_ ? help_menu_->findChild<QAction*>("about_item") : nullptr);
+}
+
+void SideGameScreen::onEnterKey() {
+    // The focused button first (Qt's buttons take Space only), else the big button.
     QWidget* focus = focusWidget();
-    // An answer box being typed in keeps its own keys (its Enter is its OK).
-    const bool typing = qobject_cast<QLineEdit*>(focus) && focus->isEnabled() && focus->isVisible();
-    if (typing || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-        MainScreen::keyPressEvent(event);
-        return;
-    }
-    const bool pressable = qobject_cast<QAbstractButton*>(focus) || qobject_cast<ClickLabel*>(focus);
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-        if (pressable && takesKeys(focus)) press(focus);
-        else if (key != Qt::Key_Space && startShown()) press(start_image);
-        return;
-    }
-    if (key >= Qt::Key_0 && key <= Qt::Key_9 && pickAnswer(key - Qt::Key_0)) return;
-    if (key == Qt::Key_Left || key == Qt::Key_Up) return moveAmongAnswers(-1);
-    if (key == Qt::Key_Right || key == Qt::Key_Down) return moveAmongAnswers(1);
-    MainScreen::keyPressEvent(event);
+    if (qobject_cast<QAbstractButton*>(focus) && takesKeys(focus)) press(focus);
+    else if (startShown()) start_image->press();
 }
 
 void SideGameScreen::moveAmongAnswers(int step) {

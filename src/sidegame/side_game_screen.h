@@ -122,9 +122,9 @@ public:
     // Reloads the screen: a fresh game with the state's level and kind of game.
     void reopen();
 
-    // Keyboard play: Enter on no control (or on the start button) presses the big button;
-    // Space or Enter press the control that has the focus; a digit picks an answer by its
-    // position; the arrows move between the answer controls. Keys call the click handlers.
+    // Keyboard play (the screen's key map, Help > Keyboard): Space or Enter press the control
+    // that has the focus; Enter elsewhere presses the big button; a digit picks an answer by
+    // its position; the arrows move between the answer controls. Keys call the click handlers.
     // Presses `control` as a click on it would (a button, check box or clickable label).
     static void press(QWidget* control);
 
@@ -170,6 +170,12 @@ protected:
     virtual QList<QWidget*> readingAfter() const { return {}; }
     // Digit key n (0..9) picks answer n as a click on it would; false when it means nothing here.
     virtual bool pickAnswer(int n) = 0;
+    // The screen's own keyboard rows (its answer keys), shown in Help > Keyboard.
+    virtual void addAnswerKeys(KeyMap& keys) = 0;
+    // What a screen reader hears when the problem can be answered: the problem and what to do.
+    virtual QString problemAnnouncement() const = 0;
+    // Said between "Correct!" and the next instruction when a problem is solved (the rule).
+    virtual QString solvedAnnouncement() const { return {}; }
 
     // --- What the base offers ---
     QWidget* board() const { return board_; }
@@ -191,7 +197,8 @@ protected:
     void markSolved();
     void combatRight();
     void combatMiss(bool timed_out);
-    void say(const QString& text);             // instruction_label, visible
+    void say(const QString& text);             // instruction_label, visible, announced
+    void showInstruction(const QString& text); // the same, told to screen readers by the caller
     void sayOnYellow(const QString& text);     // instruction_label on a yellow back
     void beep();
     void setScoreCaption(int score);
@@ -202,7 +209,6 @@ protected:
 
     // The key preview (buzzers) and the beeping combat labels; derived screens chain to it.
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     // Tab order in reading order: before, the answer controls, after, "Skip Problem", start.
     void setReadingOrder();
     // The focus goes to the first visible answer control (after the reveal, after a buzz).
@@ -257,6 +263,8 @@ private:
     void showCombatPanel(bool on);
     void updateCombatCaptions();
     void moveAmongAnswers(int step);
+    void installKeyMap();
+    void onEnterKey();
 
     SideGameState game_;
     CombatRules combat_;
