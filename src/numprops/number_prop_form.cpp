@@ -234,7 +234,7 @@ void NumberPropForm::buildControls() {
     setAccessibleSilent(puzzle_square_yellow_combat);
 
     for (int i = 0; i < 6; ++i) {
-        auto* box = new QCheckBox(QString::fromLatin1(kBoxCaptions[i]), b);
+        auto* box = new ToggleClickBox(QString::fromLatin1(kBoxCaptions[i]), b);
         box->setObjectName(kBoxNames[i]);
         box->setGeometry(400, 126 + 36 * i, 136, 30);
         box->setFont(arialFont(12, true));
