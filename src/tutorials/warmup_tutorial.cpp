@@ -132,6 +132,9 @@ void WarmupTutorial::build() {
         l->setPixmap(pictures::operation(op, kSignSize));
         signs_[static_cast<std::size_t>(op - 1)] = l;
         connect(l, &ClickLabel::clicked, this, &WarmupTutorial::onSignClicked);
+        constexpr const char* kSignNames[4] = {"plus", "minus", "times", "divided by"};
+        const QString name = QString::fromLatin1(kSignNames[op - 1]);
+        l->makeControl([name] { return name; });
     }
     equal_sign_ = makeLabel(board, "equal_sign_image", QString(), QRect(414, kGivenTop + 13, 34, 34), numberFont);
     equal_sign_->setPixmap(pictures::equalSign(QSize(34, 34), QColor(0, 0, 200)));

@@ -23,6 +23,18 @@ void WarmupScreen::setUpAccess() {
         setAccessibleSilent(w);
     correct_image_->setAccessibleName(QStringLiteral("Correct!"));
     equal_sign_->setAccessibleName(QStringLiteral("equals"));
+    // The given numbers and the signs answer a click with a hint where to click: they are
+    // controls as well, so keys and screen readers meet the same answer.
+    for (int i = 0; i < 2; ++i) {
+        ClickLabel* given = squares_[static_cast<std::size_t>(i)];
+        const QString which = i == 0 ? QStringLiteral("first number ") : QStringLiteral("second number ");
+        given->makeControl([given, which] { return which + given->text(); });
+    }
+    constexpr const char* kSignNames[4] = {"plus", "minus", "times", "divided by"};
+    for (int op = 0; op < 4; ++op) {
+        const QString name = QString::fromLatin1(kSignNames[op]);
+        signs_[static_cast<std::size_t>(op)]->makeControl([name] { return name; });
+    }
     for (int i = 2; i < 7; ++i) {
         ClickLabel* choice = squares_[static_cast<std::size_t>(i)];
         choice->makeControl([this, i] { return choiceName(i); });
@@ -30,9 +42,11 @@ void WarmupScreen::setUpAccess() {
     }
     start_image_->makeControl([this] { return start_label_->text().trimmed(); });
     setKeyTip(start_image_, QStringLiteral("Enter"));
-    for (std::size_t i = 1; i < 7; ++i)
-        if (i >= 3) QWidget::setTabOrder(squares_[i - 1], squares_[i]);
-    QWidget::setTabOrder(squares_[6], start_image_);
+    // Tab order: the choices first (what is played), then the big button, then the rest.
+    std::vector<QWidget*> order{squares_[2], squares_[3], squares_[4], squares_[5], squares_[6], start_image_,
+                                squares_[0], squares_[1]};
+    for (ClickLabel* sign : signs_) order.push_back(sign);
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 
     KeyMap keys;
     keys.add(QStringLiteral("Enter"), QStringLiteral("the big button: start, Next Problem, show scores"),
