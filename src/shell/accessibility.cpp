@@ -3,7 +3,9 @@
 #include "shell/click_label.h"
 
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QFrame>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
@@ -181,6 +183,29 @@ void announce(QWidget* anywhere, const QString& text) {
     QAccessible::updateAccessibility(&changed);
     QAccessibleEvent alert(status, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
+}
+
+namespace {
+class AnnounceOnShow final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            if (auto* label = qobject_cast<QLabel*>(watched)) announce(label, label->text());
+        return false;
+    }
+};
+} // namespace
+
+void announceWhenShown(QWidget* label) {
+    if (label) label->installEventFilter(new AnnounceOnShow(label));
+}
+
+void announceSentencesWhenShown(QWidget* board) {
+    for (QLabel* l : board->findChildren<QLabel*>()) {
+        if (qobject_cast<ClickLabel*>(l) || !l->isHidden() || !l->text().trimmed().contains(QLatin1Char(' '))) continue;
+        announceWhenShown(l);
+    }
 }
 
 QWidget* liveStatusOf(QWidget* anywhere) { return anywhere ? findLiveStatus(anywhere->window()) : nullptr; }

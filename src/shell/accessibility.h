@@ -28,6 +28,11 @@ QAccessibleInterface* accessibleOf(QWidget* widget);
 // which is a status bar to screen readers, and is read once.
 void announce(QWidget* anywhere, const QString& text);
 
+// Announces the label's text each time it is shown (the lines of a scripted lesson).
+void announceWhenShown(QWidget* label);
+// announceWhenShown for every hidden label under `board` whose text is a sentence.
+void announceSentencesWhenShown(QWidget* board);
+
 // The window's live status (created by the first announce), or nullptr.
 QWidget* liveStatusOf(QWidget* anywhere);
 // The text last announced on that window (empty when none).

@@ -125,6 +125,21 @@ protected:
 };
 } // namespace
 
+namespace {
+class FocusOnShow final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) static_cast<QWidget*>(watched)->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+};
+} // namespace
+
+void focusWhenShown(QWidget* control) {
+    if (control) control->installEventFilter(new FocusOnShow(control));
+}
+
 QWidget* showKeyMapWindow(QWidget* owner, const KeyMap& map) {
     QWidget* window = owner->findChild<QWidget*>(QStringLiteral("keyboard_map_window"), Qt::FindDirectChildrenOnly);
     if (!window) window = new KeyMapWindow(owner, map);

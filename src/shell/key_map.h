@@ -59,6 +59,10 @@ void setKeyTip(QWidget* control, const QString& keys);
 // True while the focused widget is a box the player types into: Enter and letters are its own then.
 bool typingInTextBox();
 
+// Gives `control` the focus each time it is shown (a button that appears when a script
+// reaches it), so Enter and the ring are on it at once.
+void focusWhenShown(QWidget* control);
+
 // Opens (or raises) the window that lists `map` for the screen `owner`; Esc or Close shut it.
 QWidget* showKeyMapWindow(QWidget* owner, const KeyMap& map);
 
