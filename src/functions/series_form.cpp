@@ -239,6 +239,7 @@ void SeriesForm::buildControls() {
     initial_instructions_textbox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     initial_instructions_textbox->setStyleSheet(QStringLiteral("background: rgb(255,255,225);"));
     initial_instructions_textbox->setPlainText(kDemoText);
+    initial_instructions_textbox->setAccessibleName(QStringLiteral("instructions"));
     initial_instructions_textbox->hide();
 
     puzzle_square_yellow = new QFrame(b);

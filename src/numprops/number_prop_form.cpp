@@ -254,10 +254,12 @@ void NumberPropForm::buildControls() {
     instruction_two_label->hide();
     definitions_textbox = makeTextBox(b, "definitions_textbox", QRect(22, 118, 360, 266), 9);
     definitions_textbox->setPlainText(kLevelOneDefinitions);
+    definitions_textbox->setAccessibleName(QStringLiteral("definitions"));
     const int clueTops[4] = {187, 238, 290, 339};
     for (int i = 0; i < 4; ++i) {
         QTextEdit* t = makeTextBox(b, "show_explanation_textbox", QRect(22, clueTops[i], 640, 48), 9);
         t->setProperty("index", i);
+        t->setAccessibleName(QStringLiteral("clue %1").arg(i + 1));
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         show_explanation_textbox[static_cast<std::size_t>(i)] = t;
     }
