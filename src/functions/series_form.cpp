@@ -3,6 +3,7 @@
 #include "flask/flask_widget.h"
 #include "functions/fendorra_glossary.h"
 #include "functions/series_titles.h"
+#include "shell/accessibility.h"
 #include "shell/captions.h"
 #include "shell/shell_context.h"
 #include "shell/settings_menus.h"
@@ -150,6 +151,7 @@ void SeriesForm::buildControls() {
         panel->setProperty("index", c);
         panel->setGeometry(kPanelLeft0 + kPanelPitch * c, kPanelTop, kPanelWidth, kPanelHeight);
         panel->setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAccessibleSilent(panel);
         setPanelColour(panel, kPanelYellow);
         panel->hide();
         xy_back_shape[static_cast<std::size_t>(c)] = panel;
@@ -162,6 +164,7 @@ void SeriesForm::buildControls() {
         bg->setGeometry(backgroundRect(r));
         bg->setPixmap(side_pictures::plate(bg->size(), QColor(20, 20, 40)));
         bg->setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAccessibleSilent(bg);
         bg->hide();
         puzzle_square_background[static_cast<std::size_t>(k)] = bg;
         auto* sq = new ClickLabel(b);
@@ -195,8 +198,14 @@ void SeriesForm::buildControls() {
         x->setGeometry(r.left(), r.top() - 4, r.width(), r.height() + 8);
         x->setPixmap(side_pictures::redCross(x->size()));
         x->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // The choice's name says it was wrong.
+        setAccessibleSilent(x);
         x->hide();
         Big_red_X[static_cast<std::size_t>(place)] = x;
+    }
+    for (int place = 1; place <= 5; ++place) {
+        choice(place)->makeControl([this, place] { return choiceName(place); });
+        setKeyTip(choice(place), QString::number(place));
     }
 
     const QFont sign = arialFont(18, true);
@@ -218,6 +227,9 @@ void SeriesForm::buildControls() {
     for (QWidget* w : std::initializer_list<QWidget*>{X_label, Y_label, Q_background_image, Q_label, equal_sign_label,
                                                       formula_label})
         w->hide();
+    // The squares' names say "x =", "y for x =" and which y is hidden; the signs stay silent.
+    for (QWidget* w : std::initializer_list<QWidget*>{X_label, Y_label, Q_background_image, Q_label, equal_sign_label})
+        setAccessibleSilent(w);
 
     initial_instructions_textbox = new QTextEdit(b);
     initial_instructions_textbox->setObjectName("initial_instructions_textbox");
@@ -227,6 +239,7 @@ void SeriesForm::buildControls() {
     initial_instructions_textbox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     initial_instructions_textbox->setStyleSheet(QStringLiteral("background: rgb(255,255,225);"));
     initial_instructions_textbox->setPlainText(kDemoText);
+    initial_instructions_textbox->setAccessibleName(QStringLiteral("instructions"));
     initial_instructions_textbox->hide();
 
     puzzle_square_yellow = new QFrame(b);
@@ -241,6 +254,8 @@ void SeriesForm::buildControls() {
         QStringLiteral("QFrame#puzzle_square_yellow_combat { border: 5px solid rgb(255,255,0); border-radius: 8px; }"));
     puzzle_square_yellow_combat->setAttribute(Qt::WA_TransparentForMouseEvents);
     puzzle_square_yellow_combat->hide();
+    setAccessibleSilent(puzzle_square_yellow);
+    setAccessibleSilent(puzzle_square_yellow_combat);
 }
 
 void SeriesForm::placeSharedControls() {
@@ -386,6 +401,7 @@ void SeriesForm::drawProblem() {
     setPanelColour(xy_back_shape[static_cast<std::size_t>(hidden)], kPanelWhite);
     for (int place = 1; place <= 5; ++place)
         setFittedText(choice(place), qs(plainForm(p.choice_values[static_cast<std::size_t>(place - 1)])), 2);
+    nameSquares();
 }
 
 void SeriesForm::startReveal() {
@@ -401,6 +417,7 @@ void SeriesForm::beforeRevealStep() {
     formula_label->setText(qs(problem_->hint_text));
     formula_label->show();
     formula_label->raise();
+    announce(this, formula_label->text());
 }
 
 void SeriesForm::revealTick() {
@@ -499,6 +516,8 @@ void SeriesForm::onSquareClicked(int k) {
         QLabel* x = Big_red_X[static_cast<std::size_t>(place)];
         x->show();
         x->raise();
+        nameSquares();
+        announce(this, isCombat() ? choiceName(place) : choiceName(place) + QStringLiteral(". ") + score_label->text());
         if (isCombat()) {
             last_wrong_choice_ = place;
             combatMiss(false);
@@ -547,6 +566,60 @@ void SeriesForm::gameOverTick(int ticks) {
     correct_image->show();
     correct_image->raise();
     formula_label->show();
+}
+
+void SeriesForm::nameSquares() {
+    for (int c = 0; c < 6; ++c) {
+        const QString x = puzzle_square[static_cast<std::size_t>(c)]->text();
+        const QString y = puzzle_square[static_cast<std::size_t>(6 + c)]->text();
+        puzzle_square[static_cast<std::size_t>(c)]->setAccessibleName(QStringLiteral("x = ") + x);
+        puzzle_square[static_cast<std::size_t>(6 + c)]->setAccessibleName(
+            y == QLatin1String("?") ? QStringLiteral("y for x = %1, hidden").arg(x)
+                                    : QStringLiteral("y for x = %1: %2").arg(x, y));
+    }
+    for (int place = 1; place <= 5; ++place) choice(place)->refreshAccessibleName();
+}
+
+QString SeriesForm::choiceName(int place) const {
+    QString name = QStringLiteral("choice %1 of 5: %2").arg(place).arg(choice(place)->text());
+    if (Big_red_X[static_cast<std::size_t>(place)]->isVisibleTo(this)) name += QStringLiteral(", wrong");
+    return name;
+}
+
+void SeriesForm::addAnswerKeys(KeyMap& keys) {
+    keys.add(QStringLiteral("1-5"), QStringLiteral("picks the purple square by its place, left to right"),
+             KeyMap::isDigit, [this](const QKeyEvent& e) { pickAnswer(KeyMap::digitOf(e)); });
+}
+
+QString SeriesForm::problemAnnouncement() const {
+    QStringList told;
+    for (int c = 0; c < 6; ++c) told << puzzle_square[static_cast<std::size_t>(6 + c)]->accessibleName() + QLatin1Char(',');
+    if (initial_instructions_textbox->isVisibleTo(this)) told << initial_instructions_textbox->toPlainText().simplified();
+    if (instruction_label->isVisibleTo(this)) told << instruction_label->text();
+    if (isCombat()) told << q_combat_instructions_label->text().trimmed() << p_combat_instructions_label->text().trimmed();
+    return told.join(QLatin1Char(' '));
+}
+
+QString SeriesForm::solvedAnnouncement() const {
+    return formula_label->isVisibleTo(this) ? formula_label->text() : QString();
+}
+
+QList<QWidget*> SeriesForm::answerControls() const {
+    QList<QWidget*> list;
+    for (int place = 1; place <= 5; ++place) list << choice(place);
+    return list;
+}
+
+QList<QWidget*> SeriesForm::readingBefore() const { return {initial_instructions_textbox}; }
+
+bool SeriesForm::pickAnswer(int n) {
+    if (n < 1 || n > 5) return false;
+    ClickLabel* sq = choice(n);
+    // Only a choice a player can see can be picked, as only that can be clicked.
+    if (!sq->isVisibleTo(this)) return true;
+    sq->setFocus(Qt::TabFocusReason);
+    press(sq);
+    return true;
 }
 
 } // namespace zentaro

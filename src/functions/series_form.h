@@ -60,6 +60,12 @@ protected:
     void hideAnswerControls() override;
     void gameOverTick(int ticks) override;
     QString screenTitle() const override;
+    QList<QWidget*> answerControls() const override;
+    QList<QWidget*> readingBefore() const override;
+    bool pickAnswer(int n) override;
+    void addAnswerKeys(KeyMap& keys) override;
+    QString problemAnnouncement() const override;
+    QString solvedAnnouncement() const override;
 
 private:
     static SideGameSetup setupFor(const AppState& state);
@@ -70,6 +76,9 @@ private:
     void showRule();
     void hideChoicesExcept(int kept_choice);
     void openGlossary(int topic);
+    // What a screen reader says for the x and y squares and the choices as they are now.
+    void nameSquares();
+    QString choiceName(int place) const;
     ClickLabel* choice(int place) const { return puzzle_square[static_cast<std::size_t>(11 + place)]; }
 
     std::optional<functions::FunctionProblem> problem_;

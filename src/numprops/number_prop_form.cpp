@@ -3,6 +3,7 @@
 #include "flask/flask_widget.h"
 #include "numprops/tovanix_glossary.h"
 #include "numprops/why_wrong.h"
+#include "shell/accessibility.h"
 #include "shell/captions.h"
 #include "shell/pictures.h"
 #include "shell/shell_context.h"
@@ -217,6 +218,7 @@ void NumberPropForm::buildControls() {
         sq->setProperty("index", k);
         sq->setAlignment(Qt::AlignCenter);
         sq->setWordWrap(k == 0);
+        setAccessibleSilent(bg);
         sq->hide();
         puzzle_square[static_cast<std::size_t>(k)] = sq;
         connect(sq, &ClickLabel::clicked, this, [this, k] { onSquareClicked(k); });
@@ -240,8 +242,15 @@ void NumberPropForm::buildControls() {
         x->setGeometry(kSquareLefts[k - 1] - 9, kSquareTop - 16, 70, 70);
         x->setPixmap(side_pictures::redCross(QSize(70, 70)));
         x->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // The square's name says it was wrong.
+        setAccessibleSilent(x);
         x->hide();
         Big_red_X[static_cast<std::size_t>(k)] = x;
+    }
+    // The purple squares are answered from the keyboard too; the cube is only read.
+    for (int k = 1; k <= 5; ++k) {
+        puzzle_square[static_cast<std::size_t>(k)]->makeControl([this, k] { return squareName(k); });
+        setKeyTip(puzzle_square[static_cast<std::size_t>(k)], QString::number(k));
     }
     const QString frame = QStringLiteral("border: 3px solid rgb(255,255,0); border-radius: 6px;");
     puzzle_square_yellow = new QFrame(b);
@@ -255,9 +264,11 @@ void NumberPropForm::buildControls() {
         QStringLiteral("QFrame#puzzle_square_yellow_combat { border: 5px solid rgb(255,255,0); border-radius: 8px; }"));
     puzzle_square_yellow_combat->setAttribute(Qt::WA_TransparentForMouseEvents);
     puzzle_square_yellow_combat->hide();
+    setAccessibleSilent(puzzle_square_yellow);
+    setAccessibleSilent(puzzle_square_yellow_combat);
 
     for (int i = 0; i < 6; ++i) {
-        auto* box = new QCheckBox(QString::fromLatin1(kBoxCaptions[i]), b);
+        auto* box = new ToggleClickBox(QString::fromLatin1(kBoxCaptions[i]), b);
         box->setObjectName(kBoxNames[i]);
         box->setGeometry(400, 126 + 36 * i, 136, 30);
         box->setFont(arialFont(12, true));
@@ -266,6 +277,7 @@ void NumberPropForm::buildControls() {
         box->move(400, 126 + 36 * i);
         box->hide();
         property_boxes[static_cast<std::size_t>(i)] = box;
+        setKeyTip(box, QString::number(i + 1));
         connect(box, &QCheckBox::clicked, this, [this, i] { onPropertyClicked(i); });
     }
     instruction_two_label = makeLabel(b, "instruction_two_label",
@@ -276,10 +288,12 @@ void NumberPropForm::buildControls() {
     instruction_two_label->hide();
     definitions_textbox = makeTextBox(b, "definitions_textbox", QRect(22, 118, 360, 266), 9);
     definitions_textbox->setPlainText(kLevelOneDefinitions);
+    definitions_textbox->setAccessibleName(QStringLiteral("definitions"));
     const int clueTops[4] = {187, 238, 290, 339};
     for (int i = 0; i < 4; ++i) {
         QTextEdit* t = makeTextBox(b, "show_explanation_textbox", QRect(22, clueTops[i], 640, 48), 9);
         t->setProperty("index", i);
+        t->setAccessibleName(QStringLiteral("clue %1").arg(i + 1));
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         show_explanation_textbox[static_cast<std::size_t>(i)] = t;
     }
@@ -293,6 +307,7 @@ void NumberPropForm::buildControls() {
     answer_textbox->setGeometry(360, 120, 70, 30);
     answer_textbox->setFont(arialFont(14, true));
     answer_textbox->installEventFilter(this);
+    answer_textbox->setAccessibleName(QStringLiteral("Type in your answer in the box."));
     OK_command = makeButton(b, "OK_command", QStringLiteral("OK"), QRect(440, 120, 60, 30), arialFont(11, true));
     erase_command = makeButton(b, "erase_command", QStringLiteral("ERASE"), QRect(360, 156, 70, 28), arialFont(10, true));
     wrong_answer_label = makeLabel(b, "wrong_answer_label", QString(), QRect(4, 116, 346, 46), arialFont(10, true),
@@ -322,10 +337,12 @@ void NumberPropForm::buildControls() {
             answer_textbox->setText(digits.left(kMaxAnswerDigits));
             entry_problem_label->setText(QStringLiteral("Please type a number from 0 to 99."));
             entry_problem_label->show();
+            announce(this, entry_problem_label->text());
         } else if (digits != text) {
             answer_textbox->setText(digits);
             entry_problem_label->setText(QStringLiteral("Please type digits only."));
             entry_problem_label->show();
+            announce(this, entry_problem_label->text());
         } else {
             entry_problem_label->hide();
         }
@@ -509,6 +526,7 @@ void NumberPropForm::revealTick() {
             if (level_->clues == PropertiesClues::Definitions) definitions_textbox->show();
         }
     }
+    nameSquares();
     const int needed = fiveChoices() ? 6 : 1;
     if (g.squares_popped >= needed) finishReveal();
 }
@@ -684,6 +702,7 @@ void NumberPropForm::onPropertyClicked(int i) {
         box->setEnabled(false);
         wrongAnswerPenalty();
         if (problem_) sayWhyWrong(propertyWhyWrong(problem_->drawn_value, static_cast<PropertyBox>(i)));
+        announce(this, box->text() + QStringLiteral(", wrong. ") + score_label->text());
         return;
     }
     box->setChecked(true);
@@ -730,14 +749,17 @@ void NumberPropForm::onSquareClicked(int k) {
         QLabel* x = Big_red_X[static_cast<std::size_t>(k)];
         x->show();
         x->raise();
+        nameSquares();
         if (isCombat()) {
             wrongAnswerPenalty();
+            announce(this, squareName(k));
             combatMiss(false);
         } else {
             wrongAnswerPenalty();
             // In combat the line would help the player who may steal; alone it teaches.
             const int chosen = problem_->choices.choice_values[static_cast<std::size_t>(k - 1)];
             sayWhyWrong(riddleWhyWrong(problem_->riddle_text, problem_->correct_answer, chosen));
+            announce(this, squareName(k) + QStringLiteral(". ") + score_label->text());
         }
         return;
     }
@@ -763,6 +785,7 @@ void NumberPropForm::submitTypedAnswer() {
     if (text.isEmpty()) {
         entry_problem_label->setText(QStringLiteral("Please type in your answer first."));
         entry_problem_label->show();
+        announce(this, entry_problem_label->text());
         answer_textbox->setFocus();
         return;
     }
@@ -771,6 +794,7 @@ void NumberPropForm::submitTypedAnswer() {
     if (!ok || text.size() > kMaxAnswerDigits) {
         entry_problem_label->setText(QStringLiteral("Please type a number from 0 to 99."));
         entry_problem_label->show();
+        announce(this, entry_problem_label->text());
         answer_textbox->setFocus();
         return;
     }
@@ -789,7 +813,8 @@ void NumberPropForm::submitTypedAnswer() {
         wrong_answer_label->setText(QStringLiteral("Sorry, you are wrong.  The correct answer is") +
                                     qs(signSlot(problem_->correct_answer)) + QStringLiteral("."));
         wrong_answer_label->show();
-        say(QStringLiteral("Please click on next problem button."));
+        showInstruction(QStringLiteral("Please click on next problem button."));
+        announce(this, wrong_answer_label->text() + QLatin1Char(' ') + instruction_label->text());
         answer_textbox->setStyleSheet(kWrongAnswerStyle);
         wrongAnswerPenalty(true);
         // The answer is named above already; a broken condition is worth a line of its own.
@@ -809,6 +834,76 @@ void NumberPropForm::sayWhyWrong(const std::string& line) {
     why_wrong_label->setText(qs(line));
     why_wrong_label->show();
     why_wrong_label->raise();
+}
+
+void NumberPropForm::nameSquares() {
+    QLabel* cube = puzzle_square[0];
+    if (!riddleLevel()) cube->setAccessibleName(QStringLiteral("number ") + cube->text());
+    else cube->setAccessibleName(cube->text().isEmpty() ? QStringLiteral("riddle") : cube->text());
+    for (int k = 1; k <= 5; ++k) puzzle_square[static_cast<std::size_t>(k)]->refreshAccessibleName();
+}
+
+QString NumberPropForm::squareName(int k) const {
+    QString name = QStringLiteral("choice %1 of 5: %2").arg(k).arg(puzzle_square[static_cast<std::size_t>(k)]->text());
+    if (Big_red_X[static_cast<std::size_t>(k)]->isVisibleTo(this)) name += QStringLiteral(", wrong");
+    return name;
+}
+
+void NumberPropForm::addAnswerKeys(KeyMap& keys) {
+    auto pick = [this](const QKeyEvent& e) { pickAnswer(KeyMap::digitOf(e)); };
+    if (fiveChoices())
+        keys.add(QStringLiteral("1-5"), QStringLiteral("picks the purple square by its place, left to right"),
+                 KeyMap::isDigit, pick);
+    else if (!riddleLevel())
+        keys.add(QStringLiteral("1-6"), QStringLiteral("ticks ODD, EVEN, PRIME, COMPOSITE, SQUARE or CUBE"),
+                 KeyMap::isDigit, pick);
+    else if (typedAnswer())
+        keys.add(QStringLiteral("0-9"), QStringLiteral("type the answer in the box; there Enter is OK and Backspace erases"),
+                 KeyMap::isDigit, pick);
+}
+
+QString NumberPropForm::problemAnnouncement() const {
+    QStringList told{puzzle_square[0]->accessibleName()};
+    if (instruction_two_label->isVisibleTo(this)) told << instruction_two_label->text();
+    if (instruction_label->isVisibleTo(this) && !instruction_label->text().isEmpty()) told << instruction_label->text();
+    if (type_in_answer_label->isVisibleTo(this)) told << type_in_answer_label->text() << type_in_answer_label_2->text();
+    if (isCombat()) told << q_combat_instructions_label->text().trimmed() << p_combat_instructions_label->text().trimmed();
+    return told.join(QLatin1Char(' '));
+}
+
+QList<QWidget*> NumberPropForm::answerControls() const {
+    QList<QWidget*> list;
+    for (int k = 1; k <= 5; ++k) list << puzzle_square[static_cast<std::size_t>(k)];
+    for (QCheckBox* box : property_boxes) list << box;
+    list << answer_textbox << OK_command << erase_command;
+    return list;
+}
+
+QList<QWidget*> NumberPropForm::readingBefore() const { return {definitions_textbox}; }
+
+QList<QWidget*> NumberPropForm::readingAfter() const {
+    QList<QWidget*> list;
+    for (QTextEdit* t : show_explanation_textbox) list << t;
+    return list;
+}
+
+bool NumberPropForm::pickAnswer(int n) {
+    QWidget* target = nullptr;
+    if (fiveChoices() && n >= 1 && n <= 5) target = puzzle_square[static_cast<std::size_t>(n)];
+    else if (!riddleLevel() && n >= 1 && n <= 6) target = property_boxes[static_cast<std::size_t>(n - 1)];
+    else if (typedAnswer() && answer_textbox->isVisibleTo(this) && answer_textbox->isEnabled()) {
+        // A digit typed beside the answer box goes into it.
+        answer_textbox->setFocus();
+        QKeyEvent digit(QEvent::KeyPress, Qt::Key_0 + n, Qt::NoModifier, QString::number(n));
+        QApplication::sendEvent(answer_textbox, &digit);
+        return true;
+    }
+    if (!target) return false;
+    // Only what a player can see can be picked, as only that can be clicked.
+    if (!target->isVisibleTo(this)) return true;
+    if (target->isEnabled()) target->setFocus(Qt::TabFocusReason);
+    press(target);
+    return true;
 }
 
 bool NumberPropForm::eventFilter(QObject* watched, QEvent* event) {

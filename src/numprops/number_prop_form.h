@@ -83,6 +83,12 @@ protected:
     void showRightAnswer(ShowReason reason) override;
     void hideAnswerControls() override;
     QString screenTitle() const override;
+    QList<QWidget*> answerControls() const override;
+    QList<QWidget*> readingBefore() const override;
+    QList<QWidget*> readingAfter() const override;
+    bool pickAnswer(int n) override;
+    void addAnswerKeys(KeyMap& keys) override;
+    QString problemAnnouncement() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -99,6 +105,9 @@ private:
     bool propertyHolds(int box) const;
     void openGlossary(int topic);
     void sayWhyWrong(const std::string& line);
+    // What a screen reader says for the cube and the purple squares as they are now.
+    void nameSquares();
+    QString squareName(int k) const;
 
     const PropertiesLevel* level_;
     RiddleLoadResult riddles_;

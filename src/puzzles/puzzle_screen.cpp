@@ -4,6 +4,7 @@
 #include "flask/trail_overlay.h"
 #include "puzzles/scoring.h"
 #include "shell/game_menus.h"
+#include "shell/accessibility.h"
 #include "shell/game_record_writer.h"
 #include "shell/pictures.h"
 #include "shell/settings_menus.h"
@@ -77,6 +78,7 @@ PuzzleScreen::PuzzleScreen(ShellContext& context)
     buildMenus();
     connectControls();
     runLoadSequence();
+    setUpAccess();
 
     fast_timer_ = new QTimer(this);
     fast_timer_->setObjectName("Timer1");
@@ -764,6 +766,7 @@ void PuzzleScreen::sayPlain(const QString& text, Backdrop backdrop, int left, in
     if (backdrop == Backdrop::transparent) instruction_->setAutoFillBackground(false);
     instruction_->show();
     instruction_->raise();
+    announce(instruction_, text);
 }
 
 void PuzzleScreen::setScoreCaption(int score) {

@@ -248,6 +248,16 @@ private:
     void showTurnPanel();
     void addCombatHelpItem();
 
+    // Keyboard play and screen readers (puzzle_screen_keys.cpp).
+    void setUpAccess();
+    void refreshAccess();
+    void focusLikelyControl();
+    QString sourceName(int source) const;
+    void onDigitKey(int digit);
+    void pickTyped(bool pause_ended);
+    void moveAmongNumbers(int delta);
+    void pressOperationKey(int op);
+
     // Step entry (puzzle_screen_steps.cpp).
     void onSourceClicked(int source);
     void onSourcePressed(int source);
@@ -324,6 +334,9 @@ private:
 
     GameMenus* game_menus_ = nullptr;
     SettingsMenus* settings_menus_ = nullptr;
+
+    QString typed_digits_;             // digits typed for a number of two or more
+    QTimer* digit_timer_ = nullptr;    // the pause that ends a typed number
 };
 
 } // namespace zentaro

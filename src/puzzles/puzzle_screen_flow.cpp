@@ -7,6 +7,7 @@
 #include "flask/trail_overlay.h"
 #include "puzzles/hints.h"
 #include "puzzles/scoring.h"
+#include "shell/accessibility.h"
 #include "shell/game_record_writer.h"
 #include "shell/shell_context.h"
 
@@ -53,6 +54,7 @@ void PuzzleScreen::onFastTick() {
     offerHints();
     moveTick();
     if (table_.blink_on_fast) blinkStart();
+    refreshAccess();
 }
 
 void PuzzleScreen::onSlowTick() {
@@ -74,7 +76,10 @@ void PuzzleScreen::trialClock() {
     const AppState& s = context().state;
     if (!board_.problem_clock_running || !s.time_trial) return;
     if (table_.screen == Screen::threeDS && board_.problem_finished) return;
+    const QString before = problem_number_label_->text();
     problem_number_label_->setText(fromStd(timeLeftCaption(trialSecondsLeft(progress(), elapsed()))));
+    if (problem_number_label_->text() == QStringLiteral("Time Left 0") && before != problem_number_label_->text())
+        announce(problem_number_label_, problem_number_label_->text());
 }
 
 void PuzzleScreen::displayTimes() {
@@ -351,6 +356,7 @@ void PuzzleScreen::offerHints() {
         beep();
         first_hint_.setVisible(true);
         first_hint_.label->raise();
+        announce(first_hint_.image, QStringLiteral("A hint is on offer: SEE HINT."));
     }
     if (!table_.second_hint) return;
     const double now = context().clock.secondsSinceMidnight();
@@ -360,6 +366,7 @@ void PuzzleScreen::offerHints() {
         if (table_.screen == Screen::threeDS) beep();
         second_hint_.setVisible(true);
         second_hint_.label->raise();
+        announce(second_hint_.image, QStringLiteral("A hint is on offer: SEE HINT."));
     }
 }
 
@@ -369,6 +376,7 @@ void PuzzleScreen::onFirstHintClicked() {
     first_hint_.dark->hide();
     hint_label_->show();
     hint_label_->raise();
+    announce(hint_label_, hint_label_->text());
     board_.hint_used_this_problem = true;
     first_hint_.setVisible(false);
     board_.hint_used_this_game = true;
@@ -384,6 +392,7 @@ void PuzzleScreen::onSecondHintClicked() {
     second_hint_.dark->hide();
     second_hint_label_->show();
     second_hint_label_->raise();
+    announce(second_hint_label_, second_hint_label_->text());
     board_.second_hint_used = true;
     second_hint_.setVisible(false);
     board_.hint_used_this_game = true;
@@ -481,6 +490,7 @@ void PuzzleScreen::problemSolved() {
         replay_.label->raise();
         // The numbers take no more clicks: say what the board waits for.
         sayPlain(kSeeThirdStepInstruction, Backdrop::transparent);
+        replay_.image->setFocus();
     } else {
         decideAfterReplay();
     }
@@ -513,6 +523,7 @@ void PuzzleScreen::finishProblem() {
         start_.label->setFont(arialFont(12, true));
         correct_image_->show();
         correct_image_->raise();
+        announce(correct_image_, QStringLiteral("Correct!"));
         board_.correct_ticks = 0;
         if (table_.screen == Screen::threeDM) showClaim(false);
         context().sounds.playPraise();
@@ -530,6 +541,7 @@ void PuzzleScreen::decideAfterReplay() {
         context().sounds.playPraise();
         correct_image_->show();
         correct_image_->raise();
+        announce(correct_image_, QStringLiteral("Correct!"));
         board_.correct_ticks = 0;
     } else {
         gameOver();
@@ -553,6 +565,7 @@ void PuzzleScreen::gameOver() {
         board_.game_over_ticks = 0;
         game_over_box_->show();
         game_over_box_->raise();
+        announce(game_over_box_, QStringLiteral("Game Over. ") + well_done_label_->text().trimmed());
         return;
     }
     start_.label->setText(kShowScores);
@@ -577,11 +590,17 @@ void PuzzleScreen::gameOver() {
         bonus_box_->show();
         bonus_box_->raise();
         board_.game_over_ticks = 0;
+        announce(bonus_box_, QStringLiteral("Game Over. ") + congratulations_label_->text().trimmed() +
+                                 QStringLiteral(" You get a 20 percent bonus because you didn't use any hints! "
+                                                "Your New Score: ") +
+                                 your_new_score_number_->text().trimmed());
     } else {
         board_.game_over_ticks = 0;
         game_over_box_->show();
         game_over_box_->raise();
         context().sounds.play(Cue::cheer);
+        announce(game_over_box_, QStringLiteral("Game Over. ") + well_done_label_->text().trimmed() +
+                                     QStringLiteral(" ") + total_game_score_label_->text().trimmed());
     }
     // The line is on disk before "show scores" can be clicked.
     board_.score_saved = recordFinishedGame(s, context().log(), context().clock, final_score);
@@ -613,6 +632,8 @@ void PuzzleScreen::showStartButton() {
     start_.dark->move(start_.image->x() + 4, start_.image->y() + 4);
     board_.start_blink_ticks = 0;
     erase_.setVisible(false);
+    // Enter and Space now mean the big button.
+    start_.image->setFocus();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -705,6 +726,7 @@ void PuzzleScreen::replayTick() {
             replay_.setVisible(true);
             replay_.label->raise();
             sayPlain(kSeeFourthStepInstruction, Backdrop::transparent);
+            replay_.image->setFocus();
         } else {
             decideAfterReplay();
         }

@@ -7,6 +7,7 @@
 #include "puzzles/scoring.h"
 #include "puzzles/combine.h"
 #include "puzzles/step_rules.h"
+#include "shell/accessibility.h"
 #include "shell/shell_context.h"
 
 #include <QFrame>
@@ -370,6 +371,8 @@ void PuzzleScreen::penalty(int step) {
     row.error_label->raise();
     row.error_image->show();
     row.error_image->raise();
+    row.error_image->setFocus();
+    announce(row.error_label, row.error_label->text());
 }
 
 // ---------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@ add_library(puzzles_ui STATIC
   puzzle_screen.cpp
   puzzle_screen_combat.cpp
   puzzle_screen_flow.cpp
+  puzzle_screen_keys.cpp
   puzzle_screen_steps.cpp
   puzzle_screen_table.cpp
   puzzle_screen_widgets.cpp

@@ -1,12 +1,45 @@
 #include "shell/click_label.h"
 
+#include "shell/accessibility.h"
 #include "shell/pictures.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
 
 namespace zentaro {
+
+ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) { installAccessibility(); }
+
+void ClickLabel::makeControl(std::function<QString()> name, QAccessible::Role role) {
+    control_ = true;
+    role_ = role;
+    name_ = std::move(name);
+    setFocusPolicy(Qt::StrongFocus);
+    told_name_ = accessibleText();
+}
+
+QString ClickLabel::accessibleText() const {
+    if (!accessibleName().isEmpty()) return accessibleName();
+    if (name_) return name_();
+    return text();
+}
+
+void ClickLabel::refreshAccessibleName() {
+    const QString now = accessibleText();
+    if (now == told_name_) return;
+    told_name_ = now;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+bool ClickLabel::press() {
+    if (!isVisible() || !isEnabled()) return false;
+    emit pressed();
+    emit clicked();
+    return true;
+}
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) emit pressed();
@@ -21,6 +54,18 @@ void ClickLabel::mouseMoveEvent(QMouseEvent* event) {
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
     event->accept();
+}
+
+void ClickLabel::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (control_ && plain && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        event->accept();
+        // A held key presses once, as a held mouse button clicks once.
+        if (!event->isAutoRepeat()) press();
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 void setPointer(QWidget* widget, Pointer pointer) {

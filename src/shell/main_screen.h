@@ -1,5 +1,10 @@
 #pragma once
+#include "shell/key_map.h"
+
 #include <QMainWindow>
+
+class QAction;
+class QMenu;
 
 namespace zentaro {
 
@@ -21,13 +26,22 @@ public:
     void setRaiseAboveCentre(int pixels) { raise_above_centre_ = pixels; }
     int raiseAboveCentre() const { return raise_above_centre_; }
 
+    // The screen's keyboard map: the standard rows, then `map`. It runs keys no control took,
+    // F1 shows it, and with a Help menu an entry "Keyboard" there shows it too.
+    void setKeyMap(const KeyMap& map, QMenu* help = nullptr, QAction* before = nullptr);
+    const KeyMap& keyMap() const { return key_map_; }
+    QWidget* showKeyMap();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Keys no control took: Enter on a focused button presses it, then the key map, then F1.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     ShellContext& context_;
     bool leaving_ = false;
     int raise_above_centre_ = 0;
+    KeyMap key_map_;
 };
 
 } // namespace zentaro

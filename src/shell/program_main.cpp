@@ -1,6 +1,8 @@
 #include "shell/program_main.h"
 
 #include "classview/class_command_line.h"
+#include "shell/accessibility.h"
+#include "shell/focus_ring.h"
 #include "shell/player_folder.h"
 #include "shell/profile.h"
 #include "shell/qt_sound_output.h"
@@ -28,6 +30,8 @@ int runProgram(int argc, char** argv, std::string_view program, const ProgramPro
     // Screens replace one another; the program ends only when a screen says so.
     app.setQuitOnLastWindowClosed(false);
     applySuiteStyle(app);
+    installAccessibility();
+    FocusRing::install(app);
 
     const std::filesystem::path installed =
         installedDataFolder(QCoreApplication::applicationDirPath().toStdString(), program);

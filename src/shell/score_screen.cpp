@@ -1,5 +1,6 @@
 #include "score_screen.h"
 
+#include "shell/accessibility.h"
 #include "shell/captions.h"
 #include "shell/game_record_writer.h"
 #include "shell/game_menus.h"
@@ -117,10 +118,15 @@ ScoreScreen::ScoreScreen(ShellContext& context) : MainScreen(context, "show_scor
         promotion_->show();
         promotion_->raise();
         context.sounds.play(Cue::sting);
+        announce(promotion_, congratulations_label_->text() + QStringLiteral(" You've been promoted... ") +
+                                 old_rank_label_->text() + QStringLiteral(" ") + new_rank_label_->text() +
+                                 QStringLiteral(" Keep up the good work!!!"));
         // The notice stays for ten seconds on the clock while the screen keeps running.
         promotion_since_ = context.clock.secondsSinceMidnight();
     }
 
+    // Enter or Space plays again; not while the promotion notice covers the button.
+    if (!promotion_since_) play_again_->setFocus();
     timer_ = new QTimer(this);
     timer_->setObjectName("Timer1");
     timer_->setInterval(500);
@@ -205,6 +211,7 @@ void ScoreScreen::buildPanels(QWidget* board) {
                              QRect(16, 534, 260, 40), arialFont(12, true));
     play_again_->setEnabled(context().canOpenGame(context().state.game_code));
     connect(play_again_, &QPushButton::clicked, this, &ScoreScreen::onPlayAgain);
+    setKeyMap(KeyMap{});
     auto* note = makeLabel(board, "other_game_note_label",
                            fromStd(context().profile.score_note),
                            QRect(290, 530, 554, 48), arialFont(10, true), kWhite);
@@ -278,6 +285,7 @@ void ScoreScreen::onTimerTick() {
         elapsedSeconds(*promotion_since_, context().clock.secondsSinceMidnight()) >= kPromotionSeconds) {
         promotion_->hide();
         promotion_since_.reset();
+        play_again_->setFocus();
     }
     game_climb_.tick(game_shown_);
     average_climb_.tick(average_shown_);

@@ -1,5 +1,6 @@
 #include "startup_screen.h"
 
+#include "shell/accessibility.h"
 #include "shell/pictures.h"
 #include "shell/rounding.h"
 #include "shell/shell_context.h"
@@ -56,6 +57,8 @@ StartupScreen::StartupScreen(ShellContext& context) : MainScreen(context, "start
     bulb_right_->setPixmap(bulb);
     bulb_right_->setGeometry(kWidth - 90, 200, 70, 110);
     bulb_right_->hide();
+    setAccessibleSilent(bulb_left_);
+    setAccessibleSilent(bulb_right_);
 
     makeLabel(board, "press_any_key_label", QStringLiteral("Press Any Key To Continue"),
               QRect(0, kHeight - 60, kWidth, 40), arialFont(16, true), QColor(255, 255, 255), Qt::AlignCenter);

@@ -1,5 +1,6 @@
 #include "ui_helpers.h"
 
+#include "shell/accessibility.h"
 #include "shell/results_log.h"
 
 #include "pictures.h"
@@ -135,6 +136,8 @@ ShadowedLabel makeShadowedLabel(QWidget* parent, const char* objectName, const c
     s.shadow = makeLabel(parent, shadowName, text, geometry.translated(offset, offset), font, Qt::black, align);
     s.label = makeLabel(parent, objectName, text, geometry, font, colour, align);
     s.label->raise();
+    // Screen readers read the caption once: its shadow copy stays silent.
+    setAccessibleSilent(s.shadow);
     return s;
 }
 

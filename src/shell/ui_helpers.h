@@ -43,6 +43,7 @@ QColor textColour(const QLabel* label);
 void setBackground(QWidget* widget, const QColor& colour);
 
 // A label with a black shadow copy behind it, offset by `offset` pixels right and down.
+// The shadow is silent to screen readers.
 struct ShadowedLabel {
     QLabel* label = nullptr;
     QLabel* shadow = nullptr;

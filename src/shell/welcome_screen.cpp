@@ -1,5 +1,6 @@
 #include "welcome_screen.h"
 
+#include "shell/accessibility.h"
 #include "shell/pictures.h"
 #include "shell/shell_context.h"
 #include "shell/ui_helpers.h"
@@ -107,6 +108,17 @@ WelcomeScreen::WelcomeScreen(ShellContext& context) : MainScreen(context, "welco
     connect(buttons[3], &QPushButton::clicked, this, &WelcomeScreen::onMainGames);
     connect(buttons[4], &QPushButton::clicked, this, &WelcomeScreen::onGrandOverview);
     connect(exitButton, &QPushButton::clicked, this, &WelcomeScreen::onExit);
+
+    // The faces are pictures only; the ring is on the first way in from the start.
+    setAccessibleSilent(happy_face_);
+    setAccessibleSilent(tryMe);
+    for (QPushButton* b : buttons)
+        if (b->isEnabled()) {
+            b->setFocus();
+            break;
+        }
+    setKeyMap(KeyMap{});
+    announce(welcome_label_, greeting);
 }
 
 void WelcomeScreen::onBasic() {
@@ -169,11 +181,32 @@ OperationChooser::OperationChooser(ShellContext& context)
         b->setProperty("index", i);
         b->setEnabled(context.canOpenGame(-i - 2));
         connect(b, &QPushButton::clicked, this, [this, i] { onOperation(i); });
+        if (i == 0) b->setFocus();
     }
     // A way back besides the close box: "Back" and Esc return to the welcome screen.
     QPushButton* back = makeButton(board, "back_button", QStringLiteral("Back"), QRect(175, 208, 90, 32),
                                    arialFont(11, true));
     connect(back, &QPushButton::clicked, this, &OperationChooser::onBack);
+    // 1-4 or the operation's sign choose it as its button does.
+    KeyMap keys;
+    keys.add(QStringLiteral("1-4 or + - x /"), QStringLiteral("Addition, Subtraction, Multiplication, Division"),
+             [](const QKeyEvent& e) {
+                 const int d = KeyMap::digitOf(e);
+                 return (d >= 1 && d <= 4) || e.key() == Qt::Key_Plus || e.key() == Qt::Key_Minus ||
+                        e.key() == Qt::Key_X || e.key() == Qt::Key_Asterisk || e.key() == Qt::Key_Slash;
+             },
+             [this](const QKeyEvent& e) {
+                 const int d = KeyMap::digitOf(e);
+                 const int i = d >= 1 ? d - 1
+                               : e.key() == Qt::Key_Plus  ? 0
+                               : e.key() == Qt::Key_Minus ? 1
+                               : e.key() == Qt::Key_Slash ? 3
+                                                          : 2;
+                 const auto list = findChildren<QPushButton*>(QStringLiteral("operation_button"));
+                 for (QPushButton* b : list)
+                     if (b->property("index").toInt() == i && b->isEnabled()) b->click();
+             });
+    setKeyMap(keys);
 }
 
 void OperationChooser::onBack() {

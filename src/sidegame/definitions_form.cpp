@@ -6,6 +6,7 @@
 #include "shell/ui_helpers.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -47,6 +48,8 @@ DefinitionsForm::DefinitionsForm(ShellContext& context, const GlossaryBook& book
     explanation_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     explanation_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     showTopic(book, topic);
+    // The text has the focus when the window opens.
+    explanation_->setFocus();
 
     ok_ = makeButton(this, "OK_command", QStringLiteral("OK"), QRect(kWidth / 2 - 45, 310, 90, 36), arialFont(13, true));
     ok_->setCursor(handCursor());
@@ -68,6 +71,18 @@ void DefinitionsForm::showTopic(const GlossaryBook& book, int topic) {
     definition_label_->setText(title);
     explanation_->setProperty("index", topic);
     explanation_->setPlainText(known ? book.texts[static_cast<std::size_t>(index)] : QString());
+    // A screen reader names the text by its title.
+    explanation_->setAccessibleName(title);
+}
+
+void DefinitionsForm::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool enterOnOk = (key == Qt::Key_Return || key == Qt::Key_Enter) && focusWidget() == ok_;
+    if (key == Qt::Key_Escape || enterOnOk) {
+        ok_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 DefinitionsForm* DefinitionsForm::current() { return g_open.data(); }

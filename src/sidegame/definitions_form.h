@@ -8,6 +8,7 @@
 
 #include <array>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QTextEdit;
@@ -45,6 +46,10 @@ public:
     static DefinitionsForm* open(ShellContext& context, const GlossaryBook& book, int topic, QWidget* beside);
     // The window that is open, if any.
     static DefinitionsForm* current();
+
+protected:
+    // Esc, and Enter on OK, close the window as its OK button does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showTopic(const GlossaryBook& book, int topic);

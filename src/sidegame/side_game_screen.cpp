@@ -1,22 +1,26 @@
 #include "sidegame/side_game_screen.h"
 
 #include "flask/flask_widget.h"
+#include "shell/accessibility.h"
 #include "shell/captions.h"
 #include "shell/game_record_writer.h"
 #include "shell/settings_menus.h"
 #include "shell/shell_context.h"
 #include "shell/ui_helpers.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zentaro {
@@ -66,6 +70,7 @@ void SideGameScreen::buildCommonControls() {
     correct_image->setObjectName("correct_image");
     correct_image->setGeometry(540, 200, 90, 90);
     correct_image->setPixmap(side_pictures::correct(QSize(90, 90)));
+    correct_image->setAccessibleName(QStringLiteral("Correct!"));
     correct_image->hide();
 
     // The start button: a picture with its caption on top and a dark copy for the pressed look.
@@ -84,6 +89,13 @@ void SideGameScreen::buildCommonControls() {
     start_label = makeLabel(board_, "start_label", QStringLiteral("start"), startRect, arialFont(18, true), kBlack,
                             Qt::AlignCenter);
     start_label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Reached by Tab and named by its caption; the caption label on top stays silent.
+    start_image->makeControl([this] { return start_label->text(); });
+    setKeyTip(start_image, QStringLiteral("Enter"));
+    setAccessibleSilent(start_label);
+    setAccessibleSilent(start_dark);
+    setAccessibleSilent(start_background_panel);
+    setAccessibleSilent(bottle_);
     connect(start_image, &ClickLabel::pressed, this, [this] { start_dark->show(); start_dark->stackUnder(start_image); });
     connect(start_image, &ClickLabel::leftArea, this, [this] { start_dark->hide(); });
     connect(start_image, &ClickLabel::clicked, this, &SideGameScreen::onStartClicked);
@@ -119,8 +131,8 @@ void SideGameScreen::buildCommonControls() {
 
 void SideGameScreen::buildStatusBar() {
     const int top = setup_.board_size.height() - 36;
-    makeFrame(board_, "status_bar", QRect(0, top, setup_.board_size.width(), 36),
-              QStringLiteral("background: rgb(255,250,220); border-top: 2px solid rgb(20,50,140);"));
+    setAccessibleSilent(makeFrame(board_, "status_bar", QRect(0, top, setup_.board_size.width(), 36),
+                                  QStringLiteral("background: rgb(255,250,220); border-top: 2px solid rgb(20,50,140);")));
     const QFont font = arialFont(10, true);
     struct Slot {
         QLabel** label;
@@ -151,6 +163,8 @@ void SideGameScreen::buildCombatPanel() {
     const QString border = QStringLiteral("border: 4px solid rgb(255,0,0); border-radius: 8px;");
     q_player_border_shape = makeFrame(board_, "q_player_border_shape", QRect(126, 184, 142, 88), border);
     p_player_border_shape = makeFrame(board_, "p_player_border_shape", QRect(385, 184, 142, 88), border);
+    setAccessibleSilent(q_player_border_shape);
+    setAccessibleSilent(p_player_border_shape);
     q_combat_instructions_label = makeLabel(board_, "q_combat_instructions_label",
                                             QStringLiteral("Q Player - if you see the answer, press the \"Q\" key. "),
                                             QRect(132, 303, 420, 22), arialFont(11, true), QColor(0, 0, 140));
@@ -247,6 +261,9 @@ void SideGameScreen::finishLoad() {
         time_bonus->clear();
     }
     bottle_->setVisible(s.flask_graphics_on);
+    installKeyMap();
+    setReadingOrder();
+    start_image->setFocus();
     // The menus are in place now, so the menu bar's height is known.
     setFixedSize(setup_.board_size.width(), setup_.board_size.height() + menuBar()->sizeHint().height());
     fast_timer_->start();
@@ -291,6 +308,8 @@ void SideGameScreen::startProblem() {
                                       QStringLiteral(" of 10"));
     }
     Problem_number_label->show();
+    // Nothing to press until the problem can be answered; the keys wait on the board.
+    board_->setFocus();
     start_image->hide();
     start_label->hide();
     start_background_panel->hide();
@@ -348,10 +367,14 @@ void SideGameScreen::finishReveal() {
     if (!s.combat_game) {
         setAnswersClickable(true);
         instruction_label->show();
+        focusFirstAnswer();
     } else {
         setAnswersClickable(answering);
+        if (answering) focusFirstAnswer();
     }
     setWindowPointer(Pointer::normal);
+    // A screen reader hears the problem and what to do, once.
+    announce(this, problemAnnouncement());
     game_.problem_start_time = now();
     game_.problem_clock_running = true;
     if (!s.combat_game) {
@@ -432,6 +455,9 @@ void SideGameScreen::showStartButton(const QString& caption) {
     start_image->show();
     start_label->show();
     start_label->raise();
+    start_image->refreshAccessibleName();
+    // Enter and Space now go to the big button.
+    start_image->setFocus();
 }
 
 void SideGameScreen::showNextProblemButton() { showStartButton(QStringLiteral("Next Problem")); }
@@ -442,13 +468,18 @@ void SideGameScreen::gameOver() {
     key_preview_ = false;
     if (s.combat_game) {
         showStartButton(QStringLiteral("Play Again"));
-        say(QStringLiteral("Click on the Play Again button to start another game."));
+        showInstruction(QStringLiteral("Click on the Play Again button to start another game."));
         advanced_well_done_label->setText(QStringLiteral("Well Done, Player ") + QChar(playerLetter(combat_.winner())) +
                                           setup_.combat_well_done_end);
     } else {
         showStartButton(QStringLiteral("show scores"));
-        say(QStringLiteral("Now click on the show scores button to see your results."));
+        showInstruction(QStringLiteral("Now click on the show scores button to see your results."));
     }
+    // One announcement: the time that ran out, the game-over panel and what to do now.
+    QStringList told;
+    if (s.time_trial && !s.combat_game) told << Problem_number_label->text();
+    told << advanced_game_over_label->text().trimmed() << advanced_well_done_label->text() << instruction_label->text();
+    announce(this, told.join(QLatin1Char(' ')));
     hideAnswerControls();
     showCombatPanel(false);
     skip_problem_command->hide();
@@ -516,6 +547,7 @@ void SideGameScreen::buzzKey(Player p) {
     p_combat_instructions_label->hide();
     q_combat_instructions_label->hide();
     onBuzzedIn(p);
+    focusFirstAnswer();
 }
 
 QString SideGameScreen::stealInstruction(Player missed, bool timed_out) const {
@@ -568,7 +600,9 @@ void SideGameScreen::combatMiss(bool timed_out) {
     skip_problem_command->setEnabled(false);
     if (outcome == MissOutcome::steal_open) {
         const Player other = otherPlayer(p);
-        (other == Player::P ? p_combat_instructions_label : q_combat_instructions_label)->show();
+        QLabel* stealer = other == Player::P ? p_combat_instructions_label : q_combat_instructions_label;
+        stealer->show();
+        announce(this, stealer->text().trimmed());
         skip_problem_command->show();
         skip_problem_command->setEnabled(true);
         skip_problem_command->setFocus();
@@ -649,7 +683,11 @@ void SideGameScreen::markSolved() {
     correct_image->show();
     correct_image->raise();
     instruction_label->setStyleSheet(QString());
-    say(QStringLiteral("Please click on next problem button."));
+    showInstruction(QStringLiteral("Please click on next problem button."));
+    QStringList told{correct_image->accessibleName()};
+    if (const QString more = solvedAnnouncement(); !more.isEmpty()) told << more;
+    told << instruction_label->text();
+    announce(this, told.join(QLatin1Char(' ')));
 }
 
 void SideGameScreen::showTotalLabel() {
@@ -657,6 +695,11 @@ void SideGameScreen::showTotalLabel() {
 }
 
 void SideGameScreen::say(const QString& text) {
+    showInstruction(text);
+    announce(this, text);
+}
+
+void SideGameScreen::showInstruction(const QString& text) {
     instruction_label->setText(text);
     instruction_label->show();
     instruction_label->raise();
@@ -689,6 +732,16 @@ bool SideGameScreen::eventFilter(QObject* watched, QEvent* event) {
         if (key->isAutoRepeat() && (key->key() == Qt::Key_P || key->key() == Qt::Key_Q) && w && w->window() == this)
             return true;
     }
+    if (event->type() == QEvent::KeyPress) {
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (edit && edit->window() == this && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            // The box's Enter is its own OK: it must not go on to press what has the focus after it.
+            static_cast<QObject*>(edit)->event(event);
+            event->accept();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress && key_preview_) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && w->window() == this) {
@@ -700,6 +753,72 @@ bool SideGameScreen::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return MainScreen::eventFilter(watched, event);
+}
+
+void SideGameScreen::press(QWidget* control) {
+    // A disabled button ignores click(), as it ignores the mouse; a hidden label refuses.
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) button->click();
+    else if (auto* label = qobject_cast<ClickLabel*>(control)) label->press();
+}
+
+namespace {
+bool takesKeys(const QWidget* w) {
+    return w && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
+}
+bool isArrow(const QKeyEvent& e) {
+    const int k = e.key();
+    return e.modifiers() == Qt::NoModifier &&
+           (k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down);
+}
+} // namespace
+
+void SideGameScreen::installKeyMap() {
+    KeyMap keys;
+    keys.add(QStringLiteral("Enter"),
+             QStringLiteral("the big button: start, Next Problem, show scores or Play Again (a focused button: "
+                            "that button)"),
+             {Qt::Key_Return, Qt::Key_Enter}, [this](const QKeyEvent&) { onEnterKey(); });
+    addAnswerKeys(keys);
+    keys.add(QStringLiteral("Arrows"), QStringLiteral("move between the answers"), isArrow, [this](const QKeyEvent& e) {
+        moveAmongAnswers(e.key() == Qt::Key_Left || e.key() == Qt::Key_Up ? -1 : 1);
+    });
+    if (setup_.combat_available) keys.note(QStringLiteral("P / Q"), QStringLiteral("Combat!: player P or Q buzzes in"));
+    keys.note(QStringLiteral("Esc"), QStringLiteral("closes the glossary window"));
+    keys.note(QStringLiteral("Alt + letter"), QStringLiteral("opens a menu"));
+    setKeyMap(keys, help_menu_, help_menu_ ? help_menu_->findChild<QAction*>("about_item") : nullptr);
+}
+
+void SideGameScreen::onEnterKey() {
+    // The focused button first (Qt's buttons take Space only), else the big button.
+    QWidget* focus = focusWidget();
+    if (qobject_cast<QAbstractButton*>(focus) && takesKeys(focus)) press(focus);
+    else if (startShown()) start_image->press();
+}
+
+void SideGameScreen::moveAmongAnswers(int step) {
+    QList<QWidget*> shown;
+    for (QWidget* w : answerControls())
+        if (takesKeys(w)) shown << w;
+    if (shown.isEmpty()) return;
+    const qsizetype at = shown.indexOf(focusWidget());
+    qsizetype next = at < 0 ? (step > 0 ? 0 : shown.size() - 1) : at + step;
+    next = std::clamp<qsizetype>(next, 0, shown.size() - 1);
+    shown[next]->setFocus(Qt::TabFocusReason);
+}
+
+void SideGameScreen::focusFirstAnswer() {
+    for (QWidget* w : answerControls()) {
+        if (takesKeys(w)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void SideGameScreen::setReadingOrder() {
+    QList<QWidget*> chain = readingBefore() + answerControls() + readingAfter();
+    chain << skip_problem_command << start_image;
+    for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
 } // namespace zentaro

@@ -28,6 +28,7 @@
 #include "sidegame/side_game_widgets.h"
 #include "sidegame/side_rules.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +37,7 @@
 #include <vector>
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -120,6 +122,12 @@ public:
     // Reloads the screen: a fresh game with the state's level and kind of game.
     void reopen();
 
+    // Keyboard play (the screen's key map, Help > Keyboard): Space or Enter press the control
+    // that has the focus; Enter elsewhere presses the big button; a digit picks an answer by
+    // its position; the arrows move between the answer controls. Keys call the click handlers.
+    // Presses `control` as a click on it would (a button, check box or clickable label).
+    static void press(QWidget* control);
+
 protected:
     // --- What each game screen adds ---
     // Clear the screen's own controls for a new problem (start button steps of its own).
@@ -157,6 +165,21 @@ protected:
     virtual void gameOverTick(int ticks) { (void)ticks; }
     // A window title for the current game.
     virtual QString screenTitle() const = 0;
+    // The answer controls in reading order (squares, check boxes, the typed answer): the
+    // arrows move between the visible ones, and the focus goes to the first when a problem
+    // can be answered.
+    virtual QList<QWidget*> answerControls() const = 0;
+    // The controls a reader meets before and after the answer controls (texts to read).
+    virtual QList<QWidget*> readingBefore() const { return {}; }
+    virtual QList<QWidget*> readingAfter() const { return {}; }
+    // Digit key n (0..9) picks answer n as a click on it would; false when it means nothing here.
+    virtual bool pickAnswer(int n) = 0;
+    // The screen's own keyboard rows (its answer keys), shown in Help > Keyboard.
+    virtual void addAnswerKeys(KeyMap& keys) = 0;
+    // What a screen reader hears when the problem can be answered: the problem and what to do.
+    virtual QString problemAnnouncement() const = 0;
+    // Said between "Correct!" and the next instruction when a problem is solved (the rule).
+    virtual QString solvedAnnouncement() const { return {}; }
 
     // --- What the base offers ---
     QWidget* board() const { return board_; }
@@ -178,7 +201,8 @@ protected:
     void markSolved();
     void combatRight();
     void combatMiss(bool timed_out);
-    void say(const QString& text);             // instruction_label, visible
+    void say(const QString& text);             // instruction_label, visible, announced
+    void showInstruction(const QString& text); // the same, told to screen readers by the caller
     void sayOnYellow(const QString& text);     // instruction_label on a yellow back
     void beep();
     void setScoreCaption(int score);
@@ -189,6 +213,10 @@ protected:
 
     // The key preview (buzzers) and the beeping combat labels; derived screens chain to it.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab order in reading order: before, the answer controls, after, "Skip Problem", start.
+    void setReadingOrder();
+    // The focus goes to the first visible answer control (after the reveal, after a buzz).
+    void focusFirstAnswer();
 
     // Shared controls, named as in the design.
     QLabel* instruction_label = nullptr;
@@ -238,6 +266,9 @@ private:
     void setPlayerLabelsGrey(Player p, bool grey);
     void showCombatPanel(bool on);
     void updateCombatCaptions();
+    void moveAmongAnswers(int step);
+    void installKeyMap();
+    void onEnterKey();
 
     SideGameState game_;
     CombatRules combat_;

@@ -2,12 +2,61 @@
 
 #include "shell/pictures.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCheckBox>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace zentaro {
+
+namespace {
+
+class ClickingCheckBox final : public QAccessibleWidget {
+public:
+    explicit ClickingCheckBox(QCheckBox* box) : QAccessibleWidget(box, QAccessible::CheckBox) {}
+    QCheckBox* box() const { return static_cast<QCheckBox*>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && box()->accessibleName().isEmpty()) return box()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State st = QAccessibleWidget::state();
+        st.checkable = true;
+        st.checked = box()->isChecked();
+        return st;
+    }
+    QStringList actionNames() const override {
+        return QStringList{toggleAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == toggleAction() || action == pressAction()) {
+            // A hidden or disabled box cannot be clicked, nor pressed this way.
+            if (box()->isVisible() && box()->isEnabled()) box()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* clickingCheckBoxFactory(const QString& class_name, QObject* object) {
+    if (class_name != QLatin1String("zentaro::ToggleClickBox") || !object) return nullptr;
+    return new ClickingCheckBox(static_cast<QCheckBox*>(object));
+}
+
+} // namespace
+
+ToggleClickBox::ToggleClickBox(const QString& text, QWidget* parent) : QCheckBox(text, parent) {
+    // Qt's own factory knows QCheckBox, not this class, so ours is asked for it.
+    static bool installed = false;
+    if (!installed) {
+        installed = true;
+        QAccessible::installFactory(clickingCheckBoxFactory);
+    }
+}
 
 namespace side_pictures {
 

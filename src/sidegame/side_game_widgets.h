@@ -8,7 +8,17 @@
 // Pictures the side programs' screens are built from, drawn in code (the clickable label and
 // the pointers are the suite's, in shell/click_label.h).
 
+#include <QCheckBox>
+
 namespace zentaro {
+
+// A check box whose screen-reader toggle clicks it, as the mouse and Space do: the game
+// judges clicks, and Qt's own toggle action would tick the box without a click.
+class ToggleClickBox final : public QCheckBox {
+    Q_OBJECT
+public:
+    ToggleClickBox(const QString& text, QWidget* parent);
+};
 
 namespace side_pictures {
 QPixmap button(QSize size, const QColor& top, const QColor& bottom);

@@ -1,5 +1,6 @@
 #include "puzzle_tutorial.h"
 
+#include "shell/accessibility.h"
 #include "shell/shell_context.h"
 #include "shell/ui_helpers.h"
 
@@ -215,6 +216,16 @@ PuzzleTutorial::PuzzleTutorial(ShellContext& context) : MainScreen(context, "ins
     connect(second_step_button_, &QPushButton::clicked, this, &PuzzleTutorial::onSecondStep);
     connect(play_button_, &QPushButton::clicked, this, &PuzzleTutorial::onPlay);
     connect(skip_button_, &QPushButton::clicked, this, &PuzzleTutorial::onPlay);
+
+    // By keyboard: each button the lesson brings out takes the focus, so Enter goes on;
+    // screen readers hear each line as it appears.
+    for (QWidget* b : std::initializer_list<QWidget*>{ok_button_, first_step_button_, second_step_button_, play_button_})
+        focusWhenShown(b);
+    announceSentencesWhenShown(centralWidget());
+    announce(instructions_label_, instructions_label_->text());
+    skip_button_->setFocus();
+    setKeyMap(KeyMap{}.note(QStringLiteral("Enter"), QStringLiteral("the button the lesson shows: Continue, "
+                                                                     "Show Me The First Step, Play!!!")));
 
     context.sounds.play(Cue::laser);
     timer_ = new QTimer(this);

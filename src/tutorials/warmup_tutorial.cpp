@@ -1,5 +1,6 @@
 #include "tutorials/warmup_tutorial.h"
 
+#include "shell/accessibility.h"
 #include "shell/shell_context.h"
 #include "shell/ui_helpers.h"
 #include "warmups/warmup_generator.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
@@ -72,6 +74,7 @@ WarmupTutorial::WarmupTutorial(ShellContext& context)
     connect(timer_, &QTimer::timeout, this, &WarmupTutorial::onTick);
     context.sounds.play(Cue::laser);
     instructions_label_->show();
+    setUpAccess();
     timer_->start();
 }
 
@@ -131,6 +134,9 @@ void WarmupTutorial::build() {
         l->setPixmap(pictures::operation(op, kSignSize));
         signs_[static_cast<std::size_t>(op - 1)] = l;
         connect(l, &ClickLabel::clicked, this, &WarmupTutorial::onSignClicked);
+        constexpr const char* kSignNames[4] = {"plus", "minus", "times", "divided by"};
+        const QString name = QString::fromLatin1(kSignNames[op - 1]);
+        l->makeControl([name] { return name; });
     }
     equal_sign_ = makeLabel(board, "equal_sign_image", QString(), QRect(414, kGivenTop + 13, 34, 34), numberFont);
     equal_sign_->setPixmap(pictures::equalSign(QSize(34, 34), QColor(0, 0, 200)));
@@ -207,6 +213,40 @@ void WarmupTutorial::build() {
     connect(second_ok_button_, &QPushButton::clicked, this, &WarmupTutorial::onOk);
     connect(play_button_, &QPushButton::clicked, this, &WarmupTutorial::onPlay);
     connect(skip_button_, &QPushButton::clicked, this, &WarmupTutorial::onPlay);
+}
+
+// By keyboard: each button the lesson brings out takes the focus, the choices are controls
+// picked by 1-5 as in the game, and screen readers hear each line as it appears.
+void WarmupTutorial::setUpAccess() {
+    for (QWidget* b : std::initializer_list<QWidget*>{ok_button_, answer_button_, second_ok_button_, play_button_,
+                                                       squares_[2]})
+        focusWhenShown(b);
+    for (int i = 2; i < 7; ++i) {
+        ClickLabel* choice = squares_[static_cast<std::size_t>(i)];
+        choice->makeControl([choice, i] { return QStringLiteral("choice %1 of 5: %2").arg(i - 1).arg(choice->text()); });
+        setKeyTip(choice, QString::number(i - 1));
+    }
+    for (std::size_t i = 0; i < 7; ++i) {
+        setAccessibleSilent(backgrounds_[i]);
+        setAccessibleSilent(red_x_[i]);
+    }
+    for (QFrame* c : yellow_covers_) setAccessibleSilent(c);
+    setAccessibleSilent(answer_background_);
+    correct_image_->setAccessibleName(QStringLiteral("Correct!"));
+    announceSentencesWhenShown(centralWidget());
+    announce(instructions_label_, instructions_label_->text());
+    skip_button_->setFocus();
+    KeyMap keys;
+    keys.note(QStringLiteral("Enter"), QStringLiteral("the button the lesson shows: Continue, OK, Play!!!"));
+    keys.add(QStringLiteral("1-5"), QStringLiteral("pick the purple choice at that place, from the left"),
+             [](const QKeyEvent& e) { return KeyMap::digitOf(e) >= 1 && KeyMap::digitOf(e) <= 5; },
+             [this](const QKeyEvent& e) {
+                 ClickLabel* choice = squares_[static_cast<std::size_t>(KeyMap::digitOf(e) + 1)];
+                 if (choice->isHidden()) return;
+                 choice->setFocus();
+                 choice->press();
+             });
+    setKeyMap(keys);
 }
 
 void WarmupTutorial::closeEvent(QCloseEvent* event) {

@@ -32,6 +32,7 @@ protected:
 
 private:
     void build();
+    void setUpAccess();
     void introTick();
     void sampleTick();
     void onContinue();

@@ -4,6 +4,7 @@
 
 #include "flask/flask_widget.h"
 #include "puzzles/scoring.h"
+#include "shell/accessibility.h"
 #include "shell/game_record_writer.h"
 #include "shell/shell_context.h"
 #include "shell/ui_helpers.h"
@@ -71,6 +72,7 @@ void WarmupScreen::onFastTick() {
     trialClock();
     updateTimeBonus();
     if (board_.answering && !board_.problem_unsolved) finishProblem();
+    refreshAccess();
 }
 
 void WarmupScreen::onSlowTick() {
@@ -319,6 +321,7 @@ void WarmupScreen::wrongClick(int choice) {
     cross->move(square->x() - 9, square->y() - 16);
     cross->show();
     cross->raise();
+    announce(cross, squares_[static_cast<std::size_t>(choice)]->text() + QStringLiteral(" is wrong."));
 }
 
 void WarmupScreen::hideChoices() {
@@ -481,7 +484,7 @@ void WarmupScreen::gameOver() {
     board_.game_over = true;
     start_label_->setText(kShowScores);
     start_label_->setFont(arialFont(12, true));
-    say(QStringLiteral("Now click on the show scores button to see your results."), false);
+    say(QStringLiteral("Now click on the show scores button to see your results."), false, false);
     setStartVisible(true);
     if (s.time_trial) problem_number_label_->setText(QStringLiteral("Time Left 0"));
     if (board_.problem.game_code != kAdvancedWarmup) {
@@ -492,6 +495,8 @@ void WarmupScreen::gameOver() {
     game_over_panel_->show();
     game_over_panel_->raise();
     board_.game_over_ticks = 0;
+    announce(game_over_panel_, QStringLiteral("Game Over. ") + well_done_label_->text().trimmed() +
+                                   QStringLiteral(" Now click on the show scores button to see your results."));
     // The line is on disk before "show scores" can be clicked.
     board_.score_saved = recordFinishedGame(s, context().log(), context().clock, board_.total_score);
     if (!board_.score_saved) {
@@ -541,17 +546,20 @@ void WarmupScreen::setStartVisible(bool on) {
         start_image_->raise();
         start_label_->raise();
         board_.blink_ticks = 0;
+        start_image_->setFocus();
     } else {
         start_dark_->hide();
     }
 }
 
-void WarmupScreen::say(const QString& text, bool opaque) {
+void WarmupScreen::say(const QString& text, bool opaque, bool spoken) {
     instruction_->setText(text);
     if (opaque) setFill(instruction_, QColor(255, 255, 140));
     else instruction_->setAutoFillBackground(false);
     instruction_->show();
     instruction_->raise();
+    // The "correct" picture is read with the words that come with it.
+    if (spoken) announce(instruction_, shown(correct_image_) ? QStringLiteral("Correct! ") + text : text);
 }
 
 void WarmupScreen::setScoreCaption(int score) {

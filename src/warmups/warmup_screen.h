@@ -97,6 +97,12 @@ private:
     void connectControls();
     void runLoadSequence();
 
+    // Keyboard play and screen readers (warmup_screen_keys.cpp).
+    void setUpAccess();
+    void refreshAccess();
+    QString choiceName(int square) const;
+    void moveAmongChoices(int delta);
+
     // Flow (warmup_screen.cpp).
     void onStartClicked();
     void startProblem();
@@ -125,7 +131,8 @@ private:
     void reopen();
     void setFlaskShown(bool on);
     void setStartVisible(bool on);
-    void say(const QString& text, bool opaque);
+    // `spoken`: screen readers hear it (false where a fuller announcement follows).
+    void say(const QString& text, bool opaque, bool spoken = true);
     void setScoreCaption(int score);
     void beep(bool always);
     void hideChoices();

@@ -83,6 +83,7 @@ WarmupScreen::WarmupScreen(ShellContext& context)
     buildBoard();
     buildMenus();
     connectControls();
+    setUpAccess();
 
     fast_timer_ = new QTimer(this);
     fast_timer_->setObjectName("Timer1");

@@ -1,5 +1,6 @@
 #include "sidegame/definitions_form.h"
 
+#include "keyboard_player.h"
 #include "player_click.h"
 #include "shell_fixture.h"
 #include "zentaro_profile.h"
@@ -101,6 +102,25 @@ TEST_F(DefinitionsFormTest, OpenAgainShowsTheNewTopicInTheOpenWindow) {
         EXPECT_EQ(windows, 1);
         second->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// By keyboard: the text has the focus and is named by its title; Esc closes the window as OK
+// does (its click cue included), and so do Space and Enter on OK.
+TEST_F(DefinitionsFormTest, EscAndKeysOnOkClose) {
+    const Qt::Key keys[] = {Qt::Key_Escape, Qt::Key_Space, Qt::Key_Return};
+    for (Qt::Key key : keys) {
+        f.output.played.clear();
+        DefinitionsForm* d = DefinitionsForm::open(f.context, book, 15, nullptr);
+        EXPECT_EQ(d->focusWidget(), d->textBox());
+        EXPECT_EQ(d->textBox()->accessibleName(), QStringLiteral("Square Numbers"));
+        if (key != Qt::Key_Escape) {
+            ASSERT_TRUE(testing::tabTo(d, d->okButton()));
+        }
+        testing::pressKey(d, key);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(DefinitionsForm::current(), nullptr) << "key " << key;
+        EXPECT_EQ(f.output.played, std::vector<Cue>{Cue::click}) << "key " << key;
     }
 }
 

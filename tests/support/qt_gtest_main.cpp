@@ -1,3 +1,6 @@
+#include "shell/accessibility.h"
+#include "shell/focus_ring.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -10,6 +13,9 @@ int main(int argc, char** argv) {
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
+    // As in the programs: our accessibility factory and the focus ring on every window.
+    zentaro::installAccessibility();
+    zentaro::FocusRing::install(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
