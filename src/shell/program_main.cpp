@@ -2,6 +2,7 @@
 
 #include "shell/accessibility.h"
 #include "shell/focus_ring.h"
+#include "shell/key_map.h"
 #include "shell/player_folder.h"
 #include "shell/qt_sound_output.h"
 #include "shell/shell_context.h"
@@ -21,6 +22,7 @@ int runProgram(int argc, char** argv, std::string_view program, const ProgramPro
     applySuiteStyle(app);
     installAccessibility();
     FocusRing::install(app);
+    installEnterOnButtons(app);
 
     const std::filesystem::path installed =
         installedDataFolder(QCoreApplication::applicationDirPath().toStdString(), program);
