@@ -2,6 +2,7 @@
 
 #include "shell/ui_helpers.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QKeyEvent>
@@ -124,6 +125,30 @@ protected:
     }
 };
 } // namespace
+
+namespace {
+class EnterOnButtons final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Only the button the key was sent to: propagation never reaches a button from elsewhere.
+        if (!button || !KeyMap::isEnter(*key) || button != QApplication::focusWidget() || !button->isEnabled())
+            return false;
+        if (!key->isAutoRepeat()) button->click();
+        return true;
+    }
+};
+} // namespace
+
+void installEnterOnButtons(QApplication& app) {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    app.installEventFilter(new EnterOnButtons(&app));
+}
 
 namespace {
 class FocusOnShow final : public QObject {

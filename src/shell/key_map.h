@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
+class QApplication;
 class QKeyEvent;
 class QWidget;
 
@@ -52,6 +53,11 @@ private:
 // The rows every screen shares (Tab, Shift+Tab, Space/Enter on the focused control, F1),
 // placed before the screen's own rows.
 KeyMap standardKeyMap();
+
+// Makes Enter press the focused push button or check box, as Space does (Qt's own buttons
+// take Space only). Only an Enter sent to the button itself counts: an Enter a text box
+// passes on never presses the button the focus moved to meanwhile. Once per application.
+void installEnterOnButtons(QApplication& app);
 
 // A control's tooltip names its key ("Key: Enter"), after what the tooltip says already.
 void setKeyTip(QWidget* control, const QString& keys);

@@ -2,7 +2,6 @@
 
 #include "shell_context.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -40,14 +39,6 @@ void MainScreen::setKeyMap(const KeyMap& map, QMenu* help, QAction* before) {
 QWidget* MainScreen::showKeyMap() { return showKeyMapWindow(this, key_map_); }
 
 void MainScreen::keyPressEvent(QKeyEvent* event) {
-    // Qt's push buttons take Space only; Enter presses them too.
-    if (KeyMap::isEnter(*event) && !event->isAutoRepeat())
-        if (auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-            button && button->window() == this && button->isEnabled()) {
-            event->accept();
-            button->click();
-            return;
-        }
     const bool typing = typingInTextBox();
     if (!(typing && (KeyMap::isEnter(*event) || !event->text().trimmed().isEmpty())) && key_map_.handle(*event)) {
         event->accept();

@@ -3,6 +3,7 @@
 #include "classview/class_command_line.h"
 #include "shell/accessibility.h"
 #include "shell/focus_ring.h"
+#include "shell/key_map.h"
 #include "shell/player_folder.h"
 #include "shell/profile.h"
 #include "shell/qt_sound_output.h"
@@ -32,6 +33,7 @@ int runProgram(int argc, char** argv, std::string_view program, const ProgramPro
     applySuiteStyle(app);
     installAccessibility();
     FocusRing::install(app);
+    installEnterOnButtons(app);
 
     const std::filesystem::path installed =
         installedDataFolder(QCoreApplication::applicationDirPath().toStdString(), program);

@@ -14,6 +14,7 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -243,6 +244,23 @@ TEST_F(KeyboardAccessTest, KeyMapRunsItsRowsAndShowsThem) {
     QTest::keyClick(window, Qt::Key_Escape);
     QTest::qWait(1);
     EXPECT_EQ(screen->findChild<QWidget*>(QStringLiteral("keyboard_map_window")), nullptr);
+}
+
+// Enter presses the push button it is sent to, but an Enter a text box passes on never
+// presses the button the focus moved to meanwhile.
+TEST_F(KeyboardAccessTest, EnterFromATextBoxPressesNoButton) {
+    auto* box = new QLineEdit(screen->centralWidget());
+    box->setGeometry(20, 160, 100, 24);
+    box->show();
+    QObject::connect(box, &QLineEdit::returnPressed, box, [box] { box->hide(); });  // focus moves on
+    QSignalSpy exits(screen->button, &QPushButton::clicked);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_TRUE(box->isHidden());
+    EXPECT_EQ(exits.count(), 0);
+    screen->button->setFocus();
+    QTest::keyClick(screen->button, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(exits.count(), 1);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "shell/accessibility.h"
 #include "shell/focus_ring.h"
+#include "shell/key_map.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     // As in the programs: our accessibility factory and the focus ring on every window.
     zentaro::installAccessibility();
     zentaro::FocusRing::install(app);
+    zentaro::installEnterOnButtons(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
