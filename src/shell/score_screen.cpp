@@ -24,7 +24,7 @@ constexpr int kWidth = 860;
 // The chart of the player's last games stands in a strip added on the right of the board, so
 // nothing the screen shows moves or is covered; the window still fits a 1024-pixel screen.
 constexpr int kChartLeft = 852;
-constexpr int kChartWidth = 156;
+constexpr int kChartWidth = 144;  // the window with a frame still fits a 1024-pixel screen
 constexpr int kWindowWidth = kChartLeft + kChartWidth + 8;
 constexpr int kHeight = 600;
 constexpr double kPromotionSeconds = 10.0;

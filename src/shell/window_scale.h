@@ -14,7 +14,7 @@ namespace zentaro {
 
 // The largest window a program shows, frame included, at 100 %: "Fit screen" picks the
 // largest step at which it fits the screen.
-inline constexpr QSize kLargestWindow{1024, 700};  // the score screen with its chart is 1016 wide
+inline constexpr QSize kLargestWindow{1024, 700};  // the score screen with its chart and a frame
 
 // Runs in main() before the application exists: reads `--scale F` (or `--scale=F`) or the
 // stored Size choice and sets the factor Qt draws at. A "Fit screen" choice, or a stored

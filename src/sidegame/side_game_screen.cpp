@@ -408,8 +408,8 @@ void SideGameScreen::trialAndBonusClocks() {
     if (s.time_trial) {
         const int left = trialSecondsLeft(s.trial_seconds, game_.trial_elapsed_seconds, t);
         // Once the clock is used up the problem under way still counts, and it is the last one.
-        Problem_number_label->setText(left > 0 ? QStringLiteral("Time Left") + qs(signSlot(left))
-                                               : QStringLiteral("Last problem!"));
+        Problem_number_label->setText(left > 0 || game_.game_over ? QStringLiteral("Time Left") + qs(signSlot(left))
+                                                                  : QStringLiteral("Last problem!"));
     }
     if (!game_.time_bonus_lost && game_.problem_open && t < setup_.bonus.window_seconds) {
         game_.time_bonus_points = timeBonus(setup_.bonus, t);
@@ -475,6 +475,10 @@ void SideGameScreen::gameOver() {
         showStartButton(QStringLiteral("show scores"));
         showInstruction(QStringLiteral("Now click on the show scores button to see your results."));
     }
+    // "Last problem!" was for the problem under way; the game is over now and the clock
+    // reads what it is.
+    if (s.time_trial && !s.combat_game && Problem_number_label->text() == QStringLiteral("Last problem!"))
+        Problem_number_label->setText(QStringLiteral("Time Left") + qs(signSlot(0)));
     // One announcement: the time that ran out, the game-over panel and what to do now.
     QStringList told;
     if (s.time_trial && !s.combat_game) told << Problem_number_label->text();

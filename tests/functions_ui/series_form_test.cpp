@@ -317,7 +317,8 @@ TEST_F(SeriesFormTest, TimeTrialLengths) {
             EXPECT_EQ(s->startCaption(), last ? QStringLiteral("show scores") : QStringLiteral("Next Problem"))
                 << c.game_code << " problem " << k;
         }
-        EXPECT_EQ(text(s, "Problem_number_label"), QStringLiteral("Last problem!"));
+        // Once the game is over the clock reads what it is.
+        EXPECT_EQ(text(s, "Problem_number_label"), QStringLiteral("Time Left 0"));
     }
 }
 

@@ -23,6 +23,7 @@ class TovanixRun {
 public:
     explicit TovanixRun(Input input) : input_(input) {
         NumberPropForm::setWideningPauseMs(0);
+        NumberPropForm::setRiddleFallbackFolder(committedRiddleFolder());
         registerTovanixScreens(f.context);
         tovanixProfile().apply_startup_values(f.state);
     }

@@ -2,6 +2,7 @@
 // program at 100 %, 150 % and 200 % through QT_SCALE_FACTOR): it fits the largest window
 // "Fit screen" plans for, so each step that is offered fits its screen, and nothing inside it
 // is cut off: each control lies inside its parent and each caption inside its control.
+#include "test_assets.h"
 #include "shell_fixture.h"
 
 #include "fendorra_profile.h"
@@ -116,6 +117,7 @@ class WindowSizes : public ::testing::TestWithParam<Program> {};
 TEST_P(WindowSizes, EveryWindowFitsAndNothingIsCut) {
     const Program& p = GetParam();
     NumberPropForm::setWideningPauseMs(0);
+    NumberPropForm::setRiddleFallbackFolder(zentaro::testing::committedRiddleFolder());
     ShellFixture f(p.profile());
     p.registerScreens(f.context);
     f.state.player_name = "Bartholomew-Maximilian-Alexander-Johnsen";
