@@ -1,5 +1,7 @@
 #include "flask/flask_widget.h"
 
+#include "shell/pictures.h"
+
 #include <algorithm>
 
 #include <QLinearGradient>
@@ -121,8 +123,7 @@ private:
 
 QPixmap flaskPicture(const FlaskGeometry& geometry, int step) {
     const FlaskLayout l = layoutFor(geometry, step);
-    QPixmap pm(l.size);
-    pm.fill(Qt::transparent);
+    QPixmap pm = sharpCanvas(l.size);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const QPainterPath glass = outline(l);
@@ -201,7 +202,7 @@ QPixmap flaskPicture(const FlaskGeometry& geometry, int step) {
 FlaskWidget::FlaskWidget(const FlaskGeometry& geometry, int step, QWidget* parent)
     : QWidget(parent), geometry_(geometry), picture_(flaskPicture(geometry, step)) {
     setObjectName(QStringLiteral("bottle_image"));
-    setFixedSize(picture_.size());
+    setFixedSize(sizeFor(geometry, step));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     for (int i = 0; i < static_cast<int>(squares_.size()); ++i) {
         squares_[static_cast<std::size_t>(i)] = new SquareWidget(i, geometry.square_width, this);

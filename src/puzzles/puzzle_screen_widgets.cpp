@@ -14,11 +14,8 @@ namespace zentaro {
 namespace pictures {
 
 namespace {
-QPixmap blank(QSize size) {
-    QPixmap pm(size);
-    pm.fill(Qt::transparent);
-    return pm;
-}
+// Drawn at the screen's pixel ratio, so the picture stays sharp when the window is scaled.
+QPixmap blank(QSize size) { return sharpCanvas(size); }
 } // namespace
 
 QPixmap plate(QSize size, const QColor& fill, int clear_top) {
@@ -173,12 +170,12 @@ QPixmap cube(QSize size) {
 }
 
 QPixmap statusBar(QSize size) {
-    QPixmap pm(size);
+    QPixmap pm = sharpCanvas(size);
     QPainter p(&pm);
     QLinearGradient g(0, 0, 0, size.height());
     g.setColorAt(0, QColor(40, 80, 200));
     g.setColorAt(1, QColor(15, 35, 120));
-    p.fillRect(pm.rect(), g);
+    p.fillRect(QRect(QPoint(0, 0), size), g);
     p.setPen(QPen(QColor(255, 255, 255, 160), 2));
     p.drawLine(0, 1, size.width(), 1);
     return pm;

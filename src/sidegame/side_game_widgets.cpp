@@ -61,11 +61,8 @@ ToggleClickBox::ToggleClickBox(const QString& text, QWidget* parent) : QCheckBox
 namespace side_pictures {
 
 namespace {
-QPixmap blank(QSize size) {
-    QPixmap pm(size);
-    pm.fill(Qt::transparent);
-    return pm;
-}
+// Drawn at the screen's pixel ratio, so the picture stays sharp when the window is scaled.
+QPixmap blank(QSize size) { return sharpCanvas(size); }
 } // namespace
 
 QPixmap button(QSize size, const QColor& top, const QColor& bottom) {

@@ -1,5 +1,6 @@
 #include "tutorials/warmup_tutorial.h"
 
+#include "shell/pictures.h"
 #include "shell/accessibility.h"
 #include "shell/shell_context.h"
 #include "shell/ui_helpers.h"
@@ -35,8 +36,7 @@ constexpr int kAfterASolution = 76;
 
 
 QPixmap redCross(QSize size) {
-    QPixmap pm(size);
-    pm.fill(Qt::transparent);
+    QPixmap pm = sharpCanvas(size);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal w = size.width(), h = size.height();

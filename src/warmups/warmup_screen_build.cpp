@@ -45,8 +45,7 @@ QLabel* plateBehind(QWidget* parent, const char* name, const QRect& square, int 
 
 // The red cross laid over a wrong choice.
 QPixmap redCross(QSize size) {
-    QPixmap pm(size);
-    pm.fill(Qt::transparent);
+    QPixmap pm = sharpCanvas(size);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal w = size.width(), h = size.height();
@@ -61,8 +60,7 @@ QPixmap redCross(QSize size) {
 }
 
 QPixmap chalkBoardPicture(QSize size) {
-    QPixmap pm(size);
-    pm.fill(Qt::transparent);
+    QPixmap pm = sharpCanvas(size);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(150, 90, 30), 8));
