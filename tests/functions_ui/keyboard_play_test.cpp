@@ -6,16 +6,6 @@
 namespace zentaro::testing {
 namespace {
 
-enum class Input { mouse, keyboard };
-
-struct GameResult {
-    std::string log;
-    int total_score = 0;
-    std::vector<Cue> cues;
-    int beeps = 0;
-    QString screen_after;
-};
-
 class FendorraRun {
 public:
     explicit FendorraRun(Input input) : input_(input) {

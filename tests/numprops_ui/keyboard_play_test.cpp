@@ -8,16 +8,6 @@
 namespace zentaro::testing {
 namespace {
 
-enum class Input { mouse, keyboard };
-
-struct GameResult {
-    std::string log;
-    int total_score = 0;
-    std::vector<Cue> cues;
-    int beeps = 0;
-    QString screen_after;
-};
-
 // One run of tovanix in its own working folder, signed in and played by one kind of input.
 class TovanixRun {
 public:

@@ -2,10 +2,27 @@
 // Keys the way a keyboard delivers them: to the widget that has the focus in the window
 // (or the window itself when nothing has it), from where Qt passes an unused key on to the
 // parents. No test using this touches the mouse.
+#include "shell/sound.h"
+
+#include <QString>
 #include <QTest>
 #include <QWidget>
 
+#include <string>
+#include <vector>
+
 namespace zentaro::testing {
+
+// A game played twice, once by mouse and once by keys, must end the same way.
+enum class Input { mouse, keyboard };
+
+struct GameResult {
+    std::string log;
+    int total_score = 0;
+    std::vector<Cue> cues;
+    int beeps = 0;
+    QString screen_after;
+};
 
 inline QWidget* keyTarget(QWidget* window) {
     QWidget* focus = window->focusWidget();
