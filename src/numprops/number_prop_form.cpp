@@ -701,8 +701,9 @@ void NumberPropForm::onPropertyClicked(int i) {
         box->setStyleSheet(kWrongBoxStyle);
         box->setEnabled(false);
         wrongAnswerPenalty();
-        if (problem_) sayWhyWrong(propertyWhyWrong(problem_->drawn_value, static_cast<PropertyBox>(i)));
-        announce(this, box->text() + QStringLiteral(", wrong. ") + score_label->text());
+        const QString why =
+            problem_ ? sayWhyWrong(propertyWhyWrong(problem_->drawn_value, static_cast<PropertyBox>(i))) : QString();
+        announce(this, box->text() + QStringLiteral(", wrong. ") + score_label->text() + why);
         return;
     }
     box->setChecked(true);
@@ -758,8 +759,8 @@ void NumberPropForm::onSquareClicked(int k) {
             wrongAnswerPenalty();
             // In combat the line would help the player who may steal; alone it teaches.
             const int chosen = problem_->choices.choice_values[static_cast<std::size_t>(k - 1)];
-            sayWhyWrong(riddleWhyWrong(problem_->riddle_text, problem_->correct_answer, chosen));
-            announce(this, squareName(k) + QStringLiteral(". ") + score_label->text());
+            const QString why = sayWhyWrong(riddleWhyWrong(problem_->riddle_text, problem_->correct_answer, chosen));
+            announce(this, squareName(k) + QStringLiteral(". ") + score_label->text() + why);
         }
         return;
     }
@@ -829,11 +830,13 @@ void NumberPropForm::submitTypedAnswer() {
     context().sounds.play(Cue::tada);
 }
 
-void NumberPropForm::sayWhyWrong(const std::string& line) {
-    if (line.empty()) return;
+QString NumberPropForm::sayWhyWrong(const std::string& line) {
+    if (line.empty()) return {};
     why_wrong_label->setText(qs(line));
     why_wrong_label->show();
     why_wrong_label->raise();
+    // A screen reader hears the reason with the wrong pick, in one announcement.
+    return QStringLiteral(". ") + why_wrong_label->text();
 }
 
 void NumberPropForm::nameSquares() {

@@ -104,7 +104,8 @@ private:
     bool typedAnswer() const { return level_->answer_by == PropertiesAnswerMode::TypedNumber; }
     bool propertyHolds(int box) const;
     void openGlossary(int topic);
-    void sayWhyWrong(const std::string& line);
+    // Shows why a pick is wrong under the board; returns the words to add to its announcement.
+    QString sayWhyWrong(const std::string& line);
     // What a screen reader says for the cube and the purple squares as they are now.
     void nameSquares();
     QString squareName(int k) const;

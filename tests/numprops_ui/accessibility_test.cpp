@@ -84,7 +84,11 @@ TEST_F(TovanixAccessibilityTest, PressActionsDoWhatClicksDo) {
     ASSERT_TRUE(pressByReader(s->puzzle_square[static_cast<std::size_t>(wrong)]));
     EXPECT_TRUE(s->Big_red_X[static_cast<std::size_t>(wrong)]->isVisibleTo(s));
     EXPECT_EQ(text(s, "score_label"), QStringLiteral("Score  50"));
-    EXPECT_EQ(lastAnnouncement(s), QStringLiteral("choice %1 of 5: %2, wrong. Score 50").arg(wrong).arg(wrongValue));
+    // The reason under the board (its words are checked where it is made) is heard with the pick.
+    QLabel* why = s->findChild<QLabel*>("why_wrong_label");
+    const QString reason = why->isVisibleTo(s) ? QStringLiteral(". ") + why->text() : QString();
+    EXPECT_EQ(lastAnnouncement(s),
+              QStringLiteral("choice %1 of 5: %2, wrong. Score 50").arg(wrong).arg(wrongValue) + reason);
     EXPECT_EQ(announcementCount(s), before + 1);
     EXPECT_EQ(accessibleOf(s->puzzle_square[static_cast<std::size_t>(wrong)])->text(QAccessible::Name),
               QStringLiteral("choice %1 of 5: %2, wrong").arg(wrong).arg(wrongValue));
@@ -100,7 +104,7 @@ TEST_F(TovanixAccessibilityTest, PressActionsDoWhatClicksDo) {
     startAndReveal(b);
     ASSERT_TRUE(pressByReader(box(b, "prime_checkbox")));
     EXPECT_FALSE(box(b, "prime_checkbox")->isEnabled());
-    EXPECT_EQ(lastAnnouncement(b), QStringLiteral("PRIME, wrong. Score 50"));
+    EXPECT_EQ(lastAnnouncement(b), QStringLiteral("PRIME, wrong. Score 50. 9 = 3 x 3, so 9 is not a prime number."));
     ASSERT_TRUE(pressByReader(box(b, "odd_checkbox")));
     EXPECT_TRUE(box(b, "odd_checkbox")->isChecked());
     EXPECT_EQ(f.output.played.back(), Cue::tada);
