@@ -96,7 +96,7 @@ struct Reading {
     bool size_phrase;  // "less than 5" after a number is an offset ("8 less than a square")
 };
 
-// A number just before the phrase makes it part of an offset ("9 more than 4 times 4").
+// A number just before the phrase makes it an offset ("9 more than 4 times 4").
 bool followsANumber(std::string_view lower, std::size_t pos) {
     while (pos > 0 && lower[pos - 1] == ' ') --pos;
     return pos > 0 && std::isdigit(static_cast<unsigned char>(lower[pos - 1]));

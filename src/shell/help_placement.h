@@ -9,7 +9,7 @@ namespace zentaro {
 // of the game's answers as it can.
 void placeBesideGame(QWidget* help, const QWidget* game);
 
-// The part of `game` the player answers in, in screen coordinates: its number and answer
+// Where on `game` the player answers, in screen coordinates: its number and answer
 // squares, start button, buttons, check boxes and answer box, or the whole window when none
 // is shown.
 QRect answerAreaOf(const QWidget* game);

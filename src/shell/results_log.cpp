@@ -331,7 +331,7 @@ bool ResultsLog::append(const GameRecord& record) const {
             line.insert(0, separatorBeforeNewLine(fd));
             ok = writeAll(fd, line);
             if (ok && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) ok = false;
-            // A write cut short (a full disk, a file-size limit) must not leave part of a
+            // A write cut short (a full disk, a file-size limit) must not leave a piece of a
             // line that would later read back as a game: the file goes back to what it was.
             if (!ok && ::ftruncate(fd, before.st_size) == 0) ::fsync(fd);
         }

@@ -24,7 +24,7 @@ long long overlapArea(const Box& a, const Box& b);
 
 // Where a help window of `width` x `height` goes: beside the game window (right, then left)
 // where the screen's `available` area has room; otherwise at an edge of the screen, the
-// place that leaves `answer_area` (the part of the game the player answers in) uncovered,
+// place that leaves `answer_area` (where on the game the player answers) uncovered,
 // or covers least of it. `gap` pixels keep it off the game window's frame.
 Box placeBesideGame(const Box& game, const Box& answer_area, int width, int height, const Box& available,
                     int gap = 8);

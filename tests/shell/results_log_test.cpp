@@ -516,7 +516,7 @@ int runInChildWithin(unsigned seconds, const std::function<bool()>& body) {
 } // namespace
 
 // A write cut short at any byte (a full disk, here a file-size limit) is reported as not
-// stored and leaves the file byte for byte as it was: no part of the line, nor of the line
+// stored and leaves the file byte for byte as it was: no piece of the line, nor of the line
 // end that would have closed an earlier cut line, is left to read back as a game.
 TEST(ResultsLog, WriteCutAtAnyByteLeavesTheFileAsItWas) {
     const struct { int fields; const char* before; } cases[] = {
