@@ -1,9 +1,8 @@
 find_package(GTest REQUIRED)
 
-# Test code (never installed) reads the committed sounds and riddles straight from the source
-# tree, through tests/support/test_assets.h.
+# Test code reads the committed sounds and riddles through tests/support/test_assets.h, from
+# the links the build makes beside the programs.
 function(zentaro_use_test_assets target)
-  target_compile_definitions(${target} PRIVATE ZENTARO_TEST_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
 endfunction()
 
