@@ -40,8 +40,8 @@ public:
         else ASSERT_TRUE(clickAt(window()->findChild<QWidget*>("ok_button")));
         settle();
     }
-    // A returning player picks the name from the list: Tab to it and Enter, or a double-click
-    // (the list's double-click, as the shell's own tests give it).
+    // A returning player picks the name from the list: Tab to it and Enter, or a click on the
+    // name where the list shows it, then OK.
     void signInReturning(const QString& name) {
         startUp();
         auto* list = window()->findChild<QListWidget*>("player_name_list");
@@ -54,7 +54,9 @@ public:
         } else {
             QListWidgetItem* item = list->findItems(name, Qt::MatchExactly).value(0);
             ASSERT_NE(item, nullptr);
-            emit list->itemDoubleClicked(item);
+            const QPoint at = list->viewport()->mapTo(window(), list->visualItemRect(item).center());
+            clickWindowAt(window(), at);
+            ASSERT_TRUE(clickAt(window()->findChild<QWidget*>("ok_button")));
         }
         settle();
         EXPECT_NE(game(), nullptr) << "signed in to " << window()->objectName().toStdString();
