@@ -59,7 +59,9 @@ TEST(RiddleGenerator, SolveGivesClearVerdicts) {
         {Frame::OneSentence, {c(Kind::Even), c(Kind::Prime), c(Kind::LessThan, 2)}, Verdict::NoAnswer, -1, {}},
         // 1 is a square number less than 2, and so is 0 for a reader who counts 0 as a square.
         {Frame::OneSentence, {c(Kind::Square), c(Kind::LessThan, 2)}, Verdict::Unclear, -1, {0}},
-        {Frame::OneSentence, {c(Kind::Square), c(Kind::CountingNumber), c(Kind::LessThan, 2)}, Verdict::Unique, 1, {}},
+        // "counting number" does not help: a child may count from 0.
+        {Frame::OneSentence, {c(Kind::Square), c(Kind::CountingNumber), c(Kind::LessThan, 2)}, Verdict::Unclear, -1, {0}},
+        {Frame::OneSentence, {c(Kind::Square), c(Kind::Odd), c(Kind::LessThan, 2)}, Verdict::Unique, 1, {}},
         // 4 is surely between 3 and 8; 8 is only for a reader who counts the ends.
         {Frame::OneSentence, {c(Kind::Between, 3, 8), c(Kind::HasFactor, 4)}, Verdict::Unclear, -1, {8}},
         // Nothing caps an odd number with 3 as a factor, so it cannot be checked.
@@ -107,7 +109,12 @@ TEST(RiddleGenerator, FramesRead) {
     // A lone "two-digit" may say so in a sentence of its own wording.
     Condition twoDigits = c(Kind::TwoDigit);
     twoDigits.v = 1;
-    EXPECT_EQ(composeText(Frame::Sentences, {twoDigits, c(Kind::DigitSum, 4)}, 0), "I have 2 digits. My digits add up to 4.");
+    EXPECT_EQ(composeText(Frame::Sentences, {twoDigits, c(Kind::DigitSum, 4)}, 0), "I have two digits. My digits add up to 4.");
+    // Any sentence may open the riddle.
+    EXPECT_EQ(composeText(Frame::Sentences, facts, 2), "I have 3 as a factor. My digits add up to 9. I am an odd number. I am less than 10.");
+    // "I am the only one ...": what the number is, then what makes it the one.
+    EXPECT_EQ(composeText(Frame::OneSentence, {c(Kind::Odd), c(Kind::Square), c(Kind::LessThan, 10), c(Kind::HasFactor, 3)}, 1),
+              "I am an odd square number less than 10. I am the only one that has 3 as a factor.");
     // Superlatives speak in the number's own voice too, in one sentence or two short ones.
     const std::vector<Condition> oneDigitComposite{c(Kind::OneDigit), c(Kind::Composite)};
     EXPECT_EQ(composeText(Frame::Smallest, oneDigitComposite, 0), "I am the smallest one-digit composite number.");
@@ -130,41 +137,38 @@ TEST(RiddleGenerator, FramesRead) {
 // Riddles of the file, each worked out by hand: the generator must give them these answers.
 TEST(RiddleGenerator, HandCheckedRiddles) {
     const std::pair<const char*, int> checked[] = {
-        {"I have 1 ten and 0 ones.", 10},
-        {"I have 1 ten and 1 one.", 11},
-        {"Half of me is 1.", 2},
-        {"Double me and you get 14.", 7},
-        {"I am halfway between 1 and 7.", 4},
-        {"I am between 0 and 6. I am a factor of 17.", 1},
-        {"I am the biggest even number between 2 and 7.", 6},
-        {"I am the first even counting number greater than 8.", 10},
-        {"I am the first number whose tens digit is 2.", 20},  // 2 has no tens digit to speak of
-        {"I am smaller than 5. Half of me is a prime number.", 4},  // half of 2 is 1
-        {"I am a one-digit counting number. I am in the 5 times table.", 5},
-        {"I have just 1 digit. On a number line, I am 8 steps from 15.", 7},  // 7 or 23
-        {"I am bigger than 10 but smaller than 15. My ones digit is double my tens digit.", 12},
-        {"On a number line, I am 3 steps from 25. Half of me is a prime number.", 22},  // 22 or 28: 11 or 14
-        {"I have 2 digits. I am 6 more than a prime number. My ones digit is 1.", 11},  // 21 - 6 = 15, ...
-        {"I have 2 digits. Add my digits and you get 4. I read the same both ways.", 22},  // 13, 22, 31, 40
-        {"I am a number whose distance from 70 is 7 and whose tens digit is twice the ones digit.", 63},  // 63 or 77
-        {"I am the smallest number that is 9 less than a cube number and reads the same both ways.", 55},  // 18, 55, 116
-        {"On a number line, I am 11 steps from 20. I am a prime number times itself.", 9},  // 9 or 31
-        {"I am a square number whose digits are 5 apart. I am the first one.", 16},  // 16, 49
-        {"I am 4 less than 3 times 3 times 3.", 23},
-        {"I am made of 2 tens and 2 ones.", 22},
-        {"I have 2 tens and 1 one.", 21},
-        {"I am a number that reads the same both ways and whose distance from 95 is 4.", 99},  // 91 or 99
-        // 44 = 43 + 1; 55 is an end of "between", and 54 is no prime anyway.
-        {"I am a number between 40 and 55 that is 1 more than a prime number and reads the same both ways.", 44},
-        {"I am the largest number less than 100 that is 9 less than a prime number and reads the same both ways.", 88},  // 97
-        // 12, 21, 32, 45, 60, 77, 96: only 60 is in the 10 times table.
-        {"I am a two-digit number. If you add 4 to me, you get a square number. You say me when you count in 10s.", 60},
-        {"Take 2 consecutive odd numbers that add up to 44. I am the larger one.", 23},  // 21 + 23
-        {"I come before 25 when you count. I have exactly 2 factors. My last digit is 9.", 19},
-        // 15, 35, 63, 99 are 1 less than 16, 36, 64, 100.
-        {"I am a two-digit counting number. I am 1 less than the square of an even number. My last digit is 3.", 63},
-        {"I am more than 20 and less than 25. I am double an odd number.", 22},  // 24 is double 12
-        {"On a number line, I am 1 step from 25. I am twice an even number.", 24},  // 26 is twice 13
+        {"I am the same distance from 2 as from 8.", 5},
+        {"I am under 20. My tens digit is 1 more than my ones digit.", 10},  // 21 is not under 20
+        {"You write me with one digit. On a number line, I am 2 steps from 10.", 8},  // 8 or 12
+        {"I am a prime number. I lie somewhere between 6 and 10.", 7},
+        {"I am bigger than 7 but smaller than 11. I am in the 3 times table.", 9},
+        {"I am 6 more than the cube of 2.", 14},
+        {"I am the smallest composite number whose ones digit is 2.", 12},  // 2 is prime
+        {"I am a number that is 9 more than a prime number. I am the smallest one.", 11},
+        {"I am the smallest square number whose ones digit is 6.", 16},
+        {"I am a number whose digits add up to a square number. I am the smallest one.", 10},  // "my digits": two
+        {"I am a two-digit prime number. My tens digit times 3 is my ones digit.", 13},  // 26 and 39 are not prime
+        {"My digits add up to 14. I am below 65.", 59},
+        {"I do not reach 45. My tens digit is 4 more than my ones digit.", 40},  // 51 is too big
+        {"I am a number greater than 30. I am the only one whose distance from 30 is 4.", 34},
+        {"My tens digit is 7 more than my ones digit. I am below 80.", 70},  // 70, 81, 92
+        {"I am a two-digit number whose digits add up to 10. I am the largest such number.", 91},
+        {"23 is a factor of me. My ones digit is 9, and I have two digits.", 69},  // 23, 46, 69, 92
+        {"I am a prime number less than 35. I come last among them.", 31},
+        {"I am 7 times the sum of my digits. I am an even number less than 45.", 42},  // 21 is odd
+        // 25 is a square; 21, 23, 24, 26, 27, 28 and 29 are not.
+        {"Swap my digits and you get a square number. My last digit is 2, and I have two digits.", 52},
+        {"I am 6 less than a square number. My tens digit is 7, and I am below 85.", 75},  // 81 - 6
+        {"I am 6 more than a square number. I have two digits, and I am bigger than 75.", 87},  // 81 + 6
+        {"A prime number plus 7 is me. I am a two-digit square number.", 36},  // 29; 9, 18, 42, 57, 74 are not prime
+        // 59 is prime and 68 is 4 times 17; 77 is 7 times 11.
+        {"I am the product of two different prime numbers. I am below 85, and my digits add up to 14.", 77},
+        {"I am the sum of three consecutive counting numbers. I am below 100, and I have 32 as a factor.", 96},
+        // The tens digit is 2 more than the ones digit: of 31, 42, 53, 64, 75, 86, 97 only 64 is a cube.
+        {"If you swap my two digits, I get 18 smaller. I am a cube number less than 70.", 64},
+        {"I am past 30. I am a factor of 86, and I have exactly 2 factors.", 43},
+        {"A square number plus 5 is me. I am a two-digit prime number.", 41},
+        {"A prime number plus 2 is me. I am a square number that is a factor of 98.", 49},  // 47; 1 - 2 is no number
     };
     std::map<std::string, int> answers;
     for (const Riddle& r : generatedRiddles()) answers[r.text] = r.answer;
@@ -387,12 +391,88 @@ TEST(RiddleFile, NumbersAreWrittenInDigits) {
         std::istringstream words(lowered(r.text));
         for (std::string word; words >> word;) {
             while (!word.empty() && (word.back() == '.' || word.back() == ',')) word.pop_back();
-            for (const char* number : {"zero", "two", "three", "four", "five", "six", "seven", "eight", "nine", "eleven",
-                                       "twelve", "twenty", "hundred"}) {
+            for (const char* number : {"zero", "four", "five", "six", "seven", "eight", "nine", "eleven", "twelve", "twenty",
+                                       "hundred"}) {
                 EXPECT_NE(word, number) << r.text;
             }
         }
     }
+}
+
+// Counts of things are words ("my two digits", "three counting numbers"): "two" and "three" come
+// only before the things they count, and no count of digits or of a run is a numeral.
+TEST(RiddleFile, CountsOfThingsAreWords) {
+    const std::set<std::string> counted{"digits", "consecutive", "different", "counting", "friends"};
+    for (const auto& r : committedRecords()) {
+        std::istringstream in(lowered(r.text));
+        std::vector<std::string> words;
+        for (std::string word; in >> word;) {
+            while (!word.empty() && std::ispunct(static_cast<unsigned char>(word.back()))) word.pop_back();
+            words.push_back(word);
+        }
+        for (std::size_t k = 0; k < words.size(); ++k) {
+            const bool numeral = std::all_of(words[k].begin(), words[k].end(), [](unsigned char ch) { return std::isdigit(ch); });
+            const bool next = k + 1 < words.size() && (counted.count(words[k + 1]) || words[k + 1].rfind("digit", 0) == 0);
+            if (words[k] == "two" || words[k] == "three") {
+                EXPECT_TRUE(next) << r.text;
+            }
+            if (numeral && next) ADD_FAILURE() << "a count as a numeral: " << r.text;
+        }
+    }
+}
+
+// Records 1-116 (about age 8) use none of the harder words; records 117-361 never "product",
+// which has no clue.
+TEST(RiddleFile, YoungestRangeKeepsToItsWords) {
+    const auto& records = committedRecords();
+    for (int k = 0; k < kRangeEnds[1]; ++k) {
+        const std::string text = lowered(records[static_cast<std::size_t>(k)].text);
+        std::vector<const char*> unknown{"product"};
+        if (k < kRangeEnds[0]) unknown = {"cube", "composite", "non-prime", "remainder", "consecutive", "product", "factor"};
+        for (const char* w : unknown) EXPECT_EQ(text.find(w), std::string::npos) << "record " << k + 1 << ": " << text;
+    }
+}
+
+// The hardest range: two to four sentences of at most 15 words, at most 25 words, 16 on
+// average, no opening in more than a tenth of the riddles.
+TEST(RiddleFile, HardestRiddlesAreShortAndVaried) {
+    const auto& records = committedRecords();
+    const int from = kRangeEnds[1], to = kRangeEnds[2], count = to - from;
+    int words = 0;
+    std::map<std::string, int> openings;
+    for (int k = from; k < to; ++k) {
+        const std::string& text = records[static_cast<std::size_t>(k)].text;
+        const auto sentences = patternsOf(text);
+        EXPECT_GE(sentences.size(), 2u) << "record " << k + 1 << ": " << text;
+        EXPECT_LE(sentences.size(), 4u) << "record " << k + 1 << ": " << text;
+        for (const std::string& s : sentences) EXPECT_LE(wordsIn(s), 15) << "record " << k + 1 << ": " << text;
+        EXPECT_LE(wordsIn(text), 25) << "record " << k + 1 << ": " << text;
+        words += wordsIn(text);
+        std::istringstream in(text);
+        std::string opening, word;
+        for (int n = 0; n < 3 && in >> word; ++n) opening += (n ? " " : "") + patternsOf(word).front();
+        ++openings[opening];
+    }
+    EXPECT_LE(words, 16 * count);
+    for (const auto& [opening, n] : openings) EXPECT_LE(n, count / 10) << opening;
+}
+
+// No kind of riddle fills more than a twelfth of the hardest range, nor comes four times in a row.
+TEST(RiddleFile, HardestRangeMixesKinds) {
+    const auto& riddles = generatedRiddles();
+    const int from = kRangeEnds[1], to = kRangeEnds[2], count = to - from;
+    std::map<std::string, int> kinds;
+    int run = 0;
+    std::string previous;
+    for (int k = from; k < to; ++k) {
+        const std::string kind = kindOfRiddle(riddles[static_cast<std::size_t>(k)]);
+        ++kinds[kind];
+        run = kind == previous ? run + 1 : 1;
+        previous = kind;
+        EXPECT_LE(run, 3) << "record " << k + 1 << ": " << riddles[static_cast<std::size_t>(k)].text;
+    }
+    for (const auto& [kind, n] : kinds) EXPECT_LE(n, count / 12) << kind;
+    EXPECT_GE(kinds.size(), 12u);
 }
 
 // A riddle needs no prime, square or cube above 99: the clue lists of primes and squares stop

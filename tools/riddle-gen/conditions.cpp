@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <vector>
 
@@ -34,7 +35,7 @@ Truth runTruth(const Condition& c, int n) {
         value = op == RunOp::Sum ? value + member : value * member;
     }
     if (value != c.e) return Truth::No;
-    if (first == 0) return type == RunType::Even ? Truth::Unclear : Truth::No; // 0 is no counting number
+    if (first == 0) return Truth::Unclear; // 0 is no counting number, but a child may start from it
     return Truth::Yes;
 }
 
@@ -54,6 +55,11 @@ const char* placeWord(int count, int place) {
 
 std::string offsetWords(int signedOffset) {
     return num(std::abs(signedOffset)) + (signedOffset >= 0 ? " more than " : " less than ");
+}
+
+std::string capitalized(std::string s) {
+    if (!s.empty()) s[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));
+    return s;
 }
 
 std::string article(const std::string& word) {
@@ -120,7 +126,7 @@ const char* familyPhrase(Family family) {
 Role roleOf(Kind kind) {
     if (kind <= Kind::CountingNumber) return Role::Describing;
     if (kind <= Kind::Between) return Role::Size;
-    if (kind <= Kind::SameBothWays) return Role::Clause;
+    if (kind <= Kind::TwoSteps) return Role::Clause;
     return Role::Statement;
 }
 
@@ -131,10 +137,10 @@ const char* kindName(Kind kind) {
         "FactorCount", "DigitSum", "DigitProduct", "DigitDifference", "MoreThanOneOf", "LessThanOneOf",
         "DistanceFrom", "SameDistance", "ProductOfConsecutive", "SumOfConsecutiveSquares",
         "SumOfThreeConsecutive", "ProductOfTwoPrimes", "SquareOfPrime", "MultipleOf", "HalfIs", "TensDigit",
-        "OnesDigit", "DigitRelation", "SameBothWays", "SumOf", "DifferenceOf",
+        "OnesDigit", "DigitRelation", "SameBothWays", "SwapDigits", "TimesDigitSum", "SwapGivesOneOf", "DigitSumIsOneOf", "DigitsAlike", "TwoSteps", "SumOf", "DifferenceOf",
         "ProductOf", "RemainderOf", "AddGives", "TakeAwayGives", "MultiplyGives", "SquareOf", "CubeOf",
         "OffsetFromProduct", "OffsetFromPower", "ConsecutiveRun", "NonConsecutiveRun", "HalfOfMe", "DoubleOfMe",
-        "PlaceValue"};
+        "PlaceValue", "TwoStepsGive"};
     return names[static_cast<std::size_t>(kind)];
 }
 
@@ -150,7 +156,7 @@ Truth truthOf(const Condition& c, int n) {
     case Kind::Cube: return n == 0 ? Truth::Unclear : yesNo(isPerfectCube(n));
     case Kind::OneDigit: return n == 0 ? Truth::Unclear : yesNo(n <= 9);
     case Kind::TwoDigit: return yesNo(n >= 10 && n <= 99);
-    case Kind::CountingNumber: return yesNo(n >= 1);
+    case Kind::CountingNumber: return n == 0 ? Truth::Unclear : Truth::Yes; // some children count from 0
     case Kind::LessThan: return yesNo(n < c.a);
     case Kind::GreaterThan: return yesNo(n > c.a);
     case Kind::Between:
@@ -180,6 +186,7 @@ Truth truthOf(const Condition& c, int n) {
     case Kind::DistanceFrom: return yesNo(std::abs(n - c.a) == c.b);
     case Kind::SameDistance: return yesNo(2 * n == c.a + c.b);
     case Kind::ProductOfConsecutive:
+        if (n == 0) return Truth::Unclear; // 0 times 1, for a child who counts from 0
         for (int k = 1; k * (k + 1) <= n; ++k) {
             if (k * (k + 1) == n) return Truth::Yes;
         }
@@ -190,7 +197,7 @@ Truth truthOf(const Condition& c, int n) {
             if (j * j + (j + 1) * (j + 1) == n) return Truth::Yes;
         }
         return Truth::No;
-    case Kind::SumOfThreeConsecutive: return yesNo(n >= 6 && n % 3 == 0);
+    case Kind::SumOfThreeConsecutive: return n == 3 ? Truth::Unclear : yesNo(n >= 6 && n % 3 == 0); // 0 + 1 + 2
     case Kind::ProductOfTwoPrimes:
         for (int p = 2; p * p < n; ++p) {
             if (n % p == 0 && isPrime(p) && isPrime(n / p)) return Truth::Yes;
@@ -254,9 +261,63 @@ Truth truthOf(const Condition& c, int n) {
         if (first < 1) return Truth::No;
         return yesNo(3 * first + 3 * c.a == c.c);
     }
+    case Kind::SwapDigits:
+        // Two digits to swap: a one-digit number has none, and a three-digit one leaves a reader
+        // unsure which two are meant.
+        if (n < 10) return Truth::No;
+        if (n > 99) return Truth::Unclear;
+        // 60 swapped is "06": a child may well take that for 6.
+        if (n % 10 == 0) return n / 10 - n == c.a ? Truth::Unclear : Truth::No;
+        return yesNo((n % 10) * 10 + n / 10 - n == c.a);
+    case Kind::TimesDigitSum: {
+        int sum = 0;
+        for (int m = n; m > 0; m /= 10) sum += m % 10;
+        return yesNo(n >= 10 && n == c.a * sum);
+    }
+    case Kind::SwapGivesOneOf:
+        if (n < 10) return Truth::No;
+        if (n > 99 || n % 10 == 0) return Truth::Unclear; // which digits, and is "05" a number?
+        return familyHas(static_cast<Family>(c.a), (n % 10) * 10 + n / 10);
+    case Kind::DigitsAlike: {
+        if (n < 10) return Truth::No;
+        if (n > 99) return Truth::Unclear; // "both" speaks of two digits
+        const int parity = c.a == 0 ? 1 : 0;
+        return yesNo(n % 2 == parity && (n / 10) % 2 == parity);
+    }
+    case Kind::DigitSumIsOneOf: {
+        if (n < 10) return Truth::No; // "my digits" speaks of more than one
+        int sum = 0;
+        for (int m = n; m > 0; m /= 10) sum += m % 10;
+        return familyHas(static_cast<Family>(c.a), sum);
+    }
+    case Kind::TwoSteps: {
+        const int m = twoStepsValue(c, n);
+        if (m < 0) return Truth::No;
+        return m + c.b < 0 ? Truth::No : familyHas(static_cast<Family>(c.c), m + c.b);
+    }
+    case Kind::TwoStepsGive: {
+        const int m = twoStepsValue(c, n);
+        return yesNo(m >= 0 && m + c.b == c.c);
+    }
     case Kind::Count: break;
     }
     return Truth::No;
+}
+
+int twoStepsValue(const Condition& c, int n) {
+    if (c.a == 0) return n % 2 == 0 ? n / 2 : -1;
+    return c.a * n;
+}
+
+bool normalReading(const Condition& c, int n) {
+    const Truth t = truthOf(c, n);
+    if (t != Truth::Unclear) return t == Truth::Yes;
+    switch (c.kind) {
+    case Kind::Between: case Kind::CountingNumber: case Kind::ConsecutiveRun: case Kind::SumOfThreeConsecutive:
+    case Kind::ProductOfConsecutive: case Kind::FactorCount: case Kind::DigitDifference:
+        return false;
+    default: return true;
+    }
 }
 
 std::optional<int> upperBound(const Condition& c) {
@@ -284,6 +345,7 @@ std::optional<int> upperBound(const Condition& c) {
     case Kind::HalfOfMe: return 2 * c.a;
     case Kind::DoubleOfMe: return c.a / 2;
     case Kind::PlaceValue: return 10 * c.a + c.b;
+    case Kind::TwoStepsGive: return c.a == 0 ? 2 * (c.c - c.b) : (c.c - c.b) / c.a;
     default: return std::nullopt;
     }
 }
@@ -347,40 +409,61 @@ std::vector<std::string> digitLinkSentences(const Condition& c) {
             "My " + small + " digit is " + num(c.b) + " less than my " + big + " digit."};
 }
 
+// "Double me, then add 3", "Halve me, then take away 2": two steps in the order they are done.
+std::string twoStepsWords(const Condition& c) {
+    const std::string first = c.a == 0 ? "Halve me" : c.a == 2 ? "Double me" : "Multiply me by " + num(c.a);
+    return first + ", then " + (c.b >= 0 ? "add " : "take away ") + num(std::abs(c.b));
+}
+
+// The same after "if you": "double me and then add 3".
+std::string twoStepsIf(const Condition& c, const std::string& me = "me") {
+    const std::string first = c.a == 0 ? "halve " + me : c.a == 2 ? "double " + me : "multiply " + me + " by " + num(c.a);
+    return first + " and then " + (c.b >= 0 ? "add " : "take away ") + num(std::abs(c.b));
+}
+
 // Every wording of a condition as a sentence of its own; the first is the plain one.
 std::vector<std::string> sentenceForms(const Condition& c) {
     const std::string A = num(c.a), B = num(c.b), C = num(c.c);
     switch (c.kind) {
-    case Kind::LessThan: return {"I am less than " + A + ".", "I am smaller than " + A + ".", "I come before " + A + " when you count."};
+    case Kind::LessThan:
+        return {"I am less than " + A + ".", "I am smaller than " + A + ".", "I come before " + A + " when you count.",
+                "I am under " + A + ".", "I am below " + A + ".", "I do not reach " + A + ".", "I am not as big as " + A + "."};
     case Kind::GreaterThan:
-        return {"I am greater than " + A + ".", "I am bigger than " + A + ".", "I come after " + A + " when you count."};
+        return {"I am greater than " + A + ".", "I am bigger than " + A + ".", "I come after " + A + " when you count.",
+                "I am over " + A + ".", "I am above " + A + ".", "I am more than " + A + ".", "I am past " + A + "."};
     case Kind::Between:
         return {"I am between " + A + " and " + B + ".", "I am bigger than " + A + " but smaller than " + B + ".",
-                "I am more than " + A + " and less than " + B + "."};
+                "I am more than " + A + " and less than " + B + ".", "I lie somewhere between " + A + " and " + B + "."};
     case Kind::FactorOf: return {"I am a factor of " + A + ".", "I go into " + A + " exactly.", A + " is a multiple of me."};
-    case Kind::HasFactor: return {"I have " + A + " as a factor.", A + " is one of my factors.", A + " is a factor of me."};
+    case Kind::HasFactor:
+        return {"I have " + A + " as a factor.", A + " is one of my factors.", A + " is a factor of me.", A + " goes into me exactly."};
     case Kind::Remainder:
         return {"When you divide me by " + A + ", the remainder is " + B + ".",
                 "Divide me by " + A + " and the remainder is " + B + ".",
-                "If you divide me by " + A + ", you get a remainder of " + B + "."};
+                "If you divide me by " + A + ", you get a remainder of " + B + ".",
+                // Stories say the same without the word "remainder".
+                "A baker puts me into boxes of " + A + " and " + B + (c.b == 1 ? " is" : " are") + " left over.",
+                "Put me into groups of " + A + " and " + B + (c.b == 1 ? " is" : " are") + " left over."};
     case Kind::FactorCount:
         return {"I have exactly " + A + " factors.", "I have " + A + " factors, no more and no less.",
                 "Exactly " + A + " numbers are factors of me."};
-    case Kind::DigitSum: return {"My digits add up to " + A + ".", "The sum of my digits is " + A + ".", "Add my digits and you get " + A + "."};
+    case Kind::DigitSum:
+        return {"My digits add up to " + A + ".", "The sum of my digits is " + A + ".", "Add my digits and you get " + A + ".",
+                "My two digits make " + A + " when you add them."};
     case Kind::DigitProduct:
         return {"The product of my digits is " + A + ".", "Multiply my digits and you get " + A + ".", "My digits multiply to make " + A + "."};
     case Kind::DigitDifference:
-        return {"My digits are " + A + " apart.", "My 2 digits differ by " + A + ".",
+        return {"My digits are " + A + " apart.", "My two digits differ by " + A + ".",
                 "Take my smaller digit from my larger digit and you get " + A + "."};
     case Kind::MoreThanOneOf: {
         const std::string f = familyPhrase(static_cast<Family>(c.b));
         return {"I am " + A + " more than " + f + ".", "Take " + A + " away from me and you get " + f + ".",
-                "If you take " + A + " away from me, you get " + f + "."};
+                "If you take " + A + " away from me, you get " + f + ".", capitalized(f) + " plus " + A + " is me."};
     }
     case Kind::LessThanOneOf: {
         const std::string f = familyPhrase(static_cast<Family>(c.b));
         return {"I am " + A + " less than " + f + ".", "Add " + A + " to me and you get " + f + ".",
-                "If you add " + A + " to me, you get " + f + "."};
+                "If you add " + A + " to me, you get " + f + ".", capitalized(f) + " minus " + A + " is me."};
     }
     case Kind::DistanceFrom:
         return {"My distance from " + A + " is " + B + ".", "I am " + B + " away from " + A + ".",
@@ -389,67 +472,115 @@ std::vector<std::string> sentenceForms(const Condition& c) {
         return {"I am the same distance from " + A + " as from " + B + ".", "I am halfway between " + A + " and " + B + ".",
                 "I am just as far from " + A + " as from " + B + "."};
     case Kind::ProductOfConsecutive:
-        return {"I am the product of 2 consecutive counting numbers.", "Multiply 2 consecutive counting numbers and you can get me."};
+        return {"I am the product of two consecutive counting numbers.", "Multiply two consecutive counting numbers and you can get me."};
     case Kind::SumOfConsecutiveSquares:
-        return {"I am the sum of 2 consecutive square numbers.", "Add 2 consecutive square numbers and you can get me."};
+        return {"I am the sum of two consecutive square numbers.", "Add two consecutive square numbers and you can get me."};
     case Kind::SumOfThreeConsecutive:
-        return {"I am the sum of 3 consecutive counting numbers.", "Add 3 consecutive counting numbers and you can get me."};
+        return {"I am the sum of three consecutive counting numbers.", "Add three consecutive counting numbers and you can get me."};
     case Kind::ProductOfTwoPrimes:
-        return {"I am the product of 2 different prime numbers.", "Multiply 2 different prime numbers and you can get me."};
+        return {"I am the product of two different prime numbers.", "Multiply two different prime numbers and you can get me."};
     case Kind::SquareOfPrime: return {"I am the square of a prime number.", "I am a prime number times itself."};
-    case Kind::MultipleOf: return {"I am a multiple of " + A + ".", "I am in the " + A + " times table.", "You say me when you count in " + A + "s."};
+    case Kind::MultipleOf:
+        return {"I am a multiple of " + A + ".", "I am in the " + A + " times table.", "You say me when you count in " + A + "s.",
+                "A baker packs me into boxes of " + A + " with none left over."};
     case Kind::HalfIs: {
         const std::string p = halfPhrase(c.a);
         return {"Half of me is " + p + ".", "I am double " + p + ".", "I am twice " + p + "."};
     }
     case Kind::TensDigit: return {"My tens digit is " + A + ".", "I have " + A + (c.a == 1 ? " ten." : " tens.")};
-    case Kind::OnesDigit: return {"My ones digit is " + A + ".", "My last digit is " + A + ".", "I end in " + A + "."};
+    case Kind::OnesDigit:
+        return {"My ones digit is " + A + ".", "My last digit is " + A + ".", "I end in " + A + ".", "I end with the digit " + A + "."};
     case Kind::DigitRelation: return digitLinkSentences(c);
     case Kind::SameBothWays: return {"I read the same both ways.", "My digits read the same both ways."};
-    case Kind::SumOf: return {"I am the sum of " + A + " and " + B + ".", "I am " + A + " plus " + B + ".", "Add " + A + " and " + B + " and you get me."};
+    case Kind::SumOf: return {"I am the sum of " + A + " and " + B + ".", "I am " + A + " plus " + B + ".", "Add " + A + " and " + B + " and you get me.",
+                                       "Start at " + A + " and count on " + B + ". You land on me."};
     case Kind::DifferenceOf:
         return {"I am " + A + " minus " + B + ".", "Take " + B + " away from " + A + " and you get me.",
-                "I am what is left when you take " + B + " away from " + A + "."};
+                "I am what is left when you take " + B + " away from " + A + ".",
+                "Start at " + A + " and count back " + B + ". You land on me."};
     case Kind::ProductOf:
         return {"I am the product of " + B + " and " + A + ".", "I am " + B + " times " + A + ".",
-                "Multiply " + B + " by " + A + " and you get me."};
+                "Multiply " + B + " by " + A + " and you get me.",
+                "Make " + B + " rows of " + A + " counters. I am how many there are in all."};
     case Kind::RemainderOf:
-        return {"I am the remainder when " + A + " is divided by " + B + ".", "Divide " + A + " by " + B + " and I am the remainder."};
-    case Kind::AddGives: return {"If you add " + A + " to me, you get " + B + ".", "Add " + A + " to me and you get " + B + ".", A + " more than me is " + B + "."};
+        return {"I am the remainder when " + A + " is divided by " + B + ".", "Divide " + A + " by " + B + " and I am the remainder.",
+                "Share " + A + " sweets fairly among " + B + " children. I am the number left over.",
+                "Pack " + A + " eggs into boxes of " + B + ". I am the number of eggs left over."};
+    case Kind::AddGives: return {"If you add " + A + " to me, you get " + B + ".", "Add " + A + " to me and you get " + B + ".", A + " more than me is " + B + ".",
+                                         "Add " + A + " to me. You get " + B + "."};
     case Kind::TakeAwayGives:
         return {"If you take " + A + " away from me, you get " + B + ".", "Take " + A + " away from me and you get " + B + ".",
-                A + " less than me is " + B + "."};
+                A + " less than me is " + B + ".", "Take " + A + " away from me. You get " + B + "."};
     case Kind::MultiplyGives:
-        return {"If you multiply me by " + A + ", you get " + B + ".", "Multiply me by " + A + " and you get " + B + ".", A + " times me is " + B + "."};
+        return {"If you multiply me by " + A + ", you get " + B + ".", "Multiply me by " + A + " and you get " + B + ".", A + " times me is " + B + ".",
+                "Put " + A + " of me together. That makes " + B + "."};
     case Kind::SquareOf: return {"I am the square of " + A + ".", "I am " + A + " times " + A + ".", "I am " + A + " multiplied by itself."};
     case Kind::CubeOf: return {"I am the cube of " + A + ".", "I am " + A + " times " + A + " times " + A + "."};
     case Kind::OffsetFromProduct: {
         const std::string k = num(std::abs(c.a));
         const std::string product = C + " times " + B;
-        return {"I am " + offsetWords(c.a) + "the product of " + C + " and " + B + ".", "I am " + offsetWords(c.a) + product + ".",
-                c.a >= 0 ? "Add " + k + " to " + product + " and you get me." : "Take " + k + " away from " + product + " and you get me."};
+        // "Add 1 to 2 times 3" worked left to right gives 9, not 7: the product comes first.
+        return {"I am " + offsetWords(c.a) + "the product of " + C + " and " + B + ".",
+                "Work out " + product + ", then " + (c.a >= 0 ? "add " : "take away ") + k + ". That is me.",
+                product + (c.a >= 0 ? " is " + k + " less than me." : " is " + k + " more than me."),
+                "Find " + product + ". Then " + (c.a >= 0 ? "add " : "take away ") + k + " to get me.",
+                "Start with " + product + ". " + (c.a >= 0 ? "Add " : "Take away ") + k + ", and you have me."};
     }
     case Kind::OffsetFromPower: {
         const std::string k = num(std::abs(c.a));
         const std::string power = c.c == 2 ? B + " times " + B : B + " times " + B + " times " + B;
+        std::string first = power;
+        first[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(first[0])));
         return {"I am " + offsetWords(c.a) + (c.c == 2 ? "the square of " : "the cube of ") + B + ".",
-                "I am " + offsetWords(c.a) + power + ".",
-                c.a >= 0 ? "Add " + k + " to " + power + " and you get me." : "Take " + k + " away from " + power + " and you get me."};
+                "Work out " + power + ", then " + (c.a >= 0 ? "add " : "take away ") + k + ". That is me.",
+                first + (c.a >= 0 ? " is " + k + " less than me." : " is " + k + " more than me."),
+                "Find " + power + ". Then " + (c.a >= 0 ? "add " : "take away ") + k + " to get me."};
     }
     case Kind::ConsecutiveRun: {
         const auto op = static_cast<RunOp>(c.c);
-        const std::string run = num(c.a) + " consecutive " + runTypeWords(static_cast<RunType>(c.b)) +
+        const std::string run = std::string(c.a == 2 ? "two" : "three") + " consecutive " + runTypeWords(static_cast<RunType>(c.b)) +
                                 (op == RunOp::Sum ? " that add up to " : " whose product is ") + num(c.e);
         return {std::string("I am the ") + placeWord(c.a, c.d) + " of " + run + ".",
-                "Take " + run + ". I am the " + placeWord(c.a, c.d) + (c.a == 3 && c.d == 1 ? "." : " one.")};
+                "Take " + run + ". I am the " + placeWord(c.a, c.d) + (c.a == 3 && c.d == 1 ? "." : " one."),
+                std::string(c.a == 2 ? "Two" : "Three") + " consecutive " + runTypeWords(static_cast<RunType>(c.b)) +
+                    (op == RunOp::Sum ? " add up to " : " have a product of ") + num(c.e) + ". I am the " + placeWord(c.a, c.d) +
+                    (c.a == 3 && c.d == 1 ? "." : " one.")};
     }
     case Kind::NonConsecutiveRun:
-        return {std::string("I am the ") + placeWord(3, c.b) + " of 3 non-consecutive counting numbers that go up by " + A +
-                    " each time and add up to " + C + ".",
-                "Take 3 counting numbers that go up by " + A + " each time and add up to " + C + ". I am the " +
+        return {"Three counting numbers go up in steps of " + A + " and add up to " + C + ". I am the " +
+                    (c.b == 1 ? "middle one." : std::string(placeWord(3, c.b)) + " one."),
+                "Take three counting numbers that go up by " + A + " each time and add up to " + C + ". I am the " +
                     (c.b == 1 ? "middle one." : std::string(placeWord(3, c.b)) + " one.")};
-    case Kind::HalfOfMe: return {"Half of me is " + A + ".", "I am double " + A + ".", "If you cut me in half, you get " + A + "."};
-    case Kind::DoubleOfMe: return {"Double me and you get " + A + ".", "I am half of " + A + ".", "If you double me, you get " + A + "."};
+    case Kind::HalfOfMe: return {"Half of me is " + A + ".", "I am double " + A + ".", "If you cut me in half, you get " + A + ".",
+                                        "Share me fairly between two friends. Each one gets " + A + "."};
+    case Kind::DoubleOfMe: return {"Double me and you get " + A + ".", "I am half of " + A + ".", "If you double me, you get " + A + ".",
+                                          "Double me. You get " + A + "."};
+    case Kind::SwapDigits: {
+        const std::string by = num(std::abs(c.a));
+        return c.a > 0 ? std::vector<std::string>{"Swap my digits and I grow by " + by + ".", "If you swap my two digits, I get " + by + " bigger."}
+                       : std::vector<std::string>{"Swap my digits and I shrink by " + by + ".", "If you swap my two digits, I get " + by + " smaller."};
+    }
+    case Kind::SwapGivesOneOf: {
+        const std::string f = familyPhrase(static_cast<Family>(c.a));
+        return {"Swap my digits and you get " + f + ".", "If you swap my two digits, you get " + f + "."};
+    }
+    case Kind::DigitsAlike: {
+        const std::string which = c.a == 0 ? "odd" : "even";
+        return {"Both my digits are " + which + ".", "My two digits are both " + which + "."};
+    }
+    case Kind::DigitSumIsOneOf: {
+        const std::string f = familyPhrase(static_cast<Family>(c.a));
+        return {"My digits add up to " + f + ".", "The sum of my digits is " + f + "."};
+    }
+    case Kind::TimesDigitSum:
+        return {"I am " + A + " times the sum of my digits.", "Add my digits and multiply by " + A + ": you get me."};
+    case Kind::TwoSteps: {
+        const std::string f = familyPhrase(static_cast<Family>(c.c));
+        return {twoStepsWords(c) + ": you get " + f + ".", "If you " + twoStepsIf(c) + ", you get " + f + "."};
+    }
+    case Kind::TwoStepsGive:
+        return {twoStepsWords(c) + ". You get " + C + ".", "If you " + twoStepsIf(c) + ", you get " + C + ".",
+                capitalized(twoStepsIf(c)) + ". That makes " + C + "."};
     case Kind::PlaceValue: {
         const std::string tensOnes = A + (c.a == 1 ? " ten and " : " tens and ") + B + (c.b == 1 ? " one." : " ones.");
         return {"I have " + tensOnes, "I am made of " + tensOnes,
@@ -458,8 +589,8 @@ std::vector<std::string> sentenceForms(const Condition& c) {
     default: break;
     }
     if (c.kind == Kind::CountingNumber) return {"I am a counting number."};
-    if (c.kind == Kind::OneDigit) return {"I am a one-digit number.", "I have just 1 digit."};
-    if (c.kind == Kind::TwoDigit) return {"I am a two-digit number.", "I have 2 digits."};
+    if (c.kind == Kind::OneDigit) return {"I am a one-digit number.", "I have just one digit.", "You write me with one digit."};
+    if (c.kind == Kind::TwoDigit) return {"I am a two-digit number.", "I have two digits.", "You need two digits to write me."};
     return {};
 }
 } // namespace
@@ -485,10 +616,10 @@ std::string relativeClause(const Condition& c) {
     case Kind::LessThanOneOf: return "that is " + offsetWords(-c.a) + familyPhrase(static_cast<Family>(c.b));
     case Kind::DistanceFrom: return "whose distance from " + num(c.a) + " is " + num(c.b);
     case Kind::SameDistance: return "that is the same distance from " + num(c.a) + " as from " + num(c.b);
-    case Kind::ProductOfConsecutive: return "that is the product of 2 consecutive counting numbers";
-    case Kind::SumOfConsecutiveSquares: return "that is the sum of 2 consecutive square numbers";
-    case Kind::SumOfThreeConsecutive: return "that is the sum of 3 consecutive counting numbers";
-    case Kind::ProductOfTwoPrimes: return "that is the product of 2 different prime numbers";
+    case Kind::ProductOfConsecutive: return "that is the product of two consecutive counting numbers";
+    case Kind::SumOfConsecutiveSquares: return "that is the sum of two consecutive square numbers";
+    case Kind::SumOfThreeConsecutive: return "that is the sum of three consecutive counting numbers";
+    case Kind::ProductOfTwoPrimes: return "that is the product of two different prime numbers";
     case Kind::SquareOfPrime: return "that is the square of a prime number";
     case Kind::MultipleOf: return "that is a multiple of " + num(c.a);
     case Kind::HalfIs: return "whose half is " + std::string(halfPhrase(c.a));
@@ -496,6 +627,13 @@ std::string relativeClause(const Condition& c) {
     case Kind::OnesDigit: return "whose ones digit is " + num(c.a);
     case Kind::DigitRelation: return digitLinkClause(c);
     case Kind::SameBothWays: return "that reads the same both ways";
+    case Kind::SwapDigits:
+        return "that gets " + num(std::abs(c.a)) + (c.a > 0 ? " bigger" : " smaller") + " when you swap its digits";
+    case Kind::TimesDigitSum: return "that is " + num(c.a) + " times the sum of its digits";
+    case Kind::SwapGivesOneOf: return "that gives " + std::string(familyPhrase(static_cast<Family>(c.a))) + " when you swap its digits";
+    case Kind::DigitsAlike: return std::string("whose digits are both ") + (c.a == 0 ? "odd" : "even");
+    case Kind::DigitSumIsOneOf: return "whose digits add up to " + std::string(familyPhrase(static_cast<Family>(c.a)));
+    case Kind::TwoSteps: return "that gives " + std::string(familyPhrase(static_cast<Family>(c.c))) + " if you " + twoStepsIf(c, "it");
     default: return "";
     }
 }
@@ -515,7 +653,56 @@ bool needsFamilyAbove99(const Condition& c, int answer) {
     switch (c.kind) {
     case Kind::MoreThanOneOf: return answer - c.a > 99;
     case Kind::LessThanOneOf: return answer + c.a > 99;
+    case Kind::TwoSteps: return twoStepsValue(c, answer) + c.b > 99;
     default: return false;
+    }
+}
+
+bool needsFactAbove99(const Condition& c, int n) {
+    if (n <= 99) return false;
+    switch (c.kind) {
+    case Kind::Prime: case Kind::Composite: case Kind::NonPrime: case Kind::Square: case Kind::Cube:
+    case Kind::FactorCount: case Kind::ProductOfConsecutive: case Kind::SumOfConsecutiveSquares:
+    case Kind::ProductOfTwoPrimes: case Kind::SquareOfPrime:
+        return true;
+    case Kind::MoreThanOneOf: return n - c.a > 99;
+    case Kind::LessThanOneOf: return n + c.a > 99;
+    case Kind::HalfIs: return c.a == 2 && n / 2 > 99;
+    case Kind::TwoSteps: return twoStepsValue(c, n) + c.b > 99;
+    default: return false;
+    }
+}
+
+const char* kindOfRiddle(const Condition& c) {
+    switch (c.kind) {
+    case Kind::ConsecutiveRun: case Kind::NonConsecutiveRun: case Kind::SumOfThreeConsecutive:
+    case Kind::ProductOfConsecutive: case Kind::SumOfConsecutiveSquares:
+        return "runs";
+    case Kind::Remainder: case Kind::RemainderOf: return "remainders";
+    case Kind::MoreThanOneOf:
+    case Kind::LessThanOneOf:
+        switch (static_cast<Family>(c.b)) {
+        case Family::PrimeNumber: return "prime neighbours";
+        case Family::CubeNumber: return "cube neighbours";
+        default: return "square neighbours";
+        }
+    case Kind::FactorCount: return "factor counts";
+    case Kind::FactorOf: case Kind::HasFactor: case Kind::MultipleOf: return "factors and multiples";
+    case Kind::DigitSum: case Kind::DigitProduct: case Kind::DigitDifference: return "digit sums";
+    case Kind::TensDigit: case Kind::OnesDigit: case Kind::DigitRelation: case Kind::PlaceValue:
+    case Kind::SameBothWays:
+        return "place value";
+    case Kind::DistanceFrom: case Kind::SameDistance: return "distances";
+    case Kind::HalfIs: case Kind::HalfOfMe: case Kind::DoubleOfMe: return "halves and doubles";
+    case Kind::OffsetFromProduct: case Kind::OffsetFromPower: case Kind::SquareOf: case Kind::CubeOf:
+    case Kind::ProductOf: case Kind::ProductOfTwoPrimes: case Kind::SquareOfPrime: case Kind::MultiplyGives:
+        return "products and powers";
+    case Kind::SumOf: case Kind::DifferenceOf: case Kind::AddGives: case Kind::TakeAwayGives: return "sums and differences";
+    case Kind::TwoSteps: case Kind::TwoStepsGive: return "two steps";
+    case Kind::SwapDigits: case Kind::SwapGivesOneOf: return "swapped digits";
+    case Kind::TimesDigitSum: case Kind::DigitSumIsOneOf: case Kind::DigitsAlike: return "digit puzzles";
+    case Kind::LessThan: case Kind::GreaterThan: case Kind::Between: return "sizes";
+    default: return "kinds of number";
     }
 }
 
@@ -524,6 +711,11 @@ std::string phrasePattern(const Condition& c) {
     switch (c.kind) {
     case Kind::MoreThanOneOf:
     case Kind::LessThanOneOf: return p + "/" + familyPhrase(static_cast<Family>(c.b));
+    case Kind::TwoSteps: return p + "/" + num(c.a) + (c.b >= 0 ? "/add/" : "/take/") + familyPhrase(static_cast<Family>(c.c));
+    case Kind::TwoStepsGive: return p + "/" + num(c.a) + (c.b >= 0 ? "/add" : "/take");
+    case Kind::SwapDigits: return p + (c.a > 0 ? "/grow" : "/shrink");
+    case Kind::SwapGivesOneOf: case Kind::DigitSumIsOneOf: return p + "/" + familyPhrase(static_cast<Family>(c.a));
+    case Kind::DigitsAlike: return p + (c.a == 0 ? "/odd" : "/even");
     case Kind::OffsetFromProduct: return p + (c.a >= 0 ? "/more" : "/less");
     case Kind::OffsetFromPower: return p + (c.a >= 0 ? "/more" : "/less") + (c.c == 2 ? "/square" : "/cube");
     case Kind::ConsecutiveRun:
@@ -551,10 +743,14 @@ int difficultyOf(const Condition& c) {
     case Kind::Prime: case Kind::Composite: case Kind::NonPrime: case Kind::Square: case Kind::Cube:
     case Kind::FactorOf: case Kind::HasFactor: case Kind::DigitSum: case Kind::DigitProduct:
     case Kind::DigitDifference: case Kind::DistanceFrom: case Kind::SameDistance:
-    case Kind::MultiplyGives: case Kind::RemainderOf: case Kind::CubeOf: case Kind::OffsetFromProduct:
-    case Kind::OffsetFromPower: case Kind::MultipleOf: case Kind::HalfIs: case Kind::DigitRelation:
-    case Kind::SameBothWays:
+    case Kind::CubeOf: case Kind::MultipleOf: case Kind::HalfIs: case Kind::DigitRelation: case Kind::SameBothWays:
+    case Kind::DigitsAlike:
         return 2;
+    // Working with larger numbers is harder: a product past 40, or a remainder out of more than 30.
+    case Kind::MultiplyGives: return c.b > 40 ? 3 : 2;
+    case Kind::RemainderOf: return c.a > 30 ? 3 : 2;
+    case Kind::OffsetFromProduct: return c.b * c.c > 40 ? 3 : 2;
+    case Kind::OffsetFromPower: return power(c.b, c.c) > 40 ? 3 : 2;
     case Kind::ConsecutiveRun:
         return 3 + (static_cast<RunOp>(c.c) == RunOp::Product) + (static_cast<RunType>(c.b) != RunType::Counting);
     case Kind::NonConsecutiveRun: return 4;

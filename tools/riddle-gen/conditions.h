@@ -21,10 +21,17 @@ enum class Kind {
     MoreThanOneOf, LessThanOneOf, DistanceFrom, SameDistance,
     ProductOfConsecutive, SumOfConsecutiveSquares, SumOfThreeConsecutive, ProductOfTwoPrimes, SquareOfPrime,
     MultipleOf, HalfIs, TensDigit, OnesDigit, DigitRelation, SameBothWays,
+    SwapDigits,    // "Swap my digits and I grow by 27."
+    TimesDigitSum, // "I am 4 times the sum of my digits."
+    SwapGivesOneOf,   // "Swap my digits and you get a prime number."
+    DigitSumIsOneOf,  // "My digits add up to a square number."
+    DigitsAlike,      // "Both my digits are odd."
+    TwoSteps, // "Double me, then add 3: you get a square number."
     // Statements that fix the number by themselves.
     SumOf, DifferenceOf, ProductOf, RemainderOf, AddGives, TakeAwayGives, MultiplyGives,
     SquareOf, CubeOf, OffsetFromProduct, OffsetFromPower, ConsecutiveRun, NonConsecutiveRun,
     HalfOfMe, DoubleOfMe, PlaceValue,
+    TwoStepsGive, // "Double me, then add 3. You get 41."
     Count
 };
 
@@ -49,7 +56,9 @@ enum class DigitLink { TensTimesOnes, OnesTimesTens, TensMoreThanOnes, OnesMoreT
 //   NonConsecutiveRun a=step b=place c=sum (three counting numbers);
 //   MultipleOf a=number; HalfIs a=0 odd, 1 even, 2 prime; TensDigit/OnesDigit a=digit;
 //   DigitRelation a=DigitLink b=times or more; HalfOfMe a=half; DoubleOfMe a=double;
-//   PlaceValue a=tens b=ones.
+//   PlaceValue a=tens b=ones; SwapDigits a=signed change; TimesDigitSum a=times;
+//   SwapGivesOneOf/DigitSumIsOneOf a=Family; DigitsAlike a=0 both odd, 1 both even; TwoSteps a=multiplier (0 halves) b=signed offset c=Family;
+//   TwoStepsGive a=multiplier (0 halves) b=signed offset c=result.
 // `v` picks one of the condition's wordings as a sentence of its own (see sentenceWordings);
 // it changes the words only, never what the condition says.
 struct Condition {
@@ -68,6 +77,10 @@ const char* kindName(Kind kind);
 
 Truth truthOf(const Condition& condition, int n);
 
+// The reading a teacher means, where truthOf leaves a number in doubt: the ends of "between"
+// are not between, 0 is no counting number, but 9 does end in 9 and 0 is a square.
+bool normalReading(const Condition& condition, int n);
+
 // Every number that meets the condition is at most this; nothing when there is no such limit.
 std::optional<int> upperBound(const Condition& condition);
 
@@ -85,6 +98,17 @@ int sentenceWordings(const Condition& condition);
 // True when checking the answer against the condition takes a prime, square or cube above 99
 // ("2 less than a prime number" for 99 needs 101 to be prime): the clue lists stop below 100.
 bool needsFamilyAbove99(const Condition& condition, int answer);
+
+// True when deciding the condition for `n` (above 99) takes a fact about a number above 99 (is
+// 103 prime? is 121 a square?) rather than a sum, a digit or a small times table.
+bool needsFactAbove99(const Condition& condition, int n);
+
+// What "Double me", "Multiply me by 3" or "Halve me" does to n; -1 when halving an odd number.
+int twoStepsValue(const Condition& condition, int n);
+
+// The kind of riddle a condition makes, for spreading kinds over a range ("runs", "remainders",
+// "prime neighbours", ...). Describing words and sizes are "kinds of number" and "sizes".
+const char* kindOfRiddle(const Condition& condition);
 
 // The wording pattern with its numbers left out, e.g. "MoreThanOneOf/the square of an odd number".
 std::string phrasePattern(const Condition& condition);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <regex>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -31,6 +32,8 @@ struct Fact {
     Condition condition;
     Numbers yes;      // numbers for which it surely holds
     Numbers possible; // ... or might hold for some reader
+    Numbers normal;   // ... as a teacher reads it (see normalReading)
+    Numbers plainNo;  // numbers it rules out without a fact about a number above 99
     bool limited = false;
     int group = 0;    // two facts of one group never go together (odd with even, two sizes, ...)
 };
@@ -39,20 +42,28 @@ Fact makeFact(const Condition& c) {
     Fact f;
     f.condition = c;
     // Many answers share a fact ("odd", "3 more than a square number"): try the numbers once.
-    static std::map<std::array<int, 6>, std::pair<Numbers, Numbers>> known;
+    struct Sets {
+        Numbers yes, possible, normal, plainNo;
+    };
+    static std::map<std::array<int, 6>, Sets> known;
     const std::array<int, 6> key{static_cast<int>(c.kind), c.a, c.b, c.c, c.d, c.e};
     auto it = known.find(key);
     if (it == known.end()) {
-        Numbers yes, possible;
+        Sets sets;
         for (int n = 0; n < kCandidates; ++n) {
             const Truth t = truthOf(c, n);
-            yes[static_cast<std::size_t>(n)] = t == Truth::Yes;
-            possible[static_cast<std::size_t>(n)] = t != Truth::No;
+            const auto u = static_cast<std::size_t>(n);
+            sets.yes[u] = t == Truth::Yes;
+            sets.possible[u] = t != Truth::No;
+            sets.normal[u] = normalReading(c, n);
+            sets.plainNo[u] = t == Truth::No && !needsFactAbove99(c, n);
         }
-        it = known.emplace(key, std::make_pair(yes, possible)).first;
+        it = known.emplace(key, sets).first;
     }
-    f.yes = it->second.first;
-    f.possible = it->second.second;
+    f.yes = it->second.yes;
+    f.possible = it->second.possible;
+    f.normal = it->second.normal;
+    f.plainNo = it->second.plainNo;
     const auto limit = upperBound(c);
     f.limited = limit && *limit <= kLargestCandidate;
     switch (c.kind) {
@@ -61,6 +72,8 @@ Fact makeFact(const Condition& c) {
     case Kind::Prime: case Kind::Composite: case Kind::NonPrime: f.group = 2; break;
     case Kind::Square: case Kind::Cube: f.group = 3; break; // "square cube number" reads badly
     case Kind::LessThan: case Kind::GreaterThan: case Kind::Between: f.group = 4; break;
+    // A digit given outright and again through the other digit says it twice.
+    case Kind::TensDigit: case Kind::OnesDigit: case Kind::DigitRelation: f.group = 5; break;
     default: f.group = 10 + static_cast<int>(c.kind); break;
     }
     return f;
@@ -95,7 +108,7 @@ std::vector<Fact> factsFor(int a) {
         for (int k = 2; k < a; ++k) {
             if (a % k == 0) cs.push_back(cond(Kind::HasFactor, k));
         }
-        for (int d = 2; d <= 12 && d < a; ++d) {
+        for (int d = 3; d <= 12 && d < a; ++d) { // 1 left over from 2 is just "odd"
             if (a % d != 0) cs.push_back(cond(Kind::Remainder, d, a % d));
         }
         if (a >= 2) cs.push_back(cond(Kind::FactorCount, factorCount(a)));
@@ -123,7 +136,28 @@ std::vector<Fact> factsFor(int a) {
         cs.push_back(cond(k));
     }
     for (int k : {2, 3, 4, 5, 10}) cs.push_back(cond(Kind::MultipleOf, k));
+    // Two steps: "Double me, then add 3: you get a square number."
+    for (int times : {0, 2, 3}) {
+        for (int k = -5; k <= 9; ++k) {
+            if (k == 0) continue;
+            for (Family fam : {Family::SquareNumber, Family::PrimeNumber}) {
+                cs.push_back(cond(Kind::TwoSteps, times, k, static_cast<int>(fam)));
+            }
+        }
+    }
     for (int property = 0; property < 3; ++property) cs.push_back(cond(Kind::HalfIs, property));
+    // Digit puzzles: what swapping the digits does, and the number as a multiple of its digit sum.
+    if (a >= 10 && a <= 99 && a % 10 != 0 && a % 11 != 0) cs.push_back(cond(Kind::SwapDigits, (a % 10) * 10 + a / 10 - a));
+    if (a >= 10 && a <= 99 && a % (a / 10 + a % 10) == 0 && a / (a / 10 + a % 10) >= 2) {
+        cs.push_back(cond(Kind::TimesDigitSum, a / (a / 10 + a % 10)));
+    }
+    if (a >= 10 && a <= 99) {
+        for (Family fam : {Family::SquareNumber, Family::PrimeNumber}) {
+            cs.push_back(cond(Kind::SwapGivesOneOf, static_cast<int>(fam)));
+            cs.push_back(cond(Kind::DigitSumIsOneOf, static_cast<int>(fam)));
+        }
+        if (a % 2 == (a / 10) % 2) cs.push_back(cond(Kind::DigitsAlike, a % 2 == 1 ? 0 : 1));
+    }
     if (a >= 10 && a <= 99) {
         const int tens = a / 10, ones = a % 10;
         cs.push_back(cond(Kind::TensDigit, tens));
@@ -206,6 +240,13 @@ std::vector<Condition> statementsFor(int a) {
     if (a >= 2 && a % 2 == 0) cs.push_back(cond(Kind::HalfOfMe, a / 2));
     if (a >= 1 && a <= 50) cs.push_back(cond(Kind::DoubleOfMe, 2 * a));
     if (a >= 10) cs.push_back(cond(Kind::PlaceValue, a / 10, a % 10));
+    for (int times : {0, 2, 3}) {
+        if (times == 0 && a % 2 != 0) continue;
+        const int step = times == 0 ? a / 2 : times * a;
+        for (int k = -9; k <= 9; ++k) {
+            if (k != 0 && step + k >= 1 && step + k <= 100) cs.push_back(cond(Kind::TwoStepsGive, times, k, step + k));
+        }
+    }
     for (int step = 2; step <= 5; ++step) {
         for (int place = 0; place < 3; ++place) {
             const int first = a - place * step;
@@ -215,16 +256,41 @@ std::vector<Condition> statementsFor(int a) {
     return cs;
 }
 
+// A few numbers kept in place: millions of wordings are measured, and a vector each cost
+// gigabytes. A riddle has at most a handful of sentences; more than kCapacity are counted only.
+struct SmallList {
+    static constexpr std::size_t kCapacity = 6;
+    std::array<int, kCapacity> items{};
+    std::size_t count = 0;
+    void push_back(int x) {
+        if (count < kCapacity) items[count] = x;
+        ++count;
+    }
+    std::size_t size() const { return count; }
+    int operator[](std::size_t i) const { return items[i]; }
+    int back() const { return items[std::min(count, kCapacity) - 1]; }
+    const int* begin() const { return items.data(); }
+    const int* end() const { return items.data() + std::min(count, kCapacity); }
+};
+
 // One wording of a candidate with what the choice measures. Sentence patterns are numbered
 // (see patternNumber) to keep thousands of these small.
 struct Wording {
     int index = 0;                  // in wordingsOf's order
+    int frame_wording = 0;          // the riddle's `wording`
+    std::uint32_t forms = 0;        // each condition's `v`, four bits each, to remake the riddle
     std::uint64_t text_hash = 0;
     std::size_t length = 0;
-    std::vector<int> sentences;     // sentence patterns
-    std::vector<int> sentence_words;
+    SmallList sentences;            // sentence patterns
+    SmallList sentence_words;
     int whole = 0;                  // the sentence patterns together
-    int words = 0, longest_sentence = 0, unexplained = 0;
+    int words = 0, longest_sentence = 0;
+    int opening = 0;                // the first three words, numbered like the patterns
+    bool new_form = false;          // a frame wording kept for the hardest range
+    // The full checks of the words (a child's readings, vocabulary, clue boxes) cost far more
+    // than the measures above: they are run once per range, and only on a wording that would
+    // otherwise be picked. Bit b of `checked` says range b was tried, bit b of `fits` the result.
+    unsigned checked = 0, fits = 0;
 };
 
 struct Candidate {
@@ -241,16 +307,27 @@ struct Candidate {
     std::uint64_t signature = 0, facts_key = 0;
     std::vector<std::uint64_t> clause_keys;
     std::vector<int> patterns;         // wording patterns of its conditions, as numbers
+    int kind = 0;                      // kind of riddle (kindOfRiddle), numbered
+    int most_sentences = 1;            // in its longest wording
+    int words = 0;                     // in its first wording
+    int clauses = 0;
+    bool two_steps = false;            // a kind kept for the hardest range
     // Its wordings with their measures, worked out when first needed.
     bool worded = false;
     std::vector<Wording> wordings;
 };
 
 
-Numbers countingNumbers() {
+// Numbers above 99, which must be ruled out by something a child can work out.
+Numbers above99() {
     Numbers n;
-    n.set();
-    n.reset(0);
+    for (int k = 100; k < kCandidates; ++k) n.set(static_cast<std::size_t>(k));
+    return n;
+}
+
+Numbers upTo99() {
+    Numbers n;
+    for (int k = 0; k <= 99; ++k) n.set(static_cast<std::size_t>(k));
     return n;
 }
 
@@ -265,36 +342,28 @@ struct Subset {
 
 std::vector<Candidate> candidatesFor(int a) {
     const std::vector<Fact> facts = factsFor(a);
-    const Numbers counting = countingNumbers();
+    static const Numbers large = above99(), small = upTo99();
     std::vector<Candidate> out;
 
     auto pins = [&](const Subset& idx, Frame frame) -> bool {
-        Numbers possible, yes;
+        Numbers possible, yes, plainNo;
         possible.set();
         yes.set();
         bool limited = false;
         for (int i : idx) {
             possible &= facts[static_cast<std::size_t>(i)].possible;
             yes &= facts[static_cast<std::size_t>(i)].yes;
+            plainNo |= facts[static_cast<std::size_t>(i)].plainNo;
             limited = limited || facts[static_cast<std::size_t>(i)].limited;
         }
-        if (a != 0) {
-            possible &= counting;
-            yes &= counting;
-        }
         if (!yes.test(static_cast<std::size_t>(a))) return false;
+        // "A non-prime number 8 away from 95": 103 goes only because it is prime.
+        if (frame != Frame::Smallest && (large & ~plainNo).any()) return false;
         switch (frame) {
         case Frame::Smallest: return (possible << static_cast<std::size_t>(kCandidates - a)).none();
         case Frame::Largest: return limited && (possible >> static_cast<std::size_t>(a + 1)).none();
         default: return limited && possible.count() == 1;
         }
-    };
-    auto needsCounting = [&](const Subset& idx) {
-        if (a == 0) return false;
-        for (int i : idx) {
-            if (!facts[static_cast<std::size_t>(i)].possible.test(0)) return false;
-        }
-        return true;
     };
     auto build = [&](const Subset& idx, Frame frame, int wording) {
         Candidate c;
@@ -305,15 +374,47 @@ std::vector<Candidate> candidatesFor(int a) {
             key += "/" + std::to_string(i);
         }
         c.hash = fnv(key);
-        // "counting number" where 0 would otherwise be in doubt, and now and then anyway where it
-        // names the number described ("an even counting number"), not as a sentence of its own.
-        bool describes = frame != Frame::Sentences;
-        for (int i : idx) describes = describes || roleOf(facts[static_cast<std::size_t>(i)].condition.kind) == Role::Describing;
-        if (needsCounting(idx) || (describes && c.hash % 7 == 0)) c.conditions.push_back(cond(Kind::CountingNumber));
+        // No "counting number": it cannot rule out 0, since a child may count from 0, and
+        // otherwise it only makes the riddle longer.
         c.wording = wording >= 0 ? wording : static_cast<int>((c.hash >> 8) % 6);
         out.push_back(std::move(c));
     };
+    // Every fact rules out a number the others allow, as a teacher reads them; a superlative
+    // picks among at least two numbers 0-99, and each fact changes its pick.
+    auto everyFactCounts = [&](const Subset& idx, Frame frame) {
+        const bool superlative = frame == Frame::Smallest || frame == Frame::Largest;
+        auto normalOf = [&](std::size_t skip) {
+            Numbers n;
+            n.set();
+            for (std::size_t j = 0; j < idx.size; ++j) {
+                if (j != skip) n &= facts[static_cast<std::size_t>(idx.idx[j])].normal;
+            }
+            return n;
+        };
+        if (superlative && (normalOf(idx.size) & small).count() < 2) return false;
+        if (!superlative && idx.size < 2) return true;
+        for (std::size_t skip = 0; skip < idx.size; ++skip) {
+            const Numbers others = normalOf(skip);
+            if (superlative) {
+                std::size_t pick = kCandidates;
+                if (frame == Frame::Smallest) {
+                    for (std::size_t n = 0; n < kCandidates; ++n) {
+                        if (others.test(n)) { pick = n; break; }
+                    }
+                } else {
+                    for (std::size_t n = kCandidates; n-- > 0;) {
+                        if (others.test(n)) { pick = n; break; }
+                    }
+                }
+                if (pick == static_cast<std::size_t>(a)) return false;
+            } else if ((others & ~facts[static_cast<std::size_t>(idx.idx[skip])].normal).none()) {
+                return false;
+            }
+        }
+        return true;
+    };
     auto minimal = [&](const Subset& idx, Frame frame) {
+        if (!everyFactCounts(idx, frame)) return false;
         if (idx.size < 2) return true;
         for (std::size_t skip = 0; skip < idx.size; ++skip) {
             Subset rest;
@@ -393,6 +494,26 @@ int patternId(const std::string& pattern) {
     return ids.emplace(pattern, static_cast<int>(ids.size())).first->second;
 }
 
+int patternNumber(const std::string& pattern);
+
+// How many sentences the candidate's wordings can have at most, without wording them all.
+int mostSentences(const Candidate& c) {
+    switch (c.frame) {
+    case Frame::Statement: {
+        int most = 1;
+        for (Condition x = c.conditions[0]; x.v < sentenceWordings(c.conditions[0]); ++x.v) {
+            most = std::max(most, static_cast<int>(sentencePatterns(sentence(x)).size()));
+        }
+        return most;
+    }
+    case Frame::Sentences: return static_cast<int>(c.conditions.size());
+    case Frame::OneSentence: return c.conditions.size() > 1 ? 2 : 1;
+    case Frame::Smallest:
+    case Frame::Largest: return 2;
+    }
+    return 1;
+}
+
 // Works out text, difficulty and wording patterns; drops what would not fit the riddle panel's
 // larger font (150 characters).
 void complete(std::vector<Candidate>& list) {
@@ -403,6 +524,16 @@ void complete(std::vector<Candidate>& list) {
         c.difficulty = difficulty(c);
         c.largest_number = largestNumberIn(c.text);
         c.signature = fnv(signature(c));
+        Riddle asRiddle;
+        asRiddle.conditions = c.conditions;
+        c.kind = patternNumber(std::string("kind:") + kindOfRiddle(asRiddle));
+        c.most_sentences = mostSentences(c);
+        c.words = wordCount(c.text);
+        c.clauses = static_cast<int>(std::count_if(c.conditions.begin(), c.conditions.end(),
+                                                   [](const Condition& x) { return roleOf(x.kind) == Role::Clause; }));
+        c.two_steps = std::any_of(c.conditions.begin(), c.conditions.end(), [](const Condition& x) {
+            return x.kind == Kind::TwoSteps || x.kind == Kind::TwoStepsGive;
+        });
         std::vector<std::string> all;
         for (const Condition& x : c.conditions) {
             if (x.kind == Kind::CountingNumber) continue;
@@ -424,15 +555,19 @@ void complete(std::vector<Candidate>& list) {
 }
 
 struct Preferences {
-    int easiest, hardest;  // difficulty the band should have
+    int easiest, most_difficult;  // difficulty the band should have
     int largest_number;    // numbers in the text beyond this make it harder to read
     int most_words;        // longer riddles tire a young reader
-    bool short_sentences;  // several short sentences rather than one long one
+    int longest_sentence;  // several short sentences rather than one long one
+    int fewest_sentences;  // the hardest riddles are a few short sentences, never one long one
+    bool hardest;          // two steps, "I am the only one ...", any sentence first
 };
-constexpr std::array<Preferences, 3> kPreferences{{{1, 3, 20, 17, true}, {2, 5, 50, 17, true}, {4, 8, 100, 30, false}}};
+constexpr std::array<Preferences, 3> kPreferences{{{1, 3, 20, 17, 12, 1, false},
+                                                   {2, 5, 50, 17, 12, 1, false},
+                                                   {3, 8, 100, 22, 15, 2, true}}};
 
 // Candidates looked at first for each pick (by their facts), before all the others.
-constexpr std::size_t kKeptWordings = 120;
+constexpr std::size_t kKeptWordings = 200;
 
 // The most words in one sentence of the easier bands.
 constexpr int kLongestEasySentence = 12;
@@ -465,6 +600,8 @@ int patternNumber(const std::string& pattern) {
 Wording measure(const Riddle& r, int index) {
     Wording w;
     w.index = index;
+    w.frame_wording = r.wording;
+    for (std::size_t k = 0; k < r.conditions.size() && k < 8; ++k) w.forms |= static_cast<std::uint32_t>(r.conditions[k].v & 15) << (4 * k);
     w.text_hash = fnv(r.text);
     w.length = r.text.size();
     std::string whole;
@@ -476,8 +613,33 @@ Wording measure(const Riddle& r, int index) {
     }
     w.whole = patternNumber(whole);
     w.words = wordCount(r.text);
-    w.unexplained = unexplainedClues(r.text);
+    w.opening = patternNumber("opening:" + openingOf(r.text));
+    w.new_form = (r.frame == Frame::Sentences && r.wording >= 2) || (r.frame == Frame::OneSentence && r.wording == 1) ||
+                 ((r.frame == Frame::Smallest || r.frame == Frame::Largest) && r.wording >= 4);
     return w;
+}
+
+// The riddle a wording of a candidate stands for.
+Riddle riddleOf(int answer, const Candidate& c, const Wording& w) {
+    Riddle r;
+    r.answer = answer;
+    r.frame = c.frame;
+    r.conditions = c.conditions;
+    r.wording = w.frame_wording;
+    for (std::size_t k = 0; k < r.conditions.size() && k < 8; ++k) r.conditions[k].v = static_cast<int>((w.forms >> (4 * k)) & 15);
+    r.text = composeText(r.frame, r.conditions, r.wording);
+    return r;
+}
+
+// Whether the words suit range `band`: every check of the file, and a clue box for every clue word.
+bool fitsBand(int answer, const Candidate& c, Wording& w, std::size_t band) {
+    const unsigned bit = 1u << band;
+    if (!(w.checked & bit)) {
+        w.checked |= bit;
+        const Riddle r = riddleOf(answer, c, w);
+        if (unexplainedClues(r.text) == 0 && riddleProblems(r, band).empty()) w.fits |= bit;
+    }
+    return (w.fits & bit) != 0;
 }
 
 // Every way of wording a candidate: its frame's wordings times each sentence's wordings.
@@ -491,7 +653,7 @@ std::vector<Riddle> wordingsOf(int answer, const Candidate& c) {
     switch (c.frame) {
     case Frame::Statement: varied.push_back(0); break;
     case Frame::Sentences:
-        frameWordings = 2;
+        frameWordings = c.conditions.size() >= 2 ? 24 : static_cast<int>(std::min<std::size_t>(c.conditions.size() + 1, 4));
         for (std::size_t i = 0; i < c.conditions.size(); ++i) {
             const Role role = roleOf(c.conditions[i].kind);
             const bool digits = c.conditions[i].kind == Kind::OneDigit || c.conditions[i].kind == Kind::TwoDigit;
@@ -500,35 +662,37 @@ std::vector<Riddle> wordingsOf(int answer, const Candidate& c) {
         break;
     case Frame::OneSentence:
         if (c.conditions.size() == 1 && roleOf(c.conditions[0].kind) == Role::Clause) varied.push_back(0);
+        else frameWordings = 2; // "I am the only one ..."
         break;
     case Frame::Smallest:
-    case Frame::Largest: frameWordings = 4; break;
+    case Frame::Largest: frameWordings = 8 + 80; break;
     }
+    // Every frame wording of each choice of sentence wordings, so a cap cuts sentence wordings
+    // rather than whole frames.
     std::vector<Riddle> out;
     std::vector<int> v(varied.size(), 0);
-    for (int w = 0; w < frameWordings; ++w) {
-        std::fill(v.begin(), v.end(), 0);
-        for (bool more = true; more && out.size() < 200;) {
+    for (bool more = true; more && out.size() < 240;) {
+        for (int w = 0; w < frameWordings; ++w) {
             Riddle r = base;
             r.wording = w;
             for (std::size_t k = 0; k < varied.size(); ++k) r.conditions[varied[k]].v = v[k];
             r.text = composeText(r.frame, r.conditions, r.wording);
             out.push_back(std::move(r));
-            more = false;
-            for (std::size_t k = 0; k < varied.size(); ++k) {
-                if (++v[k] < sentenceWordings(base.conditions[varied[k]])) {
-                    more = true;
-                    break;
-                }
-                v[k] = 0;
+        }
+        more = false;
+        for (std::size_t k = 0; k < varied.size(); ++k) {
+            if (++v[k] < sentenceWordings(base.conditions[varied[k]])) {
+                more = true;
+                break;
             }
+            v[k] = 0;
         }
     }
     return out;
 }
 
-// Within one difficulty the order is free: no two neighbours share a sentence pattern where
-// another riddle of that difficulty can stand between them.
+// Within one difficulty the order is free: no two neighbours share a sentence pattern, and no
+// four in a row are of one kind, where another riddle of that difficulty can stand between them.
 std::vector<Riddle> spreadOut(std::vector<std::pair<int, Riddle>> sorted) {
     auto shares = [](const Riddle& x, const Riddle& y) {
         const std::vector<std::string> px = sentencePatterns(x.text), py = sentencePatterns(y.text);
@@ -538,10 +702,19 @@ std::vector<Riddle> spreadOut(std::vector<std::pair<int, Riddle>> sorted) {
         return false;
     };
     std::vector<Riddle> out;
+    auto fourthOfAKind = [&](const Riddle& r) {
+        if (out.size() < 3) return false;
+        const std::string kind = kindOfRiddle(r);
+        for (std::size_t k = out.size() - 3; k < out.size(); ++k) {
+            if (kind != kindOfRiddle(out[k])) return false;
+        }
+        return true;
+    };
+    auto misfits = [&](const Riddle& r) { return (!out.empty() && shares(out.back(), r)) || fourthOfAKind(r); };
     for (std::size_t i = 0; i < sorted.size(); ++i) {
-        if (!out.empty() && shares(out.back(), sorted[i].second)) {
+        if (misfits(sorted[i].second)) {
             for (std::size_t j = i + 1; j < sorted.size() && sorted[j].first == sorted[i].first; ++j) {
-                if (!shares(out.back(), sorted[j].second)) {
+                if (!misfits(sorted[j].second)) {
                     std::swap(sorted[i], sorted[j]);
                     break;
                 }
@@ -607,6 +780,8 @@ std::vector<Riddle> generateRiddles() {
         // Ways of saying something already used this often cost more; past the limit they are
         // all but ruled out. Counted from record 1, as each level draws from record 1 on.
         std::vector<std::pair<int, Riddle>> chosen;
+        std::vector<int> kindUse, openingUse; // in this range, by number
+        const int kindCap = count / 12, openingCap = count / 10;
         std::function<bool(int)> pick = [&](int a) -> bool {
             auto& list = candidates[static_cast<std::size_t>(a)];
             auto& taken = used[static_cast<std::size_t>(a)];
@@ -616,12 +791,21 @@ std::vector<Riddle> generateRiddles() {
                 const Candidate& c = list[i];
                 // The same facts in other words would be the same riddle twice.
                 if (taken[i] || factsOf[static_cast<std::size_t>(a)].count(c.facts_key)) continue;
+                if (c.most_sentences < pref.fewest_sentences) continue;
+                if (pref.hardest) {
+                    // Short sentences: one sentence holding two clauses is too long already.
+                    if (c.frame == Frame::OneSentence && c.clauses > 1) continue;
+                    if (c.words > 28 || c.difficulty < pref.easiest) continue;
+                }
                 double cost = 0;
                 for (int p : c.patterns) cost += patternUse[p];
                 cost /= static_cast<double>(std::max<std::size_t>(c.patterns.size(), 1));
+                if (pref.hardest && c.words > 12) cost += 20.0 * (c.words - 12);
+                // Three facts make a long riddle: the hardest range keeps them for where two do not do.
+                if (pref.hardest && c.conditions.size() >= 3) cost += 400.0;
                 cost += frameUse[static_cast<std::size_t>(c.frame)] / 2.0;
-                if (c.difficulty < pref.easiest) cost += 25.0 * (pref.easiest - c.difficulty);
-                if (c.difficulty > pref.hardest) cost += 25.0 * (c.difficulty - pref.hardest);
+                if (c.difficulty < pref.easiest) cost += (pref.hardest ? 60.0 : 25.0) * (pref.easiest - c.difficulty);
+                if (c.difficulty > pref.most_difficult) cost += 25.0 * (c.difficulty - pref.most_difficult);
                 if (c.largest_number > pref.largest_number) cost += 1000.0;
                 if (signaturesOf[static_cast<std::size_t>(a)].count(c.signature)) cost += 60.0;
                 // The same clause again for this answer ("2 less than the square of an odd number")
@@ -634,7 +818,14 @@ std::vector<Riddle> generateRiddles() {
                     if (x.kind == Kind::HalfOfMe || x.kind == Kind::DoubleOfMe || x.kind == Kind::PlaceValue) cost -= 15.0;
                 }
                 // Young readers do better with short sentences than with one long chain.
-                if (pref.short_sentences && c.frame == Frame::OneSentence && c.conditions.size() > 1) cost += 20.0;
+                if (pref.fewest_sentences == 1 && c.frame == Frame::OneSentence && c.conditions.size() > 1) cost += 20.0;
+                if (c.two_steps && !pref.hardest) cost += 1000.0;
+                // No kind of riddle fills more than a twelfth of the hardest range.
+                if (pref.hardest) {
+                    const int n = useOf(kindUse, c.kind);
+                    if (n >= kindCap) continue;
+                    cost += 3.0 * n;
+                }
                 cost += static_cast<double>(c.hash % 1000) / 1000.0;
                 shortlist.emplace_back(cost, static_cast<int>(i));
             }
@@ -657,36 +848,54 @@ std::vector<Riddle> generateRiddles() {
                         for (std::size_t n = 0; n < all.size(); ++n) c.wordings.push_back(measure(all[n], static_cast<int>(n)));
                         c.worded = true;
                     }
-                    for (const Wording& w : c.wordings) {
+                    for (Wording& w : c.wordings) {
                         if (texts.count(w.text_hash) || w.length > 150 || w.words > pref.most_words) continue;
-                        if (pref.short_sentences && w.longest_sentence > kLongestEasySentence) continue;
+                        if (w.longest_sentence > pref.longest_sentence) continue;
+                        if (static_cast<int>(w.sentences.size()) < pref.fewest_sentences || w.sentences.size() > 4) continue;
+                        if (w.new_form && !pref.hardest) continue;
                         double cost = baseCost;
-                        for (std::size_t m = 0; m < w.sentences.size(); ++m) {
+                        bool overused = false;
+                        for (std::size_t m = 0; m < w.sentences.size() && m < SmallList::kCapacity; ++m) {
+                            // No way of saying something more than kMostPerPattern times from record 1.
                             const int n = useOf(sentenceUse, w.sentences[m]);
-                            cost += n >= kMostPerPattern ? 2000.0 * (n + 1 - kMostPerPattern) : 2.0 * n;
+                            overused = overused || n >= kMostPerPattern;
+                            cost += 2.0 * n;
                             const int words = w.sentence_words[m];
-                            if (pref.short_sentences && words > 10) cost += 8.0 * (words - 10);
+                            if (words > 10) cost += 8.0 * (words - 10);
                         }
-                        if (w.unexplained > 0) cost += 200.0;
+                        if (overused) continue;
+                        if (pref.hardest) {
+                            // Short riddles, opened in many ways: no opening in more than a tenth.
+                            if (w.words > 10) cost += 160.0 * (w.words - 10);
+                            const int n = useOf(openingUse, w.opening);
+                            if (n >= openingCap) continue;
+                            cost += 4.0 * n;
+                        }
                         cost += 3.0 * useOf(riddleUse, w.whole);
-                        if (best < 0 || cost < bestCost) {
-                            best = index;
-                            bestCost = cost;
-                            bestWording = w.index;
-                        }
+                        if (best >= 0 && cost >= bestCost) continue;
+                        if (!fitsBand(a, c, w, b)) continue;
+                        best = index;
+                        bestCost = cost;
+                        bestWording = w.index;
                     }
                 }
             };
             consider(0, kKeptWordings);
-            if (best < 0 || bestCost >= 1000.0) consider(kKeptWordings, shortlist.size());
+            // Past the first few, a good wording is looked for among the next few hundred; all
+            // of them are looked at only when none fits at all.
+            if (best < 0 || bestCost >= 1000.0) consider(kKeptWordings, best < 0 ? shortlist.size() : 6 * kKeptWordings);
             if (best < 0) {
                 for (const auto& [cost, index] : shortlist) taken[static_cast<std::size_t>(index)] = true; // none fits
                 return pick(a);
             }
+            Candidate& c = list[static_cast<std::size_t>(best)];
+            Riddle bestRiddle = riddleOf(a, c, c.wordings[static_cast<std::size_t>(bestWording)]);
             taken[static_cast<std::size_t>(best)] = true;
-            const Candidate& c = list[static_cast<std::size_t>(best)];
-            Riddle bestRiddle = wordingsOf(a, c)[static_cast<std::size_t>(bestWording)];
             const Wording measured = measure(bestRiddle, bestWording);
+            if (pref.hardest) {
+                ++useOf(kindUse, c.kind);
+                ++useOf(openingUse, measured.opening);
+            }
             texts.insert(measured.text_hash);
             for (int p : measured.sentences) ++useOf(sentenceUse, p);
             ++useOf(riddleUse, measured.whole);
@@ -699,15 +908,31 @@ std::vector<Riddle> generateRiddles() {
             chosen.emplace_back(c.difficulty, std::move(bestRiddle));
             return true;
         };
-        // Round by round over the answers, so the wording spreads evenly across them.
+        // Round by round over the answers, so the wording spreads evenly across them. A riddle an
+        // answer cannot have goes to the answer with fewest riddles that still has one to give.
+        std::vector<bool> spent(static_cast<std::size_t>(band.largest_answer + 1), false);
         for (bool any = true; any;) {
             any = false;
             for (int a = 0; a <= band.largest_answer; ++a) {
                 auto& q = quota[static_cast<std::size_t>(a)];
-                if (q > 0 && pick(a)) {
+                if (q <= 0) continue;
+                if (pick(a)) {
                     --q;
                     any = true;
+                    continue;
                 }
+                spent[static_cast<std::size_t>(a)] = true;
+                int other = -1;
+                for (int o = 1; o <= band.largest_answer; ++o) {
+                    if (spent[static_cast<std::size_t>(o)]) continue;
+                    const int load = perAnswer[static_cast<std::size_t>(o)] + quota[static_cast<std::size_t>(o)];
+                    if (other < 0 || load < perAnswer[static_cast<std::size_t>(other)] + quota[static_cast<std::size_t>(other)]) other = o;
+                }
+                if (other >= 0) {
+                    quota[static_cast<std::size_t>(other)] += q;
+                    any = true;
+                }
+                q = 0;
             }
         }
         std::stable_sort(chosen.begin(), chosen.end(), [](const auto& x, const auto& y) {
@@ -748,12 +973,64 @@ std::string describeRiddles(const std::vector<Riddle>& riddles) {
             ++patternCount[phrasePattern(c)];
         }
     }
+    // Kinds of riddle in the hardest range, as the checker counts them.
+    std::map<std::string, int> hardKinds;
+    for (std::size_t i = static_cast<std::size_t>(kBands[1].records_end); i < riddles.size(); ++i) ++hardKinds[kindOfRiddle(riddles[i])];
+    out += "kinds in records " + std::to_string(kBands[1].records_end + 1) + "-" + std::to_string(riddles.size()) + ":";
+    for (const auto& [kind, n] : hardKinds) out += " " + kind + " " + std::to_string(n) + ";";
+    out += "\n";
     out += "frames:";
     for (const auto& [f, n] : frameCount) out += " " + f + " " + std::to_string(n) + ";";
     out += "\n" + std::to_string(kindCount.size()) + " condition kinds, " + std::to_string(patternCount.size()) +
            " wording patterns:\n";
     for (const auto& [p, n] : patternCount) out += "  " + p + " " + std::to_string(n) + "\n";
     return out;
+}
+
+std::string vocabularyProblem(const std::string& text, std::size_t band) {
+    if (band >= 2) return "";
+    std::string lower = text;
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    auto uses = [&](const std::string& word) {
+        for (std::size_t p = lower.find(word); p != std::string::npos; p = lower.find(word, p + 1)) {
+            if (p == 0 || !std::isalpha(static_cast<unsigned char>(lower[p - 1]))) return true;
+        }
+        return false;
+    };
+    static const char* const unknownAt8[] = {"cube", "composite", "non-prime", "remainder", "consecutive", "product", "factor"};
+    if (band == 0) {
+        for (const char* w : unknownAt8) {
+            if (uses(w)) return std::string("uses \"") + w + "\", a word too hard for records 1-116";
+        }
+        return "";
+    }
+    if (uses("product")) return "uses \"product\", which no clue explains";
+    std::set<std::string> explained;
+    for (const zentaro::ClueEntry* e : zentaro::buildClueList(text).clues) explained.insert(std::string(e->word));
+    for (const char* w : {"factor", "consecutive"}) {
+        if (uses(w) && !explained.count(w)) return std::string("uses \"") + w + "\" without its clue";
+    }
+    return "";
+}
+
+std::vector<std::string> riddleProblems(const Riddle& r, std::size_t band) {
+    std::vector<std::string> problems = readingProblems(r);
+    if (const std::string v = vocabularyProblem(r.text, band); !v.empty()) problems.push_back(v);
+    // "my two digits", "two consecutive numbers": a count of things is a word; numbers the child
+    // works with stay numerals.
+    static const std::regex countAsNumeral(R"((^|\W)\d+ (digit|digits|consecutive|different)\b)");
+    if (std::regex_search(r.text, countAsNumeral)) problems.push_back("a count of things written as a numeral");
+    if (band == 2) {
+        const std::vector<std::string> sentences = sentencePatterns(r.text);
+        if (sentences.size() < 2 || sentences.size() > 4) {
+            problems.push_back(std::to_string(sentences.size()) + " sentences, not two to four");
+        }
+        for (const std::string& one : sentences) {
+            if (wordCount(one) > 15) problems.push_back("a sentence over 15 words");
+        }
+        if (wordCount(r.text) > 25) problems.push_back("over 25 words");
+    }
+    return problems;
 }
 
 std::vector<std::string> checkRiddles(const std::vector<Riddle>& riddles) {
@@ -786,6 +1063,37 @@ std::vector<std::string> checkRiddles(const std::vector<Riddle>& riddles) {
         }
         if (r.text.find('"') != std::string::npos) problems.push_back(where + "holds a double quote");
         if (!texts.insert(r.text).second) problems.push_back(where + "text used twice");
+        std::size_t band = 0;
+        while (band + 1 < kBands.size() && static_cast<int>(i) >= kBands[band].records_end) ++band;
+        for (const std::string& p : riddleProblems(r, band)) problems.push_back(where + p);
+    }
+    // The hardest range as a whole.
+    const int from = kBands[1].records_end, to = std::min<int>(kBands[2].records_end, static_cast<int>(riddles.size()));
+    if (to > from) {
+        const int count = to - from;
+        std::map<std::string, int> openings, kinds;
+        int words = 0, run = 0;
+        std::string previousKind;
+        for (int k = from; k < to; ++k) {
+            const Riddle& r = riddles[static_cast<std::size_t>(k)];
+            words += wordCount(r.text);
+            ++openings[openingOf(r.text)];
+            const std::string kind = kindOfRiddle(r);
+            ++kinds[kind];
+            run = kind == previousKind ? run + 1 : 1;
+            previousKind = kind;
+            if (run > 3) problems.push_back("record " + std::to_string(k + 1) + ": the fourth " + kind + " riddle in a row");
+        }
+        if (words > kHardestMeanWords * count) {
+            problems.push_back("records " + std::to_string(from + 1) + "-" + std::to_string(to) + ": " +
+                               std::to_string(static_cast<double>(words) / count) + " words a riddle on average");
+        }
+        for (const auto& [opening, n] : openings) {
+            if (n > count / 10) problems.push_back("opening \"" + opening + "\" in " + std::to_string(n) + " of the hardest riddles");
+        }
+        for (const auto& [kind, n] : kinds) {
+            if (n > count / 12) problems.push_back(kind + " in " + std::to_string(n) + " of the hardest riddles");
+        }
     }
     return problems;
 }

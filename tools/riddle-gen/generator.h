@@ -27,6 +27,21 @@ std::string formatRiddleFile(const std::vector<Riddle>& riddles);
 // Counts for the notes: riddles per answer in each level range, frames and condition kinds used.
 std::string describeRiddles(const std::vector<Riddle>& riddles);
 
+// Words the players of range `band` (0 for records 1-116) have not met: empty when the text
+// suits them, else what is wrong. 1-116 use none of cube, composite, non-prime, remainder,
+// consecutive, product, factor; 117-361 no "product", and "factor" or "consecutive" only with
+// its clue.
+std::string vocabularyProblem(const std::string& text, std::size_t band);
+
+// The checks of one riddle of range `band`: the readings a child may give it (readingProblems),
+// the vocabulary of the range, counts of things in words, and in the hardest range two to four
+// sentences of at most 15 words, at most 25 words in all.
+std::vector<std::string> riddleProblems(const Riddle& riddle, std::size_t band);
+
+// Limits on the hardest range as a whole: riddles of at most 16 words on average, no opening in
+// more than a tenth of them, no kind of riddle in more than a twelfth, none four times in a row.
+inline constexpr double kHardestMeanWords = 16.0;
+
 // Every check the file must pass; empty when it passes. Re-solves each riddle from scratch.
 std::vector<std::string> checkRiddles(const std::vector<Riddle>& riddles);
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "conditions.h"
@@ -57,5 +59,20 @@ int wordCount(const std::string& text);
 
 // True when the riddle needs a prime, square or cube above 99 to check its answer.
 bool needsFamilyAbove99(const Riddle& riddle);
+
+// The first three words with numbers written as "#": "I am the", "Double me, then".
+std::string openingOf(const std::string& text);
+
+// The kind of riddle (see kindOfRiddle): that of its hardest condition.
+const char* kindOfRiddle(const Riddle& riddle);
+
+// A sentence that reads two ways when worked left to right: "Add 1 to 2 times 3 and you get me."
+// is 7 as meant but 9 left to right. Gives {as meant, left to right} when the two differ.
+std::optional<std::pair<int, int>> leftToRightReading(const std::string& sentence);
+
+// What a child may make of the riddle besides the normal reading, each proven to give the stated
+// answer and no other; also that no number above 99 is ruled out only by a fact about numbers
+// above 99 and that every condition rules out a number the others allow. Empty when it passes.
+std::vector<std::string> readingProblems(const Riddle& riddle);
 
 } // namespace zentaro::riddlegen

@@ -1,0 +1,129 @@
+#!/usr/bin/env python3
+"""Figures of a riddle file, range by range, from its text alone.
+
+    python3 tools/riddle-gen/figures.py assets/riddles/numbp2.dat
+
+Counts words, sentences, sentence patterns (a sentence with its numbers written as #), runs of
+neighbours that share a pattern, openings (the first three words, numbers as #) and kinds of
+riddle as a reader sees them. The kind is read from the words (the generator's own tests count
+kinds from the conditions), so the two can differ by a riddle or two.
+"""
+import re
+import sys
+from collections import Counter
+
+RANGES = [(1, 116), (117, 361), (362, 1007)]
+
+# First match wins: the more particular kinds come first.
+KINDS = [
+    ("runs", r"consecutive|go up by|each time|in steps of|one after another"),
+    ("remainders", r"remainder|left over|are left|is left"),
+    ("factor counts", r"exactly \d+ factors|\d+ factors, no more|numbers are factors of me|\d+ factors"),
+    ("two steps", r"\bthen\b"),
+    ("prime neighbours", r"(more|less) than a prime|you get a prime|prime number times"),
+    ("square/cube neighbours", r"(more|less) than (a|the) (square|cube)|you get (a|the) (square|cube)"),
+    ("powers and products", r"times .* times|square of|cube of|product of|\btimes\b"),
+    ("factors and multiples", r"factor|multiple|times table|count in|go into|goes into|boxes|rows|groups"),
+    ("digits", r"digit|tens|ones|both ways|\bend in\b"),
+    ("distance", r"away from|distance|steps from|halfway|as far"),
+    ("halves and doubles", r"half|double|twice"),
+    ("sums and differences", r"plus|minus|add|take|sum|less than me|more than me|left when"),
+    ("primes", r"prime"),
+    ("squares", r"square"),
+    ("sizes", r".*"),
+]
+
+
+def sentences(text):
+    return [s for s in re.split(r"(?<=[.?!])\s+", text.strip()) if s]
+
+
+def pattern(s):
+    return re.sub(r"\d+", "#", s)
+
+
+def words(text):
+    return len(text.split())
+
+
+def opening(text):
+    return " ".join(pattern(w) for w in text.split()[:3])
+
+
+def kind(text):
+    lower = text.lower()
+    for name, rx in KINDS:
+        if re.search(rx, lower):
+            return name
+    return "sizes"
+
+
+def longest_run(items):
+    best = run = 0
+    prev = None
+    for x in items:
+        run = run + 1 if x == prev else 1
+        prev = x
+        best = max(best, run)
+    return best
+
+
+def figures(texts):
+    n = len(texts)
+    w = [words(t) for t in texts]
+    sent = [sentences(t) for t in texts]
+    sw = [words(s) for ss in sent for s in ss]
+    pats = Counter(pattern(s) for ss in sent for s in ss)
+    shared_run = run = 1
+    for a, b in zip(sent, sent[1:]):
+        run = run + 1 if set(map(pattern, a)) & set(map(pattern, b)) else 1
+        shared_run = max(shared_run, run)
+    opens = Counter(opening(t) for t in texts)
+    kinds = [kind(t) for t in texts]
+    kc = Counter(kinds)
+    top_open, top_open_n = opens.most_common(1)[0]
+    top_kind, top_kind_n = kc.most_common(1)[0]
+    last = texts[-40:]
+    return [
+        ("records", str(n)),
+        ("mean words", f"{sum(w) / n:.1f}"),
+        ("mean words, last 40", f"{sum(words(t) for t in last) / len(last):.1f}"),
+        ("most words", str(max(w))),
+        ("riddles over 25 words", str(sum(x > 25 for x in w))),
+        ("mean words a sentence", f"{sum(sw) / len(sw):.1f}"),
+        ("longest sentence", str(max(sw))),
+        ("sentences over 15 words", str(sum(x > 15 for x in sw))),
+        ("one-sentence riddles", f"{sum(len(s) == 1 for s in sent)} ({100 * sum(len(s) == 1 for s in sent) / n:.0f}%)"),
+        ("one-sentence, last 40", str(sum(len(s) == 1 for s in sent[-40:]))),
+        ("sentence patterns", str(len(pats))),
+        ("most uses of one pattern", str(pats.most_common(1)[0][1])),
+        ("longest run sharing a pattern", str(shared_run)),
+        ("openings", str(len(opens))),
+        ("most used opening", f"{top_open_n} \"{top_open} ...\""),
+        ("kinds (from the words)", str(len(kc))),
+        ("most common kind", f"{top_kind_n} {top_kind}"),
+        ("longest run of one kind", str(longest_run(kinds))),
+    ]
+
+
+def main():
+    path = sys.argv[1] if len(sys.argv) > 1 else "assets/riddles/numbp2.dat"
+    with open(path, "rb") as f:
+        lines = f.read().decode("utf-8").split("\r\n")
+    texts = []
+    for line in lines:
+        if not line:
+            continue
+        m = re.match(r'^(\d+),"(.*)"$', line)
+        texts.append(m.group(2))
+    cols = [figures(texts[a - 1:b]) for a, b in RANGES]
+    head = ["", *[f"{a}-{b}" for a, b in RANGES]]
+    rows = [[name, *[c[i][1] for c in cols]] for i, (name, _) in enumerate(cols[0])]
+    print("| " + " | ".join(head) + " |")
+    print("|" + "---|" * len(head))
+    for r in rows:
+        print("| " + " | ".join(r) + " |")
+
+
+if __name__ == "__main__":
+    main()
