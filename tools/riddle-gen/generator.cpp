@@ -653,7 +653,7 @@ std::vector<Riddle> wordingsOf(int answer, const Candidate& c) {
     switch (c.frame) {
     case Frame::Statement: varied.push_back(0); break;
     case Frame::Sentences:
-        frameWordings = c.conditions.size() >= 2 ? 24 : static_cast<int>(std::min<std::size_t>(c.conditions.size() + 1, 4));
+        frameWordings = 24; // a Sentences candidate always has two conditions or more
         for (std::size_t i = 0; i < c.conditions.size(); ++i) {
             const Role role = roleOf(c.conditions[i].kind);
             const bool digits = c.conditions[i].kind == Kind::OneDigit || c.conditions[i].kind == Kind::TwoDigit;

@@ -31,8 +31,10 @@ struct Riddle {
 
 // The English of a riddle, always in the number's own voice. `wording` chooses, for Smallest,
 // "smallest" or "first", and (wordings 2 and 3) whether "I am the smallest one." is a sentence of
-// its own; likewise "largest"/"biggest" for Largest; for Sentences, whether the describing
-// sentence comes first or last. Each condition's `v` picks its wording as a sentence.
+// its own; likewise "largest"/"biggest" for Largest; 4-7 ask the reader to pick one, and from 8
+// on each condition is a short sentence followed by one of ten endings. For Sentences, wording % 4
+// picks the opening sentence and wording / 4 how the sentences are made (see composeText). Each
+// condition's `v` picks its wording as a sentence.
 std::string composeText(Frame frame, const std::vector<Condition>& conditions, int wording);
 
 // The verdict of trying every candidate, in the manner of a puzzle checker.
