@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -33,6 +34,12 @@ const ProgramLog& programLog(Program p);
 std::string levelName(Program p, int game_code);
 std::string levelName(Program p, int game_code, bool time_trial);
 
+// The program's own order of levels, the order a child moves along them. Levels of two
+// kinds of game that have no order between them are on different tracks (`levelTrack`);
+// `levelRank` orders the levels of one track (higher is further on).
+int levelTrack(Program p, int game_code);
+int levelRank(Program p, int game_code);
+
 // Dates: the log's "MM-DD-YYYY" text as a day number YYYYMMDD (which sorts as dates do);
 // nothing when the text is not a real calendar date.
 std::optional<int> parseDateText(std::string_view text);
@@ -56,26 +63,80 @@ struct Filter {
     std::array<bool, kProgramCount> programs{true, true, true};
 };
 
+// Where a class's files are: one log per program and the class list. A class folder holds
+// all of them; without one, a single account's logs may be in three data folders.
+struct ClassFiles {
+    std::filesystem::path folder;  // shown to the teacher; exports default here
+    std::array<std::filesystem::path, kProgramCount> logs;
+    std::filesystem::path class_list;  // empty: no class list
+    static ClassFiles inFolder(const std::filesystem::path& folder);  // math.txt, ..., class-list.txt
+};
+
+// One game as read from a log, kept compactly so a class of millions of games fits.
+struct StoredGame {
+    std::uint32_t player = 0;  // index into ClassGames::names
+    std::int32_t date = 0;     // day key, 0 when the date text is not a real date
+    std::int16_t game_code = 0;
+    bool time_trial = false;
+    std::int32_t score = 0;
+};
+
+// Every game of the class, read once. Filters, figures and charts are worked out from it in
+// memory, so changing a filter never reads a file again.
+struct ClassGames {
+    ClassFiles files;
+    std::vector<std::string> names;  // distinct log names (canonical UTF-8), first appearance order
+    std::array<std::vector<StoredGame>, kProgramCount> games;  // per program, in file order
+    std::size_t damaged_lines = 0;
+    std::array<bool, kProgramCount> log_found{};
+    std::vector<std::string> unreadable_logs;  // present but could not be read ("math.txt")
+    bool out_of_memory = false;                // reading stopped: the class is too big for this machine
+};
+
+// Reads every log of `files`. `progress` (may be empty) gets the bytes read so far and the
+// total, and returns false to stop early (the games read so far are kept).
+ClassGames loadClassGames(const ClassFiles& files,
+                          const std::function<bool(std::uint64_t done, std::uint64_t total)>& progress = {});
+
+// Why a pupil needs help; a row may carry several.
+enum Flag : unsigned { kNotPlayed = 1u, kStuck = 2u, kFalling = 4u };
+// "not played", "stuck", "falling", space-separated in that order; "" for none.
+std::string flagWords(unsigned flags);
+
 // One player's figures in one program, over the games the filter keeps.
 struct ProgramFigures {
     int games = 0;
     int first_date = 0;  // day keys of the readable dates; 0 when none
     int last_date = 0;
-    int highest_level = 0;  // the largest game_code played
+    // The highest level reached by the program's own order of levels (not the largest code).
+    int highest_level = 0;
+    std::string highest_level_name;  // full name; several kinds without an order are joined by "; "
+    // The level the player works at: the level and kind of the last game, unless that was a
+    // single revision game below the level before it.
+    int working_level = 0;
+    bool working_time_trial = false;
+    std::string working_level_name;  // levelName(program, working_level, working_time_trial)
     // The current level is the game_code and kind of the player's last line; best and
-    // average are over the games at that level and kind, as the score screen counts them.
+    // average are over the games at the working level and kind, as the score screen counts them.
     int current_level = 0;
     bool current_time_trial = false;
-    int level_games = 0;
+    int level_games = 0;           // games at the working level and kind
     int best = 0;
-    double recent_average = 0.0;  // last ten games at the current level (all when fewer)
-    std::vector<int> last_scores;  // up to 20 at the current level, oldest first
-    int bestRank() const;          // index into the rank table of the current kind
+    double recent_average = 0.0;   // last ten games at the working level (all when fewer)
+    std::vector<int> last_scores;  // up to 20 at the working level, oldest first
+    unsigned flags = 0;            // kStuck, kFalling for this program
+    int bestRank() const;          // index into the rank table of the working kind
     int averageRank() const;
+    // Sorting averages only makes sense within one level: this key orders by working level
+    // (program order), kind, then average.
+    double averageSortKey() const;
 };
 
 struct PlayerRow {
-    std::string name;  // bytes as in the log
+    std::string name;  // the class list's name, or the log name (canonical UTF-8)
+    std::vector<std::string> other_names;  // log names merged into this row (sign-in aliases)
+    bool on_class_list = false;
+    unsigned flags = 0;  // every program's flags, and kNotPlayed
     std::array<ProgramFigures, kProgramCount> programs;
     int totalGames() const;
     int firstDate() const;  // over every program; 0 when none
@@ -84,18 +145,25 @@ struct PlayerRow {
 };
 
 struct ClassReport {
-    std::vector<PlayerRow> players;  // in order of first appearance (math, tovax, fendo)
+    std::vector<PlayerRow> players;  // class list order first, then other names by name
     std::size_t damaged_lines = 0;   // lines no reader could read
     std::size_t undated_lines = 0;   // readable lines left out because the date filter could not place them
     std::array<bool, kProgramCount> log_found{};
     std::vector<std::string> unreadable_logs;  // present but could not be read
+    bool out_of_memory = false;
     // "3 lines could not be read." and the like; empty when all was read.
     std::string footnote() const;
 };
 
-ClassReport buildClassReport(const std::filesystem::path& folder, const Filter& filter = {});
+class ClassList;
 
-// Every game of some players, for their charts: one pass over the logs.
+// Figures of every pupil from games read once. `today` (a day key) decides "not played for
+// 7 days" when the filter has no dates; with dates, "not played" means no game in them.
+ClassReport buildClassReport(const ClassGames& games, const ClassList& list, const Filter& filter, int today);
+// Reads the folder's logs and class list, then builds the report (the command line's path).
+ClassReport buildClassReport(const std::filesystem::path& folder, const Filter& filter = {}, int today = 0);
+
+// Every game of some players, for their charts.
 struct GamePoint {
     int date = 0;  // day key, 0 when unreadable
     int game_code = 0;
@@ -103,18 +171,24 @@ struct GamePoint {
     int score = 0;
 };
 using PlayerGames = std::array<std::vector<GamePoint>, kProgramCount>;
+// The games of each row (its own name and the other names merged into it), filter applied.
+std::vector<PlayerGames> collectGames(const ClassGames& games, const std::vector<const PlayerRow*>& rows,
+                                      const Filter& filter);
 std::vector<PlayerGames> collectGames(const std::filesystem::path& folder, const std::vector<std::string>& names,
                                       const Filter& filter = {});
 
 // A chart's line: x is the game's number within the program (1 = the player's first game
-// there), y its score; the average line holds the ten-game average at each game.
+// there), y its score; the average line holds the ten-game average at each game. A level's
+// games are not joined across other levels' games: `segments` splits them into runs of
+// consecutive game numbers.
 struct ChartLine {
     int game_code = 0;
     bool time_trial = false;
     std::vector<std::pair<int, int>> scores;
     std::vector<std::pair<int, double>> averages;
+    std::vector<int> dates;  // day key of each score, parallel to `scores`
 };
-std::vector<ChartLine> levelLines(const std::vector<GamePoint>& games);  // by game_code, then kind
+std::vector<ChartLine> levelLines(const std::vector<GamePoint>& games);  // by level order, then kind
 
 // The score screen's chart: the last 20 games of one level and kind.
 struct ScoreChart {

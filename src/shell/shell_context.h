@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <QString>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -98,8 +99,11 @@ public:
     // The quit question of the Exit items; `padded` widens the box as sign-in and welcome do.
     bool confirmQuit(bool padded);
 
-    // Results log of this program, in the working directory.
+    // Results log of this program, in the working directory (or the class folder).
     ResultsLog log() const { return profile.log(); }
+
+    // The class folder this run keeps its log in; empty when the school set none.
+    std::filesystem::path class_folder;
 
 private:
     MainScreen* build(ScreenId id);

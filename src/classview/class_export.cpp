@@ -1,0 +1,1 @@
+#include "classview/class_export.h"

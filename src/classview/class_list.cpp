@@ -1,0 +1,1 @@
+#include "classview/class_list.h"

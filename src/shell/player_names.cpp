@@ -1,0 +1,1 @@
+#include "shell/player_names.h"

@@ -1,0 +1,1 @@
+#include "shell/safe_file.h"
