@@ -309,7 +309,7 @@ std::string ClassReport::footnote() const {
     return s;
 }
 
-ClassReport buildClassReport(const std::filesystem::path& folder, const Filter& filter) {
+ClassReport buildClassReport(const std::filesystem::path& folder, const Filter& filter, int) {
     ClassReport report;
     std::vector<PlayerAcc> players;
     NameIndex index;
