@@ -61,6 +61,20 @@ for entry in "$@"; do
     fi
   fi
 
+  # The teacher's entry opens the class results, not a game.
+  if [ "$program" = zentaro ]; then
+    teacher="share/applications/zentaro-class-results.desktop"
+    want "$teacher"
+    if [ -e "$prefix/$teacher" ]; then
+      for line in "Name=Class Results" "Exec=zentaro --class-report --from-desktop-menu" "Terminal=false"; do
+        grep -qxF "$line" "$prefix/$teacher" || problem "$teacher lacks the line: $line"
+      done
+      if command -v desktop-file-validate >/dev/null; then
+        desktop-file-validate "$prefix/$teacher" || problem "$teacher does not validate"
+      fi
+    fi
+  fi
+
   icon="share/icons/hicolor/scalable/apps/$program.svg"
   want "$icon"
   if [ -e "$prefix/$icon" ]; then
