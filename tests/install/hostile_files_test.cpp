@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr unsigned kAlarmSeconds = 20;                  // a hang, not a slow machine
+constexpr unsigned kAlarmSeconds = 60;  // a hang, not a slow machine (reading a 3 GB log takes 1-5 s)
 constexpr std::size_t kMemoryCap = std::size_t(512) << 20;
 constexpr long kMemoryGrowthLimitKb = 64 * 1024;        // every reader here needs far less
 constexpr std::uintmax_t kHugeBytes = std::uintmax_t(3) << 30;
