@@ -169,8 +169,12 @@ std::optional<int> runClassReportCommand(int argc, char** argv, std::string_view
         const std::string text = csv.str();
         QString error;
         if (!writeExport(QString::fromStdString(req.csv), QByteArray(text.data(), static_cast<qsizetype>(text.size())),
-                         files, &error))
-            return fail(error.toStdString(), 1);
+                         files, &error)) {
+            // After "zentaro: " the message reads on as one sentence.
+            std::string message = error.toStdString();
+            if (message.rfind("Could not ", 0) == 0) message[0] = 'c';
+            return fail(message, 1);
+        }
     }
     if (!req.pdf.empty()) {
         // No window is shown: draw the charts without a display.

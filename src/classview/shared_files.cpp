@@ -122,14 +122,22 @@ bool writeSharedFileWith(const QString& target, const std::function<bool(QIODevi
     // file-size limit leaves the old file (or none), never a cut one.
     QSaveFile out(QString::fromStdString(final_path->string()));
     if (!out.open(QIODevice::WriteOnly))
-        return fail(tr("%1 could not be written: %2").arg(target, out.errorString()));
+        return fail(tr("Could not write %1: %2").arg(target, out.errorString()));
     if (!exists) ::fchmod(out.handle(), newFileMode());
     if (!write(out)) {
         const QString reason = out.error() != QFileDevice::NoError ? out.errorString() : tr("the export stopped");
         out.cancelWriting();
-        return fail(tr("%1 could not be written: %2").arg(target, reason));
+        return fail(tr("Could not write %1: %2").arg(target, reason));
     }
-    if (!out.commit()) return fail(tr("%1 could not be written: %2").arg(target, out.errorString()));
+    // A write cut short by a full disk or a file-size limit is not always reported by the
+    // buffered device: the file on disk must hold every byte written.
+    struct stat written {};
+    if (!out.flush() || ::fstat(out.handle(), &written) != 0 || written.st_size < out.pos()) {
+        out.cancelWriting();
+        return fail(tr("Could not write %1: the file was cut short (the disk is full or a file size limit was reached).")
+                        .arg(target));
+    }
+    if (!out.commit()) return fail(tr("Could not write %1: %2").arg(target, out.errorString()));
     return true;
 }
 
