@@ -4,6 +4,7 @@
 #include "bounded_child.h"
 #include "test_assets.h"
 
+#include "classview/class_list.h"
 #include "numprops/riddle_file.h"
 #include "shell/qt_sound_output.h"
 #include "shell/results_log.h"
@@ -98,6 +99,12 @@ std::vector<Reader> readers() {
         {"results log: buildRoster", "math.txt", log_line,
          [](const fs::path&, const fs::path& file) { return ResultsLog(file.string(), 6).buildRoster().empty(); }, true,
          false},
+        {"class list: ClassList::read", classview::kClassListFile, "Harry Evans | Harry E\n",
+         [](const fs::path&, const fs::path& file) {
+             std::string error;
+             const classview::ClassList list = classview::ClassList::read(file, &error);
+             return list.empty() && !error.empty();
+         }},
         {"riddle file: loadRiddleTable", std::string(kRiddleFileName), "1,\"One.\"\r\n",
          [](const fs::path&, const fs::path& file) { return !loadRiddleTable(file).loaded; }},
     };
