@@ -48,6 +48,7 @@ struct Reader {
     std::string good_content;
     std::function<bool(const fs::path& folder, const fs::path& file)> refused;
     bool may_read_huge = false;  // a file legitimately this big is read (in bounded memory)
+    // False only while the reader has no link check yet: its row of the link table is left out.
     bool follows_no_foreign_link = true;
 };
 
@@ -155,7 +156,7 @@ void runAttackTable(const fs::path& root, bool root_rows) {
         }
         for (const Attack& attack : attacks()) {
             if (attack.needs_root != root_rows) continue;
-            if (attack.needs_root && !reader.follows_no_foreign_link) continue;  // the log's link check is to come
+            if (attack.needs_root && !reader.follows_no_foreign_link) continue;
             const fs::path folder = root / ("class-" + std::to_string(row));
             const fs::path elsewhere = root / ("private-" + std::to_string(row++));
             fs::create_directories(folder);
