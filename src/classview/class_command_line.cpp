@@ -166,10 +166,12 @@ std::optional<int> runClassReportCommand(int argc, char** argv, std::string_view
     if (!req.csv.empty()) {
         std::ostringstream csv;
         writeCsv(report, csv);
-        const std::string text = csv.str();
+        const std::string text = std::move(csv).str();
         QString error;
-        if (!writeExport(QString::fromStdString(req.csv), QByteArray(text.data(), static_cast<qsizetype>(text.size())),
-                         files, &error)) {
+        if (!writeExportWith(
+                QString::fromStdString(req.csv), files,
+                [&](QIODevice& out) { return out.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()); },
+                &error)) {
             // After "zentaro: " the message reads on as one sentence.
             std::string message = error.toStdString();
             if (message.rfind("Could not ", 0) == 0) message[0] = 'c';
