@@ -5,6 +5,7 @@
 #include "classview/class_pdf.h"
 #include "classview/class_report.h"
 #include "classview/class_window.h"
+#include "shell/class_folder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -84,9 +85,11 @@ ClassReportRequest parseClassReportCommand(int argc, char** argv) {
                 }
             if (!known) bad("--program needs zentaro, tovanix or fendorra" + (v ? ", not \"" + *v + "\"" : std::string()));
             any_program = true;
-        } else if (a == "--class-folder" || a == "--scale") {
+        } else if (a == kClassFolderArgument || a == "--scale") {
             // The program's own options: their values are not the folder.
             if (!inline_value) ++i;
+        } else if (a == "--from-desktop-menu") {
+            // The program's own option: the menu entries pass it.
         } else if (a.rfind("--", 0) == 0) {
             bad("unknown option " + a);
         } else if (a.rfind("-", 0) == 0) {
@@ -113,6 +116,8 @@ std::optional<int> runClassReportCommand(int argc, char** argv, std::string_view
         return code;
     };
     if (!req.error.empty()) return fail(req.error, 2);
+    // Without a folder: the class folder in effect, else the working folder.
+    if (req.folder.empty()) req.folder = classFolderSetting(argc, argv).string();
     if (req.folder.empty()) req.folder = QDir::currentPath().toStdString();
 
     std::error_code ec;

@@ -346,6 +346,8 @@ TEST_P(CommandLineRuns, ExitCodeAndMessage) {
     EXPECT_EQ(code, c.code) << err;
     if (std::string(c.message).empty()) EXPECT_EQ(err, "");
     else EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    // A CSV is there exactly when the command succeeded with one asked for.
+    EXPECT_EQ(fs::exists(folder / "c.csv"), code == 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -353,6 +355,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RunCase{"csv", [](const fs::path& f) { writeClassFixture(QString::fromStdString(f.string())); },
                 {"--csv", "{dir}/c.csv", "--class-report", "{dir}"}, 0, ""},
+        RunCase{"the_class_folder_by_default",
+                [](const fs::path& f) { writeClassFixture(QString::fromStdString(f.string())); },
+                {"--class-folder", "{dir}", "--class-report", "--csv", "{dir}/c.csv"}, 0, ""},
+        RunCase{"desktop_menu_option", [](const fs::path& f) { writeClassFixture(QString::fromStdString(f.string())); },
+                {"--from-desktop-menu", "--class-report", "{dir}", "--csv", "{dir}/c.csv"}, 0, ""},
         RunCase{"no_log", [](const fs::path&) {}, {"--class-report", "{dir}", "--csv", "{dir}/c.csv"}, 2,
                 "holds no results log (math.txt, tovax.txt, fendo.txt)"},
         RunCase{"no_log_of_the_program",
