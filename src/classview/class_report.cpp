@@ -5,6 +5,7 @@
 #include "shell/score_logic.h"
 
 #include <algorithm>
+#include <cinttypes>
 #include <cstdio>
 #include <limits>
 #include <tuple>
@@ -178,6 +179,18 @@ private:
     std::size_t count_ = 0;
 };
 
+// The memory the system can still give (MemAvailable), or 0 when it does not say.
+std::uint64_t availableMemory() {
+    std::FILE* f = std::fopen("/proc/meminfo", "r");
+    if (!f) return 0;
+    char line[256];
+    std::uint64_t kb = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "MemAvailable: %" SCNu64 " kB", &kb) == 1) break;
+    std::fclose(f);
+    return kb * 1024;
+}
+
 bool fileExists(const std::filesystem::path& path) {
     std::error_code ec;
     return !path.empty() && std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found &&
@@ -191,6 +204,8 @@ public:
     static constexpr std::uint32_t kNoRow = 0xFFFFFFFFu;
 
     RowMaker(const ClassGames& games, const ClassList& list) : games_(games), list_(list) {
+        // All the room at once: a class too big for memory fails here, before any work.
+        rows_.reserve(list.pupils().size() + games.names.size());
         rows_.resize(list.pupils().size());
         for (std::size_t i = 0; i < rows_.size(); ++i) {
             rows_[i].name = list.pupils()[i].name;
@@ -548,6 +563,14 @@ ClassReport buildClassReport(const ClassGames& games, const ClassList& list, con
     report.unreadable_logs = games.unreadable_logs;
     report.out_of_memory = games.out_of_memory;
     if (games.out_of_memory) return report;
+    // A row with its figures, strings and last scores takes about this much; the system may
+    // promise more memory than it has, so a class that cannot fit is refused before it is tried.
+    constexpr std::uint64_t kBytesPerRow = 1024;
+    const std::uint64_t available = availableMemory();
+    if (available != 0 && (games.names.size() + list.pupils().size()) * kBytesPerRow > available) {
+        report.out_of_memory = true;
+        return report;
+    }
     try {
         RowMaker rows(games, list);
         std::vector<ProgramHead> heads;
