@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr unsigned kAlarmSeconds = 60;  // a hang, not a slow machine (reading a 3 GB log takes 1-5 s)
+constexpr unsigned kAlarmSeconds = 120;  // a hang, not a slow machine (a 3 GB log reads in 1-20 s)
 constexpr std::size_t kMemoryCap = std::size_t(512) << 20;
 constexpr long kMemoryGrowthLimitKb = 64 * 1024;        // every reader here needs far less
 constexpr std::uintmax_t kHugeBytes = std::uintmax_t(3) << 30;
@@ -48,8 +48,6 @@ struct Reader {
     std::string good_content;
     std::function<bool(const fs::path& folder, const fs::path& file)> refused;
     bool may_read_huge = false;  // a file legitimately this big is read (in bounded memory)
-    // False only while the reader has no link check yet: its row of the link table is left out.
-    bool follows_no_foreign_link = true;
 };
 
 // One thing a pupil plants at the reader's file name.
@@ -91,15 +89,18 @@ std::vector<Reader> readers() {
     const std::string log_line = "\"Ann\",\"01-01-2020\",1,#FALSE#,900,15\r\n";
     std::vector<Reader> all = {
         {"results log: forEachRecord", "math.txt", log_line,
-         [](const fs::path&, const fs::path& file) {
+         [](const fs::path& folder, const fs::path& file) {
              std::size_t records = 0;
-             const bool read = ResultsLog(file.string(), 6).forEachRecord([&](const GameRecord&) { ++records; });
+             const bool read = ResultsLog(file.string(), 6).inSharedFolder(folder).forEachRecord(
+                 [&](const GameRecord&) { ++records; });
              return !read || records == 0;
          },
-         true, false},
+         true},
         {"results log: buildRoster", "math.txt", log_line,
-         [](const fs::path&, const fs::path& file) { return ResultsLog(file.string(), 6).buildRoster().empty(); }, true,
-         false},
+         [](const fs::path& folder, const fs::path& file) {
+             return ResultsLog(file.string(), 6).inSharedFolder(folder).buildRoster().empty();
+         },
+         true},
         {"class list: ClassList::read", classview::kClassListFile, "Harry Evans | Harry E\n",
          [](const fs::path&, const fs::path& file) {
              std::string error;
@@ -156,7 +157,6 @@ void runAttackTable(const fs::path& root, bool root_rows) {
         }
         for (const Attack& attack : attacks()) {
             if (attack.needs_root != root_rows) continue;
-            if (attack.needs_root && !reader.follows_no_foreign_link) continue;
             const fs::path folder = root / ("class-" + std::to_string(row));
             const fs::path elsewhere = root / ("private-" + std::to_string(row++));
             fs::create_directories(folder);
