@@ -549,10 +549,12 @@ std::string flagWords(unsigned flags) {
 
 double ProgramFigures::averageSortKey() const {
     if (games == 0) return -1.0;
-    // Tracks and ranks are small numbers and averages stay under a million: one key keeps
-    // every level apart and orders averages only within one.
-    const double level = (static_cast<double>(working_track) * 1000.0 + static_cast<double>(working_rank)) * 2.0 +
-                         (working_time_trial ? 1.0 : 0.0);
+    // Level, kind and average in one number that a double holds exactly: tracks and ranks
+    // are small for every code a program writes (odd codes from a damaged log are clamped),
+    // and an average stays under a million.
+    const double track = std::clamp(working_track, -1000, 2000) + 1000;
+    const double rank = std::clamp(working_rank, -40000, 40000) + 40000;
+    const double level = (track * 80001.0 + rank) * 2.0 + (working_time_trial ? 1.0 : 0.0);
     return level * 1e6 + std::clamp(recent_average, 0.0, 999999.0);
 }
 
