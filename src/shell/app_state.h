@@ -11,6 +11,9 @@ struct AppState {
     std::string player_first_name;
     // Distinct names of the results log in order of first appearance; grows as needed.
     std::vector<std::string> roster_names;
+    // The results log exists but could not be read at start-up: the roster and the restore
+    // know nothing of the player's old games, and new ones may not be saved.
+    bool log_unreadable = false;
 
     int game_code = -1;
     bool time_trial = false;
