@@ -405,6 +405,26 @@ TEST_F(ScoreScreenTest, NoStoredGame) {
     EXPECT_EQ(f.output.played.front(), Cue::applause);
 }
 
+// A log that is there but cannot be read (here a folder in its place): no "YOUR HIGHEST
+// SCORE 0" beside this game's score, and the status bar says why, in one sentence.
+TEST_F(ScoreScreenTest, UnreadableLogShowsNoHighestScore) {
+    ASSERT_TRUE(QDir().mkdir(f.logPath()));
+    for (const bool saved : {false, true}) {
+        f.state.last_game_saved = saved;
+        ScoreScreen* s = openScores("Ann", 5, false, 454);
+        EXPECT_EQ(child<QLabel>(s, "player_score")->text(), " 454");
+        EXPECT_TRUE(child(s, "this_game_container")->isVisibleTo(s));
+        EXPECT_FALSE(child(s, "highest_score_container")->isVisibleTo(s));
+        EXPECT_FALSE(child(s, "your_last_10_game_container")->isVisibleTo(s));
+        EXPECT_EQ(child<QLabel>(s, "high_scores_label")->text(),
+                  saved ? "Your old scores cannot be read right now, so your highest score is not shown. Please "
+                          "tell your teacher."
+                        : "Your score could not be saved and your old scores cannot be read right now. Please tell "
+                          "your teacher.");
+        EXPECT_TRUE(reachableByClick(child<QLabel>(s, "high_scores_label"))) << saved;
+    }
+}
+
 // A first game: no average column; this game's rank climbs, then blinks.
 TEST_F(ScoreScreenTest, FirstGameOfALevel) {
     f.writeLog(line("Ann", 5, false, 900) + line("Ann", 6, true, 1000));
