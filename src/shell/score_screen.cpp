@@ -85,10 +85,11 @@ ScoreScreen::ScoreScreen(ShellContext& context) : MainScreen(context, "show_scor
     if (state.last_game_saved && read) {
         high_scores_label_->setText(fromStd(summary_.high_scores_text));
     } else {
-        // The list would leave games out without a word why; say why instead.
-        high_scores_label_->setText(!read && !state.last_game_saved ? kNotSavedNorRead
-                                    : !read                         ? kOldScoresNotRead
-                                                                    : QString::fromLatin1(kScoreNotSavedText));
+        // The list would leave games out without a word why; say why instead. A game kept
+        // for the class folder says so first: it is not lost.
+        high_scores_label_->setText(!read && !state.last_game_saved && !state.last_game_kept ? kNotSavedNorRead
+                                    : !state.last_game_saved ? QString::fromLatin1(scoreNotSavedText(state))
+                                                             : kOldScoresNotRead);
         setTextColour(high_scores_label_, QColor(170, 0, 0));
     }
     const ScoreTitles titles = context.profile.score_titles ? context.profile.score_titles(state) : ScoreTitles{};
