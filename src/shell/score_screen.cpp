@@ -4,7 +4,9 @@
 #include "shell/captions.h"
 #include "shell/game_record_writer.h"
 #include "shell/game_menus.h"
+#include "shell/class_folder.h"
 #include "shell/shell_context.h"
+#include "shell/sign_in_screen.h"
 
 #include "classview/class_charts.h"
 #include "classview/class_window.h"
@@ -63,10 +65,13 @@ ScoreScreen::ScoreScreen(ShellContext& context) : MainScreen(context, "show_scor
         GameMenus* menus = new GameMenus(menuBar(), context, GameMenus::Config{});
         menus->addExitAndHelp(menuBar());
     }
-    // The teacher's view of every player in this folder's logs.
-    QAction* classResults = menuBar()->addAction(QStringLiteral("&Class Results"));
-    classResults->setObjectName("class_results_menu");
-    connect(classResults, &QAction::triggered, this, &ScoreScreen::onClassResults);
+    // The teacher's view of every player in this folder's logs: a pupil sees the whole
+    // class's results only where the school turned that on.
+    if (pupilsSeeResults()) {
+        QAction* classResults = menuBar()->addAction(QStringLiteral("&Class Results"));
+        classResults->setObjectName("class_results_menu");
+        connect(classResults, &QAction::triggered, this, &ScoreScreen::onClassResults);
+    }
 
     auto* board = new QWidget(this);
     setCentralWidget(board);
@@ -78,7 +83,7 @@ ScoreScreen::ScoreScreen(ShellContext& context) : MainScreen(context, "show_scor
     for (int i = 0; i < 16; ++i) ranks_[static_cast<std::size_t>(i)].setText(fromStd(rankCaption(i % 8, trial)));
 
     bool read = true;
-    const std::vector<int> history = context.log().history(state.player_name, state.game_code, trial, &read);
+    const std::vector<int> history = context.log().history(playerGamesMatch(state), state.game_code, trial, &read);
     summary_ = summarizeScores(history);
     buildChart(board, classview::scoreChart(history, state.last_game_saved));
 

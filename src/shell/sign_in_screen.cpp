@@ -12,6 +12,8 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
 
 namespace zentaro {
 
@@ -54,6 +56,21 @@ std::vector<std::string> sortedForList(const std::vector<std::string>& names) {
 }
 } // namespace
 
+ResultsLog::NameMatch playerGamesMatch(const AppState& state) {
+    if (!state.player_on_class_list) return ResultsLog::sameNameAs(state.player_name);
+    std::vector<QString> folded{classview::foldedName(state.player_name)};
+    for (const auto& other : state.player_other_names) folded.push_back(classview::foldedName(other));
+    // A log holds few distinct names many times over: fold each once.
+    auto decided = std::make_shared<std::unordered_map<std::string, bool>>();
+    return [folded = std::move(folded), decided](const std::string& log_name) {
+        const auto known = decided->find(log_name);
+        if (known != decided->end()) return known->second;
+        const bool mine = std::find(folded.begin(), folded.end(), classview::foldedName(log_name)) != folded.end();
+        decided->emplace(log_name, mine);
+        return mine;
+    };
+}
+
 SignInScreen::SignInScreen(ShellContext& context) : MainScreen(context, "name_form") {
     setWindowTitle(QString::fromStdString(context.profile.window_title));
     setFixedSize(kWidth, kHeight);
@@ -91,7 +108,26 @@ SignInScreen::SignInScreen(ShellContext& context) : MainScreen(context, "name_fo
     roster_list_->setFont(arialFont(12));
     // Items of one height, added at once: a class of a million names fills in one step.
     roster_list_->setUniformItemSizes(true);
-    row_names_ = sortedForList(context.state.roster_names);
+    // With a class list, its pupils come first so that they pick their name rather than type
+    // it; a log name that folds to a pupil's is that pupil and is not listed again.
+    if (!context.class_folder.empty())
+        class_list_ = classview::ClassList::read(context.class_folder / classview::kClassListFile);
+    std::vector<std::string> pupil_names, others;
+    for (const auto& pupil : class_list_.pupils()) pupil_names.push_back(pupil.name);
+    if (class_list_.empty()) {
+        others = context.state.roster_names;
+    } else {
+        for (const auto& n : context.state.roster_names)
+            if (!class_list_.find(n)) others.push_back(n);
+    }
+    row_names_ = sortedForList(pupil_names);
+    pupil_rows_.assign(pupil_names.size(), -1);
+    for (std::size_t row = 0; row < row_names_.size(); ++row) {
+        const std::size_t pupil = *class_list_.find(row_names_[row]);
+        row_pupils_.push_back(pupil);
+        pupil_rows_[pupil] = static_cast<int>(row);
+    }
+    for (auto& n : sortedForList(others)) row_names_.push_back(std::move(n));
     QStringList shown;
     shown.reserve(static_cast<qsizetype>(row_names_.size()));
     for (const auto& n : row_names_) shown.push_back(shownName(n));
@@ -121,8 +157,10 @@ SignInScreen::SignInScreen(ShellContext& context) : MainScreen(context, "name_fo
     connect(name_box_, &QLineEdit::returnPressed, this, &SignInScreen::onOk);
     connect(ok_button_, &QPushButton::clicked, this, &SignInScreen::onOk);
     connect(exitButton, &QPushButton::clicked, this, &SignInScreen::onExit);
-    connect(roster_list_, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { signInReturning(logNameOf(item)); });
+    connect(roster_list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        roster_list_->setCurrentItem(item);
+        onOk();
+    });
     roster_list_->installEventFilter(this);
     name_box_->setFocus();
 }
@@ -132,7 +170,8 @@ bool SignInScreen::eventFilter(QObject* watched, QEvent* event) {
     if (watched == roster_list_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && roster_list_->currentItem()) {
-            signInReturning(logNameOf(roster_list_->currentItem()));
+            roster_list_->currentItem()->setSelected(true);
+            onOk();
             return true;
         }
     }
@@ -155,6 +194,8 @@ const std::string& SignInScreen::logNameOf(const QListWidgetItem* item) const {
 }
 
 int SignInScreen::rowOfTypedName(const QString& typed) {
+    // A pupil's name or other name typed with other capitals or without its accents.
+    if (const auto pupil = class_list_.find(typed.toStdString())) return pupil_rows_[*pupil];
     if (rows_by_typed_name_.isEmpty() && !row_names_.empty()) {
         rows_by_typed_name_.reserve(static_cast<qsizetype>(row_names_.size()));
         // The first row of a name wins, as a search from the top would find it.
@@ -166,7 +207,9 @@ int SignInScreen::rowOfTypedName(const QString& typed) {
 
 void SignInScreen::onOk() {
     if (QListWidgetItem* chosen = selectedRosterItem()) {
-        signInReturning(logNameOf(chosen));
+        const auto row = static_cast<std::size_t>(roster_list_->row(chosen));
+        if (row < row_pupils_.size()) signInPupil(row_pupils_[row]);
+        else signInReturning(logNameOf(chosen));
         return;
     }
     // The box holds at most kMaxNameChars; a longer text set another way is cut the same.
@@ -189,8 +232,11 @@ void SignInScreen::onOk() {
         return;
     }
     context().sounds.play(Cue::click);
-    context().state.player_name = name;
-    context().state.player_first_name = shownName(firstNameOf(name)).toStdString();
+    AppState& state = context().state;
+    state.player_name = name;
+    state.player_first_name = shownName(firstNameOf(name)).toStdString();
+    state.player_on_class_list = false;
+    state.player_other_names.clear();
     routeAfterSignIn(false);
 }
 
@@ -202,8 +248,24 @@ void SignInScreen::signInReturning(const std::string& logged) {
     // The next line is written in UTF-8 whatever form the log had the name in.
     state.player_name = canonicalName(logged);
     state.player_first_name = shownName(firstNameOf(state.player_name)).toStdString();
+    state.player_on_class_list = false;
+    state.player_other_names.clear();
     if (context().profile.apply_restore)
-        context().profile.apply_restore(state, context().log().summarize(state.player_name));
+        context().profile.apply_restore(state, context().log().summarize(playerGamesMatch(state)));
+    routeAfterSignIn(true);
+}
+
+void SignInScreen::signInPupil(std::size_t pupil) {
+    AppState& state = context().state;
+    const classview::ClassPupil& p = class_list_.pupils()[pupil];
+    context().sounds.play(Cue::click);
+    // The pupil plays under the class list's name; games under their other names still count.
+    state.player_name = p.name;
+    state.player_first_name = shownName(firstNameOf(p.name)).toStdString();
+    state.player_on_class_list = true;
+    state.player_other_names = p.other_names;
+    if (context().profile.apply_restore)
+        context().profile.apply_restore(state, context().log().summarize(playerGamesMatch(state)));
     routeAfterSignIn(true);
 }
 

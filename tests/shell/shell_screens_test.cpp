@@ -1,6 +1,7 @@
 #include "test_assets.h"
 #include "player_click.h"
 #include "shell_fixture.h"
+#include "suite_settings.h"
 #include "zentaro_profile.h"
 
 #include "shell/game_menus.h"
@@ -423,6 +424,18 @@ TEST_F(ScoreScreenTest, UnreadableLogShowsNoHighestScore) {
                           "your teacher.");
         EXPECT_TRUE(reachableByClick(child<QLabel>(s, "high_scores_label"))) << saved;
     }
+}
+
+// The class's results are the teacher's: a pupil's score screen offers them only where the
+// school turned that on.
+TEST_F(ScoreScreenTest, ClassResultsOnlyWhereTheSchoolAllows) {
+    f.writeLog(line("Ann", 5, false, 900));
+    EXPECT_EQ(openScores("Ann", 5, false, 900)->findChild<QAction*>("class_results_menu"), nullptr);
+    const PupilsSeeResults allowed;
+    ScoreScreen* s = openScores("Ann", 5, false, 900);
+    QAction* item = s->findChild<QAction*>("class_results_menu");
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(s->menuBar()->actions().contains(item));
 }
 
 // A first game: no average column; this game's rank climbs, then blinks.

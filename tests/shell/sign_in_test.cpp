@@ -319,6 +319,73 @@ TEST(SignInUnreadableLog, ToldBeforeTheGame) {
     }
 }
 
+// With a class list in the class folder, its pupils come first, each once, so that a pupil
+// picks their name; a pupil who played under other names (listed, or the same name with other
+// capitals or accents) gets those games back and plays on under the class list's name. Names
+// of the log that are no pupil's follow.
+TEST(SignInClassList, PupilsFirstAndTheirOtherNamesRestore) {
+    ShellFixture f(zentaroProfile());
+    f.context.class_folder = QDir::currentPath().toStdString();
+    {
+        QFile list(QStringLiteral("class-list.txt"));
+        ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+        list.write("Zo\xC3\xAB Adams\nHarry Evans | Harry E\nBen Ng\n");
+    }
+    f.writeLog("\"Harry E\",\"01-01-2020\",2,#FALSE#,700,15\r\n"
+               "\"Amy Stray\",\"01-01-2020\",-2,#FALSE#,500,15\r\n"
+               "\"harry evans\",\"01-02-2020\",5,#FALSE#,800,20\r\n"
+               "\"zoe adams\",\"01-02-2020\",-3,#FALSE#,600,15\r\n"
+               "\"harry evans\",\"01-03-2020\",5,#FALSE#,850,25\r\n");
+    MainScreen* signIn = openSignIn(f);
+    signIn->show();
+    auto* list = signIn->findChild<QListWidget*>("player_name_list");
+    QStringList shown;
+    for (int row = 0; row < list->count(); ++row) shown << list->item(row)->text();
+    EXPECT_EQ(shown, (QStringList{"Ben Ng", "Harry Evans", QString::fromUtf8("Zo\xC3\xAB Adams"), "Amy Stray"}));
+
+    // Typed without the accent, the pupil is found in the list.
+    auto* box = signIn->findChild<QLineEdit*>("player_name_textbox");
+    QTest::keyClicks(box, "zoe adams");
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(list->currentItem()->text(), QString::fromUtf8("Zo\xC3\xAB Adams"));
+    box->clear();
+
+    // Harry picks his name where the list shows it.
+    QListWidgetItem* harry = list->item(1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(harry).center());
+    clickAt(signIn->findChild<QPushButton*>("ok_button"));
+    EXPECT_EQ(f.state.player_name, "Harry Evans");
+    EXPECT_EQ(f.state.games_finished, 3);  // "Harry E" once, "harry evans" twice
+    EXPECT_EQ(f.state.game_code, 5);
+    EXPECT_EQ(f.state.hint_delay, 25);
+    // The score screen reads the same games: both level-5 games, and none of anyone else's.
+    EXPECT_EQ(f.context.log().history(playerGamesMatch(f.state), 5, false), (std::vector<int>{800, 850}));
+    EXPECT_TRUE(f.context.log().history(playerGamesMatch(f.state), -2, false).empty());
+}
+
+// A pupil who has never played signs in from the class list and starts from the beginning.
+TEST(SignInClassList, PupilWithoutGamesStartsAfresh) {
+    ShellFixture f(zentaroProfile());
+    f.context.class_folder = QDir::currentPath().toStdString();
+    {
+        QFile list(QStringLiteral("class-list.txt"));
+        ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+        list.write("Ben Ng\n");
+    }
+    f.writeLog("\"Ann\",\"01-01-2020\",5,#FALSE#,700,15\r\n");
+    MainScreen* signIn = openSignIn(f);
+    signIn->show();
+    auto* list = signIn->findChild<QListWidget*>("player_name_list");
+    ASSERT_EQ(list->count(), 2);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);  // the first name, Ben Ng
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(f.state.player_name, "Ben Ng");
+    EXPECT_EQ(f.state.games_finished, 0);
+    EXPECT_EQ(f.context.current()->objectName(), "welcome_form");
+}
+
 // A screen reader reads each box by the prompt written beside it.
 TEST(SignInNames, BoxAndListAreNamedByTheirPrompts) {
     ShellFixture f(tovanixProfile());
