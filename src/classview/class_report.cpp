@@ -1,6 +1,7 @@
 #include "class_report.h"
 
 #include "classview/class_list.h"
+#include "shell/player_names.h"
 #include "shell/results_log.h"
 #include "shell/score_logic.h"
 
@@ -519,7 +520,7 @@ ClassGames loadClassGames(const ClassFiles& files,
                                                 // Most names are UTF-8 already: look them up as they are.
                                                 const bool utf8 = isValidUtf8(r.player_name);
                                                 const std::string converted =
-                                                    utf8 ? std::string() : canonicalLogName(r.player_name);
+                                                    utf8 ? std::string() : canonicalName(r.player_name);
                                                 const std::string& name = utf8 ? r.player_name : converted;
                                                 std::uint64_t hash = 0;
                                                 std::size_t found = index.find(name, hash, nameOf);
@@ -785,26 +786,8 @@ ScoreChart scoreChart(const std::vector<int>& history, bool last_is_this_game, i
     return c;
 }
 
-QString readableName(const std::string& name) {
-    if (isValidUtf8(name)) return QString::fromStdString(name);
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
+QString readableName(const std::string& name) { return QString::fromStdString(canonicalName(name)); }
 
-std::string canonicalLogName(const std::string& bytes) {
-    if (isValidUtf8(bytes)) return bytes;
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    for (char c : bytes) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x80) {
-            out += c;
-        } else {
-            out += static_cast<char>(0xC0 | (u >> 6));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        }
-    }
-    return out;
-}
 
 std::vector<std::string> csvHeader() {
     std::vector<std::string> h{"name", "first_date", "last_date", "total_games"};
@@ -860,7 +843,7 @@ bool writeCsv(const ClassReport& report, std::ostream& out) {
     for (const auto& [key, row] : rows) {
         const PlayerRow& p = *row;
         line.clear();
-        cell(csvCell(canonicalLogName(p.name)));
+        cell(csvCell(canonicalName(p.name)));
         cell(isoDate(p.firstDate()));
         cell(isoDate(p.lastDate()));
         cell(std::to_string(p.totalGames()));
