@@ -39,6 +39,22 @@ struct Played {
     bool trial = false;
 };
 
+// (levelTrack, levelRank) of a code: looked up for the codes the programs write, as it is
+// asked for every game of every filter change.
+std::pair<int, int> levelOrder(Program p, int code) {
+    constexpr int kLowest = -32;
+    constexpr int kCodes = 64;
+    static const auto table = [] {
+        std::array<std::array<std::pair<int, int>, kCodes>, kProgramCount> t{};
+        for (Program q : kPrograms)
+            for (int c = 0; c < kCodes; ++c)
+                t[at(q)][static_cast<std::size_t>(c)] = {levelTrack(q, c + kLowest), levelRank(q, c + kLowest)};
+        return t;
+    }();
+    if (code >= kLowest && code < kLowest + kCodes) return table[at(p)][static_cast<std::size_t>(code - kLowest)];
+    return {levelTrack(p, code), levelRank(p, code)};
+}
+
 // The figures are made in two passes over one program's games, each keeping a few bytes per
 // player so that a class of millions of games stays in the processor's caches. The first pass,
 // in file order, finds what the last games and the highest levels are ...
@@ -60,11 +76,11 @@ struct ProgramHead {
         }
         before = last;
         last = Played{g.game_code, g.time_trial};
-        const int track = levelTrack(p, g.game_code);
+        const auto [track, rank] = levelOrder(p, g.game_code);
         for (int i = 0; i < tracks; ++i) {
             auto& [t, code] = highest[static_cast<std::size_t>(i)];
             if (t != track) continue;
-            if (levelRank(p, g.game_code) > levelRank(p, code)) code = g.game_code;
+            if (rank > levelOrder(p, code).second) code = g.game_code;
             return;
         }
         if (tracks < kTracks) highest[static_cast<std::size_t>(tracks++)] = {track, g.game_code};
@@ -73,9 +89,9 @@ struct ProgramHead {
     // The level worked at: one revision game below the level played just before it does not
     // move the pupil back.
     Played working(Program p) const {
-        if (games >= 2 && levelTrack(p, last.code) == levelTrack(p, before.code) &&
-            levelRank(p, last.code) < levelRank(p, before.code))
-            return before;
+        const auto [last_track, last_rank] = levelOrder(p, last.code);
+        const auto [before_track, before_rank] = levelOrder(p, before.code);
+        if (games >= 2 && last_track == before_track && last_rank < before_rank) return before;
         return last;
     }
 };
