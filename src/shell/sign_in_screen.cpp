@@ -42,10 +42,20 @@ QString shownName(const std::string& name) {
 
 // The roster sorted as the list shows it (case ignored), each name's key made once: a
 // comparison that converted and folded both names again would dominate a big class.
+std::string sortKey(const std::string& name) {
+    std::string key = name;
+    for (char& c : key) {
+        if (static_cast<unsigned char>(c) >= 0x80) return displayName(name).toCaseFolded().toStdString();
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return key;  // most names are plain ASCII: no conversion needed
+}
+
 std::vector<std::string> sortedForList(const std::vector<std::string>& names) {
-    std::vector<std::pair<QString, std::size_t>> keys;
+    // UTF-8 bytes sort in the order of their characters.
+    std::vector<std::pair<std::string, std::size_t>> keys;
     keys.reserve(names.size());
-    for (std::size_t i = 0; i < names.size(); ++i) keys.emplace_back(displayName(names[i]).toCaseFolded(), i);
+    for (std::size_t i = 0; i < names.size(); ++i) keys.emplace_back(sortKey(names[i]), i);
     std::sort(keys.begin(), keys.end(), [&names](const auto& a, const auto& b) {
         return a.first != b.first ? a.first < b.first : names[a.second] < names[b.second];
     });
