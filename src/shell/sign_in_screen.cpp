@@ -30,9 +30,6 @@ const QString kLogUnreadable =
     QStringLiteral("Your old scores cannot be read right now, so the game will start from the beginning "
                    "and your new scores may not be saved. Please tell your teacher.");
 
-// Names differing only in case belong to one player.
-QString typedNameKey(const QString& name) { return name.toLower(); }
-
 // The list and every screen show a long name cut, never a whole line of it.
 QString shownName(const std::string& name) {
     const QString whole = displayName(name);
@@ -40,8 +37,8 @@ QString shownName(const std::string& name) {
     return QString::fromStdString(cutName(whole.toStdString(), kMaxNameChars)) + QChar(0x2026);
 }
 
-// The roster sorted as the list shows it (case ignored), each name's key made once: a
-// comparison that converted and folded both names again would dominate a big class.
+// The key the list is sorted on and typed names are found by: names differing only in case
+// belong to one player.
 std::string sortKey(const std::string& name) {
     std::string key = name;
     for (char& c : key) {
@@ -51,6 +48,8 @@ std::string sortKey(const std::string& name) {
     return key;  // most names are plain ASCII: no conversion needed
 }
 
+// The roster sorted as the list shows it (case ignored), each name's key made once: a
+// comparison that converted and folded both names again would dominate a big class.
 std::vector<std::string> sortedForList(const std::vector<std::string>& names) {
     // UTF-8 bytes sort in the order of their characters.
     std::vector<std::pair<std::string, std::size_t>> keys;
@@ -208,13 +207,14 @@ const std::string& SignInScreen::logNameOf(const QListWidgetItem* item) const {
 int SignInScreen::rowOfTypedName(const QString& typed) {
     // A pupil's name or other name typed with other capitals or without its accents.
     if (const auto pupil = class_list_.find(typed.toStdString())) return pupil_rows_[*pupil];
-    if (rows_by_typed_name_.isEmpty() && !row_names_.empty()) {
-        rows_by_typed_name_.reserve(static_cast<qsizetype>(row_names_.size()));
-        // The first row of a name wins, as a search from the top would find it.
-        for (std::size_t row = row_names_.size(); row-- > 0;)
-            rows_by_typed_name_.insert(typedNameKey(displayName(row_names_[row])), static_cast<int>(row));
-    }
-    return rows_by_typed_name_.value(typedNameKey(typed), -1);
+    // The other names are sorted on their keys: a binary search finds the name, with case
+    // ignored, in a few steps however big the class.
+    const std::string key = sortKey(typed.toStdString());
+    const auto first = row_names_.begin() + static_cast<std::ptrdiff_t>(row_pupils_.size());
+    const auto found = std::partition_point(first, row_names_.end(),
+                                            [&key](const std::string& name) { return sortKey(name) < key; });
+    if (found == row_names_.end() || sortKey(*found) != key) return -1;
+    return static_cast<int>(found - row_names_.begin());
 }
 
 void SignInScreen::onOk() {
