@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QTemporaryDir>
 
@@ -80,18 +81,32 @@ void BM_SignInList(benchmark::State& state) {
     Sounds sounds{app, output, random};
     NoDialogs dialogs;
     ShellContext context(app, zentaroProfile(), clock, random, sounds, dialogs);
+    // Where the time goes: building the screen (sorting, filling the list), showing it (the
+    // list's first layout and drawing), and closing it after sign-in (freeing the items).
+    double build_ms = 0, show_ms = 0, close_ms = 0;
     for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
         auto screen = std::make_unique<SignInScreen>(context);
+        build_ms += static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        clock.restart();
         screen->show();
         QApplication::processEvents();
         benchmark::DoNotOptimize(screen->findChild<QListWidget*>("player_name_list")->count());
+        show_ms += static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        clock.restart();
         screen->setLeaving();
         screen.reset();
+        close_ms += static_cast<double>(clock.nsecsElapsed()) / 1e6;
         state.PauseTiming();
         QApplication::processEvents();
         state.ResumeTiming();
     }
+    const auto runs = static_cast<double>(state.iterations());
     state.counters["players"] = static_cast<double>(state.range(0));
+    state.counters["build_ms"] = build_ms / runs;
+    state.counters["show_ms"] = show_ms / runs;
+    state.counters["close_ms"] = close_ms / runs;
 }
 BENCHMARK(BM_SignInList)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -30,9 +30,6 @@ const QString kLogUnreadable =
     QStringLiteral("Your old scores cannot be read right now, so the game will start from the beginning "
                    "and your new scores may not be saved. Please tell your teacher.");
 
-// Names differing only in case belong to one player.
-QString typedNameKey(const QString& name) { return name.toLower(); }
-
 // The list and every screen show a long name cut, never a whole line of it.
 QString shownName(const std::string& name) {
     const QString whole = displayName(name);
@@ -40,12 +37,24 @@ QString shownName(const std::string& name) {
     return QString::fromStdString(cutName(whole.toStdString(), kMaxNameChars)) + QChar(0x2026);
 }
 
+// The key the list is sorted on and typed names are found by: names differing only in case
+// belong to one player.
+std::string sortKey(const std::string& name) {
+    std::string key = name;
+    for (char& c : key) {
+        if (static_cast<unsigned char>(c) >= 0x80) return displayName(name).toCaseFolded().toStdString();
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return key;  // most names are plain ASCII: no conversion needed
+}
+
 // The roster sorted as the list shows it (case ignored), each name's key made once: a
 // comparison that converted and folded both names again would dominate a big class.
 std::vector<std::string> sortedForList(const std::vector<std::string>& names) {
-    std::vector<std::pair<QString, std::size_t>> keys;
+    // UTF-8 bytes sort in the order of their characters.
+    std::vector<std::pair<std::string, std::size_t>> keys;
     keys.reserve(names.size());
-    for (std::size_t i = 0; i < names.size(); ++i) keys.emplace_back(displayName(names[i]).toCaseFolded(), i);
+    for (std::size_t i = 0; i < names.size(); ++i) keys.emplace_back(sortKey(names[i]), i);
     std::sort(keys.begin(), keys.end(), [&names](const auto& a, const auto& b) {
         return a.first != b.first ? a.first < b.first : names[a.second] < names[b.second];
     });
@@ -60,13 +69,15 @@ ResultsLog::NameMatch playerGamesMatch(const AppState& state) {
     if (!state.player_on_class_list) return ResultsLog::sameNameAs(state.player_name);
     std::vector<QString> folded{classview::foldedName(state.player_name)};
     for (const auto& other : state.player_other_names) folded.push_back(classview::foldedName(other));
-    // A log holds few distinct names many times over: fold each once.
+    // A class's log holds its names many times over: fold each once. The memory stays small
+    // when a log holds a great many names.
+    constexpr std::size_t kRemembered = 4096;
     auto decided = std::make_shared<std::unordered_map<std::string, bool>>();
     return [folded = std::move(folded), decided](const std::string& log_name) {
         const auto known = decided->find(log_name);
         if (known != decided->end()) return known->second;
         const bool mine = std::find(folded.begin(), folded.end(), classview::foldedName(log_name)) != folded.end();
-        decided->emplace(log_name, mine);
+        if (decided->size() < kRemembered) decided->emplace(log_name, mine);
         return mine;
     };
 }
@@ -196,13 +207,14 @@ const std::string& SignInScreen::logNameOf(const QListWidgetItem* item) const {
 int SignInScreen::rowOfTypedName(const QString& typed) {
     // A pupil's name or other name typed with other capitals or without its accents.
     if (const auto pupil = class_list_.find(typed.toStdString())) return pupil_rows_[*pupil];
-    if (rows_by_typed_name_.isEmpty() && !row_names_.empty()) {
-        rows_by_typed_name_.reserve(static_cast<qsizetype>(row_names_.size()));
-        // The first row of a name wins, as a search from the top would find it.
-        for (std::size_t row = row_names_.size(); row-- > 0;)
-            rows_by_typed_name_.insert(typedNameKey(displayName(row_names_[row])), static_cast<int>(row));
-    }
-    return rows_by_typed_name_.value(typedNameKey(typed), -1);
+    // The other names are sorted on their keys: a binary search finds the name, with case
+    // ignored, in a few steps however big the class.
+    const std::string key = sortKey(typed.toStdString());
+    const auto first = row_names_.begin() + static_cast<std::ptrdiff_t>(row_pupils_.size());
+    const auto found = std::partition_point(first, row_names_.end(),
+                                            [&key](const std::string& name) { return sortKey(name) < key; });
+    if (found == row_names_.end() || sortKey(*found) != key) return -1;
+    return static_cast<int>(found - row_names_.begin());
 }
 
 void SignInScreen::onOk() {

@@ -4,7 +4,6 @@
 
 #include "classview/class_list.h"
 
-#include <QHash>
 #include <QString>
 
 #include <string>
@@ -61,8 +60,6 @@ private:
     classview::ClassList class_list_;
     std::vector<int> pupil_rows_;        // the row of each pupil of class_list_
     std::vector<std::size_t> row_pupils_;  // the pupil of each of the first rows
-    // Rows by their name in lower case, made on the first typed OK: a big class makes it once.
-    QHash<QString, int> rows_by_typed_name_;
     bool log_unreadable_told_ = false;
 };
 
