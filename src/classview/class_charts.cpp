@@ -64,6 +64,14 @@ QValueAxis* wholeAxis(const QString& title, double lo, double hi, double step) {
     return a;
 }
 
+// Chart texts in pixels rather than points: a chart drawn on paper is laid out in screen
+// pixels and scaled, and a point size would be counted at the paper's resolution as well.
+QFont pixelFont(QFont f, bool bold = false) {
+    f.setPixelSize(static_cast<int>(std::lround(f.pointSizeF() * 96 / 72)));
+    f.setBold(bold);
+    return f;
+}
+
 QPainterPath markerPath(QScatterSeries::MarkerShape shape, QPointF c, double size) {
     const double r = size / 2;
     QPainterPath path;
@@ -201,6 +209,12 @@ QChart* makePlayerChart(Program program, const std::vector<GamePoint>& games, co
     // Half a game of room at each end keeps the first and the last point whole.
     auto* x = wholeAxis(tr("Game"), 0.5, n + 0.5, niceStep(n, 10));
     auto* y = wholeAxis(tr("Score"), yLo, yHi, yStep);
+    const QFont font = pixelFont(QFont());
+    chart->setTitleFont(pixelFont(QFont(), true));
+    for (QValueAxis* a : {x, y}) {
+        a->setLabelsFont(font);
+        a->setTitleFont(font);
+    }
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
 

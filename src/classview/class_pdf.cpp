@@ -11,6 +11,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -18,8 +19,10 @@ namespace zentaro::classview {
 
 namespace {
 
-// Drawing units are 1/96 inch on every device, so the charts' own sizes hold on paper.
-constexpr int kDpi = 96;
+// The text is laid out at the device's own resolution (a PDF's text then reads back as
+// words); the charts are laid out in screen units of 1/96 inch and scaled onto the page.
+constexpr double kScreenDpi = 96;
+constexpr int kPdfDpi = 1200;
 constexpr int kLongestName = 200;  // a longer name (from an old log) is shown cut with "..."
 
 QString tr(const char* text) { return QCoreApplication::translate("ClassPdf", text); }
@@ -43,11 +46,35 @@ QString rankBound(int index, bool time_trial) {
     return text(rankCaption(index, time_trial)).trimmed().section(QLatin1Char(' '), 0, 0);
 }
 
-constexpr int kWrap = Qt::TextWordWrap | Qt::TextWrapAnywhere;
+// Lays `text` out in `width`, wrapping at spaces and inside a word only when one is wider than
+// the line, so nothing is cut; draws it at `at` when a painter is given. Returns the height.
+double flowText(QPainter* painter, QPaintDevice* device, const QFont& font, QPointF at, double width,
+                const QString& text) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    double y = 0;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font, device);
+        layout.setTextOption(option);
+        const double top = y;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, y - top));
+            y += line.height();
+        }
+        layout.endLayout();
+        if (painter) layout.draw(painter, at + QPointF(0, top));
+    }
+    return y;
+}
 
 struct Fonts {
     QFont title, heading, body, table, table_bold, footer;
     Fonts() {
+        // Unhinted advances: the PDF's glyph widths then match the layout, so a text reader
+        // sees words, not letters set apart.
+        for (QFont* f : {&title, &heading, &body, &table, &footer}) f->setHintingPreference(QFont::PreferNoHinting);
         title.setPointSizeF(18);
         title.setBold(true);
         heading.setPointSizeF(13);
@@ -101,6 +128,7 @@ public:
         const QRect page = device.pageLayout().paintRectPixels(device.logicalDpiX());
         w_ = page.width();
         h_ = page.height() - footerHeight();
+        u_ = device.logicalDpiX() / kScreenDpi;
     }
 
     bool paint() {
@@ -117,8 +145,7 @@ public:
 private:
     // --- measuring -------------------------------------------------------------------
     double textHeight(const QFont& font, double width, const QString& s) const {
-        const QFontMetricsF fm(font, &device_);
-        return fm.boundingRect(QRectF(0, 0, width, 1e7), kWrap, s).height();
+        return flowText(nullptr, &device_, font, {}, width, s);
     }
     double footerHeight() const { return QFontMetricsF(fonts_.footer, &device_).height() * 2; }
     double cellPad() const { return QFontMetricsF(fonts_.table, &device_).height() * 0.25; }
@@ -135,7 +162,7 @@ private:
     }
     double headingHeight() const {
         return textHeight(fonts_.title, w_, title()) + textHeight(fonts_.body, w_, introLine()) +
-               rowHeight(table_.heads, fonts_.table_bold) + 12;
+               rowHeight(table_.heads, fonts_.table_bold) + 12 * u_;
     }
     QString title() const {
         return what_.class_name.isEmpty() ? tr("Class Results") : tr("Class Results: %1").arg(what_.class_name);
@@ -169,7 +196,7 @@ private:
             y += rh;
         }
         // The closing notes go under the last rows, or on a page of their own when full.
-        const double closing = textHeight(fonts_.table, w_, closingText()) + 10;
+        const double closing = textHeight(fonts_.table, w_, closingText()) + 10 * u_;
         pages.emplace_back(first, players.size());
         if (y + closing > h_ && !players.empty()) pages.emplace_back(players.size(), players.size());
         return pages;
@@ -188,10 +215,7 @@ private:
     }
 
     double drawWrapped(double y, const QFont& font, const QString& s, double left = 0) {
-        painter_.setFont(font);
-        const double height = textHeight(font, w_ - left, s);
-        painter_.drawText(QRectF(left, y, w_ - left, height), Qt::AlignLeft | Qt::AlignTop | kWrap, s);
-        return y + height;
+        return y + flowText(&painter_, &device_, font, QPointF(left, y), w_ - left, s);
     }
 
     double drawRow(double y, const QStringList& cells, const QFont& font) {
@@ -199,8 +223,10 @@ private:
         painter_.setFont(font);
         double x = 0;
         for (int i = 0; i < cells.size(); ++i) {
-            const QRectF r(x + cellPad(), y + cellPad(), cellWidth(i) - 2 * cellPad(), rh - 2 * cellPad());
-            painter_.drawText(r, Qt::AlignLeft | Qt::AlignTop | kWrap, cells[i]);
+            painter_.save();
+            painter_.setClipRect(QRectF(x, y, cellWidth(i), rh));
+            flowText(&painter_, &device_, font, QPointF(x + cellPad(), y + cellPad()), cellWidth(i) - 2 * cellPad(), cells[i]);
+            painter_.restore();
             x += cellWidth(i);
         }
         painter_.drawLine(QPointF(0, y + rh), QPointF(w_, y + rh));
@@ -210,12 +236,12 @@ private:
     void paintSummaryPage(std::pair<std::size_t, std::size_t> rows, bool last) {
         newPage();
         double y = drawWrapped(0, fonts_.title, title());
-        y = drawWrapped(y, fonts_.body, introLine()) + 8;
-        painter_.setPen(QPen(Qt::black, 1));
+        y = drawWrapped(y, fonts_.body, introLine()) + 8 * u_;
+        painter_.setPen(QPen(Qt::black, u_));
         painter_.drawLine(QPointF(0, y), QPointF(w_, y));
         const double top = y;
         y = drawRow(y, table_.heads, fonts_.table_bold);
-        painter_.setPen(QPen(QColor(120, 120, 120), 0.6));
+        painter_.setPen(QPen(QColor(120, 120, 120), 0.6 * u_));
         for (std::size_t i = rows.first; i < rows.second; ++i) y = drawRow(y, table_.cells(what_.report->players[i]), fonts_.table);
         // Column lines keep the cells apart.
         double x = 0;
@@ -224,7 +250,7 @@ private:
             painter_.drawLine(QPointF(x, top), QPointF(x, y));
         }
         painter_.setPen(Qt::black);
-        if (last) drawWrapped(y + 10, fonts_.table, closingText());
+        if (last) drawWrapped(y + 10 * u_, fonts_.table, closingText());
     }
 
     QStringList programLines(const PlayerRow& row, Program p) const {
@@ -238,10 +264,19 @@ private:
         lines << played;
         lines << tr("Works at %1. Highest level reached: %2.").arg(text(f.working_level_name), text(f.highest_level_name));
         const int rank = f.averageRank();
-        lines << tr("Average of the last %1 at that level: %2 (best %3), rank %4: %5.")
-                     .arg(gamesText(std::min(f.level_games, 10)), QString::number(f.recent_average, 'f', 1))
-                     .arg(f.best)
-                     .arg(text(rankNameOf(rank, f.working_time_trial)), rankMeaning(rank, f.working_time_trial));
+        const int counted = std::min(f.level_games, 10);
+        const QString average = QString::number(f.recent_average, 'f', 1);
+        const QString rankName = text(rankNameOf(rank, f.working_time_trial));
+        const QString meaning = rankMeaning(rank, f.working_time_trial);
+        lines << (counted == 1 ? tr("Average at that level: %1 (1 game counted, best %2), rank %3: %4.")
+                                     .arg(average)
+                                     .arg(f.best)
+                                     .arg(rankName, meaning)
+                               : tr("Average at that level: %1 (the last %2 games counted, best %3), rank %4: %5.")
+                                     .arg(average)
+                                     .arg(counted)
+                                     .arg(f.best)
+                                     .arg(rankName, meaning));
         if (f.flags & kStuck) lines << tr("Needs help: many games at this level without moving up.");
         if (f.flags & kFalling) lines << tr("Needs help: the recent average is well under the one before.");
         return lines;
@@ -254,12 +289,12 @@ private:
         y = drawWrapped(y, fonts_.body, tr("%1, %2. Printed %3.")
                                             .arg(title(), what_.filter_text, what_.printed.toString(QStringLiteral("yyyy-MM-dd"))));
         if (row.flags & kNotPlayed) y = drawWrapped(y, fonts_.body, tr("Has not played for a while."));
-        y += 6;
+        y += 6 * u_;
         std::vector<Program> played;
         for (Program p : kPrograms)
             if (row.of(p).games > 0) played.push_back(p);
         for (Program p : played) {
-            y = drawWrapped(y + 4, fonts_.heading, QString::fromLatin1(programLog(p).title));
+            y = drawWrapped(y + 4 * u_, fonts_.heading, QString::fromLatin1(programLog(p).title));
             y = drawWrapped(y, fonts_.body, programLines(row, p).join(QLatin1Char(' ')));
         }
         // The charts share what is left of the page, each with its key beneath.
@@ -270,17 +305,31 @@ private:
         for (Program p : played)
             if (!(*games)[static_cast<std::size_t>(p)].empty()) charted.push_back(p);
         if (charted.empty()) return;
-        y += 8;
+        y += 8 * u_;
         const double each = (h_ - y) / static_cast<double>(charted.size());
         for (Program p : charted) {
             const auto& g = (*games)[static_cast<std::size_t>(p)];
+            // In screen units from here: the chart and its key keep their own proportions.
+            painter_.save();
+            painter_.translate(0, y);
+            painter_.scale(u_, u_);
+            const double width = w_ / u_;
+            const double height = each / u_;
             const std::vector<ChartKeyEntry> key = chartKey(p, g);
-            const double keyHeight = std::min(each / 2, double(paintChartKey(nullptr, fonts_.table, 0, 0, w_, key)));
-            const double chartHeight = each - keyHeight - 6;
-            if (chartHeight > 60) paintChart(p, g, QRectF(0, y, w_, chartHeight));
-            paintChartKey(&painter_, fonts_.table, 0, y + std::max(0.0, chartHeight), w_, key);
+            const QFont keyFont = chartFont(fonts_.table);
+            const double keyHeight = std::min(height / 2, double(paintChartKey(nullptr, keyFont, 0, 0, width, key)));
+            const double chartHeight = height - keyHeight - 6;
+            if (chartHeight > 60) paintChart(p, g, QRectF(0, 0, width, chartHeight));
+            paintChartKey(&painter_, keyFont, 0, std::max(0.0, chartHeight), width, key);
+            painter_.restore();
             y += each;
         }
+    }
+
+    // A font in screen pixels, which the scaled painter brings to its size in points on paper.
+    static QFont chartFont(QFont f) {
+        f.setPixelSize(static_cast<int>(std::lround(f.pointSizeF() * kScreenDpi / 72)));
+        return f;
     }
 
     void paintChart(Program p, const std::vector<GamePoint>& g, const QRectF& where) {
@@ -305,6 +354,7 @@ private:
     SummaryTable table_;
     double w_ = 0;
     double h_ = 0;
+    double u_ = 1;  // device pixels per screen pixel
     int page_ = 0;
     int total_ = 0;
 };
@@ -335,7 +385,7 @@ bool paintClassReport(QPagedPaintDevice& device, const ClassPrintout& printout, 
 
 bool writeClassPdf(QIODevice& out, const ClassPrintout& printout, QString* error) {
     QPdfWriter writer(&out);
-    writer.setResolution(kDpi);
+    writer.setResolution(kPdfDpi);
     writer.setTitle(printout.class_name.isEmpty() ? tr("Class Results")
                                                    : tr("Class Results: %1").arg(printout.class_name));
     writer.setCreator(QStringLiteral("Zentaro - Math Edition"));

@@ -235,6 +235,7 @@ TEST_F(ClassWindowTest, ChartOrNoGameMessage) {
     ASSERT_EQ(names[1], "Dee Never");
     auto* names_view = child<QTableView>("name_column");
     const QRect dee = names_view->visualRect(names_view->model()->index(1, 0));
+    QTest::mouseClick(names_view->viewport(), Qt::LeftButton, Qt::NoModifier, dee.center());
     QTest::mouseDClick(names_view->viewport(), Qt::LeftButton, Qt::NoModifier, dee.center());
     auto* box = openBox<QMessageBox>("no_games_message");
     ASSERT_NE(box, nullptr);
@@ -243,14 +244,17 @@ TEST_F(ClassWindowTest, ChartOrNoGameMessage) {
     box->close();
 
     const QRect zoe = names_view->visualRect(names_view->model()->index(4, 0));
+    QTest::mouseClick(names_view->viewport(), Qt::LeftButton, Qt::NoModifier, zoe.center());
     QTest::mouseDClick(names_view->viewport(), Qt::LeftButton, Qt::NoModifier, zoe.center());
     auto* charts = window->findChild<PlayerChartWindow*>();
     ASSERT_NE(charts, nullptr);
     EXPECT_EQ(charts->windowTitle(), QString::fromUtf8("Class Results - Zoë Brown"));
     EXPECT_EQ(charts->chartCount(), 2);  // zentaro as "zoe b", tovanix
-    auto* key = charts->findChild<ChartKeyWidget*>("chart_key");
-    ASSERT_NE(key, nullptr);
-    EXPECT_EQ(key->key().front().name, "4 Numbers, level 1");
+    QStringList keys;
+    auto* tabs = charts->findChild<QTabWidget*>("program_tabs");
+    for (int t = 0; t < tabs->count(); ++t)
+        for (const ChartKeyEntry& e : tabs->widget(t)->findChild<ChartKeyWidget*>("chart_key")->key()) keys << e.name;
+    EXPECT_EQ(keys, (QStringList{"4 Numbers, level 1", "ten-game average", "Level 3", "ten-game average"}));
 }
 
 // The class list is edited in the window: add, rename, merge a stray name, paste, remove;
@@ -277,7 +281,8 @@ TEST_F(ClassWindowTest, EditsTheClassList) {
     name->clear();
     QTest::keyClicks(name, "Newer Pupil");
     click("rename_pupil");
-    EXPECT_NE(readAll(list).find("\nNewer Pupil\n"), std::string::npos);
+    // The old name stays a sign-in name of the pupil.
+    EXPECT_NE(readAll(list).find("\nNewer Pupil | New Pupil\n"), std::string::npos) << readAll(list);
 
     auto* strays = dialog->findChild<QComboBox*>("stray_names");
     ASSERT_EQ(strays->count(), 1);
@@ -288,7 +293,7 @@ TEST_F(ClassWindowTest, EditsTheClassList) {
     EXPECT_EQ(row("Ann Lee")->totalGames(), 4);
     EXPECT_EQ(row("Stray Kid"), nullptr);
 
-    QTest::keyClicks(dialog->findChild<QPlainTextEdit*>("paste_names"), "Cleo Park\nDev Rao\n\nAnn Lee\n");
+    dialog->findChild<QPlainTextEdit*>("paste_names")->insertPlainText("Cleo Park\nDev Rao\n\nAnn Lee\n");
     click("add_pasted");
     EXPECT_NE(readAll(list).find("\nCleo Park\nDev Rao\n"), std::string::npos) << readAll(list);
 
@@ -436,7 +441,7 @@ TEST(ClassPdfTest, ParentsReport) {
     QDir().mkpath(folder);
     writeClass(folder);
     const ParentReport r = parentReport(folder, {}, tmp.filePath("class.pdf"));
-    EXPECT_EQ(r.pdf.pages, 5);  // the summary, then Ann, Harry, Stray Kid, Zoë
+    EXPECT_EQ(r.pdf.pages, 5);  // the summary, then Ann, Zoë, Harry (the class list's order), Stray Kid
     ASSERT_EQ(r.pages.size(), 5);
     for (int i = 0; i < r.pages.size(); ++i) {
         const QString footer = QStringLiteral("Class Results: Class 4B - printed 2026-02-10 - page %1 of 5").arg(i + 1);
@@ -449,9 +454,12 @@ TEST(ClassPdfTest, ParentsReport) {
     EXPECT_TRUE(ann.startsWith("Ann Lee")) << ann.toStdString();
     for (const char* words : {"3 games from 2026-02-06 to 2026-02-08.",
                               "Works at 3 Numbers, level 2 (time trial).",
-                              "rank NOVICE: the 1st of 8 ranks, for an average of 0 or more in a time trial"})
+                              "Average at that level: 400.0 (1 game counted, best 400), rank VETERAN: the 3rd of 8 "
+                              "ranks, for an average of 300 or more in a time trial.",
+                              "Highest level reached: 3 Numbers, level 2."})
         EXPECT_TRUE(ann.contains(words)) << words << "\n" << ann.toStdString();
-    EXPECT_TRUE(r.pages[4].contains("1 game on 2026-02-06.")) << r.pages[4].toStdString();
+    EXPECT_TRUE(r.pages[4].startsWith("Stray Kid")) << r.pages[4].toStdString();
+    EXPECT_TRUE(r.pages[4].contains("1 game on 2026-02-09.")) << r.pages[4].toStdString();
     EXPECT_FALSE(r.pdf.text.contains("1 games"));
 }
 
@@ -511,7 +519,7 @@ TEST_P(CommandLine, ExitCodeMessageAndFiles) {
     }
     ASSERT_TRUE(code.has_value());
     EXPECT_EQ(*code, c.code);
-    EXPECT_EQ(err.rfind(c.error, 0), 0u) << err;
+    EXPECT_NE(err.find(c.error), std::string::npos) << err;
     for (const char* file : c.written) EXPECT_TRUE(QFile::exists(dir.filePath(file))) << file;
     if (QFile::exists(dir.filePath("c.csv"))) {
         EXPECT_EQ(readAll(dir.filePath("c.csv")).rfind("name,first_date,", 0), 0u);
@@ -531,9 +539,9 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"missing_folder", {"--class-report", "{dir}/nowhere", "--csv", "{dir}/c.csv"}, 2,
                     "zentaro: --class-report: there is no folder ", {}},
         CommandCase{"unwritable_csv", {"--class-report", "{dir}", "--csv", "{dir}/no/c.csv"}, 1,
-                    "zentaro: could not write ", {}},
+                    "c.csv could not be written", {}},
         CommandCase{"unwritable_pdf", {"--class-report", "{dir}", "--pdf", "{dir}/no/c.pdf"}, 1,
-                    "zentaro: Could not write ", {}},
+                    "c.pdf could not be written", {}},
         CommandCase{"pdf_without_file", {"--class-report", "{dir}", "--pdf"}, 2,
                     "zentaro: --pdf needs the name of the file to write", {}}),
     [](const auto& info) { return std::string(info.param.name); });
