@@ -93,7 +93,7 @@ struct SummaryTable {
     std::vector<double> widths;  // share of the page width
     QStringList heads;
     explicit SummaryTable(const ClassReport& r) {
-        widths = {0.22, 0.08, 0.13, 0.11};
+        widths = {0.21, 0.09, 0.13, 0.11};
         heads = {tr("Name"), tr("Games"), tr("Last played"), tr("Needs help")};
         shown = {};
         for (Program p : kPrograms)
@@ -224,6 +224,7 @@ private:
         double x = 0;
         for (int i = 0; i < cells.size(); ++i) {
             painter_.save();
+            painter_.setPen(Qt::black);
             painter_.setClipRect(QRectF(x, y, cellWidth(i), rh));
             flowText(&painter_, &device_, font, QPointF(x + cellPad(), y + cellPad()), cellWidth(i) - 2 * cellPad(), cells[i]);
             painter_.restore();

@@ -38,6 +38,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <bit>
 #include <sstream>
 
 namespace zentaro::classview {
@@ -71,7 +72,8 @@ QIcon flagIcon(unsigned flags) {
     static QIcon cache[8];
     QIcon& icon = cache[flags & 7u];
     if (!icon.isNull() || flags == 0) return icon;
-    QPixmap pm(16 * 3, 16);
+    const int count = std::popcount(flags & 7u);
+    QPixmap pm(16 * count, 16);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -139,7 +141,10 @@ public:
         painter->drawPolyline(line);
         painter->restore();
     }
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {90, 22}; }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QSize text = QStyledItemDelegate::sizeHint(option, index);
+        return index.data(ClassTableModel::kTrendRole).isValid() ? text.expandedTo({90, 22}) : text;
+    }
 };
 
 QMessageBox* tell(QWidget* parent, QMessageBox::Icon icon, const QString& message, const char* name) {
@@ -452,6 +457,7 @@ void ClassWindow::build() {
     table_->verticalHeader()->setDefaultSectionSize(24);
     table_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     table_->setItemDelegate(new TrendDelegate(table_));
+    table_->setIconSize(QSize(48, 16));  // up to three flag pictures side by side
 
     // The names stay in view when the table scrolls sideways: a second view of the same rows,
     // showing only the name column, lies over the table's own name column.
