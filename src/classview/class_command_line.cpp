@@ -5,6 +5,7 @@
 #include "classview/class_pdf.h"
 #include "classview/class_report.h"
 #include "classview/class_window.h"
+#include "shell/class_folder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -84,9 +85,11 @@ ClassReportRequest parseClassReportCommand(int argc, char** argv) {
                 }
             if (!known) bad("--program needs zentaro, tovanix or fendorra" + (v ? ", not \"" + *v + "\"" : std::string()));
             any_program = true;
-        } else if (a == "--class-folder" || a == "--scale") {
+        } else if (a == kClassFolderArgument || a == "--scale") {
             // The program's own options: their values are not the folder.
             if (!inline_value) ++i;
+        } else if (a == "--from-desktop-menu") {
+            // The program's own option: the menu entries pass it.
         } else if (a.rfind("--", 0) == 0) {
             bad("unknown option " + a);
         } else if (a.rfind("-", 0) == 0) {
@@ -113,6 +116,8 @@ std::optional<int> runClassReportCommand(int argc, char** argv, std::string_view
         return code;
     };
     if (!req.error.empty()) return fail(req.error, 2);
+    // Without a folder: the class folder in effect, else the working folder.
+    if (req.folder.empty()) req.folder = classFolderSetting(argc, argv).string();
     if (req.folder.empty()) req.folder = QDir::currentPath().toStdString();
 
     std::error_code ec;
@@ -166,11 +171,17 @@ std::optional<int> runClassReportCommand(int argc, char** argv, std::string_view
     if (!req.csv.empty()) {
         std::ostringstream csv;
         writeCsv(report, csv);
-        const std::string text = csv.str();
+        const std::string text = std::move(csv).str();
         QString error;
-        if (!writeExport(QString::fromStdString(req.csv), QByteArray(text.data(), static_cast<qsizetype>(text.size())),
-                         files, &error))
-            return fail(error.toStdString(), 1);
+        if (!writeExportWith(
+                QString::fromStdString(req.csv), files,
+                [&](QIODevice& out) { return out.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()); },
+                &error)) {
+            // After "zentaro: " the message reads on as one sentence.
+            std::string message = error.toStdString();
+            if (message.rfind("Could not ", 0) == 0) message[0] = 'c';
+            return fail(message, 1);
+        }
     }
     if (!req.pdf.empty()) {
         // No window is shown: draw the charts without a display.

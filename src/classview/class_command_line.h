@@ -13,7 +13,7 @@ namespace zentaro::classview {
 //   <program> --class-report [FOLDER] --csv FILE        writes the CSV, no window (both may be given)
 //   --from YYYY-MM-DD, --to YYYY-MM-DD                  only games of those dates (both included)
 //   --program zentaro|tovanix|fendorra                  only that program (may be given again)
-// FOLDER defaults to the working folder.
+// FOLDER defaults to the class folder in effect (classFolderSetting), else the working folder.
 struct ClassReportRequest {
     bool asked = false;  // --class-report was given
     std::string folder;  // empty: the default

@@ -38,6 +38,11 @@ QString exportRefusal(const QString& target, const ClassFiles& files) {
                   "Choose another name.")
             .arg(target);
 
+    struct stat final_st {};
+    // A device, a FIFO or a folder cannot be replaced by a file, and must not be.
+    if (::stat(final_path->c_str(), &final_st) == 0 && !S_ISREG(final_st.st_mode))
+        return tr("%1 is not a plain file: an export goes into a file of its own.").arg(target);
+
     std::vector<fs::path> guarded(files.logs.begin(), files.logs.end());
     if (!files.class_list.empty()) guarded.push_back(files.class_list);
     struct stat target_st {};

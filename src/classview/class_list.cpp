@@ -153,8 +153,9 @@ bool ClassList::write(const std::filesystem::path& file, std::string* error) con
     return ok;
 }
 
-std::optional<std::size_t> ClassList::find(std::string_view log_name) const {
-    const QString key = foldedName(log_name);
+std::optional<std::size_t> ClassList::find(std::string_view log_name) const { return findFolded(foldedName(log_name)); }
+
+std::optional<std::size_t> ClassList::findFolded(const QString& key) const {
     const auto it = std::lower_bound(index_.begin(), index_.end(), key,
                                      [](const std::pair<QString, std::size_t>& e, const QString& k) { return e.first < k; });
     if (it == index_.end() || it->first != key) return std::nullopt;

@@ -25,30 +25,6 @@ constexpr int kTrend = 20;
 
 std::size_t at(Program p) { return static_cast<std::size_t>(p); }
 
-// What the aggregation keeps per player, program and level: the best score and the last
-// twenty scores in a ring.
-struct LevelAcc {
-    int code = 0;
-    bool trial = false;
-    int count = 0;
-    int best = 0;
-    std::array<int, kTrend> ring{};
-
-    void add(int score) {
-        if (count == 0 || score > best) best = score;
-        ring[static_cast<std::size_t>(count % kTrend)] = score;
-        ++count;
-    }
-    // The last `n` scores (fewer when there are fewer), oldest first.
-    std::vector<int> last(int n) const {
-        const int k = std::min({n, count, kTrend});
-        std::vector<int> out;
-        out.reserve(static_cast<std::size_t>(k));
-        for (int i = count - k; i < count; ++i) out.push_back(ring[static_cast<std::size_t>(i % kTrend)]);
-        return out;
-    }
-};
-
 double mean(const int* first, const int* last) {
     if (first == last) return 0.0;
     long sum = 0;
@@ -61,102 +37,99 @@ struct Played {
     bool trial = false;
 };
 
-class ProgramAcc {
-public:
+// The figures are made in two passes over one program's games, each keeping a few bytes per
+// player so that a class of millions of games stays in the processor's caches. The first pass,
+// in file order, finds what the last games and the highest levels are ...
+struct ProgramHead {
+    static constexpr int kTracks = 4;  // a program has at most three; one more for odd codes
+    int games = 0;
+    int first_date = 0;
+    int last_date = 0;
+    Played last;
+    Played before;
+    int tracks = 0;
+    std::array<std::pair<int, int>, kTracks> highest{};  // (track, code), in order of first play
+
     void add(Program p, const StoredGame& g) {
-        ++games_;
+        ++games;
         if (g.date != 0) {
-            if (first_date_ == 0 || g.date < first_date_) first_date_ = g.date;
-            if (g.date > last_date_) last_date_ = g.date;
+            if (first_date == 0 || g.date < first_date) first_date = g.date;
+            if (g.date > last_date) last_date = g.date;
         }
-        before_ = last_;
-        last_ = Played{g.game_code, g.time_trial};
-        noteHighest(p, g.game_code);
-        levelOf(g.game_code, g.time_trial).add(g.score);
+        before = last;
+        last = Played{g.game_code, g.time_trial};
+        const int track = levelTrack(p, g.game_code);
+        for (int i = 0; i < tracks; ++i) {
+            auto& [t, code] = highest[static_cast<std::size_t>(i)];
+            if (t != track) continue;
+            if (levelRank(p, g.game_code) > levelRank(p, code)) code = g.game_code;
+            return;
+        }
+        if (tracks < kTracks) highest[static_cast<std::size_t>(tracks++)] = {track, g.game_code};
     }
 
-    ProgramFigures figures(Program p) const {
-        ProgramFigures f;
-        f.games = games_;
-        if (games_ == 0) return f;
-        f.first_date = first_date_;
-        f.last_date = last_date_;
-        f.current_level = last_.code;
-        f.current_time_trial = last_.trial;
-        // One revision game below the level played before it does not move the pupil back.
-        Played working = last_;
-        if (games_ >= 2 && levelTrack(p, last_.code) == levelTrack(p, before_.code) &&
-            levelRank(p, last_.code) < levelRank(p, before_.code))
-            working = before_;
-        f.working_level = working.code;
-        f.working_time_trial = working.trial;
-        f.working_level_name = levelName(p, working.code, working.trial);
-        const int track = levelTrack(p, working.code);
-        f.working_track = track;
-        f.working_rank = levelRank(p, working.code);
-        f.highest_level = working.code;
-        std::vector<std::pair<int, int>> tracks = highest_;  // (track, code)
-        std::sort(tracks.begin(), tracks.end());
-        for (const auto& [t, code] : tracks) {
-            if (t == track) f.highest_level = code;
-            if (!f.highest_level_name.empty()) f.highest_level_name += "; ";
-            f.highest_level_name += levelName(p, code);
-        }
-        for (const LevelAcc& l : levels_) {
-            if (l.code != working.code || l.trial != working.trial) continue;
-            f.level_games = l.count;
-            f.best = l.best;
-            const std::vector<int> recent = l.last(kRecent);
-            f.recent_average = mean(recent.data(), recent.data() + recent.size());
-            f.last_scores = l.last(kTrend);
-            if (l.count >= kStuckGames && levelRank(p, f.highest_level) == levelRank(p, working.code) &&
-                rankIndex(f.recent_average, working.trial) < kStuckBelowRank)
-                f.flags |= kStuck;
-            if (l.count >= 2 * kFallingGames) {
-                const std::vector<int> both = l.last(2 * kFallingGames);
-                const double earlier = mean(both.data(), both.data() + kFallingGames);
-                const double later = mean(both.data() + kFallingGames, both.data() + both.size());
-                if (later < kFallingShare * earlier) f.flags |= kFalling;
-            }
-        }
-        return f;
+    // The level worked at: one revision game below the level played just before it does not
+    // move the pupil back.
+    Played working(Program p) const {
+        if (games >= 2 && levelTrack(p, last.code) == levelTrack(p, before.code) &&
+            levelRank(p, last.code) < levelRank(p, before.code))
+            return before;
+        return last;
     }
-
-private:
-    void noteHighest(Program p, int code) {
-        const int track = levelTrack(p, code);
-        for (auto& [t, best] : highest_)
-            if (t == track) {
-                if (levelRank(p, code) > levelRank(p, best)) best = code;
-                return;
-            }
-        highest_.emplace_back(track, code);
-    }
-    LevelAcc& levelOf(int code, bool trial) {
-        // The next game most often goes where the previous one went.
-        if (last_level_ < levels_.size()) {
-            LevelAcc& l = levels_[last_level_];
-            if (l.code == code && l.trial == trial) return l;
-        }
-        for (std::size_t i = 0; i < levels_.size(); ++i)
-            if (levels_[i].code == code && levels_[i].trial == trial) {
-                last_level_ = static_cast<std::uint32_t>(i);
-                return levels_[i];
-            }
-        last_level_ = static_cast<std::uint32_t>(levels_.size());
-        levels_.push_back(LevelAcc{code, trial});
-        return levels_.back();
-    }
-
-    int games_ = 0;
-    int first_date_ = 0;
-    int last_date_ = 0;
-    Played last_;
-    Played before_;
-    std::uint32_t last_level_ = 0;
-    std::vector<std::pair<int, int>> highest_;  // per track: (track, highest code)
-    std::vector<LevelAcc> levels_;
 };
+
+// ... and the second, from the end of the file back, gathers the games at the level worked at.
+struct LevelTail {
+    int games = 0;
+    int best = 0;
+    int kept = 0;
+    std::array<int, kTrend> newest_first{};
+
+    void add(int score) {
+        if (games == 0 || score > best) best = score;
+        ++games;
+        if (kept < kTrend) newest_first[static_cast<std::size_t>(kept++)] = score;
+    }
+};
+
+ProgramFigures figuresOf(Program p, const ProgramHead& head, const LevelTail& tail) {
+    ProgramFigures f;
+    f.games = head.games;
+    if (head.games == 0) return f;
+    f.first_date = head.first_date;
+    f.last_date = head.last_date;
+    f.current_level = head.last.code;
+    f.current_time_trial = head.last.trial;
+    const Played working = head.working(p);
+    f.working_level = working.code;
+    f.working_time_trial = working.trial;
+    f.working_level_name = levelName(p, working.code, working.trial);
+    f.working_track = levelTrack(p, working.code);
+    f.working_rank = levelRank(p, working.code);
+    f.highest_level = working.code;
+    std::vector<std::pair<int, int>> tracks(head.highest.begin(), head.highest.begin() + head.tracks);
+    std::sort(tracks.begin(), tracks.end());
+    for (const auto& [t, code] : tracks) {
+        if (t == f.working_track) f.highest_level = code;
+        if (!f.highest_level_name.empty()) f.highest_level_name += "; ";
+        f.highest_level_name += levelName(p, code);
+    }
+    f.level_games = tail.games;
+    f.best = tail.best;
+    f.last_scores.assign(tail.newest_first.rbegin() + (kTrend - tail.kept), tail.newest_first.rend());
+    const int recent = std::min(kRecent, tail.kept);
+    const int* last = f.last_scores.data() + f.last_scores.size();
+    f.recent_average = mean(last - recent, last);
+    if (tail.games >= kStuckGames && levelRank(p, f.highest_level) == f.working_rank &&
+        rankIndex(f.recent_average, working.trial) < kStuckBelowRank)
+        f.flags |= kStuck;
+    if (tail.kept >= 2 * kFallingGames) {
+        const double later = mean(last - kFallingGames, last);
+        const double earlier = mean(last - 2 * kFallingGames, last - kFallingGames);
+        if (later < kFallingShare * earlier) f.flags |= kFalling;
+    }
+    return f;
+}
 
 // Names to player numbers. A flat table of (hash, number) pairs probed in a row: a class of
 // twenty thousand names is looked up two million times, and a node per name would cost a
@@ -227,25 +200,8 @@ public:
     }
 
     std::uint32_t rowOf(std::uint32_t name) {
-        std::uint32_t& row = of_name_[name];
-        if (row != kNoRow) return row;
-        const std::string& log_name = games_.names[name];
-        const QString folded = foldedName(log_name);
-        if (const auto pupil = list_.find(log_name)) {
-            row = static_cast<std::uint32_t>(*pupil);
-        } else {
-            const auto [it, fresh] = by_folded_.try_emplace(folded, static_cast<std::uint32_t>(rows_.size()));
-            row = it->second;
-            if (fresh) {
-                rows_.emplace_back();
-                rows_.back().name = log_name;
-                folded_.resize(rows_.size());
-                folded_.back() = folded;
-            }
-        }
-        PlayerRow& r = rows_[row];
-        if (log_name != r.name) r.other_names.push_back(log_name);
-        return row;
+        const std::uint32_t row = of_name_[name];
+        return row != kNoRow ? row : assign(name);
     }
 
     std::vector<PlayerRow>& rows() { return rows_; }
@@ -262,6 +218,27 @@ public:
     }
 
 private:
+    std::uint32_t assign(std::uint32_t name) {
+        std::uint32_t& row = of_name_[name];
+        const std::string& log_name = games_.names[name];
+        const QString folded = foldedName(log_name);
+        if (const auto pupil = list_.findFolded(folded)) {
+            row = static_cast<std::uint32_t>(*pupil);
+        } else {
+            const auto [it, fresh] = by_folded_.try_emplace(folded, static_cast<std::uint32_t>(rows_.size()));
+            row = it->second;
+            if (fresh) {
+                rows_.emplace_back();
+                rows_.back().name = log_name;
+                folded_.resize(rows_.size());
+                folded_.back() = folded;
+            }
+        }
+        PlayerRow& r = rows_[row];
+        if (log_name != r.name) r.other_names.push_back(log_name);
+        return row;
+    }
+
     const ClassGames& games_;
     const ClassList& list_;
     std::vector<PlayerRow> rows_;
@@ -270,32 +247,33 @@ private:
     std::unordered_map<QString, std::uint32_t> by_folded_;
 };
 
-// Calls visit(program, game, row) for every game the filter keeps, in file order per program.
-// Every player of a kept program gets a row, whether or not the dates keep any of their games.
-template <typename Visit>
-void forEachKeptGame(const ClassGames& games, const Filter& filter, RowMaker& rows, std::size_t* undated,
-                     Visit visit) {
-    for (Program p : kPrograms) {
-        if (!filter.programs[at(p)]) continue;
-        for (const StoredGame& g : games.games[at(p)]) {
-            const std::uint32_t row = rows.rowOf(g.player);
-            if (filter.dates.active()) {
-                if (g.date == 0) {
-                    if (undated) ++*undated;
-                    continue;
-                }
-                if (!filter.dates.contains(g.date)) continue;
-            }
-            visit(p, g, row);
-        }
-    }
-}
-
+// Calls visit(game, row) for every game of program `p` the filter's dates keep, in file order
+// or from the end back. Every player of the program gets a row, whether or not the dates keep
+// any of their games.
 std::string rankName(int index, bool time_trial) {
     const std::string& caption = rankCaption(index, time_trial);
     std::size_t i = 0;
     while (i < caption.size() && (caption[i] == ' ' || (caption[i] >= '0' && caption[i] <= '9'))) ++i;
     return caption.substr(i);
+}
+
+template <typename Visit>
+void forEachKeptGame(const ClassGames& games, Program p, const Filter& filter, RowMaker& rows, bool backward,
+                     std::size_t* undated, Visit visit) {
+    const std::vector<StoredGame>& all = games.games[at(p)];
+    const std::size_t n = all.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const StoredGame& g = all[backward ? n - 1 - k : k];
+        const std::uint32_t row = rows.rowOf(g.player);
+        if (filter.dates.active()) {
+            if (g.date == 0) {
+                if (undated) ++*undated;
+                continue;
+            }
+            if (!filter.dates.contains(g.date)) continue;
+        }
+        visit(g, row);
+    }
 }
 
 } // namespace
@@ -474,6 +452,8 @@ ClassGames loadClassGames(const ClassFiles& files,
             if (stop || !fileExists(path)) continue;
             g.log_found[at(p)] = true;
             std::vector<StoredGame>& out = g.games[at(p)];
+            std::error_code size_ec;
+            const std::uint64_t log_size = std::filesystem::file_size(path, size_ec);
             std::size_t skipped = 0;
             std::uint64_t read = 0;
             std::uint32_t lines = 0;
@@ -490,7 +470,11 @@ ClassGames loadClassGames(const ClassFiles& files,
                                             // A player often plays several games in a row.
                                             std::uint32_t player = previous;
                                             if (player >= g.names.size() || g.names[player] != r.player_name) {
-                                                const std::string name = canonicalLogName(r.player_name);
+                                                // Most names are UTF-8 already: look them up as they are.
+                                                const bool utf8 = isValidUtf8(r.player_name);
+                                                const std::string converted =
+                                                    utf8 ? std::string() : canonicalLogName(r.player_name);
+                                                const std::string& name = utf8 ? r.player_name : converted;
                                                 std::uint64_t hash = 0;
                                                 std::size_t found = index.find(name, hash, nameOf);
                                                 if (found == NameIndex::kNone) {
@@ -506,6 +490,13 @@ ClassGames loadClassGames(const ClassFiles& files,
                                                                      r.time_trial, r.score});
                                             // About the line's length: the name, the date and the numbers.
                                             read += r.player_name.size() + r.date_text.size() + 24;
+                                            // Room for the whole log at once, from the length of its
+                                            // first lines: doubling a vector of millions of games would
+                                            // need half as much again while it moves.
+                                            if (out.size() == 4096 && log_size > read)
+                                                out.reserve(static_cast<std::size_t>(
+                                                    static_cast<double>(log_size) / static_cast<double>(read) *
+                                                    4096.0 * 1.02) + 1024);
                                             if (progress && ++lines % 16384 == 0 &&
                                                 !progress(std::min(done + read, total), total)) {
                                                 stop = true;
@@ -519,9 +510,7 @@ ClassGames loadClassGames(const ClassFiles& files,
                                     &skipped);
             g.damaged_lines += skipped;
             if (!ok) g.unreadable_logs.push_back(kLogs[at(p)].log_file);
-            std::error_code ec;
-            const auto size = std::filesystem::file_size(path, ec);
-            done += ec ? read : size;
+            done += size_ec ? read : log_size;
         }
     } catch (const std::bad_alloc&) {
         g.out_of_memory = true;
@@ -561,23 +550,34 @@ ClassReport buildClassReport(const ClassGames& games, const ClassList& list, con
     if (games.out_of_memory) return report;
     try {
         RowMaker rows(games, list);
-        std::vector<std::array<ProgramAcc, kProgramCount>> acc;
-        forEachKeptGame(games, filter, rows, &report.undated_lines,
-                        [&](Program p, const StoredGame& g, std::uint32_t row) {
-                            if (row >= acc.size()) acc.resize(rows.rows().size());
-                            acc[row][at(p)].add(p, g);
-                        });
-        acc.resize(rows.rows().size());
-        // Rows of players who did not play in the dates exist without games.
-        std::vector<PlayerRow>& all = rows.rows();
-        const int cutoff = today == 0 ? 0 : dayKey(dateOf(today).addDays(-kNotPlayedDays));
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            PlayerRow& row = all[i];
-            for (Program p : kPrograms) {
-                row.programs[at(p)] = acc[i][at(p)].figures(p);
+        std::vector<ProgramHead> heads;
+        std::vector<Played> working;
+        std::vector<LevelTail> tails;
+        for (Program p : kPrograms) {
+            if (!filter.programs[at(p)]) continue;
+            heads.assign(rows.rows().size(), ProgramHead{});
+            forEachKeptGame(games, p, filter, rows, false, &report.undated_lines,
+                            [&](const StoredGame& g, std::uint32_t row) {
+                                if (row >= heads.size()) heads.resize(rows.rows().size());
+                                heads[row].add(p, g);
+                            });
+            heads.resize(rows.rows().size());
+            working.resize(heads.size());
+            for (std::size_t i = 0; i < heads.size(); ++i) working[i] = heads[i].working(p);
+            tails.assign(heads.size(), LevelTail{});
+            forEachKeptGame(games, p, filter, rows, true, nullptr, [&](const StoredGame& g, std::uint32_t row) {
+                if (g.game_code == working[row].code && g.time_trial == working[row].trial) tails[row].add(g.score);
+            });
+            for (std::size_t i = 0; i < heads.size(); ++i) {
+                PlayerRow& row = rows.rows()[i];
+                row.programs[at(p)] = figuresOf(p, heads[i], tails[i]);
                 row.flags |= row.programs[at(p)].flags;
             }
-            acc[i] = {};
+        }
+        std::vector<PlayerRow>& all = rows.rows();
+        const int cutoff = today == 0 ? 0 : dayKey(dateOf(today).addDays(-kNotPlayedDays));
+        for (PlayerRow& row : all) {
+            // With dates: no game in them. Without: none for a week, or none ever.
             const bool none = row.totalGames() == 0;
             if (none || (!filter.dates.active() && cutoff != 0 && row.lastDate() != 0 && row.lastDate() <= cutoff))
                 row.flags |= kNotPlayed;

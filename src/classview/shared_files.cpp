@@ -1,5 +1,7 @@
 #include "shared_files.h"
 
+#include "shell/safe_file.h"
+
 #include <QCoreApplication>
 #include <QSaveFile>
 
@@ -30,24 +32,14 @@ mode_t newFileMode() {
 } // namespace
 
 std::optional<fs::path> ownLinkTarget(const fs::path& path, QString* why) {
-    fs::path at = path;
-    const uid_t me = ::geteuid();
-    // A loop of links ends as the system ends it: after a bounded number of steps.
-    for (int step = 0; step < 40; ++step) {
-        struct stat st {};
-        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
-        if (st.st_uid != me && st.st_uid != 0) {
-            if (why)
-                *why = tr("%1 is a link made by another account: it is not written through.").arg(shown(path));
-            return std::nullopt;
-        }
-        std::error_code ec;
-        const fs::path next = fs::read_symlink(at, ec);
-        if (ec) return at;
-        at = next.is_absolute() ? next : at.parent_path() / next;
+    if (linkRefusal(path) != FileRefusal::none) {
+        if (why) *why = tr("%1 is a link made by another account: it is not written through.").arg(shown(path));
+        return std::nullopt;
     }
-    if (why) *why = tr("%1 is a loop of links.").arg(shown(path));
-    return std::nullopt;
+    // Every link on the way is ours: the file they lead to is the one written.
+    std::error_code ec;
+    const fs::path target = fs::weakly_canonical(fs::absolute(path, ec), ec);
+    return ec || target.empty() ? path : target;
 }
 
 std::optional<std::string> readSharedFile(const fs::path& path, std::size_t max_bytes, std::string* why) {
@@ -55,53 +47,27 @@ std::optional<std::string> readSharedFile(const fs::path& path, std::size_t max_
         if (why) *why = reason.toStdString();
         return std::nullopt;
     };
-    struct stat link {};
-    if (::lstat(path.c_str(), &link) != 0) {
-        if (errno == ENOENT) return refuse(QString());
-        return refuse(tr("%1 could not be read: %2").arg(shown(path), QString::fromLocal8Bit(std::strerror(errno))));
+    // A link is followed only when we made it and it stays in the file's own folder.
+    if (linkRefusal(path, path.parent_path()) != FileRefusal::none)
+        return refuse(tr("%1 is a link made by another account or leading out of its folder: it is not read.")
+                          .arg(shown(path)));
+    FileRefusal refusal = FileRefusal::none;
+    std::optional<std::string> text = readBoundedFile(path, max_bytes, &refusal);
+    if (text) {
+        if (why) why->clear();
+        return text;
     }
-    QString link_why;
-    if (!ownLinkTarget(path, &link_why)) return refuse(link_why);
-    // Without blocking: a FIFO planted under the name would otherwise hold the reader for ever.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        if (errno == ENOENT) return refuse(QString());
-        return refuse(tr("%1 could not be read: %2").arg(shown(path), QString::fromLocal8Bit(std::strerror(errno))));
+    switch (refusal) {
+    case FileRefusal::missing: return refuse(QString());
+    case FileRefusal::not_regular: return refuse(tr("%1 is not a plain file.").arg(shown(path)));
+    case FileRefusal::too_big:
+        return refuse(tr("%1 is too big (more than %2 KB).").arg(shown(path)).arg(max_bytes / 1024));
+    case FileRefusal::foreign_link:
+        return refuse(tr("%1 is a link made by another account: it is not read.").arg(shown(path)));
+    case FileRefusal::none:
+    case FileRefusal::unreadable: break;
     }
-    struct stat st {};
-    std::optional<std::string> result;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        refuse(tr("%1 is not a plain file.").arg(shown(path)));
-    } else if (static_cast<std::uint64_t>(st.st_size) > max_bytes) {
-        refuse(tr("%1 is too big (more than %2 KB).").arg(shown(path)).arg(max_bytes / 1024));
-    } else {
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-        std::string text;
-        // The size may change under us: never read more than the limit, whatever fstat said.
-        text.resize(max_bytes + 1);
-        std::size_t got = 0;
-        bool failed = false;
-        while (got < text.size()) {
-            const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                failed = true;
-                break;
-            }
-            if (n == 0) break;
-            got += static_cast<std::size_t>(n);
-        }
-        if (failed) {
-            refuse(tr("%1 could not be read: %2").arg(shown(path), QString::fromLocal8Bit(std::strerror(errno))));
-        } else if (got > max_bytes) {
-            refuse(tr("%1 is too big (more than %2 KB).").arg(shown(path)).arg(max_bytes / 1024));
-        } else {
-            text.resize(got);
-            result = std::move(text);
-        }
-    }
-    ::close(fd);
-    return result;
+    return refuse(tr("%1 could not be read.").arg(shown(path)));
 }
 
 bool writeSharedFileWith(const QString& target, const std::function<bool(QIODevice&)>& write, QString* error) {
@@ -122,14 +88,22 @@ bool writeSharedFileWith(const QString& target, const std::function<bool(QIODevi
     // file-size limit leaves the old file (or none), never a cut one.
     QSaveFile out(QString::fromStdString(final_path->string()));
     if (!out.open(QIODevice::WriteOnly))
-        return fail(tr("%1 could not be written: %2").arg(target, out.errorString()));
+        return fail(tr("Could not write %1: %2").arg(target, out.errorString()));
     if (!exists) ::fchmod(out.handle(), newFileMode());
     if (!write(out)) {
         const QString reason = out.error() != QFileDevice::NoError ? out.errorString() : tr("the export stopped");
         out.cancelWriting();
-        return fail(tr("%1 could not be written: %2").arg(target, reason));
+        return fail(tr("Could not write %1: %2").arg(target, reason));
     }
-    if (!out.commit()) return fail(tr("%1 could not be written: %2").arg(target, out.errorString()));
+    // A write cut short by a full disk or a file-size limit is not always reported by the
+    // buffered device: the file on disk must hold every byte written.
+    struct stat written {};
+    if (!out.flush() || ::fstat(out.handle(), &written) != 0 || written.st_size < out.pos()) {
+        out.cancelWriting();
+        return fail(tr("Could not write %1: the file was cut short (the disk is full or a file size limit was reached).")
+                        .arg(target));
+    }
+    if (!out.commit()) return fail(tr("Could not write %1: %2").arg(target, out.errorString()));
     return true;
 }
 

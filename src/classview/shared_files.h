@@ -14,7 +14,7 @@
 namespace zentaro::classview {
 
 // The file a write to `path` lands in: `path` itself, or the end of its chain of links when
-// every link in it is ours (or the system's). Nothing, with the reason in `why`, when a link
+// every link in it is ours. Nothing, with the reason in `why`, when a link
 // on the way was made by another account.
 std::optional<std::filesystem::path> ownLinkTarget(const std::filesystem::path& path, QString* why);
 
