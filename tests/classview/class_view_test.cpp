@@ -539,9 +539,9 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"missing_folder", {"--class-report", "{dir}/nowhere", "--csv", "{dir}/c.csv"}, 2,
                     "zentaro: --class-report: there is no folder ", {}},
         CommandCase{"unwritable_csv", {"--class-report", "{dir}", "--csv", "{dir}/no/c.csv"}, 1,
-                    "c.csv could not be written", {}},
+                    "no/c.csv: No such file or directory", {}},
         CommandCase{"unwritable_pdf", {"--class-report", "{dir}", "--pdf", "{dir}/no/c.pdf"}, 1,
-                    "c.pdf could not be written", {}},
+                    "no/c.pdf: No such file or directory", {}},
         CommandCase{"pdf_without_file", {"--class-report", "{dir}", "--pdf"}, 2,
                     "zentaro: --pdf needs the name of the file to write", {}}),
     [](const auto& info) { return std::string(info.param.name); });
