@@ -39,6 +39,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 using namespace zentaro;
 using namespace zentaro::classview;
 using zentaro::classview::testing::writeFile;
@@ -365,6 +367,45 @@ TEST_F(ClassWindowTest, ExportsWhatIsShownAndTellsFailures) {
     EXPECT_EQ(readAll(dir.filePath("math.txt")), log);
     EXPECT_FALSE(window->exportTo(dir.filePath("no/such/folder/c.pdf"), true));
     EXPECT_NE(openBox<QMessageBox>("export_error"), nullptr);
+}
+
+// The default export name in the class folder, planted as a link by another account to a
+// teacher's file, is not written through.
+TEST_F(ClassWindowTest, PlantedLinkIsNotWrittenThrough) {
+    if (::geteuid() != 0) GTEST_SKIP() << "making a link of another account needs root";
+    const QString notes = dir.filePath("notes.txt");
+    writeFile(notes, "private\n");
+    const QString planted = dir.filePath("class-results.csv");
+    ASSERT_TRUE(QFile::link(notes, planted));
+    ASSERT_EQ(::lchown(planted.toLocal8Bit().constData(), 65534, 65534), 0);
+    EXPECT_FALSE(window->exportTo(planted, false));
+    EXPECT_NE(openBox<QMessageBox>("export_error"), nullptr);
+    EXPECT_EQ(readAll(notes), "private\n");
+}
+
+// A name of thousands of letters from an old log is shown elided; the tooltip has it whole.
+TEST(ClassWindowNames, LongNameIsElidedInTheTable) {
+    QTemporaryDir dir;
+    const std::string name(5000, 'x');
+    writeFile(dir.filePath("math.txt"), "\"" + name + "\",\"02-09-2026\",1,#FALSE#,700,15\r\n");
+    ClassWindow window(ClassFiles::inFolder(dir.path().toStdString()), [] { return kToday; });
+    window.show();
+    ASSERT_TRUE(waitIdle(&window));
+    EXPECT_LE(window.table()->columnWidth(0), 240);
+    EXPECT_LT(window.table()->horizontalHeader()->sectionViewportPosition(1), 300);
+    EXPECT_EQ(window.table()->model()->index(0, 0).data(Qt::ToolTipRole).toString().left(5000),
+              QString::fromStdString(name));
+}
+
+// The window opens on the tab of the program it was opened from.
+TEST(ClassWindowNames, OpensOnTheProgramItCameFrom) {
+    QTemporaryDir dir;
+    writeClass(dir.path());
+    ClassWindow* w = openClassWindow(dir.path().toStdString(), Program::tovanix);
+    ASSERT_TRUE(waitIdle(w));
+    EXPECT_EQ(w->findChild<QTabBar*>("program_tabs")->currentIndex(), 2);
+    EXPECT_EQ(w->filter().programs, (std::array<bool, kProgramCount>{false, true, false}));
+    delete w;
 }
 
 // Every control is named for screen readers and reached by Tab from the tabs on.
