@@ -181,6 +181,19 @@ void ClassTableModel::setReport(ClassReport report, std::optional<Program> progr
     endResetModel();
 }
 
+void ClassTableModel::setProgram(std::optional<Program> program) {
+    if (program == program_) return;
+    beginResetModel();
+    program_ = program;
+    endResetModel();
+}
+
+unsigned ClassTableModel::rowFlags(int row) const {
+    const PlayerRow& r = report_.players[static_cast<std::size_t>(row)];
+    // A program's tab flags what went wrong in that program; "not played" is the pupil's own.
+    return program_ ? r.of(*program_).flags | (r.flags & kNotPlayed) : r.flags;
+}
+
 int ClassTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(report_.players.size());
 }
@@ -312,7 +325,8 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
                                            c == Column::working_level || c == Column::program_level
                                        ? Qt::AlignLeft | Qt::AlignVCenter
                                        : Qt::AlignCenter);
-    if (role == Qt::DecorationRole) return c == Column::flags && row.flags != 0 ? QVariant(flagIcon(row.flags)) : QVariant();
+    const unsigned flags = rowFlags(index.row());
+    if (role == Qt::DecorationRole) return c == Column::flags && flags != 0 ? QVariant(flagIcon(flags)) : QVariant();
     if (role != Qt::DisplayRole && !sort && role != kTrendRole && role != Qt::ToolTipRole &&
         role != Qt::AccessibleTextRole)
         return {};
@@ -331,8 +345,8 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
         }
         return role == kTrendRole ? QVariant() : QVariant(readableName(row.name));
     case Column::flags:
-        if (sort) return row.flags;
-        return role == kTrendRole ? QVariant() : QVariant(flagText(row.flags));
+        if (sort) return flags;
+        return role == kTrendRole ? QVariant() : QVariant(flagText(flags));
     case Column::games:
     case Column::first_played:
     case Column::last_played: {
@@ -364,7 +378,7 @@ void ClassFilterModel::setNeedsHelpOnly(bool on) {
 
 bool ClassFilterModel::filterAcceptsRow(int source_row, const QModelIndex&) const {
     const auto* model = static_cast<const ClassTableModel*>(sourceModel());
-    if (needs_help_ && model->report().players[static_cast<std::size_t>(source_row)].flags == 0) return false;
+    if (needs_help_ && model->rowFlags(source_row) == 0) return false;
     return search_.isEmpty() || model->searchKey(source_row).contains(search_);
 }
 
@@ -387,7 +401,10 @@ ClassWindow::~ClassWindow() {
     // The threads hold `this`: let them end before the window goes.
     closing_ = true;
     for (QThread* t : {loader_, builder_})
-        if (t) t->wait();
+        if (t) {
+            t->wait();
+            delete t;  // its finished handler, queued to this window, goes with it
+        }
 }
 
 void ClassWindow::build() {
@@ -456,6 +473,8 @@ void ClassWindow::build() {
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(24);
     table_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // Columns fit the rows in view: measuring thousands of rows would hold the window up.
+    table_->horizontalHeader()->setResizeContentsPrecision(0);
     table_->setItemDelegate(new TrendDelegate(table_));
     table_->setIconSize(QSize(48, 16));  // up to three flag pictures side by side
 
@@ -540,7 +559,11 @@ void ClassWindow::build() {
     QPushButton* print = button(tr("Print..."), "print_button", tr("Print the report for parents"));
     layout->addLayout(buttons);
 
-    connect(tabs_, &QTabBar::currentChanged, this, &ClassWindow::startBuild);
+    // Every program's figures are in the report: a tab only shows other columns of it.
+    connect(tabs_, &QTabBar::currentChanged, this, [this] {
+        model_->setProgram(shownProgram());
+        fitColumns();
+    });
     connect(dates_, &QComboBox::currentIndexChanged, this, &ClassWindow::onDateChoice);
     connect(from_, &QDateEdit::dateChanged, this, &ClassWindow::startBuild);
     connect(to_, &QDateEdit::dateChanged, this, &ClassWindow::startBuild);
@@ -574,8 +597,6 @@ bool ClassWindow::eventFilter(QObject* watched, QEvent* event) {
 
 Filter ClassWindow::filter() const {
     Filter f;
-    const int p = tabs_->currentIndex();
-    if (p > 0) f.programs = {p == 1, p == 2, p == 3};
     switch (dates_->currentIndex()) {
     case 1: f.dates = thisWeek(today_()); break;
     case 2: f.dates = thisMonth(today_()); break;
@@ -651,18 +672,24 @@ void ClassWindow::startBuild() {
     builder_->start();
 }
 
-void ClassWindow::showReport(ClassReport report) {
+std::optional<Program> ClassWindow::shownProgram() const {
     const int t = tabs_->currentIndex();
-    const std::optional<Program> program =
-        t > 0 ? std::optional<Program>(kPrograms[static_cast<std::size_t>(t - 1)]) : std::nullopt;
-    const QString selected = table_->currentIndex().isValid()
-                                 ? proxy_->index(table_->currentIndex().row(), 0).data().toString()
-                                 : QString();
-    model_->setReport(std::move(report), program);
+    return t > 0 ? std::optional<Program>(kPrograms[static_cast<std::size_t>(t - 1)]) : std::nullopt;
+}
+
+void ClassWindow::fitColumns() {
     for (int c = 1; c < model_->columnCount(); ++c) names_->setColumnHidden(c, true);
     table_->resizeColumnsToContents();
     table_->setColumnWidth(0, std::min(kNameWidth, std::max(table_->columnWidth(0), 80)));
     names_->setColumnWidth(0, table_->columnWidth(0));
+}
+
+void ClassWindow::showReport(ClassReport report) {
+    const QString selected = table_->currentIndex().isValid()
+                                 ? proxy_->index(table_->currentIndex().row(), 0).data().toString()
+                                 : QString();
+    model_->setReport(std::move(report), shownProgram());
+    fitColumns();
     if (!selected.isEmpty())
         for (int r = 0; r < proxy_->rowCount(); ++r)
             if (proxy_->index(r, 0).data().toString() == selected) table_->setCurrentIndex(proxy_->index(r, 0));

@@ -63,8 +63,11 @@ public:
     explicit ClassTableModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
     // `program` empty: the "All programs" summary.
     void setReport(ClassReport report, std::optional<Program> program);
+    void setProgram(std::optional<Program> program);
     const ClassReport& report() const { return report_; }
     std::optional<Program> program() const { return program_; }
+    // The flags the row shows: on a program's tab, that program's and "not played".
+    unsigned rowFlags(int row) const;
     // The name, and the names merged into it, folded for the search.
     const QString& searchKey(int row) const { return search_keys_[static_cast<std::size_t>(row)]; }
 
@@ -148,6 +151,8 @@ private:
     void build();
     void startLoad();
     void startBuild();
+    std::optional<Program> shownProgram() const;
+    void fitColumns();
     void showReport(ClassReport report);
     void watchFiles();
     void onDateChoice();

@@ -404,7 +404,7 @@ TEST(ClassWindowNames, OpensOnTheProgramItCameFrom) {
     ClassWindow* w = openClassWindow(dir.path().toStdString(), Program::tovanix);
     ASSERT_TRUE(waitIdle(w));
     EXPECT_EQ(w->findChild<QTabBar*>("program_tabs")->currentIndex(), 2);
-    EXPECT_EQ(w->filter().programs, (std::array<bool, kProgramCount>{false, true, false}));
+    EXPECT_EQ(w->table()->model()->headerData(6, Qt::Horizontal).toString(), "Working at");
     delete w;
 }
 
