@@ -93,16 +93,16 @@ struct SummaryTable {
     std::vector<double> widths;  // share of the page width
     QStringList heads;
     explicit SummaryTable(const ClassReport& r) {
-        widths = {0.21, 0.09, 0.13, 0.11};
+        widths = {0.19, 0.09, 0.13, 0.09};
         heads = {tr("Name"), tr("Games"), tr("Last played"), tr("Needs help")};
         shown = {};
         for (Program p : kPrograms)
             if (r.log_found[static_cast<std::size_t>(p)]) shown.push_back(p);
         if (shown.empty()) shown.assign(kPrograms.begin(), kPrograms.end());
-        const double each = (1.0 - 0.54) / static_cast<double>(shown.size());
+        const double each = (1.0 - 0.50) / static_cast<double>(shown.size());
         for (Program p : shown) {
             widths.push_back(each);
-            heads << tr("%1: working at, average (rank)").arg(QString::fromLatin1(programLog(p).title));
+            heads << tr("%1: working at, average, rank").arg(QString::fromLatin1(programLog(p).title));
         }
     }
     QStringList cells(const PlayerRow& row) const {
@@ -112,7 +112,7 @@ struct SummaryTable {
             const ProgramFigures& f = row.of(p);
             if (f.games == 0) c << QString();
             else
-                c << tr("%1, %2 (%3)")
+                c << tr("%1\n%2, %3")
                          .arg(text(f.working_level_name), QString::number(f.recent_average, 'f', 1),
                               text(rankNameOf(f.averageRank(), f.working_time_trial)));
         }
