@@ -1095,8 +1095,8 @@ PlayerChartWindow::PlayerChartWindow(const std::string& name, const PlayerGames&
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setMaximumHeight(160);
-        scroll->setMinimumHeight(std::min(160, key->heightForWidth(860)));
+        // As tall as the key needs at the window's width, up to a limit past which it scrolls.
+        scroll->setFixedHeight(std::min(160, key->heightForWidth(860) + 2));
         pageLayout->addWidget(scroll);
         tabs->addTab(page, title);
         ++charts_;
