@@ -611,6 +611,8 @@ void ClassWindow::reload() {
         load_again_ = true;
         return;
     }
+    progress_->setRange(0, 1000);
+    progress_->setFormat(tr("Reading the logs... %p%"));
     progress_->setValue(0);
     progress_->show();
     const ClassFiles files = files_;
@@ -655,6 +657,13 @@ void ClassWindow::startBuild() {
         return;
     }
     const Filter f = filter();
+    // A slow filter change says it is working; a quick one does not flicker.
+    QTimer::singleShot(150, this, [this] {
+        if (!builder_ || loader_) return;
+        progress_->setRange(0, 0);
+        progress_->setFormat(tr("Working out the figures..."));
+        progress_->show();
+    });
     auto result = std::make_shared<ClassReport>();
     builder_ = QThread::create([games = games_, list = list_, f, today = dayKey(today_()), result] {
         *result = buildClassReport(*games, list, f, today);
@@ -667,6 +676,7 @@ void ClassWindow::startBuild() {
             startBuild();
             return;
         }
+        progress_->hide();
         showReport(std::move(*result));
     });
     builder_->start();
