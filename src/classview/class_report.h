@@ -87,6 +87,10 @@ struct ClassGames {
     ClassFiles files;
     std::vector<std::string> names;  // distinct log names (canonical UTF-8), first appearance order
     std::array<std::vector<StoredGame>, kProgramCount> games;  // per program, in file order
+    // Names that fold to the same (case and accents ignored) share a group; groups are
+    // numbered by folded name, so rows come out by name without sorting names again.
+    std::vector<std::uint32_t> name_group;  // per name; empty when not made
+    std::vector<QString> group_folded;      // per group: the folded name
     std::size_t damaged_lines = 0;
     std::array<bool, kProgramCount> log_found{};
     std::vector<std::string> unreadable_logs;  // present but could not be read ("math.txt")

@@ -89,6 +89,11 @@ bool writeSharedFileWith(const QString& target, const std::function<bool(QIODevi
     QSaveFile out(QString::fromStdString(final_path->string()));
     if (!out.open(QIODevice::WriteOnly))
         return fail(tr("Could not write %1: %2").arg(target, out.errorString()));
+    // A link planted between the look above and the open would be followed by the open.
+    if (linkRefusal(*final_path) != FileRefusal::none) {
+        out.cancelWriting();
+        return fail(tr("%1 is a link made by another account: it is not written through.").arg(target));
+    }
     if (!exists) ::fchmod(out.handle(), newFileMode());
     if (!write(out)) {
         const QString reason = out.error() != QFileDevice::NoError ? out.errorString() : tr("the export stopped");

@@ -5,6 +5,7 @@
 
 #include "classview/class_command_line.h"
 #include "classview/class_export.h"
+#include "classview/class_list.h"
 
 #include <gtest/gtest.h>
 
@@ -421,6 +422,55 @@ TEST(CommandLineCsv, FileSizeLimitIsTold) {
         ::setrlimit(RLIMIT_FSIZE, &limit);
         const auto [code, err] = run(folder, {"--class-report", "{dir}", "--csv", "{dir}/c.csv"});
         return code == 1 && err.find("zentaro: could not write ") != std::string::npos ? 0 : 1;
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_FALSE(fs::exists(folder / "c.csv"));
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// The address space this process uses now, in bytes.
+std::uint64_t addressSpaceInUse() {
+    std::ifstream statm("/proc/self/statm");
+    std::uint64_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// A class too big for the memory left: the figures stop with out_of_memory, the command says
+// so with exit 1 and writes nothing; nothing aborts.
+TEST(BigClass, MemoryRunningShortIsTold) {
+    if (kAddressSanitizer) GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+    QTemporaryDir dir;
+    const fs::path folder = dir.path().toStdString();
+    {
+        std::ofstream math(folder / "math.txt", std::ios::binary);
+        for (int i = 0; i < 300000; ++i) math << logLine("Pupil " + std::to_string(i), "03-19-2026", 1, false, 900);
+    }
+    const int status = inChild([&] {
+        const ClassGames games = loadClassGames(ClassFiles::inFolder(folder));
+        if (games.out_of_memory || games.names.size() != 300000) return 10;
+        // Room for what is read, not for 300,000 rows of figures.
+        const rlim_t room = addressSpaceInUse() + 48ull * 1024 * 1024;
+        const rlimit limit{room, room};
+        ::setrlimit(RLIMIT_AS, &limit);
+        const ClassReport report = buildClassReport(games, ClassList{}, Filter{}, kFixtureToday);
+        if (!report.out_of_memory || !report.players.empty()) return 11;
+        if (report.footnote().find("memory ran out") == std::string::npos) return 12;
+        const auto [code, err] = run(folder, {"--class-report", "{dir}", "--csv", "{dir}/c.csv"});
+        if (code != 1 || err.find("memory ran out") == std::string::npos) return 13;
+        return 0;
     });
     ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0);
