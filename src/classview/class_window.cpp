@@ -398,6 +398,10 @@ ClassWindow::ClassWindow(ClassFiles files, std::function<QDate()> today, std::op
 }
 
 ClassWindow::~ClassWindow() {
+    // The children outlive this part of the window: nothing they tell on their way out may
+    // reach it.
+    table_->removeEventFilter(this);
+    for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
     // The threads hold `this`: let them end before the window goes.
     closing_ = true;
     for (QThread* t : {loader_, builder_})
