@@ -167,17 +167,22 @@ QString fileStamp(const std::filesystem::path& path) {
 
 // --- the table ---------------------------------------------------------------------------
 
-void ClassTableModel::setReport(ClassReport report, std::optional<Program> program) {
+std::vector<QString> ClassTableModel::searchKeys(const ClassReport& report) {
+    std::vector<QString> keys;
+    keys.reserve(report.players.size());
+    for (const PlayerRow& row : report.players) {
+        QString key = foldedName(row.name);
+        for (const std::string& other : row.other_names) key += QLatin1Char('\n') + foldedName(other);
+        keys.push_back(std::move(key));
+    }
+    return keys;
+}
+
+void ClassTableModel::setReport(ClassReport report, std::optional<Program> program, std::vector<QString> keys) {
     beginResetModel();
     report_ = std::move(report);
     program_ = program;
-    search_keys_.clear();
-    search_keys_.reserve(report_.players.size());
-    for (const PlayerRow& row : report_.players) {
-        QString key = foldedName(row.name);
-        for (const std::string& other : row.other_names) key += QLatin1Char('\n') + foldedName(other);
-        search_keys_.push_back(std::move(key));
-    }
+    search_keys_ = keys.size() == report_.players.size() ? std::move(keys) : searchKeys(report_);
     endResetModel();
 }
 
@@ -668,9 +673,10 @@ void ClassWindow::startBuild() {
         progress_->setFormat(tr("Working out the figures..."));
         progress_->show();
     });
-    auto result = std::make_shared<ClassReport>();
+    auto result = std::make_shared<std::pair<ClassReport, std::vector<QString>>>();
     builder_ = QThread::create([games = games_, list = list_, f, today = dayKey(today_()), result] {
-        *result = buildClassReport(*games, list, f, today);
+        result->first = buildClassReport(*games, list, f, today);
+        result->second = ClassTableModel::searchKeys(result->first);
     });
     connect(builder_, &QThread::finished, this, [this, result] {
         builder_->deleteLater();
@@ -681,7 +687,7 @@ void ClassWindow::startBuild() {
             return;
         }
         progress_->hide();
-        showReport(std::move(*result));
+        showReport(std::move(result->first), std::move(result->second));
     });
     builder_->start();
 }
@@ -698,11 +704,11 @@ void ClassWindow::fitColumns() {
     names_->setColumnWidth(0, table_->columnWidth(0));
 }
 
-void ClassWindow::showReport(ClassReport report) {
+void ClassWindow::showReport(ClassReport report, std::vector<QString> keys) {
     const QString selected = table_->currentIndex().isValid()
                                  ? proxy_->index(table_->currentIndex().row(), 0).data().toString()
                                  : QString();
-    model_->setReport(std::move(report), shownProgram());
+    model_->setReport(std::move(report), shownProgram(), std::move(keys));
     fitColumns();
     if (!selected.isEmpty())
         for (int r = 0; r < proxy_->rowCount(); ++r)

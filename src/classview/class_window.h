@@ -62,7 +62,9 @@ public:
 
     explicit ClassTableModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
     // `program` empty: the "All programs" summary.
-    void setReport(ClassReport report, std::optional<Program> program);
+    // `keys`: searchKeys(report) when already worked out (off the interface thread).
+    void setReport(ClassReport report, std::optional<Program> program, std::vector<QString> keys = {});
+    static std::vector<QString> searchKeys(const ClassReport& report);
     void setProgram(std::optional<Program> program);
     const ClassReport& report() const { return report_; }
     std::optional<Program> program() const { return program_; }
@@ -153,7 +155,7 @@ private:
     void startBuild();
     std::optional<Program> shownProgram() const;
     void fitColumns();
-    void showReport(ClassReport report);
+    void showReport(ClassReport report, std::vector<QString> keys);
     void watchFiles();
     void onDateChoice();
     void onExport(bool pdf);
