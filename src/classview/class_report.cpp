@@ -1,6 +1,7 @@
 #include "class_report.h"
 
 #include "classview/class_list.h"
+#include "shell/player_names.h"
 #include "shell/results_log.h"
 #include "shell/score_logic.h"
 
@@ -38,6 +39,22 @@ struct Played {
     bool trial = false;
 };
 
+// (levelTrack, levelRank) of a code: looked up for the codes the programs write, as it is
+// asked for every game of every filter change.
+std::pair<int, int> levelOrder(Program p, int code) {
+    constexpr int kLowest = -32;
+    constexpr int kCodes = 64;
+    static const auto table = [] {
+        std::array<std::array<std::pair<int, int>, kCodes>, kProgramCount> t{};
+        for (Program q : kPrograms)
+            for (int c = 0; c < kCodes; ++c)
+                t[at(q)][static_cast<std::size_t>(c)] = {levelTrack(q, c + kLowest), levelRank(q, c + kLowest)};
+        return t;
+    }();
+    if (code >= kLowest && code < kLowest + kCodes) return table[at(p)][static_cast<std::size_t>(code - kLowest)];
+    return {levelTrack(p, code), levelRank(p, code)};
+}
+
 // The figures are made in two passes over one program's games, each keeping a few bytes per
 // player so that a class of millions of games stays in the processor's caches. The first pass,
 // in file order, finds what the last games and the highest levels are ...
@@ -59,11 +76,11 @@ struct ProgramHead {
         }
         before = last;
         last = Played{g.game_code, g.time_trial};
-        const int track = levelTrack(p, g.game_code);
+        const auto [track, rank] = levelOrder(p, g.game_code);
         for (int i = 0; i < tracks; ++i) {
             auto& [t, code] = highest[static_cast<std::size_t>(i)];
             if (t != track) continue;
-            if (levelRank(p, g.game_code) > levelRank(p, code)) code = g.game_code;
+            if (rank > levelOrder(p, code).second) code = g.game_code;
             return;
         }
         if (tracks < kTracks) highest[static_cast<std::size_t>(tracks++)] = {track, g.game_code};
@@ -72,9 +89,9 @@ struct ProgramHead {
     // The level worked at: one revision game below the level played just before it does not
     // move the pupil back.
     Played working(Program p) const {
-        if (games >= 2 && levelTrack(p, last.code) == levelTrack(p, before.code) &&
-            levelRank(p, last.code) < levelRank(p, before.code))
-            return before;
+        const auto [last_track, last_rank] = levelOrder(p, last.code);
+        const auto [before_track, before_rank] = levelOrder(p, before.code);
+        if (games >= 2 && last_track == before_track && last_rank < before_rank) return before;
         return last;
     }
 };
@@ -519,7 +536,7 @@ ClassGames loadClassGames(const ClassFiles& files,
                                                 // Most names are UTF-8 already: look them up as they are.
                                                 const bool utf8 = isValidUtf8(r.player_name);
                                                 const std::string converted =
-                                                    utf8 ? std::string() : canonicalLogName(r.player_name);
+                                                    utf8 ? std::string() : canonicalName(r.player_name);
                                                 const std::string& name = utf8 ? r.player_name : converted;
                                                 std::uint64_t hash = 0;
                                                 std::size_t found = index.find(name, hash, nameOf);
@@ -785,26 +802,8 @@ ScoreChart scoreChart(const std::vector<int>& history, bool last_is_this_game, i
     return c;
 }
 
-QString readableName(const std::string& name) {
-    if (isValidUtf8(name)) return QString::fromStdString(name);
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
+QString readableName(const std::string& name) { return QString::fromStdString(canonicalName(name)); }
 
-std::string canonicalLogName(const std::string& bytes) {
-    if (isValidUtf8(bytes)) return bytes;
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    for (char c : bytes) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x80) {
-            out += c;
-        } else {
-            out += static_cast<char>(0xC0 | (u >> 6));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        }
-    }
-    return out;
-}
 
 std::vector<std::string> csvHeader() {
     std::vector<std::string> h{"name", "first_date", "last_date", "total_games"};
@@ -860,7 +859,7 @@ bool writeCsv(const ClassReport& report, std::ostream& out) {
     for (const auto& [key, row] : rows) {
         const PlayerRow& p = *row;
         line.clear();
-        cell(csvCell(canonicalLogName(p.name)));
+        cell(csvCell(canonicalName(p.name)));
         cell(isoDate(p.firstDate()));
         cell(isoDate(p.lastDate()));
         cell(std::to_string(p.totalGames()));

@@ -226,8 +226,6 @@ std::string rankNameOf(int index, bool time_trial);
 
 // A name as the screens show it: UTF-8, or Latin-1 letters for a log written elsewhere.
 QString readableName(const std::string& name);
-// The same as UTF-8 bytes: one player whether the log wrote the name in Latin-1 or in UTF-8.
-std::string canonicalLogName(const std::string& bytes);
 
 // CSV (RFC 4180, UTF-8, CR LF): one row per player, by name; the columns are listed in csvHeader().
 std::vector<std::string> csvHeader();
