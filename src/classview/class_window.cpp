@@ -918,9 +918,10 @@ void ClassWindow::showHelp() {
            "average of at least:</p><table cellspacing=6><tr><th>Rank</th><th>ten-problem game</th><th>time "
            "trial</th></tr>%1</table>"
            "<h3>Needs help</h3><p><b>not played</b>: no game for 7 days, or none in the chosen dates. <b>stuck</b>: "
-           "many games at one level without moving up, with an average under that level's mark for moving up. "
-           "<b>falling</b>: the recent average is well under the one before it. Tick <b>Needs help</b> to see only "
-           "these pupils.</p>")
+           "10 or more games at the level worked at without reaching a level further on, and a ten-game average "
+           "there under the LEARNER mark (800 in a ten-problem game, 150 in a time trial). <b>falling</b>: the "
+           "average of the last 5 games at the level worked at is under 80 % of the average of the 5 before them. "
+           "Tick <b>Needs help</b> to see only these pupils.</p>")
             .arg(ranks));
     layout->addWidget(page);
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
