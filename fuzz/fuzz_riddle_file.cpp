@@ -5,14 +5,12 @@
 #include "numprops/riddle_file.h"
 
 #include <algorithm>
-#include <sstream>
 
 using namespace zentaro;
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    std::istringstream in(text);
-    const RiddleTable table = parseRiddleTable(in);
+    const RiddleTable table = parseRiddleTable(text);
 
     const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
     FUZZ_CHECK(table.records.size() + static_cast<std::size_t>(table.skipped_lines) <= lines);
@@ -25,10 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         const auto back = parseRiddleLine(std::to_string(r.answer) + ",\"" + r.text + "\"\r\n");
         FUZZ_CHECK(back.has_value() && back->answer == r.answer && back->text == r.text);
     }
-    // A single line is read the same on its own as inside a file.
+    // A single line is read the same on its own as inside a file, unless the file's line
+    // limit leaves it out.
     if (text.find('\n') == std::string::npos && text.compare(0, 3, "\xEF\xBB\xBF") != 0) {
         const auto one = parseRiddleLine(text);
-        FUZZ_CHECK(one.has_value() == (table.records.size() == 1));
+        FUZZ_CHECK((one.has_value() && text.size() <= kRiddleLineMaxBytes) == (table.records.size() == 1));
     }
     return 0;
 }

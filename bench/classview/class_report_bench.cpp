@@ -1,5 +1,6 @@
 // The class report over a large results log: 20,000 players, about 2 million lines
 // (100 MB), the size of a school's shared folder after years of play.
+#include "classview/class_list.h"
 #include "classview/class_report.h"
 #include "shell/results_log.h"
 
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 
 #include <sys/resource.h>
@@ -61,6 +63,64 @@ void BM_ClassReportOfHundredMegabytes(benchmark::State& state) {
     state.counters["peak_rss_MB"] = static_cast<double>(u.ru_maxrss) / 1024.0;
 }
 BENCHMARK(BM_ClassReportOfHundredMegabytes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+double peakRssMegabytes() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+
+// The window's first step: every game of the class read once into memory.
+void BM_LoadClassGames(benchmark::State& state) {
+    const fs::path& folder = bigClassFolder();
+    std::size_t games = 0;
+    for (auto _ : state) {
+        const ClassGames g = loadClassGames(ClassFiles::inFolder(folder));
+        games = g.games[0].size();
+        benchmark::DoNotOptimize(games);
+    }
+    state.counters["games"] = static_cast<double>(games);
+    state.counters["peak_rss_MB"] = peakRssMegabytes();
+}
+BENCHMARK(BM_LoadClassGames)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A filter change in the window: the figures again from the games in memory, with a class
+// list of the first 30 pupils (range(0): 0 no dates, 1 one school year, 2 one week).
+void BM_FilterChange(benchmark::State& state) {
+    static const ClassGames games = loadClassGames(ClassFiles::inFolder(bigClassFolder()));
+    std::string list_text;
+    for (int i = 0; i < 30; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "Pupil %05d of Room %d\n", i, i % 40);
+        list_text += name;
+    }
+    const ClassList list = ClassList::parse(list_text);
+    Filter filter;
+    if (state.range(0) == 1) filter.dates = {20230101, 20231231};
+    if (state.range(0) == 2) filter.dates = {20230306, 20230312};
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        const ClassReport r = buildClassReport(games, list, filter, 20260320);
+        rows = r.players.size();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_FilterChange)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The CSV command's work in one process: read, figure, write the text.
+void BM_CsvOfHundredMegabytes(benchmark::State& state) {
+    const fs::path& folder = bigClassFolder();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::ostringstream out;
+        writeCsv(buildClassReport(folder), out);
+        bytes = out.str().size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["csv_MB"] = static_cast<double>(bytes) / 1e6;
+}
+BENCHMARK(BM_CsvOfHundredMegabytes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The games of one player for a chart: one more pass over the same log.
 void BM_OnePlayersGames(benchmark::State& state) {

@@ -1,15 +1,33 @@
 #pragma once
+#include "classview/class_report.h"
+
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace zentaro::classview {
 
-// Handles the class report's command line, before any game screen starts:
+// The class report's command line, options in any order:
 //   <program> --class-report [FOLDER]                   opens the class window
 //   <program> --class-report [FOLDER] --pdf FILE        writes the PDF, no window
 //   <program> --class-report [FOLDER] --csv FILE        writes the CSV, no window (both may be given)
-// FOLDER defaults to the working folder. Returns the exit code when the command line asked
-// for the class report, nothing otherwise. Errors go to stderr with a non-zero code.
+//   --from YYYY-MM-DD, --to YYYY-MM-DD                  only games of those dates (both included)
+//   --program zentaro|tovanix|fendorra                  only that program (may be given again)
+// FOLDER defaults to the class folder in effect (classFolderSetting), else the working folder.
+struct ClassReportRequest {
+    bool asked = false;  // --class-report was given
+    std::string folder;  // empty: the default
+    std::string csv;
+    std::string pdf;
+    Filter filter;
+    std::string error;  // the first bad option or value; empty when all is well
+};
+ClassReportRequest parseClassReportCommand(int argc, char** argv);
+
+// Handles the class report's command line, before any game screen starts. Returns the exit
+// code when the command line asked for the class report, nothing otherwise: 2 for a bad
+// option or value, a missing folder or one without a results log; 1 when an export failed or
+// memory ran out; errors on stderr.
 std::optional<int> runClassReportCommand(int argc, char** argv, std::string_view program);
 
 } // namespace zentaro::classview

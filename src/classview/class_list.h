@@ -43,6 +43,8 @@ public:
 
     // The pupil whose name or other name folds to the same as `log_name`, or nothing.
     std::optional<std::size_t> find(std::string_view log_name) const;
+    // The same for a name already folded (foldedName).
+    std::optional<std::size_t> findFolded(const QString& folded) const;
 
     // Edits; each returns false (and changes nothing) when it would make two pupils with one name.
     bool add(const std::string& name);

@@ -1,10 +1,14 @@
 #include "class_report.h"
 
+#include "classview/class_list.h"
 #include "shell/results_log.h"
 #include "shell/score_logic.h"
 
 #include <algorithm>
+#include <cinttypes>
 #include <cstdio>
+#include <limits>
+#include <tuple>
 #include <unordered_map>
 
 namespace zentaro::classview {
@@ -22,94 +26,111 @@ constexpr int kTrend = 20;
 
 std::size_t at(Program p) { return static_cast<std::size_t>(p); }
 
-// What the aggregation keeps per player, program and level: the best score and the last
-// twenty scores in a ring.
-struct LevelAcc {
+double mean(const int* first, const int* last) {
+    if (first == last) return 0.0;
+    long sum = 0;
+    for (const int* i = first; i != last; ++i) sum += *i;
+    return static_cast<double>(sum) / static_cast<double>(last - first);
+}
+
+struct Played {
     int code = 0;
     bool trial = false;
-    int count = 0;
-    int best = 0;
-    std::array<int, kTrend> ring{};
-
-    void add(int score) {
-        if (count == 0 || score > best) best = score;
-        ring[static_cast<std::size_t>(count % kTrend)] = score;
-        ++count;
-    }
-    // The last `n` scores (fewer when there are fewer), oldest first.
-    std::vector<int> last(int n) const {
-        const int k = std::min({n, count, kTrend});
-        std::vector<int> out;
-        out.reserve(static_cast<std::size_t>(k));
-        for (int i = count - k; i < count; ++i) out.push_back(ring[static_cast<std::size_t>(i % kTrend)]);
-        return out;
-    }
 };
 
-struct ProgramAcc {
-    std::uint32_t last_level = 0;  // where the previous game went: the next one most often goes there too
+// The figures are made in two passes over one program's games, each keeping a few bytes per
+// player so that a class of millions of games stays in the processor's caches. The first pass,
+// in file order, finds what the last games and the highest levels are ...
+struct ProgramHead {
+    static constexpr int kTracks = 4;  // a program has at most three; one more for odd codes
     int games = 0;
     int first_date = 0;
     int last_date = 0;
-    int highest = 0;
-    int current = 0;
-    bool current_trial = false;
-    std::vector<LevelAcc> levels;
+    Played last;
+    Played before;
+    int tracks = 0;
+    std::array<std::pair<int, int>, kTracks> highest{};  // (track, code), in order of first play
 
-    void add(const GameRecord& r, int date) {
-        if (games == 0 || r.game_code > highest) highest = r.game_code;
+    void add(Program p, const StoredGame& g) {
         ++games;
-        if (date != 0) {
-            if (first_date == 0 || date < first_date) first_date = date;
-            if (date > last_date) last_date = date;
+        if (g.date != 0) {
+            if (first_date == 0 || g.date < first_date) first_date = g.date;
+            if (g.date > last_date) last_date = g.date;
         }
-        current = r.game_code;
-        current_trial = r.time_trial;
-        if (last_level < levels.size()) {
-            LevelAcc& l = levels[last_level];
-            if (l.code == r.game_code && l.trial == r.time_trial) {
-                l.add(r.score);
-                return;
-            }
+        before = last;
+        last = Played{g.game_code, g.time_trial};
+        const int track = levelTrack(p, g.game_code);
+        for (int i = 0; i < tracks; ++i) {
+            auto& [t, code] = highest[static_cast<std::size_t>(i)];
+            if (t != track) continue;
+            if (levelRank(p, g.game_code) > levelRank(p, code)) code = g.game_code;
+            return;
         }
-        for (std::size_t i = 0; i < levels.size(); ++i)
-            if (levels[i].code == r.game_code && levels[i].trial == r.time_trial) {
-                levels[i].add(r.score);
-                last_level = static_cast<std::uint32_t>(i);
-                return;
-            }
-        last_level = static_cast<std::uint32_t>(levels.size());
-        levels.push_back(LevelAcc{r.game_code, r.time_trial});
-        levels.back().add(r.score);
+        if (tracks < kTracks) highest[static_cast<std::size_t>(tracks++)] = {track, g.game_code};
     }
 
-    ProgramFigures figures() const {
-        ProgramFigures f;
-        f.games = games;
-        if (games == 0) return f;
-        f.first_date = first_date;
-        f.last_date = last_date;
-        f.highest_level = highest;
-        f.current_level = current;
-        f.current_time_trial = current_trial;
-        for (const LevelAcc& l : levels) {
-            if (l.code != current || l.trial != current_trial) continue;
-            f.level_games = l.count;
-            f.best = l.best;
-            const std::vector<int> recent = l.last(kRecent);
-            long sum = 0;
-            for (int s : recent) sum += s;
-            f.recent_average = recent.empty() ? 0.0 : static_cast<double>(sum) / static_cast<double>(recent.size());
-            f.last_scores = l.last(kTrend);
-        }
-        return f;
+    // The level worked at: one revision game below the level played just before it does not
+    // move the pupil back.
+    Played working(Program p) const {
+        if (games >= 2 && levelTrack(p, last.code) == levelTrack(p, before.code) &&
+            levelRank(p, last.code) < levelRank(p, before.code))
+            return before;
+        return last;
     }
 };
 
-struct PlayerAcc {
-    std::string name;
-    std::array<ProgramAcc, kProgramCount> programs;
+// ... and the second, from the end of the file back, gathers the games at the level worked at.
+struct LevelTail {
+    int games = 0;
+    int best = 0;
+    int kept = 0;
+    std::array<int, kTrend> newest_first{};
+
+    void add(int score) {
+        if (games == 0 || score > best) best = score;
+        ++games;
+        if (kept < kTrend) newest_first[static_cast<std::size_t>(kept++)] = score;
+    }
 };
+
+ProgramFigures figuresOf(Program p, const ProgramHead& head, const LevelTail& tail) {
+    ProgramFigures f;
+    f.games = head.games;
+    if (head.games == 0) return f;
+    f.first_date = head.first_date;
+    f.last_date = head.last_date;
+    f.current_level = head.last.code;
+    f.current_time_trial = head.last.trial;
+    const Played working = head.working(p);
+    f.working_level = working.code;
+    f.working_time_trial = working.trial;
+    f.working_level_name = levelName(p, working.code, working.trial);
+    f.working_track = levelTrack(p, working.code);
+    f.working_rank = levelRank(p, working.code);
+    f.highest_level = working.code;
+    std::vector<std::pair<int, int>> tracks(head.highest.begin(), head.highest.begin() + head.tracks);
+    std::sort(tracks.begin(), tracks.end());
+    for (const auto& [t, code] : tracks) {
+        if (t == f.working_track) f.highest_level = code;
+        if (!f.highest_level_name.empty()) f.highest_level_name += "; ";
+        f.highest_level_name += levelName(p, code);
+    }
+    f.level_games = tail.games;
+    f.best = tail.best;
+    f.last_scores.assign(tail.newest_first.rbegin() + (kTrend - tail.kept), tail.newest_first.rend());
+    const int recent = std::min(kRecent, tail.kept);
+    const int* last = f.last_scores.data() + f.last_scores.size();
+    f.recent_average = mean(last - recent, last);
+    if (tail.games >= kStuckGames && levelRank(p, f.highest_level) == f.working_rank &&
+        rankIndex(f.recent_average, working.trial) < kStuckBelowRank)
+        f.flags |= kStuck;
+    if (tail.kept >= 2 * kFallingGames) {
+        const double later = mean(last - kFallingGames, last);
+        const double earlier = mean(last - 2 * kFallingGames, last - kFallingGames);
+        if (later < kFallingShare * earlier) f.flags |= kFalling;
+    }
+    return f;
+}
 
 // Names to player numbers. A flat table of (hash, number) pairs probed in a row: a class of
 // twenty thousand names is looked up two million times, and a node per name would cost a
@@ -158,46 +179,116 @@ private:
     std::size_t count_ = 0;
 };
 
-// Reads every selected log once, handing each line the filter keeps to `visit` with its
-// player's index and day key. `seen` is called for each line's player whether or not the
-// date filter keeps the line, so a player who did not play in the range is still listed.
-template <typename Seen, typename Visit>
-void streamLogs(const std::filesystem::path& folder, const Filter& filter, ClassReport& report, Seen seen,
-                Visit visit) {
-    for (Program p : kPrograms) {
-        if (!filter.programs[at(p)]) continue;
-        const ProgramLog& log = kLogs[at(p)];
-        const std::filesystem::path path = folder / log.log_file;
-        std::error_code ec;
-        // A program nobody played in this folder is an empty column, not an error.
-        if (!std::filesystem::exists(path, ec)) continue;
-        report.log_found[at(p)] = true;
-        std::size_t skipped = 0;
-        const bool ok = ResultsLog(path.string(), log.fields)
-                            .forEachRecord(
-                                [&](const GameRecord& r) {
-                                    const std::size_t player = seen(r.player_name);
-                                    const std::optional<int> date = parseDateText(r.date_text);
-                                    if (filter.dates.active()) {
-                                        if (!date) {
-                                            ++report.undated_lines;
-                                            return;
-                                        }
-                                        if (!filter.dates.contains(*date)) return;
-                                    }
-                                    visit(p, player, r, date.value_or(0));
-                                },
-                                &skipped);
-        report.damaged_lines += skipped;
-        if (!ok) report.unreadable_logs.push_back(log.log_file);
-    }
+// The memory the system can still give (MemAvailable), or 0 when it does not say.
+std::uint64_t availableMemory() {
+    std::FILE* f = std::fopen("/proc/meminfo", "r");
+    if (!f) return 0;
+    char line[256];
+    std::uint64_t kb = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "MemAvailable: %" SCNu64 " kB", &kb) == 1) break;
+    std::fclose(f);
+    return kb * 1024;
 }
 
+bool fileExists(const std::filesystem::path& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found &&
+           !ec;
+}
+
+// Which log names make one row: the class list's pupil when the name is on the list, else the
+// names that fold to the same (case and accents ignored). Rows are made as names first appear.
+class RowMaker {
+public:
+    static constexpr std::uint32_t kNoRow = 0xFFFFFFFFu;
+
+    RowMaker(const ClassGames& games, const ClassList& list) : games_(games), list_(list) {
+        // All the room at once: a class too big for memory fails here, before any work.
+        rows_.reserve(list.pupils().size() + games.names.size());
+        rows_.resize(list.pupils().size());
+        for (std::size_t i = 0; i < rows_.size(); ++i) {
+            rows_[i].name = list.pupils()[i].name;
+            rows_[i].on_class_list = true;
+        }
+        of_name_.assign(games.names.size(), kNoRow);
+    }
+
+    std::uint32_t rowOf(std::uint32_t name) {
+        const std::uint32_t row = of_name_[name];
+        return row != kNoRow ? row : assign(name);
+    }
+
+    std::vector<PlayerRow>& rows() { return rows_; }
+    // Rows not on the class list by name, after the list's pupils in the list's order.
+    std::vector<std::uint32_t> order() const {
+        std::vector<std::uint32_t> order(rows_.size());
+        for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+        const std::size_t listed = list_.pupils().size();
+        std::sort(order.begin() + static_cast<std::ptrdiff_t>(listed), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+            if (folded_[a] != folded_[b]) return folded_[a] < folded_[b];
+            return rows_[a].name < rows_[b].name;
+        });
+        return order;
+    }
+
+private:
+    std::uint32_t assign(std::uint32_t name) {
+        std::uint32_t& row = of_name_[name];
+        const std::string& log_name = games_.names[name];
+        const QString folded = foldedName(log_name);
+        if (const auto pupil = list_.findFolded(folded)) {
+            row = static_cast<std::uint32_t>(*pupil);
+        } else {
+            const auto [it, fresh] = by_folded_.try_emplace(folded, static_cast<std::uint32_t>(rows_.size()));
+            row = it->second;
+            if (fresh) {
+                rows_.emplace_back();
+                rows_.back().name = log_name;
+                folded_.resize(rows_.size());
+                folded_.back() = folded;
+            }
+        }
+        PlayerRow& r = rows_[row];
+        if (log_name != r.name) r.other_names.push_back(log_name);
+        return row;
+    }
+
+    const ClassGames& games_;
+    const ClassList& list_;
+    std::vector<PlayerRow> rows_;
+    std::vector<QString> folded_;  // of rows not on the list
+    std::vector<std::uint32_t> of_name_;
+    std::unordered_map<QString, std::uint32_t> by_folded_;
+};
+
+// Calls visit(game, row) for every game of program `p` the filter's dates keep, in file order
+// or from the end back. Every player of the program gets a row, whether or not the dates keep
+// any of their games.
 std::string rankName(int index, bool time_trial) {
     const std::string& caption = rankCaption(index, time_trial);
     std::size_t i = 0;
     while (i < caption.size() && (caption[i] == ' ' || (caption[i] >= '0' && caption[i] <= '9'))) ++i;
     return caption.substr(i);
+}
+
+template <typename Visit>
+void forEachKeptGame(const ClassGames& games, Program p, const Filter& filter, RowMaker& rows, bool backward,
+                     std::size_t* undated, Visit visit) {
+    const std::vector<StoredGame>& all = games.games[at(p)];
+    const std::size_t n = all.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const StoredGame& g = all[backward ? n - 1 - k : k];
+        const std::uint32_t row = rows.rowOf(g.player);
+        if (filter.dates.active()) {
+            if (g.date == 0) {
+                if (undated) ++*undated;
+                continue;
+            }
+            if (!filter.dates.contains(g.date)) continue;
+        }
+        visit(g, row);
+    }
 }
 
 } // namespace
@@ -225,6 +316,39 @@ std::string levelName(Program p, int code) {
         return "Function group " + std::to_string(-code - 20);
     }
     return std::to_string(code);
+}
+
+// The order a child moves along: zentaro's basic warm-ups (in the Game menu's order), the
+// intermediate and the advanced warm-up, then the twelve puzzle levels; tovanix's nine levels;
+// fendorra's twenty levels, and apart from them (no order between the three) the twenty single
+// functions and the six function groups. A code no program writes is a track of its own.
+int levelTrack(Program p, int code) {
+    switch (p) {
+    case Program::zentaro: return code >= -5 && code <= 12 ? 0 : 1000 + code;
+    case Program::tovanix: return code >= -1 && code <= 7 ? 0 : 1000 + code;
+    case Program::fendorra:
+        if (code >= 1 && code <= 20) return 0;
+        if (code <= -1 && code >= -20) return 1;
+        if (code <= -21 && code >= -26) return 2;
+        return 1000 + code;
+    }
+    return 1000 + code;
+}
+
+int levelRank(Program p, int code) {
+    switch (p) {
+    case Program::zentaro:
+        if (code <= -2 && code >= -5) return -code - 2;  // addition 0 .. division 3
+        if (code == -1) return 4;
+        if (code == 0) return 5;
+        return code + 5;                                  // puzzle levels 6..17
+    case Program::tovanix: return code + 1;
+    case Program::fendorra:
+        if (code > 0) return code;
+        if (code >= -20) return -code;
+        return -code - 20;
+    }
+    return code;
 }
 
 std::string levelName(Program p, int code, bool time_trial) {
@@ -272,8 +396,8 @@ DateRange betweenDates(const QDate& from, const QDate& to) {
     return {dayKey(from), dayKey(to)};
 }
 
-int ProgramFigures::bestRank() const { return rankIndex(best, current_time_trial); }
-int ProgramFigures::averageRank() const { return rankIndex(recent_average, current_time_trial); }
+int ProgramFigures::bestRank() const { return rankIndex(best, working_time_trial); }
+int ProgramFigures::averageRank() const { return rankIndex(recent_average, working_time_trial); }
 
 int PlayerRow::totalGames() const {
     int n = 0;
@@ -306,67 +430,266 @@ std::string ClassReport::footnote() const {
     else if (undated_lines > 1)
         add(std::to_string(undated_lines) + " games have no readable date and are left out of the date range.");
     for (const std::string& f : unreadable_logs) add(f + " could not be read to its end.");
+    if (!class_list_problem.empty()) add(class_list_problem);
+    if (out_of_memory) add("The class is too big to read on this computer: its memory ran out.");
     return s;
 }
 
-ClassReport buildClassReport(const std::filesystem::path& folder, const Filter& filter, int) {
+ClassFiles ClassFiles::inFolder(const std::filesystem::path& folder) {
+    ClassFiles f;
+    f.folder = folder;
+    for (Program p : kPrograms) f.logs[at(p)] = folder / kLogs[at(p)].log_file;
+    f.class_list = folder / kClassListFile;
+    return f;
+}
+
+ClassGames loadClassGames(const ClassFiles& files,
+                          const std::function<bool(std::uint64_t done, std::uint64_t total)>& progress) {
+    ClassGames g;
+    g.files = files;
+    std::uint64_t total = 0;
+    for (const auto& log : files.logs) {
+        std::error_code ec;
+        if (!log.empty()) {
+            const auto size = std::filesystem::file_size(log, ec);
+            if (!ec) total += size;
+        }
+    }
+    std::uint64_t done = 0;
+    bool stop = false;
+    try {
+        NameIndex index;
+        std::uint32_t previous = NameIndex::kNone & 0xFFFFFFFFu;
+        const auto nameOf = [&](std::uint32_t i) -> const std::string& { return g.names[i]; };
+        for (Program p : kPrograms) {
+            const std::filesystem::path& path = files.logs[at(p)];
+            // A program nobody played in this folder is an empty column, not an error.
+            if (stop || !fileExists(path)) continue;
+            g.log_found[at(p)] = true;
+            std::vector<StoredGame>& out = g.games[at(p)];
+            std::error_code size_ec;
+            const std::uint64_t log_size = std::filesystem::file_size(path, size_ec);
+            std::size_t skipped = 0;
+            std::uint64_t read = 0;
+            std::uint32_t lines = 0;
+            const bool ok = ResultsLog(path.string(), kLogs[at(p)].fields)
+                                .forEachRecord(
+                                    [&](const GameRecord& r) {
+                                        if (stop) return;
+                                        try {
+                                            if (r.game_code < std::numeric_limits<std::int16_t>::min() ||
+                                                r.game_code > std::numeric_limits<std::int16_t>::max()) {
+                                                ++g.damaged_lines;
+                                                return;
+                                            }
+                                            // A player often plays several games in a row.
+                                            std::uint32_t player = previous;
+                                            if (player >= g.names.size() || g.names[player] != r.player_name) {
+                                                // Most names are UTF-8 already: look them up as they are.
+                                                const bool utf8 = isValidUtf8(r.player_name);
+                                                const std::string converted =
+                                                    utf8 ? std::string() : canonicalLogName(r.player_name);
+                                                const std::string& name = utf8 ? r.player_name : converted;
+                                                std::uint64_t hash = 0;
+                                                std::size_t found = index.find(name, hash, nameOf);
+                                                if (found == NameIndex::kNone) {
+                                                    found = g.names.size();
+                                                    g.names.push_back(name);
+                                                    index.insert(hash, static_cast<std::uint32_t>(found));
+                                                }
+                                                player = static_cast<std::uint32_t>(found);
+                                                previous = player;
+                                            }
+                                            out.push_back(StoredGame{player, parseDateText(r.date_text).value_or(0),
+                                                                     static_cast<std::int16_t>(r.game_code),
+                                                                     r.time_trial, r.score});
+                                            // About the line's length: the name, the date and the numbers.
+                                            read += r.player_name.size() + r.date_text.size() + 24;
+                                            // Room for the whole log at once, from the length of its
+                                            // first lines: doubling a vector of millions of games would
+                                            // need half as much again while it moves.
+                                            if (out.size() == 4096 && log_size > read)
+                                                out.reserve(static_cast<std::size_t>(
+                                                    static_cast<double>(log_size) / static_cast<double>(read) *
+                                                    4096.0 * 1.02) + 1024);
+                                            if (progress && ++lines % 16384 == 0 &&
+                                                !progress(std::min(done + read, total), total)) {
+                                                stop = true;
+                                                g.cancelled = true;
+                                            }
+                                        } catch (const std::bad_alloc&) {
+                                            stop = true;
+                                            g.out_of_memory = true;
+                                        }
+                                    },
+                                    &skipped);
+            g.damaged_lines += skipped;
+            if (!ok) g.unreadable_logs.push_back(kLogs[at(p)].log_file);
+            done += size_ec ? read : log_size;
+        }
+    } catch (const std::bad_alloc&) {
+        g.out_of_memory = true;
+    }
+    if (g.out_of_memory) {
+        // What was read is not the class: give the memory back for the message that follows.
+        g.names = {};
+        g.games = {};
+    } else if (progress && !g.cancelled) {
+        progress(total, total);
+    }
+    return g;
+}
+
+std::string flagWords(unsigned flags) {
+    std::string s;
+    for (const auto& [flag, word] : {std::pair{kNotPlayed, "not played"}, {kStuck, "stuck"}, {kFalling, "falling"}})
+        if (flags & flag) s += (s.empty() ? "" : " ") + std::string(word);
+    return s;
+}
+
+double ProgramFigures::averageSortKey() const {
+    if (games == 0) return -1.0;
+    // Tracks and ranks are small numbers and averages stay under a million: one key keeps
+    // every level apart and orders averages only within one.
+    const double level = (static_cast<double>(working_track) * 1000.0 + static_cast<double>(working_rank)) * 2.0 +
+                         (working_time_trial ? 1.0 : 0.0);
+    return level * 1e6 + std::clamp(recent_average, 0.0, 999999.0);
+}
+
+ClassReport buildClassReport(const ClassGames& games, const ClassList& list, const Filter& filter, int today) {
     ClassReport report;
-    std::vector<PlayerAcc> players;
-    NameIndex index;
-    std::size_t previous = NameIndex::kNone;
-    streamLogs(
-        folder, filter, report,
-        [&](const std::string& name) {
-            // A player often plays several games in a row.
-            if (previous != NameIndex::kNone && players[previous].name == name) return previous;
-            std::uint64_t hash = 0;
-            const auto nameOf = [&](std::uint32_t i) -> const std::string& { return players[i].name; };
-            std::size_t found = index.find(name, hash, nameOf);
-            if (found == NameIndex::kNone) {
-                found = players.size();
-                index.insert(hash, static_cast<std::uint32_t>(found));
-                players.push_back(PlayerAcc{name, {}});
+    report.damaged_lines = games.damaged_lines;
+    report.log_found = games.log_found;
+    report.unreadable_logs = games.unreadable_logs;
+    report.out_of_memory = games.out_of_memory;
+    if (games.out_of_memory) return report;
+    // A row with its figures, strings and last scores takes about this much; the system may
+    // promise more memory than it has, so a class that cannot fit is refused before it is tried.
+    constexpr std::uint64_t kBytesPerRow = 1024;
+    const std::uint64_t available = availableMemory();
+    if (available != 0 && (games.names.size() + list.pupils().size()) * kBytesPerRow > available) {
+        report.out_of_memory = true;
+        return report;
+    }
+    try {
+        RowMaker rows(games, list);
+        std::vector<ProgramHead> heads;
+        std::vector<Played> working;
+        std::vector<LevelTail> tails;
+        for (Program p : kPrograms) {
+            if (!filter.programs[at(p)]) continue;
+            heads.assign(rows.rows().size(), ProgramHead{});
+            forEachKeptGame(games, p, filter, rows, false, &report.undated_lines,
+                            [&](const StoredGame& g, std::uint32_t row) {
+                                if (row >= heads.size()) heads.resize(rows.rows().size());
+                                heads[row].add(p, g);
+                            });
+            heads.resize(rows.rows().size());
+            working.resize(heads.size());
+            for (std::size_t i = 0; i < heads.size(); ++i) working[i] = heads[i].working(p);
+            tails.assign(heads.size(), LevelTail{});
+            forEachKeptGame(games, p, filter, rows, true, nullptr, [&](const StoredGame& g, std::uint32_t row) {
+                if (g.game_code == working[row].code && g.time_trial == working[row].trial) tails[row].add(g.score);
+            });
+            for (std::size_t i = 0; i < heads.size(); ++i) {
+                PlayerRow& row = rows.rows()[i];
+                row.programs[at(p)] = figuresOf(p, heads[i], tails[i]);
+                row.flags |= row.programs[at(p)].flags;
             }
-            previous = found;
-            return found;
-        },
-        [&](Program p, std::size_t player, const GameRecord& r, int date) {
-            players[player].programs[at(p)].add(r, date);
-        });
-    report.players.reserve(players.size());
-    for (PlayerAcc& a : players) {
-        PlayerRow row;
-        row.name = std::move(a.name);
-        for (Program p : kPrograms) row.programs[at(p)] = a.programs[at(p)].figures();
-        report.players.push_back(std::move(row));
-        a.programs = {};
+        }
+        std::vector<PlayerRow>& all = rows.rows();
+        const int cutoff = today == 0 ? 0 : dayKey(dateOf(today).addDays(-kNotPlayedDays));
+        for (PlayerRow& row : all) {
+            // With dates: no game in them. Without: none for a week, or none ever.
+            const bool none = row.totalGames() == 0;
+            if (none || (!filter.dates.active() && cutoff != 0 && row.lastDate() != 0 && row.lastDate() <= cutoff))
+                row.flags |= kNotPlayed;
+        }
+        const std::vector<std::uint32_t> order = rows.order();
+        report.players.reserve(all.size());
+        for (std::uint32_t i : order) report.players.push_back(std::move(all[i]));
+    } catch (const std::bad_alloc&) {
+        report.players = {};
+        report.out_of_memory = true;
     }
     return report;
 }
 
-std::vector<PlayerGames> collectGames(const std::filesystem::path& folder, const std::vector<std::string>& names,
+namespace {
+
+// The folder's files with only the logs of the programs the filter keeps.
+ClassFiles keptFiles(const std::filesystem::path& folder, const Filter& filter) {
+    ClassFiles files = ClassFiles::inFolder(folder);
+    for (Program p : kPrograms)
+        if (!filter.programs[at(p)]) files.logs[at(p)].clear();
+    return files;
+}
+
+int todayOr(int today) { return today != 0 ? today : dayKey(QDate::currentDate()); }
+
+} // namespace
+
+ClassReport buildClassReport(const std::filesystem::path& folder, const Filter& filter, int today) {
+    const ClassFiles files = keptFiles(folder, filter);
+    std::string problem;
+    const ClassList list = ClassList::read(files.class_list, &problem);
+    ClassReport report = buildClassReport(loadClassGames(files), list, filter, todayOr(today));
+    report.class_list_problem = problem;
+    return report;
+}
+
+std::vector<PlayerGames> collectGames(const ClassGames& games, const std::vector<const PlayerRow*>& rows,
                                       const Filter& filter) {
-    std::vector<PlayerGames> out(names.size());
-    std::unordered_map<std::string, std::size_t> wanted;
-    for (std::size_t i = 0; i < names.size(); ++i) wanted.emplace(names[i], i);
-    constexpr std::size_t kNotWanted = static_cast<std::size_t>(-1);
-    ClassReport ignored;
-    streamLogs(
-        folder, filter, ignored,
-        [&](const std::string& name) {
-            const auto it = wanted.find(name);
-            return it == wanted.end() ? kNotWanted : it->second;
-        },
-        [&](Program p, std::size_t player, const GameRecord& r, int date) {
-            if (player == kNotWanted) return;
-            out[player][at(p)].push_back(GamePoint{date, r.game_code, r.time_trial, r.score});
-        });
+    std::vector<PlayerGames> out(rows.size());
+    std::unordered_map<std::string_view, std::uint32_t> wanted;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i]) continue;
+        wanted.emplace(rows[i]->name, static_cast<std::uint32_t>(i));
+        for (const std::string& o : rows[i]->other_names) wanted.emplace(o, static_cast<std::uint32_t>(i));
+    }
+    constexpr std::uint32_t kNotWanted = 0xFFFFFFFFu;
+    std::vector<std::uint32_t> of_name(games.names.size(), kNotWanted);
+    for (std::size_t n = 0; n < games.names.size(); ++n)
+        if (const auto it = wanted.find(games.names[n]); it != wanted.end()) of_name[n] = it->second;
+    for (Program p : kPrograms) {
+        if (!filter.programs[at(p)]) continue;
+        for (const StoredGame& g : games.games[at(p)]) {
+            const std::uint32_t row = g.player < of_name.size() ? of_name[g.player] : kNotWanted;
+            if (row == kNotWanted) continue;
+            if (filter.dates.active() && (g.date == 0 || !filter.dates.contains(g.date))) continue;
+            out[row][at(p)].push_back(GamePoint{g.date, g.game_code, g.time_trial, g.score});
+        }
+    }
     return out;
 }
 
-std::vector<ChartLine> levelLines(const std::vector<GamePoint>& games) {
+std::vector<PlayerGames> collectGames(const std::filesystem::path& folder, const std::vector<std::string>& names,
+                                      const Filter& filter) {
+    const ClassFiles files = keptFiles(folder, filter);
+    const ClassGames games = loadClassGames(files);
+    const ClassReport report = buildClassReport(games, ClassList::read(files.class_list), filter, 0);
+    std::vector<const PlayerRow*> rows(names.size(), nullptr);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        for (const PlayerRow& r : report.players)
+            if (r.name == names[i]) rows[i] = &r;
+    return collectGames(games, rows, filter);
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> ChartLine::segments() const {
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    for (std::size_t i = 0; i < scores.size(); ++i) {
+        if (i > 0 && scores[i].first == scores[i - 1].first + 1) runs.back().second = i + 1;
+        else runs.emplace_back(i, i + 1);
+    }
+    return runs;
+}
+
+namespace {
+
+std::vector<ChartLine> linesOf(const std::vector<GamePoint>& games,
+                               const std::function<bool(const ChartLine&, const ChartLine&)>& before) {
     std::vector<ChartLine> lines;
-    std::vector<std::vector<int>> recent;
+    std::vector<std::vector<int>> recent;  // per line: its last ten scores
     int number = 0;
     for (const GamePoint& g : games) {
         ++number;
@@ -374,27 +697,36 @@ std::vector<ChartLine> levelLines(const std::vector<GamePoint>& games) {
             return l.game_code == g.game_code && l.time_trial == g.time_trial;
         });
         if (it == lines.end()) {
-            lines.push_back(ChartLine{g.game_code, g.time_trial, {}, {}});
+            lines.push_back(ChartLine{g.game_code, g.time_trial, {}, {}, {}});
             recent.emplace_back();
             it = lines.end() - 1;
         }
         std::vector<int>& r = recent[static_cast<std::size_t>(it - lines.begin())];
         r.push_back(g.score);
         if (r.size() > kRecent) r.erase(r.begin());
-        long sum = 0;
-        for (int s : r) sum += s;
         it->scores.emplace_back(number, g.score);
-        it->averages.emplace_back(number, static_cast<double>(sum) / static_cast<double>(r.size()));
+        it->averages.emplace_back(number, mean(r.data(), r.data() + r.size()));
+        it->dates.push_back(g.date);
     }
-    std::vector<std::size_t> order(lines.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        if (lines[a].game_code != lines[b].game_code) return lines[a].game_code < lines[b].game_code;
-        return lines[a].time_trial < lines[b].time_trial;
+    std::stable_sort(lines.begin(), lines.end(), before);
+    return lines;
+}
+
+} // namespace
+
+std::vector<ChartLine> levelLines(Program p, const std::vector<GamePoint>& games) {
+    return linesOf(games, [p](const ChartLine& a, const ChartLine& b) {
+        const auto key = [p](const ChartLine& l) {
+            return std::tuple(levelTrack(p, l.game_code), levelRank(p, l.game_code), l.time_trial);
+        };
+        return key(a) < key(b);
     });
-    std::vector<ChartLine> sorted;
-    for (std::size_t i : order) sorted.push_back(std::move(lines[i]));
-    return sorted;
+}
+
+std::vector<ChartLine> levelLines(const std::vector<GamePoint>& games) {
+    return linesOf(games, [](const ChartLine& a, const ChartLine& b) {
+        return std::pair(a.game_code, a.time_trial) < std::pair(b.game_code, b.time_trial);
+    });
 }
 
 ScoreChart scoreChart(const std::vector<int>& history, bool last_is_this_game, int count) {
@@ -418,6 +750,22 @@ QString readableName(const std::string& name) {
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
+std::string canonicalLogName(const std::string& bytes) {
+    if (isValidUtf8(bytes)) return bytes;
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x80) {
+            out += c;
+        } else {
+            out += static_cast<char>(0xC0 | (u >> 6));
+            out += static_cast<char>(0x80 | (u & 0x3F));
+        }
+    }
+    return out;
+}
+
 std::vector<std::string> csvHeader() {
     std::vector<std::string> h{"name", "first_date", "last_date", "total_games"};
     for (Program p : kPrograms) {
@@ -426,6 +774,14 @@ std::vector<std::string> csvHeader() {
                               "_current_kind", "_level_games", "_best", "_recent_average", "_best_rank",
                               "_average_rank", "_last_scores"})
             h.push_back(k + c);
+    }
+    // Columns added later come after the first ones, so a sheet made for those still reads them.
+    h.push_back("on_class_list");
+    h.push_back("flags");
+    for (Program p : kPrograms) {
+        const std::string k = kLogs[at(p)].key;
+        h.push_back(k + "_highest_level_name");
+        h.push_back(k + "_working_level_name");
     }
     return h;
 }
@@ -445,38 +801,55 @@ std::string csvCell(std::string_view text) {
 }
 
 bool writeCsv(const ClassReport& report, std::ostream& out) {
-    auto row = [&](const std::vector<std::string>& cells) {
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            if (i) out << ',';
-            out << cells[i];
-        }
-        out << "\r\n";
+    std::string line;
+    auto cell = [&](const std::string& text) {
+        if (!line.empty()) line += ',';
+        line += text;
     };
-    std::vector<std::string> header;
-    for (const std::string& h : csvHeader()) header.push_back(h);
-    row(header);
+    for (const std::string& h : csvHeader()) cell(h);
+    out << line << "\r\n";
+    // Rows by name, whether or not the name is on the class list.
+    std::vector<std::pair<QString, const PlayerRow*>> rows;
+    rows.reserve(report.players.size());
+    for (const PlayerRow& p : report.players) rows.emplace_back(foldedName(p.name), &p);
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        if (a.first != b.first) return a.first < b.first;
+        return a.second->name < b.second->name;
+    });
     char avg[32];
-    for (const PlayerRow& p : report.players) {
-        std::vector<std::string> cells{csvCell(readableName(p.name).toStdString()), isoDate(p.firstDate()),
-                                       isoDate(p.lastDate()), std::to_string(p.totalGames())};
+    for (const auto& [key, row] : rows) {
+        const PlayerRow& p = *row;
+        line.clear();
+        cell(csvCell(canonicalLogName(p.name)));
+        cell(isoDate(p.firstDate()));
+        cell(isoDate(p.lastDate()));
+        cell(std::to_string(p.totalGames()));
         for (Program prog : kPrograms) {
             const ProgramFigures& f = p.of(prog);
+            cell(std::to_string(f.games));
             if (f.games == 0) {
-                cells.push_back("0");
-                cells.insert(cells.end(), 11, std::string());
+                for (int i = 0; i < 11; ++i) cell("");
                 continue;
             }
             std::snprintf(avg, sizeof avg, "%.1f", f.recent_average);
             std::string last;
             for (int s : f.last_scores) last += (last.empty() ? "" : " ") + std::to_string(s);
-            cells.insert(cells.end(),
-                         {std::to_string(f.games), isoDate(f.first_date), isoDate(f.last_date),
-                          std::to_string(f.highest_level), std::to_string(f.current_level),
-                          f.current_time_trial ? "time trial" : "ten problem", std::to_string(f.level_games),
-                          std::to_string(f.best), avg, csvCell(rankName(f.bestRank(), f.current_time_trial)),
-                          csvCell(rankName(f.averageRank(), f.current_time_trial)), csvCell(last)});
+            for (const std::string& c :
+                 {isoDate(f.first_date), isoDate(f.last_date), std::to_string(f.highest_level),
+                  std::to_string(f.current_level), std::string(f.current_time_trial ? "time trial" : "ten problem"),
+                  std::to_string(f.level_games), std::to_string(f.best), std::string(avg),
+                  csvCell(rankName(f.bestRank(), f.working_time_trial)),
+                  csvCell(rankName(f.averageRank(), f.working_time_trial)), csvCell(last)})
+                cell(c);
         }
-        row(cells);
+        cell(p.on_class_list ? "yes" : "no");
+        cell(csvCell(flagWords(p.flags)));
+        for (Program prog : kPrograms) {
+            const ProgramFigures& f = p.of(prog);
+            cell(f.games == 0 ? std::string() : csvCell(f.highest_level_name));
+            cell(f.games == 0 ? std::string() : csvCell(f.working_level_name));
+        }
+        out << line << "\r\n";
     }
     out.flush();
     return static_cast<bool>(out);

@@ -91,6 +91,7 @@ struct ClassGames {
     std::array<bool, kProgramCount> log_found{};
     std::vector<std::string> unreadable_logs;  // present but could not be read ("math.txt")
     bool out_of_memory = false;                // reading stopped: the class is too big for this machine
+    bool cancelled = false;                    // `progress` asked to stop
 };
 
 // Reads every log of `files`. `progress` (may be empty) gets the bytes read so far and the
@@ -100,6 +101,17 @@ ClassGames loadClassGames(const ClassFiles& files,
 
 // Why a pupil needs help; a row may carry several.
 enum Flag : unsigned { kNotPlayed = 1u, kStuck = 2u, kFalling = 4u };
+// When a flag is raised (the README's "Who needs help" gives the same figures):
+// not played: no game for this many days before today, or no game in the chosen dates;
+inline constexpr int kNotPlayedDays = 7;
+// stuck: at least this many games at the level worked at, never further on that level's track,
+// and the ten-game average there under this rank's mark (LEARNER: 800, in a time trial 150);
+inline constexpr int kStuckGames = 10;
+inline constexpr int kStuckBelowRank = 1;
+// falling: the average of the last kFallingGames games at the level worked at is under
+// kFallingShare of the average of the kFallingGames before them.
+inline constexpr int kFallingGames = 5;
+inline constexpr double kFallingShare = 0.8;
 // "not played", "stuck", "falling", space-separated in that order; "" for none.
 std::string flagWords(unsigned flags);
 
@@ -115,6 +127,8 @@ struct ProgramFigures {
     // single revision game below the level before it.
     int working_level = 0;
     bool working_time_trial = false;
+    int working_track = 0;  // levelTrack and levelRank of the working level
+    int working_rank = 0;
     std::string working_level_name;  // levelName(program, working_level, working_time_trial)
     // The current level is the game_code and kind of the player's last line; best and
     // average are over the games at the working level and kind, as the score screen counts them.
@@ -151,6 +165,7 @@ struct ClassReport {
     std::array<bool, kProgramCount> log_found{};
     std::vector<std::string> unreadable_logs;  // present but could not be read
     bool out_of_memory = false;
+    std::string class_list_problem;  // why an existing class list could not be read
     // "3 lines could not be read." and the like; empty when all was read.
     std::string footnote() const;
 };
@@ -187,8 +202,11 @@ struct ChartLine {
     std::vector<std::pair<int, int>> scores;
     std::vector<std::pair<int, double>> averages;
     std::vector<int> dates;  // day key of each score, parallel to `scores`
+    // Index ranges [first, last) of `scores` whose game numbers follow one another.
+    std::vector<std::pair<std::size_t, std::size_t>> segments() const;
 };
-std::vector<ChartLine> levelLines(const std::vector<GamePoint>& games);  // by level order, then kind
+std::vector<ChartLine> levelLines(Program p, const std::vector<GamePoint>& games);  // by level order, then kind
+std::vector<ChartLine> levelLines(const std::vector<GamePoint>& games);  // by game code, then kind
 
 // The score screen's chart: the last 20 games of one level and kind.
 struct ScoreChart {
@@ -204,8 +222,10 @@ std::string rankNameOf(int index, bool time_trial);
 
 // A name as the screens show it: UTF-8, or Latin-1 letters for a log written elsewhere.
 QString readableName(const std::string& name);
+// The same as UTF-8 bytes: one player whether the log wrote the name in Latin-1 or in UTF-8.
+std::string canonicalLogName(const std::string& bytes);
 
-// CSV (RFC 4180, UTF-8, CR LF): one row per player; the columns are listed in csvHeader().
+// CSV (RFC 4180, UTF-8, CR LF): one row per player, by name; the columns are listed in csvHeader().
 std::vector<std::string> csvHeader();
 std::string csvCell(std::string_view text);  // quoted; a leading = + - @ tab or CR is defused with '
 bool writeCsv(const ClassReport& report, std::ostream& out);

@@ -1,9 +1,9 @@
 #include "numprops/riddle_file.h"
 
 #include "numprops/riddle_choices.h"
+#include "shell/safe_file.h"
 
 #include <charconv>
-#include <fstream>
 #include <system_error>
 
 namespace zentaro {
@@ -45,17 +45,20 @@ std::optional<RiddleRecord> parseRiddleLine(std::string_view line) {
     return RiddleRecord{answer, std::string(text)};
 }
 
-RiddleTable parseRiddleTable(std::istream& in) {
+RiddleTable parseRiddleTable(std::string_view text) {
     RiddleTable table;
-    std::string line;
     int line_number = 0;
-    while (std::getline(in, line)) {
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view view = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         ++line_number;
-        std::string_view view = line;
         // A file saved by an editor may start with a UTF-8 byte order mark.
         if (line_number == 1 && view.substr(0, 3) == "\xEF\xBB\xBF") view.remove_prefix(3);
         if (trimmed(view).empty()) continue;
-        if (auto record = parseRiddleLine(view)) {
+        std::optional<RiddleRecord> record;
+        if (view.size() <= kRiddleLineMaxBytes) record = parseRiddleLine(view);
+        if (record) {
             table.records.push_back(std::move(*record));
         } else {
             if (table.skipped_lines == 0) table.first_skipped_line = line_number;
@@ -68,22 +71,34 @@ RiddleTable parseRiddleTable(std::istream& in) {
 RiddleLoadResult loadRiddleTable(const std::filesystem::path& file) {
     RiddleLoadResult result;
     result.path = file;
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) {
-        result.message = cannotStartMessage(file, "is a folder, not a file");
+    FileRefusal why = linkRefusal(file);
+    std::optional<std::string> text;
+    if (why == FileRefusal::none) text = readBoundedFile(file, kRiddleFileMaxBytes, &why);
+    if (!text) {
+        std::error_code ec;
+        switch (why) {
+        case FileRefusal::not_regular:
+            result.message = cannotStartMessage(file, std::filesystem::is_directory(file, ec)
+                                                          ? "is a folder, not a file"
+                                                          : "is not an ordinary file");
+            break;
+        case FileRefusal::too_big:
+            result.message = cannotStartMessage(
+                file, "is too big for a riddle file (over " + std::to_string(kRiddleFileMaxBytes >> 20) + " MB)");
+            break;
+        case FileRefusal::foreign_link:
+            result.message = cannotStartMessage(file, "is a link made by another account");
+            break;
+        case FileRefusal::unreadable:
+            result.message = cannotStartMessage(file, "could not be read");
+            break;
+        default:
+            result.message = cannotStartMessage(file, "could not be opened");
+            break;
+        }
         return result;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        result.message = cannotStartMessage(file, "could not be opened");
-        return result;
-    }
-    result.table = parseRiddleTable(in);
-    if (in.bad()) {
-        result.table = {};
-        result.message = cannotStartMessage(file, "could not be read to the end");
-        return result;
-    }
+    result.table = parseRiddleTable(*text);
     if (result.table.records.empty()) {
         result.message = cannotStartMessage(file, "holds no riddle that can be read");
         return result;

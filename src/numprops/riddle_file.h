@@ -1,6 +1,6 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
-#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +9,16 @@
 namespace zentaro {
 
 inline constexpr std::string_view kRiddleFileName = "numbp2.dat";
+
+// The riddle file may lie in a folder other accounts can write, so what is read is bounded.
+// The shipped file is about 70 KB with lines of at most 113 bytes: a riddle file of many
+// languages' length still fits 4 MB, and no riddle a player can read needs 4 KB.
+inline constexpr std::size_t kRiddleFileMaxBytes = std::size_t(4) << 20;
+#ifdef ZENTARO_RIDDLE_MAX_LINE_BYTES
+inline constexpr std::size_t kRiddleLineMaxBytes = ZENTARO_RIDDLE_MAX_LINE_BYTES;  // fuzzing reaches it sooner
+#else
+inline constexpr std::size_t kRiddleLineMaxBytes = std::size_t(4) << 10;
+#endif
 
 // One line of the riddle file: the answer and the riddle as shown to the player.
 struct RiddleRecord {
@@ -36,10 +46,12 @@ struct RiddleLoadResult {
 // outside 0..99 (such an answer would leave the answer choices with no place to go).
 std::optional<RiddleRecord> parseRiddleLine(std::string_view line);
 
-// Reads every line; blank lines are passed over, damaged ones skipped and counted.
-RiddleTable parseRiddleTable(std::istream& in);
+// Reads every line of the file's text; blank lines are passed over, damaged ones (and lines
+// longer than kRiddleLineMaxBytes) skipped and counted.
+RiddleTable parseRiddleTable(std::string_view text);
 
-// Reads the given file. Fails with a message when it cannot be opened or holds no riddle.
+// Reads the given file. Fails with a message when it cannot be opened, is no regular file, is
+// larger than kRiddleFileMaxBytes, is a link another account made, or holds no riddle.
 RiddleLoadResult loadRiddleTable(const std::filesystem::path& file);
 
 // Reads "numbp2.dat" from the working directory, or from fallback_folder when the working

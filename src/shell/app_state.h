@@ -22,6 +22,7 @@ struct AppState {
     int games_finished = 0;
     int last_game_score = 0;
     bool last_game_saved = true;  // false when its results-log line could not be written
+    bool last_game_kept = false;  // that line is kept in the player's data folder for the class folder
     int hint_delay = 15;
     // The player's own hint delay while a combat game holds hints off; -1 outside combat.
     int hint_delay_before_combat = -1;

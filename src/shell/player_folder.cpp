@@ -12,20 +12,6 @@ namespace zentaro {
 
 namespace {
 
-// Only plain absolute folders: "." and ".." parts or control characters in an environment
-// value would make the folder something other than what it reads as.
-std::optional<std::filesystem::path> safeAbsoluteFolder(const char* value) {
-    if (!value || value[0] != '/') return std::nullopt;
-    const std::string_view text(value);
-    if (text.size() > 1024) return std::nullopt;
-    for (unsigned char c : text)
-        if (c < 0x20 || c == 0x7f) return std::nullopt;
-    const std::filesystem::path path(text);
-    for (const auto& part : path.relative_path())
-        if (part == "." || part == "..") return std::nullopt;
-    return path;
-}
-
 // The home folder of the account running the program, for a start without a usable HOME.
 std::string accountHome() {
     long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
@@ -45,6 +31,18 @@ bool plainProgramName(std::string_view program) {
 }
 
 } // namespace
+
+std::optional<std::filesystem::path> safeAbsoluteFolder(const char* value) {
+    if (!value || value[0] != '/') return std::nullopt;
+    const std::string_view text(value);
+    if (text.size() > 1024) return std::nullopt;
+    for (unsigned char c : text)
+        if (c < 0x20 || c == 0x7f) return std::nullopt;
+    const std::filesystem::path path(text);
+    for (const auto& part : path.relative_path())
+        if (part == "." || part == "..") return std::nullopt;
+    return path;
+}
 
 bool startedFromDesktopMenu(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i)
@@ -66,24 +64,31 @@ std::vector<std::filesystem::path> playerDataFolders(std::string_view program, c
     return folders;
 }
 
-bool enterFolder(const std::filesystem::path& folder) {
+bool makeFolder(const std::filesystem::path& folder) {
     std::filesystem::path made;
     for (const auto& part : folder) {
         made /= part;
         if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return false;
     }
     struct stat st {};
-    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
-    return ::chdir(folder.c_str()) == 0;
+    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool enterFolder(const std::filesystem::path& folder) {
+    return makeFolder(folder) && ::chdir(folder.c_str()) == 0;
+}
+
+std::vector<std::filesystem::path> accountDataFolders(std::string_view program) {
+    const std::string account = accountHome();
+    return playerDataFolders(program, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"),
+                             account.empty() ? nullptr : account.c_str());
 }
 
 DataFolderChoice usePlayerDataFolderIfStartedFromMenu(int argc, const char* const* argv, std::string_view program) {
     DataFolderChoice choice;
     if (!startedFromDesktopMenu(argc, argv)) return choice;
     choice.from_menu = true;
-    const std::string account = accountHome();
-    choice = enterFirstFolder(playerDataFolders(program, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"),
-                                                account.empty() ? nullptr : account.c_str()));
+    choice = enterFirstFolder(accountDataFolders(program));
     choice.from_menu = true;
     return choice;
 }

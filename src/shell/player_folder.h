@@ -23,6 +23,18 @@ bool startedFromDesktopMenu(int argc, const char* const* argv);
 std::vector<std::filesystem::path> playerDataFolders(std::string_view program, const char* xdg_data_home,
                                                      const char* home, const char* account_home);
 
+// Only plain absolute folders: "." and ".." parts or control characters in a value from
+// outside (the environment, a settings file) would make the folder something other than what
+// it reads as.
+std::optional<std::filesystem::path> safeAbsoluteFolder(const char* value);
+
+// playerDataFolders of this account: from the environment and the password database.
+std::vector<std::filesystem::path> accountDataFolders(std::string_view program);
+
+// Creates `folder` with its missing parts readable by the owner only; false when it cannot
+// be made or is not a folder.
+bool makeFolder(const std::filesystem::path& folder);
+
 // Creates `folder` (missing parts readable by the owner only) and makes it the working
 // directory, so the results log and the files looked up beside it are kept there. False,
 // with the working directory unchanged, when that cannot be done.

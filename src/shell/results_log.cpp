@@ -1,11 +1,13 @@
 #include "results_log.h"
 
+#include "shell/file_lock.h"
+#include "shell/safe_file.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_set>
@@ -86,29 +88,6 @@ private:
     bool failed_ = false;
 };
 
-// Holds an advisory lock on the whole file while it lives. Another copy of the program
-// appending at the same moment waits, so its check of the file's last byte and its write
-// cannot interleave with ours. Where locks are not supported the write goes ahead anyway.
-class FileLock {
-public:
-    explicit FileLock(int fd) : fd_(fd) {
-        while (::flock(fd_, LOCK_EX) != 0) {
-            if (errno != EINTR) {
-                fd_ = -1;
-                break;
-            }
-        }
-    }
-    ~FileLock() {
-        if (fd_ >= 0) ::flock(fd_, LOCK_UN);
-    }
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
-
-private:
-    int fd_;
-};
-
 // Splits one field off the front of `rest`. Quoted fields run to their closing quote
 // (commas inside belong to the text); unquoted ones to the next comma. `more` tells
 // whether a comma followed, i.e. whether another field must come.
@@ -148,60 +127,33 @@ bool parseInt(std::string_view s, int& out) {
     return ec == std::errc{} && end == s.data() + s.size();
 }
 
-bool writeAll(int fd, const std::string& data) {
-    // One write() carries the whole line; the loop only matters if the kernel takes part.
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (n == 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// What must come before a new line so that it starts a line of its own: nothing after a
-// line feed (or in an empty file), a line feed after a bare carriage return, CR LF after a
-// line cut short by a crash or a full disk.
-const char* separatorBeforeNewLine(int fd) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || st.st_size == 0) return "";
-    char last = '\n';
-    if (::pread(fd, &last, 1, st.st_size - 1) != 1) return "";
-    if (last == '\n') return "";
-    return last == '\r' ? "\n" : "\r\n";
-}
-
-// Opens the log without blocking and only when it is a regular file. A FIFO would block the
-// open for ever, and a device such as /dev/zero would be read without end: both are
-// refused like an unreadable log. A link to a regular file (a shared class folder) is fine.
-int openRegularFile(const std::string& path, int flags) {
-    int fd;
-    do {
-        fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return -1;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        errno = EINVAL;
-        return -1;
-    }
-    const int status = ::fcntl(fd, F_GETFL);
-    if (status != -1) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
-    return fd;
-}
-
 } // namespace
 
 ResultsLog::ResultsLog(std::string path, int fields_per_line)
     : path_(std::move(path)), fields_(fields_per_line == 5 ? 5 : 6) {}
 
+ResultsLog& ResultsLog::inSharedFolder(std::filesystem::path folder) {
+    shared_folder_ = std::move(folder);
+    return *this;
+}
+
+ResultsLog& ResultsLog::keepingGamesIn(std::filesystem::path pending_file) {
+    pending_file_ = std::move(pending_file);
+    return *this;
+}
+
+int ResultsLog::open(int flags) const {
+    // A log another account replaced by a link would have our games written wherever it
+    // points: refused like a FIFO or a device.
+    if (linkRefusal(path_, shared_folder_) != FileRefusal::none) {
+        errno = EPERM;
+        return -1;
+    }
+    return openRegularFile(path_, flags);
+}
+
 bool ResultsLog::createIfMissing() const {
-    const int fd = openRegularFile(path_, O_WRONLY | O_APPEND | O_CREAT);
+    const int fd = open(O_WRONLY | O_APPEND | O_CREAT);
     if (fd < 0) return false;
     ::close(fd);
     return true;
@@ -259,7 +211,7 @@ std::optional<GameRecord> ResultsLog::parseLine(std::string_view line) const {
 bool ResultsLog::forEachRecord(const std::function<void(const GameRecord&)>& visit,
                                std::size_t* skipped) const {
     if (skipped) *skipped = 0;
-    const int fd = openRegularFile(path_, O_RDONLY);
+    const int fd = open(O_RDONLY);
     if (fd < 0) return false;
     // The reader's buffer is large: keep it off the stack of whatever handler calls us.
     auto reader = std::make_unique<LineReader>(fd);
@@ -320,25 +272,40 @@ std::vector<int> ResultsLog::history(const std::string& player_name, int game_co
 }
 
 bool ResultsLog::append(const GameRecord& record) const {
-    const int fd = openRegularFile(path_, O_RDWR | O_APPEND | O_CREAT);
+    return whileLocked([&](Locked& log) { return log.append(formatLine(record)); });
+}
+
+bool ResultsLog::whileLocked(const std::function<bool(Locked&)>& work) const {
+    const int fd = open(O_RDWR | O_APPEND | O_CREAT);
     if (fd < 0) return false;
-    std::string line = formatLine(record);
     bool ok = false;
     {
-        const FileLock lock(fd);
-        struct stat before {};
-        if (::fstat(fd, &before) == 0) {
-            line.insert(0, separatorBeforeNewLine(fd));
-            ok = writeAll(fd, line);
-            if (ok && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) ok = false;
-            // A write cut short (a full disk, a file-size limit) must not leave a piece of a
-            // line that would later read back as a game: the file goes back to what it was.
-            if (!ok && ::ftruncate(fd, before.st_size) == 0) ::fsync(fd);
-        }
+        // Programs appending at once (on this machine or another one sharing the folder)
+        // wait here, so a check of the last byte and the write after it cannot interleave
+        // with theirs. Where the file system has no locks the write goes ahead anyway.
+        const RecordLock lock(fd);
+        Locked log(fd);
+        ok = work(log);
     }
     if (::close(fd) != 0) ok = false;
     return ok;
 }
+
+std::uint64_t ResultsLog::Locked::nextLineOffset() const { return zentaro::nextLineOffset(fd_); }
+
+bool ResultsLog::Locked::holdsAt(std::uint64_t offset, std::string_view line) const {
+    std::string found(line.size(), '\0');
+    std::size_t done = 0;
+    while (done < found.size()) {
+        const ssize_t n = ::pread(fd_, found.data() + done, found.size() - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return found == line;
+}
+
+bool ResultsLog::Locked::append(std::string line) { return appendWholeLine(fd_, std::move(line)); }
 
 int scoreFromCaption(std::string_view caption) {
     std::string_view tail = caption.size() > 4 ? caption.substr(caption.size() - 4) : caption;

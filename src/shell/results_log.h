@@ -1,5 +1,7 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,7 +36,8 @@ struct PlayerSummary {
 // The results log: a plain text file of comma-separated lines ended by CR LF,
 //   "name","MM-DD-YYYY",game_code,#TRUE#|#FALSE#,score[,hint_delay]
 // Files are opened, used and closed within each call; the file only ever grows. Anything
-// but a regular file (a FIFO, a device, a folder) is refused like an unreadable file.
+// but a regular file (a FIFO, a device, a folder) is refused like an unreadable file, and so
+// is a link another account made or, in a shared folder, a link leading out of it.
 class ResultsLog {
 public:
     // Far longer than any line the program writes (a name typed at sign-in included); a
@@ -50,6 +53,15 @@ public:
     const std::string& path() const { return path_; }
     int fieldsPerLine() const { return fields_; }
 
+    // The log lies in a folder other accounts write (the class folder): a link in it must
+    // lead to a file inside that folder.
+    ResultsLog& inSharedFolder(std::filesystem::path folder);
+    const std::filesystem::path& sharedFolder() const { return shared_folder_; }
+    // Where a finished game is kept when the log cannot be reached (PendingGames); empty
+    // when games are not kept for later.
+    ResultsLog& keepingGamesIn(std::filesystem::path pending_file);
+    const std::filesystem::path& pendingFile() const { return pending_file_; }
+
     // Creates an empty file when there is none; an existing file is left as it is.
     bool createIfMissing() const;
 
@@ -62,11 +74,31 @@ public:
     std::vector<int> history(const std::string& player_name, int game_code, bool time_trial) const;
 
     // Appends one line with a single write to a file opened for appending, then flushes it
-    // to disk. An advisory lock is held around the write and the check before it that the
+    // to disk. A record lock (RecordLock) is held around the write and the check before it that the
     // last line is whole, so programs appending at once neither mix nor split lines.
     // Returns false when the line could not be stored (no folder, read-only, full, not a
     // regular file); the file is then byte for byte as it was, a write cut short included.
     bool append(const GameRecord& record) const;
+
+    // The log open for appending, under its lock: what adding kept games needs to add each
+    // once only, whatever crashed before.
+    class Locked {
+    public:
+        // Where a line appended now would start (after the line end a cut last line needs).
+        std::uint64_t nextLineOffset() const;
+        // True when the log holds `line` byte for byte at `offset`.
+        bool holdsAt(std::uint64_t offset, std::string_view line) const;
+        // Appends one formatted line as append() does: whole, flushed to disk, or not at all.
+        bool append(std::string line);
+
+    private:
+        friend class ResultsLog;
+        explicit Locked(int fd) : fd_(fd) {}
+        int fd_;
+    };
+    // Opens the log for appending (creating it), waits for its lock and runs `work` while
+    // holding it. False when the log cannot be opened or `work` returns false.
+    bool whileLocked(const std::function<bool(Locked&)>& work) const;
 
     // Calls `visit` for every readable line in file order, reading the file as a stream
     // (memory stays bounded whatever its size). Names are kept byte for byte, whether or not
@@ -79,8 +111,13 @@ public:
     std::optional<GameRecord> parseLine(std::string_view line) const;
 
 private:
+    // Opens the log as `flags` say, refusing what is not a regular file and refused links.
+    int open(int flags) const;
+
     std::string path_;
     int fields_;
+    std::filesystem::path shared_folder_;
+    std::filesystem::path pending_file_;
 };
 
 // The score of a total-score caption ("Total Score 1258"): its last four characters read

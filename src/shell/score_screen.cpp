@@ -80,7 +80,7 @@ ScoreScreen::ScoreScreen(ShellContext& context) : MainScreen(context, "show_scor
         high_scores_label_->setText(fromStd(summary_.high_scores_text));
     } else {
         // The list would leave this game out without a word why; say why instead.
-        high_scores_label_->setText(QString::fromLatin1(kScoreNotSavedText));
+        high_scores_label_->setText(QString::fromLatin1(scoreNotSavedText(state)));
         setTextColour(high_scores_label_, QColor(170, 0, 0));
     }
     const ScoreTitles titles = context.profile.score_titles ? context.profile.score_titles(state) : ScoreTitles{};

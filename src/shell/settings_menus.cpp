@@ -1,5 +1,6 @@
 #include "settings_menus.h"
 
+#include "shell/class_folder.h"
 #include "shell/shell_context.h"
 #include "shell/window_layout.h"
 #include "shell/window_scale.h"
@@ -74,6 +75,9 @@ SettingsMenus::SettingsMenus(QMenuBar* bar, ShellContext& context, Config config
     connect(flask_on_item, &QAction::triggered, this, [setFlask] { setFlask(true); });
     connect(flask_off_item, &QAction::triggered, this, [setFlask] { setFlask(false); });
     addSizeMenu();
+    class_folder_item = settings_menu->addAction(QStringLiteral("&Class Folder..."));
+    class_folder_item->setObjectName("class_folder_item");
+    connect(class_folder_item, &QAction::triggered, this, &SettingsMenus::chooseClassFolder);
     syncFromState();
 }
 
@@ -101,6 +105,20 @@ void SettingsMenus::chooseSize(int choice) {
     if (changed)
         context_.dialogs.message(Dialogs::Icon::information, QStringLiteral("Size"),
                                  QStringLiteral("The game will have its new size the next time it starts."));
+}
+
+void SettingsMenus::chooseClassFolder() {
+    const QString title = QStringLiteral("Class Folder");
+    const QString chosen = context_.dialogs.chooseFolder(title, QString::fromStdString(context_.class_folder.string()));
+    if (chosen.isEmpty()) return;
+    if (!storeClassFolderForAccount(chosen.toStdString())) {
+        context_.dialogs.message(Dialogs::Icon::exclamation, title,
+                                 QStringLiteral("The class folder could not be stored in your settings."));
+        return;
+    }
+    context_.dialogs.message(Dialogs::Icon::information, title,
+                             QStringLiteral("From the next time the game starts, results are kept in the class "
+                                            "folder %1.").arg(chosen));
 }
 
 void SettingsMenus::chooseKind(GameKind kind) {

@@ -48,6 +48,8 @@ public:
     // Settings > Size: 100 %, 125 %, 150 %, 200 %, "Fit screen"; used from the next start.
     QMenu* size_menu = nullptr;
     std::array<QAction*, 5> size_items{};
+    // Settings > Class Folder...: the account's class folder, used from the next start.
+    QAction* class_folder_item = nullptr;
     QMenu* options_menu = nullptr;
     QMenu* settings_menu = nullptr;
 
@@ -55,6 +57,7 @@ private:
     void chooseKind(GameKind kind);
     void addSizeMenu();
     void chooseSize(int choice);
+    void chooseClassFolder();
     ShellContext& context_;
     std::function<void()> reopen_;
     std::function<void(bool)> flask_changed_;

@@ -3,6 +3,7 @@
 #include "help_placement.h"
 #include "main_screen.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -20,6 +21,10 @@ bool QtDialogs::askYesNo(const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+QString QtDialogs::chooseFolder(const QString& title, const QString& start) {
+    return QFileDialog::getExistingDirectory(nullptr, title, start);
 }
 
 QString quitQuestion(bool padded) {

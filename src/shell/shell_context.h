@@ -34,12 +34,20 @@ public:
     virtual void message(Icon icon, const QString& title, const QString& text) = 0;
     // Yes/No with "No" the default; true for Yes.
     virtual bool askYesNo(const QString& title, const QString& text) = 0;
+    // A folder the user picks, starting at `start`; empty when they cancel (or where no
+    // chooser can be shown).
+    virtual QString chooseFolder(const QString& title, const QString& start) {
+        Q_UNUSED(title);
+        Q_UNUSED(start);
+        return {};
+    }
 };
 
 class QtDialogs final : public Dialogs {
 public:
     void message(Icon icon, const QString& title, const QString& text) override;
     bool askYesNo(const QString& title, const QString& text) override;
+    QString chooseFolder(const QString& title, const QString& start) override;
 };
 
 // Everything a screen needs from the running program, and the moves between main screens.
@@ -100,10 +108,16 @@ public:
     bool confirmQuit(bool padded);
 
     // Results log of this program, in the working directory (or the class folder).
-    ResultsLog log() const { return profile.log(); }
+    ResultsLog log() const {
+        ResultsLog log = profile.log();
+        if (!class_folder.empty()) log.inSharedFolder(class_folder).keepingGamesIn(pending_games_file);
+        return log;
+    }
 
     // The class folder this run keeps its log in; empty when the school set none.
     std::filesystem::path class_folder;
+    // Where games the class folder could not take are kept (PendingGames); empty without one.
+    std::filesystem::path pending_games_file;
 
 private:
     MainScreen* build(ScreenId id);

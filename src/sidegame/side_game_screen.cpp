@@ -492,6 +492,7 @@ void SideGameScreen::gameOver() {
     if (s.combat_game) return;
 
     if (!recordFinishedGame(s, context().log(), context().clock, game_.total_score)) {
+        score_not_saved_label->setText(QString::fromLatin1(scoreNotSavedText(s)));
         score_not_saved_label->show();
         score_not_saved_label->raise();
     }

@@ -500,6 +500,7 @@ void WarmupScreen::gameOver() {
     // The line is on disk before "show scores" can be clicked.
     board_.score_saved = recordFinishedGame(s, context().log(), context().clock, board_.total_score);
     if (!board_.score_saved) {
+        score_not_saved_->setText(QString::fromLatin1(scoreNotSavedText(s)));
         score_not_saved_->show();
         score_not_saved_->raise();
     }

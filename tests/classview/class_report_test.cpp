@@ -46,7 +46,8 @@ TEST_F(ClassReportTest, FiguresPerPlayerAndProgram) {
     const ClassReport r = buildClassReport(folder());
     std::vector<std::string> names;
     for (const PlayerRow& p : r.players) names.push_back(p.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Bob", "=cmd", "Cy", "J\xF6rg"}));
+    // By name; the name written in Latin-1 is read as UTF-8.
+    EXPECT_EQ(names, (std::vector<std::string>{"=cmd", "Ann", "Bob", "Cy", "J\xC3\xB6rg"}));
 
     const Expected table[] = {
         {"Ann", Program::zentaro, 4, "2026-01-30", "2026-02-03", 2, 2, false, 2, 850, 775.0, "LEARNER", "NOVICE", {700, 850}},
@@ -55,7 +56,7 @@ TEST_F(ClassReportTest, FiguresPerPlayerAndProgram) {
         {"Ann", Program::tovanix, 1, "", "", -1, -1, false, 1, 300, 300.0, "NOVICE", "NOVICE", {300}},
         {"Bob", Program::tovanix, 1, "2026-02-01", "2026-02-01", 3, 3, false, 1, 1200, 1200.0, "MATH GENIUS", "MATH GENIUS", {1200}},
         {"Cy", Program::tovanix, 1, "2026-02-02", "2026-02-02", 0, 0, false, 1, 950, 950.0, "VETERAN", "VETERAN", {950}},
-        {"J\xF6rg", Program::tovanix, 1, "2026-02-05", "2026-02-05", 1, 1, true, 1, 160, 160.0, "LEARNER", "LEARNER", {160}},
+        {"J\xC3\xB6rg", Program::tovanix, 1, "2026-02-05", "2026-02-05", 1, 1, true, 1, 160, 160.0, "LEARNER", "LEARNER", {160}},
     };
     for (const Expected& e : table) {
         SCOPED_TRACE(std::string(e.name) + " in " + programLog(e.program).title);
@@ -214,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Cells, CsvCells,
 // The CSV of the fixture: header, one row per player, Latin-1 names as UTF-8.
 TEST_F(ClassReportTest, CsvOfTheFixture) {
     std::ostringstream out;
-    ASSERT_TRUE(writeCsv(buildClassReport(folder()), out));
+    ASSERT_TRUE(writeCsv(buildClassReport(folder(), {}, 20260206), out));
     const std::string csv = out.str();
     const std::string header =
         "name,first_date,last_date,total_games,"
@@ -226,22 +227,29 @@ TEST_F(ClassReportTest, CsvOfTheFixture) {
         "tovanix_average_rank,tovanix_last_scores,"
         "fendorra_games,fendorra_first_date,fendorra_last_date,fendorra_highest_level,fendorra_current_level,"
         "fendorra_current_kind,fendorra_level_games,fendorra_best,fendorra_recent_average,fendorra_best_rank,"
-        "fendorra_average_rank,fendorra_last_scores\r\n";
+        "fendorra_average_rank,fendorra_last_scores,on_class_list,flags,"
+        "zentaro_highest_level_name,zentaro_working_level_name,tovanix_highest_level_name,"
+        "tovanix_working_level_name,fendorra_highest_level_name,fendorra_working_level_name\r\n";
     const std::string empty = ",,,,,,,,,,,";
     const std::string expected =
         header +
+        "\"'=cmd\",2026-02-03,2026-02-03,1,"
+        "1,2026-02-03,2026-02-03,-3,-3,ten problem,1,500,500.0,\"NOVICE\",\"NOVICE\",\"500\",0" + empty + ",0" + empty +
+        ",no,\"\",\"Subtraction warm-up\",\"Subtraction warm-up\",,,,\r\n"
         "\"Ann\",2026-01-30,2026-02-03,5,"
         "4,2026-01-30,2026-02-03,2,2,ten problem,2,850,775.0,\"LEARNER\",\"NOVICE\",\"700 850\","
-        "1,,,-1,-1,ten problem,1,300,300.0,\"NOVICE\",\"NOVICE\",\"300\",0" + empty + "\r\n"
+        "1,,,-1,-1,ten problem,1,300,300.0,\"NOVICE\",\"NOVICE\",\"300\",0" + empty +
+        ",no,\"\",\"3 Numbers, level 2\",\"3 Numbers, level 2\",\"Level 1\",\"Level 1\",,\r\n"
         "\"Bob\",2025-12-31,2026-02-01,3,"
         "2,2025-12-31,2026-01-31,5,5,time trial,1,400,400.0,\"VETERAN\",\"VETERAN\",\"400\","
-        "1,2026-02-01,2026-02-01,3,3,ten problem,1,1200,1200.0,\"MATH GENIUS\",\"MATH GENIUS\",\"1200\",0" + empty + "\r\n"
-        "\"'=cmd\",2026-02-03,2026-02-03,1,"
-        "1,2026-02-03,2026-02-03,-3,-3,ten problem,1,500,500.0,\"NOVICE\",\"NOVICE\",\"500\",0" + empty + ",0" + empty + "\r\n"
+        "1,2026-02-01,2026-02-01,3,3,ten problem,1,1200,1200.0,\"MATH GENIUS\",\"MATH GENIUS\",\"1200\",0" + empty +
+        ",no,\"\",\"4 Numbers, level 1\",\"4 Numbers, level 1 (time trial)\",\"Level 5\",\"Level 5\",,\r\n"
         "\"Cy\",2026-02-02,2026-02-02,1,0" + empty +
-        ",1,2026-02-02,2026-02-02,0,0,ten problem,1,950,950.0,\"VETERAN\",\"VETERAN\",\"950\",0" + empty + "\r\n"
+        ",1,2026-02-02,2026-02-02,0,0,ten problem,1,950,950.0,\"VETERAN\",\"VETERAN\",\"950\",0" + empty +
+        ",no,\"\",,,\"Level 2\",\"Level 2\",,\r\n"
         "\"J\xC3\xB6rg\",2026-02-05,2026-02-05,1,0" + empty +
-        ",1,2026-02-05,2026-02-05,1,1,time trial,1,160,160.0,\"LEARNER\",\"LEARNER\",\"160\",0" + empty + "\r\n";
+        ",1,2026-02-05,2026-02-05,1,1,time trial,1,160,160.0,\"LEARNER\",\"LEARNER\",\"160\",0" + empty +
+        ",no,\"\",,,\"Level 3\",\"Level 3 (time trial)\",,\r\n";
     EXPECT_EQ(csv, expected);
 }
 

@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zentaro;
 namespace fs = std::filesystem;
@@ -69,14 +70,13 @@ TEST(RiddleLine, ParsesGoodLinesAndRefusesDamagedOnes) {
 
 // Damaged lines are skipped and counted; blank lines and a byte order mark are passed over.
 TEST(RiddleTable, SkipsAndCountsDamagedLines) {
-    std::istringstream in(
+    const RiddleTable t = parseRiddleTable(
         "\xEF\xBB\xBF" "3,\"First.\"\r\n"
         "\r\n"
         "oops\r\n"
         "4,\"Second.\"\r\n"
         "150,\"Too big.\"\r\n"
         "5,\"Third, no line end.\"");
-    const RiddleTable t = parseRiddleTable(in);
     ASSERT_EQ(t.size(), 3);
     EXPECT_EQ(t.records[0].answer, 3);
     EXPECT_EQ(t.records[0].text, "First.");
@@ -144,4 +144,71 @@ TEST(CommittedRiddleFile, ReadsWholeAndKeepsTheDifficultyOrder) {
         EXPECT_GE(answer, 0) << "record " << k;
         EXPECT_LE(answer, largest) << "record " << k;
     }
+}
+
+// A line longer than the line limit is a damaged line, skipped and counted; the lines around
+// it still count, and a riddle of just the limit's length is read.
+TEST(RiddleTable, OverlongLineIsDamaged) {
+    const std::string prefix = "7,\"";
+    const std::string at_limit = prefix + std::string(kRiddleLineMaxBytes - prefix.size() - 1, 'x') + "\"";
+    const std::string over = prefix + std::string(kRiddleLineMaxBytes, 'x') + "\"";
+    const RiddleTable t = parseRiddleTable("1,\"One.\"\n" + over + "\r\n" + at_limit + "\n2,\"Two.\"\n");
+    ASSERT_EQ(t.size(), 3);
+    EXPECT_EQ(t.records[1].text.size(), kRiddleLineMaxBytes - prefix.size() - 1);
+    EXPECT_EQ(t.skipped_lines, 1);
+    EXPECT_EQ(t.first_skipped_line, 2);
+}
+
+// What is no ordinary riddle file gives the message that names the file and says why, and
+// the riddle levels stay closed: a FIFO and a device are not waited on or read, a file over
+// the size limit is not read at all.
+TEST_F(RiddleFileTest, WhatIsNoRiddleFileIsRefusedWithAMessage) {
+    const fs::path fifo = dir_ / "fifo" / "numbp2.dat";
+    fs::create_directories(fifo.parent_path());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+    const fs::path zero = dir_ / "zero" / "numbp2.dat";
+    fs::create_directories(zero.parent_path());
+    fs::create_symlink("/dev/zero", zero);
+    const fs::path big = write("big/numbp2.dat", "1,\"One.\"\r\n");
+    fs::resize_file(big, kRiddleFileMaxBytes + 1);
+    const fs::path limit = write("limit/numbp2.dat", "1,\"One.\"\r\n");
+    fs::resize_file(limit, kRiddleFileMaxBytes);
+    fs::create_directories(dir_ / "folder" / "numbp2.dat");
+    const struct { fs::path path; bool loaded; const char* why; } cases[] = {
+        {fifo, false, "\" is not an ordinary file, so the riddle levels cannot start."},
+        {zero, false, "\" is not an ordinary file, so the riddle levels cannot start."},
+        {dir_ / "folder" / "numbp2.dat", false, "\" is a folder, not a file, so the riddle levels cannot start."},
+        {big, false, "\" is too big for a riddle file (over 4 MB), so the riddle levels cannot start."},
+        {limit, true, ""},  // the rest of it is one long line of zero bytes: damaged
+    };
+    for (const auto& c : cases) {
+        const RiddleLoadResult r = loadRiddleTable(c.path);
+        EXPECT_EQ(r.loaded, c.loaded) << c.path;
+        if (c.loaded) {
+            EXPECT_EQ(r.table.size(), 1);
+            EXPECT_EQ(r.table.skipped_lines, 1);
+        } else {
+            EXPECT_EQ(r.message.rfind("The riddle file \"numbp2.dat", 0), 0u) << r.message;
+            EXPECT_NE(r.message.find(c.why), std::string::npos) << r.message;
+            EXPECT_NE(r.message.find(c.path.string()), std::string::npos) << r.message;
+            EXPECT_EQ(r.table.size(), 0);
+        }
+    }
+}
+
+// A riddle file in the working folder that another account made as a link is not followed;
+// a link the player made is.
+TEST_F(RiddleFileTest, LinkMadeByAnotherAccountIsRefused) {
+    const fs::path real = write("real/numbp2.dat", "1,\"One.\"\r\n");
+    fs::create_directories(dir_ / "own");
+    fs::create_symlink(real, dir_ / "own" / "numbp2.dat");
+    EXPECT_TRUE(loadRiddleTable(dir_ / "own" / "numbp2.dat").loaded);
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a link to another account needs root";
+    fs::create_directories(dir_ / "planted");
+    fs::create_symlink(real, dir_ / "planted" / "numbp2.dat");
+    ASSERT_EQ(::lchown((dir_ / "planted" / "numbp2.dat").c_str(), 65534, 65534), 0);
+    const RiddleLoadResult r = loadRiddleTable(dir_ / "planted" / "numbp2.dat");
+    EXPECT_FALSE(r.loaded);
+    EXPECT_NE(r.message.find("\" is a link made by another account, so the riddle levels cannot start."), std::string::npos)
+        << r.message;
 }

@@ -286,8 +286,7 @@ constexpr int kRangeEnds[] = {116, 361, 1007};
 
 const std::vector<zentaro::RiddleRecord>& committedRecords() {
     static const std::vector<zentaro::RiddleRecord> records = [] {
-        std::istringstream in(committedFile());
-        return zentaro::parseRiddleTable(in).records;
+        return zentaro::parseRiddleTable(committedFile()).records;
     }();
     return records;
 }

@@ -1,4 +1,5 @@
 #include "shell/results_log.h"
+#include "bounded_child.h"
 
 #include <gtest/gtest.h>
 
@@ -350,43 +351,10 @@ TEST(ResultsLog, Utf8Validity) {
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kUnderAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kUnderAddressSanitizer = true;
-#else
-constexpr bool kUnderAddressSanitizer = false;
-#endif
-#else
-constexpr bool kUnderAddressSanitizer = false;
-#endif
-
 // Runs `body` in a child process whose address space is capped at `limit_bytes` above what it
-// already uses, and returns its exit status (0: the body returned true). Without a sanitizer
-// (which reserves vast address space itself) the cap is what a memory-limited session gives.
+// already uses, and returns its exit status (0: the body returned true).
 int runUnderMemoryCap(std::size_t limit_bytes, const std::function<bool()>& body) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (!kUnderAddressSanitizer) {
-            std::ifstream statm("/proc/self/statm");
-            std::size_t pages = 0;
-            statm >> pages;
-            const rlim_t cap = pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) + limit_bytes;
-            const rlimit r{cap, cap};
-            ::setrlimit(RLIMIT_AS, &r);
-        }
-        bool ok = false;
-        try {
-            ok = body();
-        } catch (...) {
-            ::_exit(3);
-        }
-        ::_exit(ok ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return zentaro::testing::runInBoundedChild(limit_bytes, 0, body).status;
 }
 
 } // namespace

@@ -26,8 +26,15 @@ public:
         shown.push_back({Icon::question, title, text});
         return answer_yes;
     }
+    QString chooseFolder(const QString& title, const QString& start) override {
+        folder_asked_from = start;
+        shown.push_back({Icon::question, title, QString()});
+        return folder_answer;
+    }
     std::vector<Shown> shown;
     bool answer_yes = false;
+    QString folder_answer;      // what the folder chooser returns (empty: cancelled)
+    QString folder_asked_from;  // where it was opened
 };
 
 // A stand-in game screen for routes whose real screen another test owns.
