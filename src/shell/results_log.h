@@ -74,8 +74,9 @@ public:
     std::vector<int> history(const std::string& player_name, int game_code, bool time_trial) const;
 
     // Appends one line with a single write to a file opened for appending, then flushes it
-    // to disk. A record lock (RecordLock) is held around the write and the check before it that the
-    // last line is whole, so programs appending at once neither mix nor split lines.
+    // to disk. A record lock (RecordLock) is held around the write and the check before it
+    // that the last line is whole, so programs appending at once, on this machine or on
+    // others sharing the folder, neither mix nor split lines.
     // Returns false when the line could not be stored (no folder, read-only, full, not a
     // regular file); the file is then byte for byte as it was, a write cut short included.
     bool append(const GameRecord& record) const;

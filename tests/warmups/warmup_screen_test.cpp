@@ -321,6 +321,38 @@ TEST(WarmupScreen, UnwritableLogStillEndsTheGame) {
     EXPECT_EQ(d.f.context.current()->objectName(), QStringLiteral("show_scores_form"));
 }
 
+// A class folder out of reach: the game is kept on this computer and the game screen and the
+// score screen say so in a child's words; once the folder is back, the next game brings the
+// kept one along, once.
+TEST(WarmupScreen, GameKeptWhileClassFolderAway) {
+    WarmupDriver d;
+    d.f.context.class_folder = QDir::currentPath().toStdString();
+    d.f.context.pending_games_file = QDir(QDir::currentPath()).filePath("pending-games.txt").toStdString();
+    QDir().mkdir(d.f.logPath());  // the log cannot be written while the folder is away
+    const QString kept = QStringLiteral("Your score is kept on this computer and will go to your class later.");
+    for (int round = 0; round < 2; ++round) {
+        d.open(-2);
+        for (int n = 1; n <= 10; ++n) {
+            d.startProblem();
+            d.answerRight();
+            d.fast(1, false);
+        }
+        if (round == 0) {
+            EXPECT_TRUE(d.shown("score_not_saved_label"));
+            EXPECT_EQ(d.text("score_not_saved_label"), kept);
+            d.click("start_image");
+            ASSERT_EQ(d.f.context.current()->objectName(), QStringLiteral("show_scores_form"));
+            const auto* high_scores = d.f.context.current()->findChild<QLabel*>("high_scores_label");
+            ASSERT_NE(high_scores, nullptr);
+            EXPECT_EQ(high_scores->text(), kept);
+            QDir().rmdir(d.f.logPath());  // the folder is back
+        } else {
+            EXPECT_FALSE(d.shown("score_not_saved_label"));
+        }
+    }
+    EXPECT_EQ(d.f.context.log().history(d.f.state.player_name, -2, false).size(), 2u);
+}
+
 // Menus chosen mid-presentation or after game over open a fresh screen that plays on.
 TEST(WarmupScreen, MenusMidPresentationAndAfterGameOver) {
     WarmupDriver d;
