@@ -1,50 +1,118 @@
+// Start-up to sign-in over big classes: reading the roster from the log and filling the
+// sign-in list, over generated logs of one-game players (10^4, 10^5, 10^6), and the log
+// reads of a score screen.
+#include "shell/clock.h"
+#include "shell/random.h"
 #include "shell/results_log.h"
+#include "shell/shell_context.h"
+#include "shell/sign_in_screen.h"
+#include "shell/sound.h"
+
+#include "zentaro_profile.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <string>
-#include <unistd.h>
 
 using namespace zentaro;
 
 namespace {
 
-// A 100,000-line log of 2,000 players, written once per run.
-const std::string& bigLog() {
-    static const std::string path = [] {
-        char tmpl[] = "/tmp/zentaro-bench-XXXXXX";
-        const int fd = ::mkstemp(tmpl);
-        ::close(fd);
-        std::ofstream out(tmpl, std::ios::binary);
-        const ResultsLog log(tmpl, 6);
-        for (int i = 0; i < 100000; ++i) {
-            GameRecord r{"Player number " + std::to_string(i % 2000), "03-15-1998", i % 17 - 5, i % 3 == 0,
-                         800 + i % 500, 15};
+QTemporaryDir& benchDir() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// A log of `players` one-game players, written once per size and run.
+const std::string& logOf(int players) {
+    static std::map<int, std::string> paths;
+    auto& path = paths[players];
+    if (path.empty()) {
+        path = QDir(benchDir().path()).filePath(QStringLiteral("math-%1.txt").arg(players)).toStdString();
+        std::ofstream out(path, std::ios::binary);
+        const ResultsLog log(path, 6);
+        for (int i = 0; i < players; ++i) {
+            // Distinct names in a scattered order, as a class log has them.
+            const GameRecord r{"Pupil " + std::to_string(static_cast<long long>(i) * 7919 % players) + " Example", "03-15-1998", i % 17 - 5,
+                               i % 3 == 0, 800 + i % 500, 15};
             out << log.formatLine(r);
         }
-        return std::string(tmpl);
-    }();
+    }
     return path;
 }
 
-void BM_RosterBuild100kLines(benchmark::State& state) {
-    const ResultsLog log(bigLog(), 6);
+void BM_RosterRead(benchmark::State& state) {
+    const ResultsLog log(logOf(static_cast<int>(state.range(0))), 6);
     for (auto _ : state) {
         auto roster = log.buildRoster();
         benchmark::DoNotOptimize(roster.data());
     }
+    state.counters["players"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_RosterBuild100kLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RosterRead)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
-void BM_History100kLines(benchmark::State& state) {
-    const ResultsLog log(bigLog(), 6);
+class NoSound final : public SoundOutput {
+public:
+    void start(Cue) override {}
+};
+
+class NoDialogs final : public Dialogs {
+public:
+    void message(Icon, const QString&, const QString&) override {}
+    bool askYesNo(const QString&, const QString&) override { return false; }
+};
+
+// The sign-in screen built over the roster, shown and drawn once: what the player waits for.
+void BM_SignInList(benchmark::State& state) {
+    AppState app;
+    app.roster_names = ResultsLog(logOf(static_cast<int>(state.range(0))), 6).buildRoster();
+    FakeClock clock;
+    StdRandom random{1};
+    NoSound output;
+    Sounds sounds{app, output, random};
+    NoDialogs dialogs;
+    ShellContext context(app, zentaroProfile(), clock, random, sounds, dialogs);
     for (auto _ : state) {
-        auto h = log.history("Player number 7", 2, false);
+        auto screen = std::make_unique<SignInScreen>(context);
+        screen->show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(screen->findChild<QListWidget*>("player_name_list")->count());
+        screen->setLeaving();
+        screen.reset();
+        state.PauseTiming();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["players"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_SignInList)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A score screen's read of one player's history over the biggest log.
+void BM_History(benchmark::State& state) {
+    const ResultsLog log(logOf(1'000'000), 6);
+    for (auto _ : state) {
+        auto h = log.history("Pupil 7 Example", 2, false);
         benchmark::DoNotOptimize(h.data());
     }
 }
-BENCHMARK(BM_History100kLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_History)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
+                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

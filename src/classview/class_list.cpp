@@ -2,6 +2,7 @@
 
 #include "classview/class_report.h"
 #include "classview/shared_files.h"
+#include "shell/player_names.h"
 
 #include <QSaveFile>
 
@@ -25,7 +26,7 @@ std::string_view trimmed(std::string_view s) {
 
 // Blanks at the ends dropped and runs of blanks inside made one space, as a name is shown.
 std::string tidyName(std::string_view bytes) {
-    const std::string utf8 = canonicalLogName(std::string(trimmed(bytes)));
+    const std::string utf8 = canonicalName(trimmed(bytes));
     std::string out;
     out.reserve(utf8.size());
     bool blank = false;

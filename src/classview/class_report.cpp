@@ -1,6 +1,7 @@
 #include "class_report.h"
 
 #include "classview/class_list.h"
+#include "shell/player_names.h"
 #include "shell/results_log.h"
 #include "shell/score_logic.h"
 
@@ -191,14 +192,40 @@ std::uint64_t availableMemory() {
     return kb * 1024;
 }
 
+// Names that fold to the same (foldedName) in one group; groups numbered by folded name.
+std::pair<std::vector<std::uint32_t>, std::vector<QString>> groupNames(const std::vector<std::string>& names) {
+    std::vector<QString> folded(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) folded[i] = foldedName(names[i]);
+    std::vector<std::uint32_t> order(names.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        if (folded[a] != folded[b]) return folded[a] < folded[b];
+        return names[a] < names[b];
+    });
+    std::pair<std::vector<std::uint32_t>, std::vector<QString>> groups;
+    groups.first.resize(names.size());
+    for (std::uint32_t name : order) {
+        if (groups.second.empty() || groups.second.back() != folded[name]) groups.second.push_back(std::move(folded[name]));
+        groups.first[name] = static_cast<std::uint32_t>(groups.second.size() - 1);
+    }
+    return groups;
+}
+
 bool fileExists(const std::filesystem::path& path) {
     std::error_code ec;
     return !path.empty() && std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found &&
            !ec;
 }
 
+std::string rankName(int index, bool time_trial) {
+    const std::string& caption = rankCaption(index, time_trial);
+    std::size_t i = 0;
+    while (i < caption.size() && (caption[i] == ' ' || (caption[i] >= '0' && caption[i] <= '9'))) ++i;
+    return caption.substr(i);
+}
+
 // Which log names make one row: the class list's pupil when the name is on the list, else the
-// names that fold to the same (case and accents ignored). Rows are made as names first appear.
+// names of one group (they fold to the same). Rows are made as names first appear.
 class RowMaker {
 public:
     static constexpr std::uint32_t kNoRow = 0xFFFFFFFFu;
@@ -212,6 +239,16 @@ public:
             rows_[i].on_class_list = true;
         }
         of_name_.assign(games.names.size(), kNoRow);
+        // Games put together by hand may come without groups.
+        if (games.name_group.size() != games.names.size()) {
+            local_ = groupNames(games.names);
+            name_group_ = &local_.first;
+            group_folded_ = &local_.second;
+        } else {
+            name_group_ = &games.name_group;
+            group_folded_ = &games.group_folded;
+        }
+        of_group_.assign(group_folded_->size(), kNoRow);
     }
 
     std::uint32_t rowOf(std::uint32_t name) {
@@ -222,13 +259,12 @@ public:
     std::vector<PlayerRow>& rows() { return rows_; }
     // Rows not on the class list by name, after the list's pupils in the list's order.
     std::vector<std::uint32_t> order() const {
+        const std::size_t listed = list_.pupils().size();
         std::vector<std::uint32_t> order(rows_.size());
         for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-        const std::size_t listed = list_.pupils().size();
-        std::sort(order.begin() + static_cast<std::ptrdiff_t>(listed), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-            if (folded_[a] != folded_[b]) return folded_[a] < folded_[b];
-            return rows_[a].name < rows_[b].name;
-        });
+        // Groups are numbered by folded name already.
+        std::sort(order.begin() + static_cast<std::ptrdiff_t>(listed), order.end(),
+                  [&](std::uint32_t a, std::uint32_t b) { return row_group_[a - listed] < row_group_[b - listed]; });
         return order;
     }
 
@@ -236,18 +272,18 @@ private:
     std::uint32_t assign(std::uint32_t name) {
         std::uint32_t& row = of_name_[name];
         const std::string& log_name = games_.names[name];
-        const QString folded = foldedName(log_name);
-        if (const auto pupil = list_.findFolded(folded)) {
+        const std::uint32_t group = (*name_group_)[name];
+        if (const auto pupil = list_.findFolded((*group_folded_)[group])) {
             row = static_cast<std::uint32_t>(*pupil);
         } else {
-            const auto [it, fresh] = by_folded_.try_emplace(folded, static_cast<std::uint32_t>(rows_.size()));
-            row = it->second;
-            if (fresh) {
+            std::uint32_t& group_row = of_group_[group];
+            if (group_row == kNoRow) {
+                group_row = static_cast<std::uint32_t>(rows_.size());
                 rows_.emplace_back();
                 rows_.back().name = log_name;
-                folded_.resize(rows_.size());
-                folded_.back() = folded;
+                row_group_.push_back(group);
             }
+            row = group_row;
         }
         PlayerRow& r = rows_[row];
         if (log_name != r.name) r.other_names.push_back(log_name);
@@ -256,22 +292,18 @@ private:
 
     const ClassGames& games_;
     const ClassList& list_;
+    std::pair<std::vector<std::uint32_t>, std::vector<QString>> local_;
+    const std::vector<std::uint32_t>* name_group_ = nullptr;
+    const std::vector<QString>* group_folded_ = nullptr;
     std::vector<PlayerRow> rows_;
-    std::vector<QString> folded_;  // of rows not on the list
     std::vector<std::uint32_t> of_name_;
-    std::unordered_map<QString, std::uint32_t> by_folded_;
+    std::vector<std::uint32_t> of_group_;
+    std::vector<std::uint32_t> row_group_;  // of rows not on the list, from the first such row
 };
 
 // Calls visit(game, row) for every game of program `p` the filter's dates keep, in file order
 // or from the end back. Every player of the program gets a row, whether or not the dates keep
 // any of their games.
-std::string rankName(int index, bool time_trial) {
-    const std::string& caption = rankCaption(index, time_trial);
-    std::size_t i = 0;
-    while (i < caption.size() && (caption[i] == ' ' || (caption[i] >= '0' && caption[i] <= '9'))) ++i;
-    return caption.substr(i);
-}
-
 template <typename Visit>
 void forEachKeptGame(const ClassGames& games, Program p, const Filter& filter, RowMaker& rows, bool backward,
                      std::size_t* undated, Visit visit) {
@@ -488,7 +520,7 @@ ClassGames loadClassGames(const ClassFiles& files,
                                                 // Most names are UTF-8 already: look them up as they are.
                                                 const bool utf8 = isValidUtf8(r.player_name);
                                                 const std::string converted =
-                                                    utf8 ? std::string() : canonicalLogName(r.player_name);
+                                                    utf8 ? std::string() : canonicalName(r.player_name);
                                                 const std::string& name = utf8 ? r.player_name : converted;
                                                 std::uint64_t hash = 0;
                                                 std::size_t found = index.find(name, hash, nameOf);
@@ -527,6 +559,11 @@ ClassGames loadClassGames(const ClassFiles& files,
             if (!ok) g.unreadable_logs.push_back(kLogs[at(p)].log_file);
             done += size_ec ? read : log_size;
         }
+        if (!g.out_of_memory && !g.cancelled) {
+            auto groups = groupNames(g.names);
+            g.name_group = std::move(groups.first);
+            g.group_folded = std::move(groups.second);
+        }
     } catch (const std::bad_alloc&) {
         g.out_of_memory = true;
     }
@@ -534,6 +571,8 @@ ClassGames loadClassGames(const ClassFiles& files,
         // What was read is not the class: give the memory back for the message that follows.
         g.names = {};
         g.games = {};
+        g.name_group = {};
+        g.group_folded = {};
     } else if (progress && !g.cancelled) {
         progress(total, total);
     }
@@ -549,10 +588,12 @@ std::string flagWords(unsigned flags) {
 
 double ProgramFigures::averageSortKey() const {
     if (games == 0) return -1.0;
-    // Tracks and ranks are small numbers and averages stay under a million: one key keeps
-    // every level apart and orders averages only within one.
-    const double level = (static_cast<double>(working_track) * 1000.0 + static_cast<double>(working_rank)) * 2.0 +
-                         (working_time_trial ? 1.0 : 0.0);
+    // Level, kind and average in one number that a double holds exactly: tracks and ranks
+    // are small for every code a program writes (odd codes from a damaged log are clamped),
+    // and an average stays under a million.
+    const double track = std::clamp(working_track, -1000, 2000) + 1000;
+    const double rank = std::clamp(working_rank, -40000, 40000) + 40000;
+    const double level = (track * 80001.0 + rank) * 2.0 + (working_time_trial ? 1.0 : 0.0);
     return level * 1e6 + std::clamp(recent_average, 0.0, 999999.0);
 }
 
@@ -745,26 +786,8 @@ ScoreChart scoreChart(const std::vector<int>& history, bool last_is_this_game, i
     return c;
 }
 
-QString readableName(const std::string& name) {
-    if (isValidUtf8(name)) return QString::fromStdString(name);
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
+QString readableName(const std::string& name) { return QString::fromStdString(canonicalName(name)); }
 
-std::string canonicalLogName(const std::string& bytes) {
-    if (isValidUtf8(bytes)) return bytes;
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    for (char c : bytes) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x80) {
-            out += c;
-        } else {
-            out += static_cast<char>(0xC0 | (u >> 6));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        }
-    }
-    return out;
-}
 
 std::vector<std::string> csvHeader() {
     std::vector<std::string> h{"name", "first_date", "last_date", "total_games"};
@@ -820,7 +843,7 @@ bool writeCsv(const ClassReport& report, std::ostream& out) {
     for (const auto& [key, row] : rows) {
         const PlayerRow& p = *row;
         line.clear();
-        cell(csvCell(canonicalLogName(p.name)));
+        cell(csvCell(canonicalName(p.name)));
         cell(isoDate(p.firstDate()));
         cell(isoDate(p.lastDate()));
         cell(std::to_string(p.totalGames()));

@@ -87,6 +87,10 @@ struct ClassGames {
     ClassFiles files;
     std::vector<std::string> names;  // distinct log names (canonical UTF-8), first appearance order
     std::array<std::vector<StoredGame>, kProgramCount> games;  // per program, in file order
+    // Names that fold to the same (case and accents ignored) share a group; groups are
+    // numbered by folded name, so rows come out by name without sorting names again.
+    std::vector<std::uint32_t> name_group;  // per name; empty when not made
+    std::vector<QString> group_folded;      // per group: the folded name
     std::size_t damaged_lines = 0;
     std::array<bool, kProgramCount> log_found{};
     std::vector<std::string> unreadable_logs;  // present but could not be read ("math.txt")
@@ -222,8 +226,6 @@ std::string rankNameOf(int index, bool time_trial);
 
 // A name as the screens show it: UTF-8, or Latin-1 letters for a log written elsewhere.
 QString readableName(const std::string& name);
-// The same as UTF-8 bytes: one player whether the log wrote the name in Latin-1 or in UTF-8.
-std::string canonicalLogName(const std::string& bytes);
 
 // CSV (RFC 4180, UTF-8, CR LF): one row per player, by name; the columns are listed in csvHeader().
 std::vector<std::string> csvHeader();

@@ -9,8 +9,15 @@ namespace zentaro {
 struct AppState {
     std::string player_name;
     std::string player_first_name;
+    // A pupil picked from the class list: their games count under every log name that folds
+    // (case and accents ignored) to their class-list name or to one of their other names.
+    bool player_on_class_list = false;
+    std::vector<std::string> player_other_names;
     // Distinct names of the results log in order of first appearance; grows as needed.
     std::vector<std::string> roster_names;
+    // The results log exists but could not be read at start-up: the roster and the restore
+    // know nothing of the player's old games, and new ones may not be saved.
+    bool log_unreadable = false;
 
     int game_code = -1;
     bool time_trial = false;

@@ -1,6 +1,7 @@
 #include "results_log.h"
 
 #include "shell/file_lock.h"
+#include "shell/player_names.h"
 #include "shell/safe_file.h"
 
 #include <cerrno>
@@ -230,23 +231,37 @@ bool ResultsLog::forEachRecord(const std::function<void(const GameRecord&)>& vis
     return !reader->failed();
 }
 
-std::vector<std::string> ResultsLog::buildRoster() const {
+ResultsLog::NameMatch ResultsLog::sameNameAs(const std::string& player_name) {
+    return [wanted = canonicalName(player_name)](const std::string& log_name) {
+        // Most names are UTF-8 already: compare their bytes without making a copy.
+        return isValidUtf8(log_name) ? log_name == wanted : canonicalName(log_name) == wanted;
+    };
+}
+
+std::vector<std::string> ResultsLog::buildRoster(bool* read_ok) const {
     std::vector<std::string> roster;
     std::unordered_set<std::string> seen;
-    forEachRecord([&](const GameRecord& r) {
+    const bool ok = forEachRecord([&](const GameRecord& r) {
         // Most lines name a player already seen: look before copying the name.
-        if (seen.find(r.player_name) == seen.end()) {
-            seen.insert(r.player_name);
-            roster.push_back(r.player_name);
+        if (isValidUtf8(r.player_name)) {
+            if (seen.insert(r.player_name).second) roster.push_back(r.player_name);
+        } else {
+            std::string name = canonicalName(r.player_name);
+            if (seen.insert(name).second) roster.push_back(std::move(name));
         }
     });
+    if (read_ok) *read_ok = ok;
     return roster;
 }
 
 PlayerSummary ResultsLog::summarize(const std::string& player_name) const {
+    return summarize(sameNameAs(player_name));
+}
+
+PlayerSummary ResultsLog::summarize(const NameMatch& is_player, bool* read_ok) const {
     PlayerSummary s;
-    forEachRecord([&](const GameRecord& r) {
-        if (r.player_name != player_name) return;
+    const bool ok = forEachRecord([&](const GameRecord& r) {
+        if (!is_player(r.player_name)) return;
         ++s.games;
         s.last_game_code = r.game_code;
         s.last_time_trial = r.time_trial;
@@ -258,16 +273,23 @@ PlayerSummary ResultsLog::summarize(const std::string& player_name) const {
         if (r.game_code == 3 || r.game_code == 4 || r.game_code == 7 || r.game_code == 8)
             s.any_unsolvable_level = true;
     });
+    if (read_ok) *read_ok = ok;
     return s;
 }
 
-std::vector<int> ResultsLog::history(const std::string& player_name, int game_code,
-                                     bool time_trial) const {
+std::vector<int> ResultsLog::history(const std::string& player_name, int game_code, bool time_trial,
+                                     bool* read_ok) const {
+    return history(sameNameAs(player_name), game_code, time_trial, read_ok);
+}
+
+std::vector<int> ResultsLog::history(const NameMatch& is_player, int game_code, bool time_trial,
+                                     bool* read_ok) const {
     std::vector<int> scores;
-    forEachRecord([&](const GameRecord& r) {
-        if (r.player_name == player_name && r.game_code == game_code && r.time_trial == time_trial)
+    const bool ok = forEachRecord([&](const GameRecord& r) {
+        if (r.game_code == game_code && r.time_trial == time_trial && is_player(r.player_name))
             scores.push_back(r.score);
     });
+    if (read_ok) *read_ok = ok;
     return scores;
 }
 

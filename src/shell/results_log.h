@@ -65,13 +65,24 @@ public:
     // Creates an empty file when there is none; an existing file is left as it is.
     bool createIfMissing() const;
 
-    // Distinct names in order of first appearance (names compare exactly, case kept).
-    std::vector<std::string> buildRoster() const;
+    // Which names of the log are the player looked up (a pupil may have played under several).
+    using NameMatch = std::function<bool(const std::string& log_name)>;
+    // One name in either byte form: "Renée" in Latin-1 and in UTF-8 are one player.
+    static NameMatch sameNameAs(const std::string& player_name);
+
+    // Distinct names in order of first appearance, each in its canonicalName form (case kept,
+    // a name in Latin-1 and in UTF-8 one entry). `read_ok`, when given, is false when the file
+    // could not be read (see forEachRecord).
+    std::vector<std::string> buildRoster(bool* read_ok = nullptr) const;
 
     PlayerSummary summarize(const std::string& player_name) const;
+    PlayerSummary summarize(const NameMatch& is_player, bool* read_ok = nullptr) const;
 
     // Scores of the player's games of one game_code and kind, in file order.
-    std::vector<int> history(const std::string& player_name, int game_code, bool time_trial) const;
+    std::vector<int> history(const std::string& player_name, int game_code, bool time_trial,
+                             bool* read_ok = nullptr) const;
+    std::vector<int> history(const NameMatch& is_player, int game_code, bool time_trial,
+                             bool* read_ok = nullptr) const;
 
     // Appends one line with a single write to a file opened for appending, then flushes it
     // to disk. A record lock (RecordLock) is held around the write and the check before it

@@ -4,7 +4,9 @@
 #include "shell/captions.h"
 #include "shell/game_record_writer.h"
 #include "shell/game_menus.h"
+#include "shell/class_folder.h"
 #include "shell/shell_context.h"
+#include "shell/sign_in_screen.h"
 
 #include "classview/class_charts.h"
 #include "classview/class_window.h"
@@ -44,6 +46,11 @@ QFrame* makePanel(QWidget* parent, const char* name, const QRect& r, const QColo
 }
 
 QString fromStd(const std::string& s) { return QString::fromStdString(s); }
+
+const QString kOldScoresNotRead = QStringLiteral(
+    "Your old scores cannot be read right now, so your highest score is not shown. Please tell your teacher.");
+const QString kNotSavedNorRead = QStringLiteral(
+    "Your score could not be saved and your old scores cannot be read right now. Please tell your teacher.");
 } // namespace
 
 ScoreScreen::ScoreScreen(ShellContext& context) : MainScreen(context, "show_scores_form") {
@@ -58,10 +65,13 @@ ScoreScreen::ScoreScreen(ShellContext& context) : MainScreen(context, "show_scor
         GameMenus* menus = new GameMenus(menuBar(), context, GameMenus::Config{});
         menus->addExitAndHelp(menuBar());
     }
-    // The teacher's view of every player in this folder's logs.
-    QAction* classResults = menuBar()->addAction(QStringLiteral("&Class Results"));
-    classResults->setObjectName("class_results_menu");
-    connect(classResults, &QAction::triggered, this, &ScoreScreen::onClassResults);
+    // The teacher's view of every player in this folder's logs: a pupil sees the whole
+    // class's results only where the school turned that on.
+    if (pupilsSeeResults()) {
+        QAction* classResults = menuBar()->addAction(QStringLiteral("&Class Results"));
+        classResults->setObjectName("class_results_menu");
+        connect(classResults, &QAction::triggered, this, &ScoreScreen::onClassResults);
+    }
 
     auto* board = new QWidget(this);
     setCentralWidget(board);
@@ -72,15 +82,19 @@ ScoreScreen::ScoreScreen(ShellContext& context) : MainScreen(context, "show_scor
     const bool trial = state.time_trial;
     for (int i = 0; i < 16; ++i) ranks_[static_cast<std::size_t>(i)].setText(fromStd(rankCaption(i % 8, trial)));
 
-    const std::vector<int> history = context.log().history(state.player_name, state.game_code, trial);
+    bool read = true;
+    const std::vector<int> history = context.log().history(playerGamesMatch(state), state.game_code, trial, &read);
     summary_ = summarizeScores(history);
     buildChart(board, classview::scoreChart(history, state.last_game_saved));
 
-    if (state.last_game_saved) {
+    if (state.last_game_saved && read) {
         high_scores_label_->setText(fromStd(summary_.high_scores_text));
     } else {
-        // The list would leave this game out without a word why; say why instead.
-        high_scores_label_->setText(QString::fromLatin1(scoreNotSavedText(state)));
+        // The list would leave games out without a word why; say why instead. A game kept
+        // for the class folder says so first: it is not lost.
+        high_scores_label_->setText(!read && !state.last_game_saved && !state.last_game_kept ? kNotSavedNorRead
+                                    : !state.last_game_saved ? QString::fromLatin1(scoreNotSavedText(state))
+                                                             : kOldScoresNotRead);
         setTextColour(high_scores_label_, QColor(170, 0, 0));
     }
     const ScoreTitles titles = context.profile.score_titles ? context.profile.score_titles(state) : ScoreTitles{};
@@ -90,6 +104,9 @@ ScoreScreen::ScoreScreen(ShellContext& context) : MainScreen(context, "show_scor
 
     placeScore(player_score_, state.last_game_score);
     placeScore(player_highest_score_, summary_.highest);
+    // A highest score of 0 beside this game's score would be wrong when the old games are
+    // there but could not be read: no highest score then.
+    highest_container_->setVisible(read);
     your_last_10_game_label_.setText(QStringLiteral("YOUR LAST ") + fromStd(signSlot(summary_.m)) +
                                      QStringLiteral(" GAME"));
     rank_for_10_label_.setText(QStringLiteral("For Your Last ") + fromStd(signSlot(summary_.m)) +
@@ -159,6 +176,7 @@ void ScoreScreen::buildPanels(QWidget* board) {
     int top = 46;
     for (const Box& b : boxes) {
         QFrame* box = makePanel(left, b.name, QRect(14, top, 272, 130), kYellowBox, 10);
+        if (b.value == &player_highest_score_) highest_container_ = box;
         if (b.line1.isEmpty()) {
             average_container_ = box;
             your_last_10_game_label_ = makeShadowedLabel(box, "your_last_10_game_label", "your_last_10_game_background",

@@ -52,6 +52,7 @@ private:
     QLabel* high_scores_label_ = nullptr;
     QFrame* last_panel_ = nullptr;
     QFrame* average_container_ = nullptr;
+    QFrame* highest_container_ = nullptr;
     QFrame* promotion_ = nullptr;
     QLabel* congratulations_label_ = nullptr;
     QLabel* old_rank_label_ = nullptr;

@@ -1,6 +1,7 @@
 #include "sign_in_screen.h"
 
 #include "shell/pictures.h"
+#include "shell/player_names.h"
 #include "shell/results_log.h"
 #include "shell/shell_context.h"
 #include "shell/ui_helpers.h"
@@ -11,6 +12,8 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
 
 namespace zentaro {
 
@@ -19,21 +22,54 @@ constexpr int kWidth = 660;
 constexpr int kHeight = 440;
 const QColor kHeading(0, 70, 200);
 
-constexpr int kLogNameRole = Qt::UserRole;
-
-std::string logNameOf(const QListWidgetItem* item) { return item->data(kLogNameRole).toByteArray().toStdString(); }
-
-// Names differing only in case belong to one player. A logged name that is not UTF-8 is
-// compared as the list shows it, so typing what the list shows finds it taken.
-bool sameName(const std::string& logged, const QString& typed) {
-    return displayName(logged).toLower() == typed.toLower();
-}
-
 const QString kEmptyName = QStringLiteral("You must enter your name to play!");
 // A typed name that is already on the roster is most likely that player coming back.
 const QString kIsThisYou =
     QStringLiteral("Is this you? Press OK to play.\nIf not, please enter your first and last name.");
+const QString kLogUnreadable =
+    QStringLiteral("Your old scores cannot be read right now, so the game will start from the beginning "
+                   "and your new scores may not be saved. Please tell your teacher.");
+
+// Names differing only in case belong to one player.
+QString typedNameKey(const QString& name) { return name.toLower(); }
+
+// The list and every screen show a long name cut, never a whole line of it.
+QString shownName(const std::string& name) {
+    const QString whole = displayName(name);
+    if (whole.size() <= static_cast<qsizetype>(kMaxNameChars)) return whole;
+    return QString::fromStdString(cutName(whole.toStdString(), kMaxNameChars)) + QChar(0x2026);
+}
+
+// The roster sorted as the list shows it (case ignored), each name's key made once: a
+// comparison that converted and folded both names again would dominate a big class.
+std::vector<std::string> sortedForList(const std::vector<std::string>& names) {
+    std::vector<std::pair<QString, std::size_t>> keys;
+    keys.reserve(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) keys.emplace_back(displayName(names[i]).toCaseFolded(), i);
+    std::sort(keys.begin(), keys.end(), [&names](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : names[a.second] < names[b.second];
+    });
+    std::vector<std::string> sorted;
+    sorted.reserve(names.size());
+    for (const auto& k : keys) sorted.push_back(names[k.second]);
+    return sorted;
+}
 } // namespace
+
+ResultsLog::NameMatch playerGamesMatch(const AppState& state) {
+    if (!state.player_on_class_list) return ResultsLog::sameNameAs(state.player_name);
+    std::vector<QString> folded{classview::foldedName(state.player_name)};
+    for (const auto& other : state.player_other_names) folded.push_back(classview::foldedName(other));
+    // A log holds few distinct names many times over: fold each once.
+    auto decided = std::make_shared<std::unordered_map<std::string, bool>>();
+    return [folded = std::move(folded), decided](const std::string& log_name) {
+        const auto known = decided->find(log_name);
+        if (known != decided->end()) return known->second;
+        const bool mine = std::find(folded.begin(), folded.end(), classview::foldedName(log_name)) != folded.end();
+        decided->emplace(log_name, mine);
+        return mine;
+    };
+}
 
 SignInScreen::SignInScreen(ShellContext& context) : MainScreen(context, "name_form") {
     setWindowTitle(QString::fromStdString(context.profile.window_title));
@@ -56,6 +92,7 @@ SignInScreen::SignInScreen(ShellContext& context) : MainScreen(context, "name_fo
     name_box_->setAccessibleName(newText->text());
     name_box_->setGeometry(320, 124, 210, 34);
     name_box_->setFont(arialFont(14));
+    name_box_->setMaxLength(static_cast<int>(kMaxNameChars));
 
     ok_button_ = makeButton(board, "ok_button", QStringLiteral("OK"), QRect(544, 122, 90, 38), arialFont(13, true));
     ok_button_->setEnabled(false);
@@ -69,21 +106,41 @@ SignInScreen::SignInScreen(ShellContext& context) : MainScreen(context, "name_fo
     roster_list_->setAccessibleName(oldText->text());
     roster_list_->setGeometry(320, 196, 210, 170);
     roster_list_->setFont(arialFont(12));
-    std::vector<std::string> names = context.state.roster_names;
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const int c = displayName(a).compare(displayName(b), Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
-    for (const auto& n : names) {
-        // The shown text may have lost bytes that are not UTF-8; the item keeps the name
-        // exactly as the log has it, so restoring and the next line written still match.
-        auto* item = new QListWidgetItem(displayName(n), roster_list_);
-        item->setData(kLogNameRole, QByteArray::fromStdString(n));
+    // Items of one height, added at once: a class of a million names fills in one step.
+    roster_list_->setUniformItemSizes(true);
+    // With a class list, its pupils come first so that they pick their name rather than type
+    // it; a log name that folds to a pupil's is that pupil and is not listed again.
+    if (!context.class_folder.empty())
+        class_list_ = classview::ClassList::read(context.class_folder / classview::kClassListFile);
+    std::vector<std::string> pupil_names, others;
+    for (const auto& pupil : class_list_.pupils()) pupil_names.push_back(pupil.name);
+    if (class_list_.empty()) {
+        others = context.state.roster_names;
+    } else {
+        for (const auto& n : context.state.roster_names)
+            if (!class_list_.find(n)) others.push_back(n);
     }
+    row_names_ = sortedForList(pupil_names);
+    pupil_rows_.assign(pupil_names.size(), -1);
+    for (std::size_t row = 0; row < row_names_.size(); ++row) {
+        const std::size_t pupil = *class_list_.find(row_names_[row]);
+        row_pupils_.push_back(pupil);
+        pupil_rows_[pupil] = static_cast<int>(row);
+    }
+    for (auto& n : sortedForList(others)) row_names_.push_back(std::move(n));
+    QStringList shown;
+    shown.reserve(static_cast<qsizetype>(row_names_.size()));
+    for (const auto& n : row_names_) shown.push_back(shownName(n));
+    roster_list_->addItems(shown);
 
     message_label_ = makeLabel(board, "sign_in_message_label", QString(), QRect(24, 280, 280, 80),
                                arialFont(11, true), QColor(200, 30, 30), Qt::AlignLeft | Qt::AlignTop);
     message_label_->setWordWrap(true);
+
+    log_unreadable_label_ = makeLabel(board, "log_unreadable_label", kLogUnreadable, QRect(24, 372, 500, 60),
+                                      arialFont(10, true), QColor(170, 0, 0), Qt::AlignLeft | Qt::AlignTop);
+    log_unreadable_label_->setWordWrap(true);
+    log_unreadable_label_->setVisible(context.state.log_unreadable);
 
     auto* exitButton =
         makeButton(board, "exit_command", QStringLiteral("Exit"), QRect(544, 380, 90, 38), arialFont(13, true));
@@ -100,8 +157,10 @@ SignInScreen::SignInScreen(ShellContext& context) : MainScreen(context, "name_fo
     connect(name_box_, &QLineEdit::returnPressed, this, &SignInScreen::onOk);
     connect(ok_button_, &QPushButton::clicked, this, &SignInScreen::onOk);
     connect(exitButton, &QPushButton::clicked, this, &SignInScreen::onExit);
-    connect(roster_list_, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { signInReturning(logNameOf(item)); });
+    connect(roster_list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        roster_list_->setCurrentItem(item);
+        onOk();
+    });
     roster_list_->installEventFilter(this);
     name_box_->setFocus();
 }
@@ -111,7 +170,8 @@ bool SignInScreen::eventFilter(QObject* watched, QEvent* event) {
     if (watched == roster_list_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && roster_list_->currentItem()) {
-            signInReturning(logNameOf(roster_list_->currentItem()));
+            roster_list_->currentItem()->setSelected(true);
+            onOk();
             return true;
         }
     }
@@ -129,51 +189,93 @@ QListWidgetItem* SignInScreen::selectedRosterItem() const {
     return selected.isEmpty() ? nullptr : selected.front();
 }
 
+const std::string& SignInScreen::logNameOf(const QListWidgetItem* item) const {
+    return row_names_[static_cast<std::size_t>(roster_list_->row(item))];
+}
+
+int SignInScreen::rowOfTypedName(const QString& typed) {
+    // A pupil's name or other name typed with other capitals or without its accents.
+    if (const auto pupil = class_list_.find(typed.toStdString())) return pupil_rows_[*pupil];
+    if (rows_by_typed_name_.isEmpty() && !row_names_.empty()) {
+        rows_by_typed_name_.reserve(static_cast<qsizetype>(row_names_.size()));
+        // The first row of a name wins, as a search from the top would find it.
+        for (std::size_t row = row_names_.size(); row-- > 0;)
+            rows_by_typed_name_.insert(typedNameKey(displayName(row_names_[row])), static_cast<int>(row));
+    }
+    return rows_by_typed_name_.value(typedNameKey(typed), -1);
+}
+
 void SignInScreen::onOk() {
     if (QListWidgetItem* chosen = selectedRosterItem()) {
-        signInReturning(logNameOf(chosen));
+        const auto row = static_cast<std::size_t>(roster_list_->row(chosen));
+        if (row < row_pupils_.size()) signInPupil(row_pupils_[row]);
+        else signInReturning(logNameOf(chosen));
         return;
     }
-    const QString text = name_box_->text();
-    if (text.isEmpty()) {
+    // The box holds at most kMaxNameChars; a longer text set another way is cut the same.
+    const std::string name = cutName(name_box_->text().toStdString(), kMaxNameChars);
+    if (name.empty()) {
         refuse(QStringLiteral("Name"), kEmptyName);
         return;
     }
-    for (int row = 0; row < roster_list_->count(); ++row) {
+    const QString text = QString::fromStdString(name);
+    if (const int row = rowOfTypedName(text); row >= 0) {
         QListWidgetItem* item = roster_list_->item(row);
-        if (sameName(logNameOf(item), text)) {
-            roster_list_->setCurrentItem(item);
-            roster_list_->scrollToItem(item);
-            message_label_->setText(kIsThisYou);
-            message_label_->setAccessibleName(kIsThisYou);
-            return;
-        }
+        roster_list_->setCurrentItem(item);
+        roster_list_->scrollToItem(item);
+        message_label_->setText(kIsThisYou);
+        message_label_->setAccessibleName(kIsThisYou);
+        return;
     }
-    const std::string name = text.toStdString();
     if (const auto problem = nameStorageProblem(name)) {
         refuse(QStringLiteral("Name Error"), QString::fromStdString(*problem));
         return;
     }
     context().sounds.play(Cue::click);
-    context().state.player_name = name;
-    context().state.player_first_name = firstNameOf(name);
+    AppState& state = context().state;
+    state.player_name = name;
+    state.player_first_name = shownName(firstNameOf(name)).toStdString();
+    state.player_on_class_list = false;
+    state.player_other_names.clear();
     routeAfterSignIn(false);
 }
 
 void SignInScreen::onRosterChosen(const QString& chosen) { signInReturning(chosen.toStdString()); }
 
-void SignInScreen::signInReturning(const std::string& name) {
+void SignInScreen::signInReturning(const std::string& logged) {
     AppState& state = context().state;
     context().sounds.play(Cue::click);
-    state.player_name = name;
-    state.player_first_name = firstNameOf(state.player_name);
+    // The next line is written in UTF-8 whatever form the log had the name in.
+    state.player_name = canonicalName(logged);
+    state.player_first_name = shownName(firstNameOf(state.player_name)).toStdString();
+    state.player_on_class_list = false;
+    state.player_other_names.clear();
     if (context().profile.apply_restore)
-        context().profile.apply_restore(state, context().log().summarize(state.player_name));
+        context().profile.apply_restore(state, context().log().summarize(playerGamesMatch(state)));
+    routeAfterSignIn(true);
+}
+
+void SignInScreen::signInPupil(std::size_t pupil) {
+    AppState& state = context().state;
+    const classview::ClassPupil& p = class_list_.pupils()[pupil];
+    context().sounds.play(Cue::click);
+    // The pupil plays under the class list's name; games under their other names still count.
+    state.player_name = p.name;
+    state.player_first_name = shownName(firstNameOf(p.name)).toStdString();
+    state.player_on_class_list = true;
+    state.player_other_names = p.other_names;
+    if (context().profile.apply_restore)
+        context().profile.apply_restore(state, context().log().summarize(playerGamesMatch(state)));
     routeAfterSignIn(true);
 }
 
 void SignInScreen::routeAfterSignIn(bool restored) {
     ShellContext& c = context();
+    // Said once more in a box before the game: a child may not read the line on the screen.
+    if (c.state.log_unreadable && !log_unreadable_told_) {
+        log_unreadable_told_ = true;
+        c.dialogs.message(Dialogs::Icon::exclamation, QStringLiteral("Scores"), kLogUnreadable);
+    }
     if (!c.profile.has_welcome_screen) {
         c.open(ScreenId::game);
         return;

@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include <filesystem>
+
 namespace zentaro {
 
 namespace {
@@ -66,7 +68,13 @@ StartupScreen::StartupScreen(ShellContext& context) : MainScreen(context, "start
     context.random.seed(seedFromSeconds(context.clock.secondsSinceMidnight()));
     const ResultsLog log = context.log();
     log.createIfMissing();
-    state.roster_names = log.buildRoster();
+    bool read = true;
+    state.roster_names = log.buildRoster(&read);
+    // A missing log that could not be made is a folder problem the program tells elsewhere;
+    // a log that is there but cannot be read hides the player's old games.
+    std::error_code ec;
+    state.log_unreadable = !read && std::filesystem::symlink_status(log.path(), ec).type() !=
+                                        std::filesystem::file_type::not_found;
 
     timer_ = new QTimer(this);
     timer_->setObjectName("Timer1");

@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "player_click.h"
 #include "shell_fixture.h"
+#include "suite_settings.h"
 #include "zentaro_profile.h"
 
 #include "classview/class_charts.h"
@@ -350,8 +351,10 @@ TEST_F(ScoreScreenChart, BesideWhatTheScreenShows) {
     }
 }
 
-// The "Class Results" menu item opens the class window on the folder of the program's log.
+// The "Class Results" menu item, where the school lets pupils see it, opens the class window
+// on the folder of the program's log.
 TEST_F(ScoreScreenChart, ClassResultsMenuItem) {
+    const zentaro::testing::PupilsSeeResults allowed;
     ScoreScreen* s = open(history(), true);
     s->show();
     QAction* item = s->findChild<QAction*>("class_results_menu");

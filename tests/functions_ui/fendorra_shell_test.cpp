@@ -1,4 +1,5 @@
 #include "fendorra_test_support.h"
+#include "suite_settings.h"
 
 #include "shell/settings_menus.h"
 #include "functions/fendorra_glossary.h"
@@ -145,8 +146,16 @@ TEST_F(FendorraShellTest, ScoreScreenLabelsMenusAndPlayAgain) {
     MainScreen* score = f.context.current();
     QStringList menus;
     for (QAction* a : score->menuBar()->actions()) menus << a->text();
-    // The captions as the design gives them, each with its Alt key marked.
-    EXPECT_EQ(menus, (QStringList{"&Help", "&Exit", "&Class Results"}));
+    // The captions as the design gives them, each with its Alt key marked; the class's results
+    // only where the school lets pupils see them.
+    EXPECT_EQ(menus, (QStringList{"&Help", "&Exit"}));
+    {
+        const PupilsSeeResults allowed;
+        score = f.context.open(ScreenId::score);
+        QStringList shown;
+        for (QAction* a : score->menuBar()->actions()) shown << a->text();
+        EXPECT_EQ(shown, (QStringList{"&Help", "&Exit", "&Class Results"}));
+    }
     QStringList help;
     for (QAction* a : score->findChild<QMenu*>("help_menu")->actions()) help << a->text();
     EXPECT_EQ(help, (QStringList{"Instructions", "Scoring", "Combat! Game Instructions", "Why Play?",

@@ -1,3 +1,4 @@
+#include "suite_settings.h"
 #include "tovanix_test_support.h"
 
 #include "sidegame/definitions_form.h"
@@ -104,8 +105,17 @@ TEST_F(TovanixShellTest, ScoreScreenTitlesMenusAndPlayAgain) {
     EXPECT_EQ(score->findChild<QLabel*>("level_number_label")->text(), QStringLiteral(" LEVEL 5"));
     QStringList menus;
     for (QAction* a : score->menuBar()->actions()) menus << a->text();
-    // The captions as the design gives them, each with its Alt key marked.
-    EXPECT_EQ(menus, (QStringList{"&Level", "&Help", "&Exit", "&Class Results"}));
+    // The captions as the design gives them, each with its Alt key marked; the class's results
+    // only where the school lets pupils see them.
+    EXPECT_EQ(menus, (QStringList{"&Level", "&Help", "&Exit"}));
+    {
+        const PupilsSeeResults allowed;
+        MainScreen* again = f.context.open(ScreenId::score);
+        QStringList shown;
+        for (QAction* a : again->menuBar()->actions()) shown << a->text();
+        EXPECT_EQ(shown, (QStringList{"&Level", "&Help", "&Exit", "&Class Results"}));
+        score = again;
+    }
     auto* play = score->findChild<QPushButton*>("PLAY_AGAIN_COMMAND");
     EXPECT_EQ(play->text(), QStringLiteral("Play Again"));
 

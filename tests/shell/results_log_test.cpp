@@ -1,3 +1,4 @@
+#include "shell/player_names.h"
 #include "shell/results_log.h"
 #include "bounded_child.h"
 
@@ -318,25 +319,38 @@ TEST(ResultsLog, OverlongLineIsSkipped) {
     EXPECT_EQ(ResultsLog(path, 6).buildRoster(), (std::vector<std::string>{"Ann", longName, "Bob"}));
 }
 
-// Names written elsewhere in another encoding (here Latin-1) are kept byte for byte through
-// the roster, the restore and the history, and the next line carries the same bytes.
-TEST(ResultsLog, NamesThatAreNotUtf8StayByteExact) {
+// A name written elsewhere in Latin-1 and the same name in UTF-8 are one player: the roster
+// lists it once (in UTF-8), and the restore and the history read the lines of both forms.
+TEST(ResultsLog, Latin1AndUtf8FormsOfANameAreOnePlayer) {
     TempDir dir;
     const std::string path = dir.file("math.txt");
     const std::string latin1 = "Ren\xE9 M\xFCller";
-    writeBytes(path, "\"" + latin1 + "\",\"01-01-2020\",7,#TRUE#,900,30\r\n\"Ann\",\"01-01-2020\",1,#FALSE#,9,15\r\n");
+    const std::string utf8 = "Ren\xC3\xA9 M\xC3\xBCller";
+    writeBytes(path, "\"" + latin1 + "\",\"01-01-2020\",7,#TRUE#,900,30\r\n\"Ann\",\"01-01-2020\",1,#FALSE#,9,15\r\n"
+                     "\"" + utf8 + "\",\"01-02-2020\",7,#TRUE#,950,20\r\n\"Ren\xE9\",\"01-02-2020\",7,#TRUE#,1,15\r\n");
     const ResultsLog log(path, 6);
-    EXPECT_EQ(log.buildRoster(), (std::vector<std::string>{latin1, "Ann"}));
-    const PlayerSummary s = log.summarize(latin1);
-    EXPECT_EQ(s.games, 1);
-    EXPECT_EQ(s.last_game_code, 7);
-    EXPECT_EQ(s.last_hint_delay, 30);
-    ASSERT_TRUE(log.append(record(latin1, 7, true, 1000, 30)));
-    EXPECT_EQ(log.history(latin1, 7, true), (std::vector<int>{900, 1000}));
-    const std::string bytes = readBytes(path);
-    const std::string written = "\"" + latin1 + "\",\"03-15-1998\",7,#TRUE#,1000,30\r\n";
-    ASSERT_GT(bytes.size(), written.size());
-    EXPECT_EQ(bytes.substr(bytes.size() - written.size()), written);
+    EXPECT_EQ(log.buildRoster(), (std::vector<std::string>{utf8, "Ann", "Ren\xC3\xA9"}));
+    for (const std::string& asked : {latin1, utf8}) {
+        const PlayerSummary s = log.summarize(asked);
+        EXPECT_EQ(s.games, 2);
+        EXPECT_EQ(s.last_hint_delay, 20);  // the later line, written in UTF-8
+        EXPECT_EQ(log.history(asked, 7, true), (std::vector<int>{900, 950}));
+    }
+    EXPECT_EQ(canonicalName(latin1), utf8);
+    EXPECT_EQ(canonicalName(utf8), utf8);
+}
+
+// Names are cut by characters, never inside one.
+TEST(PlayerNames, CutByCharacters) {
+    const struct { std::string name; std::size_t max; std::string cut; } cases[] = {
+        {"Ann", 40, "Ann"},
+        {std::string(50, 'x'), 40, std::string(40, 'x')},
+        {"Zo\xC3\xAB Lee", 3, "Zo\xC3\xAB"},
+        {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80", 1, "\xF0\x9F\x98\x80"},
+        {"", 5, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(cutName(c.name, c.max), c.cut) << c.name;
+    EXPECT_EQ(cutName(std::string(5000, 'y')).size(), kMaxNameChars);
 }
 
 TEST(ResultsLog, Utf8Validity) {

@@ -1,6 +1,7 @@
 #include "test_assets.h"
 #include "player_click.h"
 #include "shell_fixture.h"
+#include "suite_settings.h"
 #include "zentaro_profile.h"
 
 #include "shell/game_menus.h"
@@ -238,27 +239,29 @@ TEST_F(ShellScreens, ReturningPlayerRoutes) {
     EXPECT_TRUE(f.state.puzzle_instructions_seen);
 }
 
-// A name written elsewhere in Latin-1 is not UTF-8: the list shows it as best it can, but
-// signing in restores that player's games and the next line carries the same bytes. Typing
-// the name the list shows picks it in the list, as for any listed name.
-TEST_F(ShellScreens, NameThatIsNotUtf8SignsInByteExact) {
+// A name written elsewhere in Latin-1 is the same player as its UTF-8 form: the list shows it
+// once, signing in restores the games of both forms, and the next line is written in UTF-8.
+// Typing the name the list shows picks it in the list, as for any listed name.
+TEST_F(ShellScreens, Latin1NameSignsInAsItsUtf8Form) {
     withGameScreens();
     const std::string latin1 = "Ren\xE9";
-    f.writeLog("\"" + latin1 + "\",\"01-02-2020\",7,#TRUE#,300,30\r\n\"Ann\",\"01-02-2020\",1,#FALSE#,900,15\r\n");
+    const std::string utf8 = "Ren\xC3\xA9";
+    f.writeLog("\"" + latin1 + "\",\"01-02-2020\",7,#TRUE#,300,30\r\n\"Ann\",\"01-02-2020\",1,#FALSE#,900,15\r\n"
+               "\"" + utf8 + "\",\"01-03-2020\",7,#TRUE#,400,35\r\n");
     MainScreen* signIn = startAndSkipToSignIn();
     auto* list = child<QListWidget>(signIn, "player_name_list");
     ASSERT_EQ(list->count(), 2);
     QListWidgetItem* item = list->item(1);  // sorted: Ann, René
-    EXPECT_EQ(item->text(), QString::fromUtf8("Ren\xC3\xA9"));  // shown as the Latin-1 it was written in
+    EXPECT_EQ(item->text(), QString::fromUtf8(utf8));
     emit list->itemDoubleClicked(item);
-    EXPECT_EQ(f.state.player_name, latin1);
+    EXPECT_EQ(f.state.player_name, utf8);
     EXPECT_EQ(f.state.game_code, 7);
-    EXPECT_EQ(f.state.hint_delay, 30);
-    EXPECT_EQ(f.state.games_finished, 1);
+    EXPECT_EQ(f.state.hint_delay, 35);
+    EXPECT_EQ(f.state.games_finished, 2);
     ASSERT_TRUE(recordFinishedGame(f.state, f.context.log(), f.clock, 1000));
     const std::string log = f.readLog();
-    EXPECT_EQ(log.substr(log.rfind("\r\n", log.size() - 3) + 2), "\"" + latin1 + "\",\"03-15-1998\",7,#TRUE#,1000,30\r\n");
-    EXPECT_EQ(f.context.log().summarize(latin1).games, 2);
+    EXPECT_EQ(log.substr(log.rfind("\r\n", log.size() - 3) + 2), "\"" + utf8 + "\",\"03-15-1998\",7,#TRUE#,1000,35\r\n");
+    EXPECT_EQ(f.context.log().summarize(latin1).games, 3);
     f.closeAll();
 
     auto* box = child<QLineEdit>(startAndSkipToSignIn(), "player_name_textbox");
@@ -267,8 +270,8 @@ TEST_F(ShellScreens, NameThatIsNotUtf8SignsInByteExact) {
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_TRUE(f.dialogs.shown.empty());
     QTest::keyClick(box, Qt::Key_Return);  // "Is this you? Press OK to play."
-    EXPECT_EQ(f.state.player_name, latin1);
-    EXPECT_EQ(f.state.games_finished, 2);
+    EXPECT_EQ(f.state.player_name, utf8);
+    EXPECT_EQ(f.state.games_finished, 3);
 }
 
 // Without its puzzle screens the program greets a returning puzzle player on the welcome screen.
@@ -401,6 +404,38 @@ TEST_F(ScoreScreenTest, NoStoredGame) {
     EXPECT_TRUE(child(s, "player_score")->isVisibleTo(s));
     EXPECT_TRUE(f.state.score_screen_current);
     EXPECT_EQ(f.output.played.front(), Cue::applause);
+}
+
+// A log that is there but cannot be read (here a folder in its place): no "YOUR HIGHEST
+// SCORE 0" beside this game's score, and the status bar says why, in one sentence.
+TEST_F(ScoreScreenTest, UnreadableLogShowsNoHighestScore) {
+    ASSERT_TRUE(QDir().mkdir(f.logPath()));
+    for (const bool saved : {false, true}) {
+        f.state.last_game_saved = saved;
+        ScoreScreen* s = openScores("Ann", 5, false, 454);
+        EXPECT_EQ(child<QLabel>(s, "player_score")->text(), " 454");
+        EXPECT_TRUE(child(s, "this_game_container")->isVisibleTo(s));
+        EXPECT_FALSE(child(s, "highest_score_container")->isVisibleTo(s));
+        EXPECT_FALSE(child(s, "your_last_10_game_container")->isVisibleTo(s));
+        EXPECT_EQ(child<QLabel>(s, "high_scores_label")->text(),
+                  saved ? "Your old scores cannot be read right now, so your highest score is not shown. Please "
+                          "tell your teacher."
+                        : "Your score could not be saved and your old scores cannot be read right now. Please tell "
+                          "your teacher.");
+        EXPECT_TRUE(reachableByClick(child<QLabel>(s, "high_scores_label"))) << saved;
+    }
+}
+
+// The class's results are the teacher's: a pupil's score screen offers them only where the
+// school turned that on.
+TEST_F(ScoreScreenTest, ClassResultsOnlyWhereTheSchoolAllows) {
+    f.writeLog(line("Ann", 5, false, 900));
+    EXPECT_EQ(openScores("Ann", 5, false, 900)->findChild<QAction*>("class_results_menu"), nullptr);
+    const PupilsSeeResults allowed;
+    ScoreScreen* s = openScores("Ann", 5, false, 900);
+    QAction* item = s->findChild<QAction*>("class_results_menu");
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(s->menuBar()->actions().contains(item));
 }
 
 // A first game: no average column; this game's rank climbs, then blinks.

@@ -16,11 +16,16 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <tuple>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zentaro;
 using namespace zentaro::testing;
@@ -183,6 +188,202 @@ TEST(SignInLastTouched, TypingAfterAPickSignsInTheTypedName) {
     clickAt(signIn->findChild<QPushButton*>("ok_button"));
     EXPECT_EQ(f.state.player_name, "Zed");
     EXPECT_EQ(f.state.games_finished, 0);
+}
+
+// The start-up screen over the log the test wrote, skipped at once to the sign-in screen.
+MainScreen* openSignIn(ShellFixture& f) {
+    f.context.setFactory(ScreenId::startup, [](ShellContext& c) { return new StartupScreen(c); });
+    f.context.setFactory(ScreenId::sign_in, [](ShellContext& c) { return new SignInScreen(c); });
+    f.context.setFactory(ScreenId::welcome, [](ShellContext& c) { return new WelcomeScreen(c); });
+    f.context.setFactory(ScreenId::game, [](ShellContext& c) { return new StubGameScreen(c); });
+    f.context.open(ScreenId::startup);
+    QTest::keyClick(f.context.current(), Qt::Key_Space);
+    return f.context.current();
+}
+
+// A big class: every one of 100,000 names is listed, a name picked where the list shows
+// it signs in, and a typed name deep in the list is found and asked about.
+TEST(SignInBigClass, ListsEveryNameAndFindsATypedOne) {
+    constexpr int kPlayers = 100'000;
+    ShellFixture f(zentaroProfile());
+    std::string log;
+    log.reserve(kPlayers * 44);
+    for (int i = 0; i < kPlayers; ++i)
+        log += "\"Pupil " + std::to_string(i) + " Example\",\"01-01-2020\"," + std::to_string(i % 12 + 1) +
+               ",#FALSE#,900,15\r\n";
+    f.writeLog(log);
+    MainScreen* signIn = openSignIn(f);
+    signIn->show();
+    auto* list = signIn->findChild<QListWidget*>("player_name_list");
+    auto* box = signIn->findChild<QLineEdit*>("player_name_textbox");
+    auto* ok = signIn->findChild<QPushButton*>("ok_button");
+    ASSERT_EQ(list->count(), kPlayers);
+    EXPECT_EQ(list->item(0)->text(), "Pupil 0 Example");  // sorted as text: "Pupil 0", "Pupil 1", "Pupil 10", ...
+    EXPECT_EQ(list->item(2)->text(), "Pupil 10 Example");
+
+    QTest::keyClicks(box, "pupil 98765 example");
+    clickAt(ok);
+    ASSERT_EQ(f.context.current(), signIn);
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(list->currentItem()->text(), "Pupil 98765 Example");
+    EXPECT_TRUE(list->visualItemRect(list->currentItem()).intersects(list->viewport()->rect()));  // scrolled to it
+    clickAt(ok);
+    EXPECT_EQ(f.state.player_name, "Pupil 98765 Example");
+    EXPECT_EQ(f.state.games_finished, 1);
+    EXPECT_EQ(f.state.game_code, 98765 % 12 + 1);
+    EXPECT_TRUE(f.dialogs.shown.empty());
+}
+
+// Names are cut to 40 characters as they are typed; a longer name already in the log is shown
+// cut with an ellipsis in the list and on later screens, and still restores its own games.
+TEST(SignInLongNames, TypedNameCutAndLoggedNameElided) {
+    {
+        ShellFixture f(zentaroProfile());
+        MainScreen* signIn = openSignIn(f);
+        signIn->show();
+        auto* box = signIn->findChild<QLineEdit*>("player_name_textbox");
+        EXPECT_EQ(box->maxLength(), 40);
+        QTest::keyClicks(box, QString(45, QLatin1Char('a')) + QStringLiteral(" Lee"));
+        EXPECT_EQ(box->text(), QString(40, QLatin1Char('a')));
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(f.state.player_name, std::string(40, 'a'));
+        EXPECT_EQ(f.context.current()->objectName(), "welcome_form");
+    }
+    ShellFixture f(zentaroProfile());
+    const std::string longName = "Annabel" + std::string(4993, 'e') + " Lee";
+    f.writeLog("\"" + longName + "\",\"01-01-2020\",-2,#FALSE#,800,15\r\n\"Bob\",\"01-01-2020\",-2,#FALSE#,700,15\r\n");
+    MainScreen* signIn = openSignIn(f);
+    signIn->show();
+    auto* list = signIn->findChild<QListWidget*>("player_name_list");
+    ASSERT_EQ(list->count(), 2);
+    const QString shown = QString::fromStdString(longName.substr(0, 40)) + QChar(0x2026);
+    EXPECT_EQ(list->item(0)->text(), shown);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    clickAt(signIn->findChild<QPushButton*>("ok_button"));
+    EXPECT_EQ(f.state.player_name, longName);  // the restore and the next line use the whole name
+    EXPECT_EQ(f.state.games_finished, 1);
+    EXPECT_EQ(QString::fromStdString(f.state.player_first_name), shown);
+    MainScreen* welcome = f.context.current();
+    ASSERT_EQ(welcome->objectName(), "welcome_form");
+    EXPECT_EQ(welcome->findChild<QLabel*>("welcome_label")->text(), "Welcome, " + shown + "!!!");
+}
+
+// A log that is there but cannot be read is told on the sign-in screen and once more in a box
+// as the player signs in, before any game; a readable log says nothing of the kind.
+TEST(SignInUnreadableLog, ToldBeforeTheGame) {
+    const QString told = QStringLiteral(
+        "Your old scores cannot be read right now, so the game will start from the beginning and your new scores "
+        "may not be saved. Please tell your teacher.");
+    enum class Kind { readable, folder, fifo, device_link, no_permission };
+    const struct {
+        Kind kind;
+        const char* what;
+    } cases[] = {{Kind::readable, "a readable log"},
+                 {Kind::folder, "a folder"},
+                 {Kind::fifo, "a FIFO"},
+                 {Kind::device_link, "a link to /dev/zero"},
+                 {Kind::no_permission, "a file the account may not read"}};
+    for (const auto& c : cases) {
+        if (c.kind == Kind::no_permission && ::geteuid() == 0) continue;  // root reads it anyway
+        SCOPED_TRACE(c.what);
+        ShellFixture f(zentaroProfile());
+        const QByteArray path = QFile::encodeName(f.logPath());
+        switch (c.kind) {
+        case Kind::readable: f.writeLog("\"Ann\",\"01-01-2020\",-2,#FALSE#,800,15\r\n"); break;
+        case Kind::folder: ASSERT_TRUE(QDir().mkdir(f.logPath())); break;
+        case Kind::fifo: ASSERT_EQ(::mkfifo(path.constData(), 0600), 0); break;
+        case Kind::device_link: ASSERT_EQ(::symlink("/dev/zero", path.constData()), 0); break;
+        case Kind::no_permission:
+            f.writeLog("\"Ann\",\"01-01-2020\",-2,#FALSE#,800,15\r\n");
+            ASSERT_EQ(::chmod(path.constData(), 0), 0);
+            break;
+        }
+        MainScreen* signIn = openSignIn(f);
+        signIn->show();
+        auto* notice = signIn->findChild<QLabel*>("log_unreadable_label");
+        ASSERT_NE(notice, nullptr);
+        const bool unreadable = c.kind != Kind::readable;
+        EXPECT_EQ(notice->isVisible(), unreadable);
+        if (unreadable) {
+            EXPECT_EQ(notice->text(), told);
+        }
+        QTest::keyClicks(signIn->findChild<QLineEdit*>("player_name_textbox"), "Zed");
+        clickAt(signIn->findChild<QPushButton*>("ok_button"));
+        EXPECT_EQ(f.context.current()->objectName(), "welcome_form");
+        if (unreadable) {
+            ASSERT_EQ(f.dialogs.shown.size(), 1u);
+            EXPECT_EQ(f.dialogs.shown.front().text, told);
+        } else {
+            EXPECT_TRUE(f.dialogs.shown.empty());
+        }
+    }
+}
+
+// With a class list in the class folder, its pupils come first, each once, so that a pupil
+// picks their name; a pupil who played under other names (listed, or the same name with other
+// capitals or accents) gets those games back and plays on under the class list's name. Names
+// of the log that are no pupil's follow.
+TEST(SignInClassList, PupilsFirstAndTheirOtherNamesRestore) {
+    ShellFixture f(zentaroProfile());
+    f.context.class_folder = QDir::currentPath().toStdString();
+    {
+        QFile list(QStringLiteral("class-list.txt"));
+        ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+        list.write("Zo\xC3\xAB Adams\nHarry Evans | Harry E\nBen Ng\n");
+    }
+    f.writeLog("\"Harry E\",\"01-01-2020\",2,#FALSE#,700,15\r\n"
+               "\"Amy Stray\",\"01-01-2020\",-2,#FALSE#,500,15\r\n"
+               "\"harry evans\",\"01-02-2020\",5,#FALSE#,800,20\r\n"
+               "\"zoe adams\",\"01-02-2020\",-3,#FALSE#,600,15\r\n"
+               "\"harry evans\",\"01-03-2020\",5,#FALSE#,850,25\r\n");
+    MainScreen* signIn = openSignIn(f);
+    signIn->show();
+    auto* list = signIn->findChild<QListWidget*>("player_name_list");
+    QStringList shown;
+    for (int row = 0; row < list->count(); ++row) shown << list->item(row)->text();
+    EXPECT_EQ(shown, (QStringList{"Ben Ng", "Harry Evans", QString::fromUtf8("Zo\xC3\xAB Adams"), "Amy Stray"}));
+
+    // Typed without the accent, the pupil is found in the list.
+    auto* box = signIn->findChild<QLineEdit*>("player_name_textbox");
+    QTest::keyClicks(box, "zoe adams");
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(list->currentItem()->text(), QString::fromUtf8("Zo\xC3\xAB Adams"));
+    box->clear();
+
+    // Harry picks his name where the list shows it.
+    QListWidgetItem* harry = list->item(1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(harry).center());
+    clickAt(signIn->findChild<QPushButton*>("ok_button"));
+    EXPECT_EQ(f.state.player_name, "Harry Evans");
+    EXPECT_EQ(f.state.games_finished, 3);  // "Harry E" once, "harry evans" twice
+    EXPECT_EQ(f.state.game_code, 5);
+    EXPECT_EQ(f.state.hint_delay, 25);
+    // The score screen reads the same games: both level-5 games, and none of anyone else's.
+    EXPECT_EQ(f.context.log().history(playerGamesMatch(f.state), 5, false), (std::vector<int>{800, 850}));
+    EXPECT_TRUE(f.context.log().history(playerGamesMatch(f.state), -2, false).empty());
+}
+
+// A pupil who has never played signs in from the class list and starts from the beginning.
+TEST(SignInClassList, PupilWithoutGamesStartsAfresh) {
+    ShellFixture f(zentaroProfile());
+    f.context.class_folder = QDir::currentPath().toStdString();
+    {
+        QFile list(QStringLiteral("class-list.txt"));
+        ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+        list.write("Ben Ng\n");
+    }
+    f.writeLog("\"Ann\",\"01-01-2020\",5,#FALSE#,700,15\r\n");
+    MainScreen* signIn = openSignIn(f);
+    signIn->show();
+    auto* list = signIn->findChild<QListWidget*>("player_name_list");
+    ASSERT_EQ(list->count(), 2);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);  // the first name, Ben Ng
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(f.state.player_name, "Ben Ng");
+    EXPECT_EQ(f.state.games_finished, 0);
+    EXPECT_EQ(f.context.current()->objectName(), "welcome_form");
 }
 
 // A screen reader reads each box by the prompt written beside it.
