@@ -1,222 +1,409 @@
 #include "class_pdf.h"
 
 #include "classview/class_charts.h"
+#include "classview/class_export.h"
+#include "shell/score_logic.h"
 
 #include <QChart>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGraphicsScene>
-#include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
+
+#include <cmath>
 
 namespace zentaro::classview {
 
 namespace {
 
-constexpr int kDpi = 96;
+// The text is laid out at the device's own resolution (a PDF's text then reads back as
+// words); the charts are laid out in screen units of 1/96 inch and scaled onto the page.
+constexpr double kScreenDpi = 96;
+constexpr int kPdfDpi = 1200;
+constexpr int kLongestName = 200;  // a longer name (from an old log) is shown cut with "..."
 
+QString tr(const char* text) { return QCoreApplication::translate("ClassPdf", text); }
 QString dateText(int key) { return QString::fromStdString(isoDate(key)); }
+QString text(const std::string& s) { return QString::fromStdString(s); }
 
-struct Column {
-    QString title;
-    double width;  // share of the page width
-};
+QString gamesText(int n) { return n == 1 ? tr("1 game") : tr("%1 games").arg(n); }
 
-QStringList summaryCells(const PlayerRow& p) {
-    QStringList c{readableName(p.name), QString::number(p.totalGames()), dateText(p.firstDate()), dateText(p.lastDate())};
-    for (Program prog : kPrograms) {
-        const ProgramFigures& f = p.of(prog);
-        if (f.games == 0) {
-            c << QString() << QString() << QString() << QString() << QString();
-            continue;
-        }
-        c << QString::number(f.games) << QString::fromStdString(levelName(prog, f.current_level, f.current_time_trial))
-          << QString::number(f.best) << QString::number(f.recent_average, 'f', 1)
-          << QString::fromStdString(rankNameOf(f.averageRank(), f.current_time_trial));
-    }
-    return c;
+QString shownName(const std::string& name) {
+    const QString n = readableName(name);
+    return n.size() > kLongestName ? n.left(kLongestName) + QStringLiteral("...") : n;
 }
 
-class PdfPages {
-public:
-    PdfPages(QPdfWriter& writer, QPainter& painter) : writer_(writer), painter_(painter) {}
-    void newPage() {
-        if (pages_++ > 0) writer_.newPage();
+QString ordinal(int n) {
+    static const char* const words[] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th"};
+    return n >= 1 && n <= 8 ? tr(words[n - 1]) : QString::number(n);
+}
+
+// The lower bound of a rank, as the score screen's rank column shows it.
+QString rankBound(int index, bool time_trial) {
+    return text(rankCaption(index, time_trial)).trimmed().section(QLatin1Char(' '), 0, 0);
+}
+
+// Lays `text` out in `width`, wrapping at spaces and inside a word only when one is wider than
+// the line, so nothing is cut; draws it at `at` when a painter is given. Returns the height.
+double flowText(QPainter* painter, QPaintDevice* device, const QFont& font, QPointF at, double width,
+                const QString& text) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    double y = 0;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font, device);
+        layout.setTextOption(option);
+        const double top = y;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, y - top));
+            y += line.height();
+        }
+        layout.endLayout();
+        if (painter) layout.draw(painter, at + QPointF(0, top));
     }
-    int pages() const { return pages_; }
+    return y;
+}
+
+struct Fonts {
+    QFont title, heading, body, table, table_bold, footer;
+    Fonts() {
+        // Unhinted advances: the PDF's glyph widths then match the layout, so a text reader
+        // sees words, not letters set apart.
+        for (QFont* f : {&title, &heading, &body, &table, &footer}) f->setHintingPreference(QFont::PreferNoHinting);
+        title.setPointSizeF(18);
+        title.setBold(true);
+        heading.setPointSizeF(13);
+        heading.setBold(true);
+        body.setPointSizeF(11);
+        table.setPointSizeF(10);
+        table_bold = table;
+        table_bold.setBold(true);
+        footer.setPointSizeF(10);
+    }
+};
+
+// The summary table: the pupil's totals and, per program, the level worked at, the average
+// and its rank. Every cell wraps, so full names and levels are never cut.
+struct SummaryTable {
+    std::vector<double> widths;  // share of the page width
+    QStringList heads;
+    explicit SummaryTable(const ClassReport& r) {
+        widths = {0.19, 0.09, 0.13, 0.09};
+        heads = {tr("Name"), tr("Games"), tr("Last played"), tr("Needs help")};
+        shown = {};
+        for (Program p : kPrograms)
+            if (r.log_found[static_cast<std::size_t>(p)]) shown.push_back(p);
+        if (shown.empty()) shown.assign(kPrograms.begin(), kPrograms.end());
+        const double each = (1.0 - 0.50) / static_cast<double>(shown.size());
+        for (Program p : shown) {
+            widths.push_back(each);
+            heads << tr("%1: working at, average, rank").arg(QString::fromLatin1(programLog(p).title));
+        }
+    }
+    QStringList cells(const PlayerRow& row) const {
+        QStringList c{shownName(row.name), QString::number(row.totalGames()), dateText(row.lastDate()),
+                      QString::fromStdString(flagWords(row.flags))};
+        for (Program p : shown) {
+            const ProgramFigures& f = row.of(p);
+            if (f.games == 0) c << QString();
+            else
+                c << tr("%1\n%2, %3")
+                         .arg(text(f.working_level_name), QString::number(f.recent_average, 'f', 1),
+                              text(rankNameOf(f.averageRank(), f.working_time_trial)));
+        }
+        return c;
+    }
+    std::vector<Program> shown;
+};
+
+class Report {
+public:
+    Report(QPagedPaintDevice& device, QPainter& painter, const ClassPrintout& what)
+        : device_(device), painter_(painter), what_(what), table_(*what.report) {
+        const QRect page = device.pageLayout().paintRectPixels(device.logicalDpiX());
+        w_ = page.width();
+        h_ = page.height() - footerHeight();
+        u_ = device.logicalDpiX() / kScreenDpi;
+    }
+
+    bool paint() {
+        const auto summary = summaryPages();
+        int pupilPages = 0;
+        for (const PlayerRow& p : what_.report->players) pupilPages += p.totalGames() > 0 ? 1 : 0;
+        total_ = static_cast<int>(summary.size()) + pupilPages;
+        for (std::size_t i = 0; i < summary.size(); ++i) paintSummaryPage(summary[i], i + 1 == summary.size());
+        for (std::size_t i = 0; i < what_.report->players.size(); ++i)
+            if (what_.report->players[i].totalGames() > 0) paintPupilPage(i);
+        return true;
+    }
 
 private:
-    QPdfWriter& writer_;
+    // --- measuring -------------------------------------------------------------------
+    double textHeight(const QFont& font, double width, const QString& s) const {
+        return flowText(nullptr, &device_, font, {}, width, s);
+    }
+    double footerHeight() const { return QFontMetricsF(fonts_.footer, &device_).height() * 2; }
+    double cellPad() const { return QFontMetricsF(fonts_.table, &device_).height() * 0.25; }
+    double rowHeight(const QStringList& cells, const QFont& font) const {
+        double hi = 0;
+        for (int i = 0; i < cells.size(); ++i)
+            hi = std::max(hi, textHeight(font, cellWidth(i) - 2 * cellPad(), cells[i]));
+        return std::min(hi + 2 * cellPad(), h_ / 2);
+    }
+    double cellWidth(int i) const { return table_.widths[static_cast<std::size_t>(i)] * w_; }
+    QString introLine() const {
+        const int n = static_cast<int>(what_.report->players.size());
+        return n == 1 ? tr("1 pupil, %1.").arg(what_.filter_text) : tr("%1 pupils, %2.").arg(n).arg(what_.filter_text);
+    }
+    double headingHeight() const {
+        return textHeight(fonts_.title, w_, title()) + textHeight(fonts_.body, w_, introLine()) +
+               rowHeight(table_.heads, fonts_.table_bold) + 12 * u_;
+    }
+    QString title() const {
+        return what_.class_name.isEmpty() ? tr("Class Results") : tr("Class Results: %1").arg(what_.class_name);
+    }
+    QString closingText() const {
+        QStringList lines;
+        const std::string note = what_.report->footnote();
+        if (!note.empty()) lines << text(note);
+        QStringList idle;
+        for (const PlayerRow& p : what_.report->players)
+            if (p.totalGames() == 0) idle << shownName(p.name);
+        if (!idle.isEmpty()) lines << tr("No games in these dates, so no page of their own: %1.").arg(idle.join(QStringLiteral(", ")));
+        lines << tr("Working at: the level of the pupil's latest games. Average: of the last ten games at that level. "
+                    "Rank: the score screen's rank of that average, from NOVICE (the 1st of 8) to QUIXELAN (the 8th).");
+        return lines.join(QLatin1Char('\n'));
+    }
+
+    // The summary's rows split into pages (the heading repeats on each).
+    std::vector<std::pair<std::size_t, std::size_t>> summaryPages() const {
+        std::vector<std::pair<std::size_t, std::size_t>> pages;
+        const auto& players = what_.report->players;
+        std::size_t first = 0;
+        double y = headingHeight();
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            const double rh = rowHeight(table_.cells(players[i]), fonts_.table);
+            if (y + rh > h_ && i > first) {
+                pages.emplace_back(first, i);
+                first = i;
+                y = headingHeight();
+            }
+            y += rh;
+        }
+        // The closing notes go under the last rows, or on a page of their own when full.
+        const double closing = textHeight(fonts_.table, w_, closingText()) + 10 * u_;
+        pages.emplace_back(first, players.size());
+        if (y + closing > h_ && !players.empty()) pages.emplace_back(players.size(), players.size());
+        return pages;
+    }
+
+    // --- drawing ---------------------------------------------------------------------
+    void newPage() {
+        if (page_++ > 0) device_.newPage();
+        painter_.setFont(fonts_.footer);
+        painter_.setPen(Qt::black);
+        const QString footer = tr("%1 - printed %2 - page %3 of %4")
+                                   .arg(title(), what_.printed.toString(QStringLiteral("yyyy-MM-dd")))
+                                   .arg(page_)
+                                   .arg(total_);
+        painter_.drawText(QRectF(0, h_, w_, footerHeight()), Qt::AlignRight | Qt::AlignBottom, footer);
+    }
+
+    double drawWrapped(double y, const QFont& font, const QString& s, double left = 0) {
+        return y + flowText(&painter_, &device_, font, QPointF(left, y), w_ - left, s);
+    }
+
+    double drawRow(double y, const QStringList& cells, const QFont& font) {
+        const double rh = rowHeight(cells, font);
+        painter_.setFont(font);
+        double x = 0;
+        for (int i = 0; i < cells.size(); ++i) {
+            painter_.save();
+            painter_.setPen(Qt::black);
+            painter_.setClipRect(QRectF(x, y, cellWidth(i), rh));
+            flowText(&painter_, &device_, font, QPointF(x + cellPad(), y + cellPad()), cellWidth(i) - 2 * cellPad(), cells[i]);
+            painter_.restore();
+            x += cellWidth(i);
+        }
+        painter_.drawLine(QPointF(0, y + rh), QPointF(w_, y + rh));
+        return y + rh;
+    }
+
+    void paintSummaryPage(std::pair<std::size_t, std::size_t> rows, bool last) {
+        newPage();
+        double y = drawWrapped(0, fonts_.title, title());
+        y = drawWrapped(y, fonts_.body, introLine()) + 8 * u_;
+        painter_.setPen(QPen(Qt::black, u_));
+        painter_.drawLine(QPointF(0, y), QPointF(w_, y));
+        const double top = y;
+        y = drawRow(y, table_.heads, fonts_.table_bold);
+        painter_.setPen(QPen(QColor(120, 120, 120), 0.6 * u_));
+        for (std::size_t i = rows.first; i < rows.second; ++i) y = drawRow(y, table_.cells(what_.report->players[i]), fonts_.table);
+        // Column lines keep the cells apart.
+        double x = 0;
+        for (std::size_t i = 0; i + 1 < table_.widths.size(); ++i) {
+            x += table_.widths[i] * w_;
+            painter_.drawLine(QPointF(x, top), QPointF(x, y));
+        }
+        painter_.setPen(Qt::black);
+        if (last) drawWrapped(y + 10 * u_, fonts_.table, closingText());
+    }
+
+    QStringList programLines(const PlayerRow& row, Program p) const {
+        const ProgramFigures& f = row.of(p);
+        QStringList lines;
+        const QString played =
+            f.first_date == 0 ? gamesText(f.games) + QLatin1Char('.')
+            : f.first_date == f.last_date
+                ? tr("%1 on %2.").arg(gamesText(f.games), dateText(f.first_date))
+                : tr("%1 from %2 to %3.").arg(gamesText(f.games), dateText(f.first_date), dateText(f.last_date));
+        lines << played;
+        lines << tr("Works at %1. Highest level reached: %2.").arg(text(f.working_level_name), text(f.highest_level_name));
+        const int rank = f.averageRank();
+        const int counted = std::min(f.level_games, 10);
+        const QString average = QString::number(f.recent_average, 'f', 1);
+        const QString rankName = text(rankNameOf(rank, f.working_time_trial));
+        const QString meaning = rankMeaning(rank, f.working_time_trial);
+        lines << (counted == 1 ? tr("Average at that level: %1 (1 game counted, best %2), rank %3: %4.")
+                                     .arg(average)
+                                     .arg(f.best)
+                                     .arg(rankName, meaning)
+                               : tr("Average at that level: %1 (the last %2 games counted, best %3), rank %4: %5.")
+                                     .arg(average)
+                                     .arg(counted)
+                                     .arg(f.best)
+                                     .arg(rankName, meaning));
+        if (f.flags & kStuck) lines << tr("Needs help: many games at this level without moving up.");
+        if (f.flags & kFalling) lines << tr("Needs help: the recent average is well under the one before.");
+        return lines;
+    }
+
+    void paintPupilPage(std::size_t index) {
+        const PlayerRow& row = what_.report->players[index];
+        newPage();
+        double y = drawWrapped(0, fonts_.title, shownName(row.name));
+        y = drawWrapped(y, fonts_.body, tr("%1, %2. Printed %3.")
+                                            .arg(title(), what_.filter_text, what_.printed.toString(QStringLiteral("yyyy-MM-dd"))));
+        if (row.flags & kNotPlayed) y = drawWrapped(y, fonts_.body, tr("Has not played for a while."));
+        y += 6 * u_;
+        std::vector<Program> played;
+        for (Program p : kPrograms)
+            if (row.of(p).games > 0) played.push_back(p);
+        for (Program p : played) {
+            y = drawWrapped(y + 4 * u_, fonts_.heading, QString::fromLatin1(programLog(p).title));
+            y = drawWrapped(y, fonts_.body, programLines(row, p).join(QLatin1Char(' ')));
+        }
+        // The charts share what is left of the page, each with its key beneath.
+        const PlayerGames* games =
+            what_.games && index < what_.games->size() ? &(*what_.games)[index] : nullptr;
+        if (!games) return;
+        std::vector<Program> charted;
+        for (Program p : played)
+            if (!(*games)[static_cast<std::size_t>(p)].empty()) charted.push_back(p);
+        if (charted.empty()) return;
+        y += 8 * u_;
+        const double each = (h_ - y) / static_cast<double>(charted.size());
+        for (Program p : charted) {
+            const auto& g = (*games)[static_cast<std::size_t>(p)];
+            // In screen units from here: the chart and its key keep their own proportions.
+            painter_.save();
+            painter_.translate(0, y);
+            painter_.scale(u_, u_);
+            const double width = w_ / u_;
+            const double height = each / u_;
+            const std::vector<ChartKeyEntry> key = chartKey(p, g);
+            const QFont keyFont = chartFont(fonts_.table);
+            const double keyHeight = std::min(height / 2, double(paintChartKey(nullptr, keyFont, 0, 0, width, key)));
+            const double chartHeight = height - keyHeight - 6;
+            if (chartHeight > 60) paintChart(p, g, QRectF(0, 0, width, chartHeight));
+            paintChartKey(&painter_, keyFont, 0, std::max(0.0, chartHeight), width, key);
+            painter_.restore();
+            y += each;
+        }
+    }
+
+    // A font in screen pixels, which the scaled painter brings to its size in points on paper.
+    static QFont chartFont(QFont f) {
+        f.setPixelSize(static_cast<int>(std::lround(f.pointSizeF() * kScreenDpi / 72)));
+        return f;
+    }
+
+    void paintChart(Program p, const std::vector<GamePoint>& g, const QRectF& where) {
+        // The chart is laid out in a scene of its place's size and drawn straight onto the page.
+        QGraphicsScene scene;
+        QChart* chart = makePlayerChart(p, g, QString::fromLatin1(programLog(p).title));
+        scene.addItem(chart);
+        const QRectF area(0, 0, where.width(), where.height());
+        chart->setGeometry(area);
+        scene.setSceneRect(area);
+        QCoreApplication::sendPostedEvents();
+        painter_.save();
+        painter_.setRenderHint(QPainter::Antialiasing);
+        scene.render(&painter_, where, area);
+        painter_.restore();
+    }
+
+    QPagedPaintDevice& device_;
     QPainter& painter_;
-    int pages_ = 0;
+    const ClassPrintout& what_;
+    Fonts fonts_;
+    SummaryTable table_;
+    double w_ = 0;
+    double h_ = 0;
+    double u_ = 1;  // device pixels per screen pixel
+    int page_ = 0;
+    int total_ = 0;
 };
 
 } // namespace
 
-bool writeClassPdf(const QString& path, const ClassReport& report, const std::vector<PlayerGames>& games,
-                   const QString& folder, const QString& filter_text, QString* error) {
-    {
-        // QPdfWriter says nothing when it cannot open its file: try it first.
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            if (error) *error = QStringLiteral("Could not write %1: %2").arg(path, probe.errorString());
-            return false;
-        }
-    }
-    QPdfWriter writer(path);
-    writer.setResolution(kDpi);
-    writer.setTitle(QStringLiteral("Class Results"));
-    writer.setCreator(QStringLiteral("Zentaro - Math Edition"));
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12),
-                                     QPageLayout::Millimeter));
+QString rankMeaning(int index, bool time_trial) {
+    return (time_trial ? tr("the %1 of 8 ranks, for an average of %2 or more in a time trial")
+                       : tr("the %1 of 8 ranks, for an average of %2 or more in a ten-problem game"))
+        .arg(ordinal(index + 1), rankBound(index, time_trial));
+}
+
+bool paintClassReport(QPagedPaintDevice& device, const ClassPrintout& printout, QString* error) {
+    if (!printout.report) return false;
     QPainter painter;
-    if (!painter.begin(&writer)) {
-        if (error) *error = QStringLiteral("Could not write %1.").arg(path);
+    if (!painter.begin(&device)) {
+        if (error) *error = tr("The page could not be drawn on.");
         return false;
     }
-    const QRect page = writer.pageLayout().paintRectPixels(kDpi);
-    const int w = page.width();
-    const int h = page.height();
-    PdfPages pages(writer, painter);
-
-    QFont title = painter.font();
-    title.setPointSize(16);
-    title.setBold(true);
-    QFont body = painter.font();
-    body.setPointSize(7);
-    QFont bold = body;
-    bold.setBold(true);
-
-    // The class summary.
-    // The widths add up to the page: four columns of the player, five per program.
-    const Column fixed[] = {{QStringLiteral("Name"), 0.085}, {QStringLiteral("Games"), 0.035},
-                            {QStringLiteral("First"), 0.06}, {QStringLiteral("Last"), 0.06}};
-    const Column per[] = {{QStringLiteral("#"), 0.025}, {QStringLiteral("level"), 0.095},
-                          {QStringLiteral("best"), 0.03}, {QStringLiteral("avg"), 0.038},
-                          {QStringLiteral("rank"), 0.065}};
-    std::vector<double> widths;
-    QStringList heads;
-    for (const Column& c : fixed) {
-        widths.push_back(c.width * w);
-        heads << c.title;
-    }
-    for (Program p : kPrograms)
-        for (const Column& c : per) {
-            widths.push_back(c.width * w);
-            heads << QString::fromLatin1(programLog(p).title) + QLatin1Char(' ') + c.title;
-        }
-    const int rowH = 15;
-    auto drawRow = [&](int y, const QStringList& cells, const QFont& font) {
-        painter.setFont(font);
-        double x = 0;
-        for (int i = 0; i < cells.size(); ++i) {
-            const QRectF r(x + 2, y, widths[static_cast<std::size_t>(i)] - 4, rowH);
-            const QString t = painter.fontMetrics().elidedText(cells[i], Qt::ElideRight, static_cast<int>(r.width()));
-            painter.drawText(r, (i == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, t);
-            x += widths[static_cast<std::size_t>(i)];
-        }
-    };
-    auto summaryHeading = [&]() -> int {
-        pages.newPage();
-        painter.setFont(title);
-        painter.drawText(QRect(0, 0, w, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Class Results"));
-        painter.setFont(body);
-        painter.drawText(QRect(0, 30, w, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("%1 %2, %3. Folder: %4")
-                             .arg(report.players.size())
-                             .arg(report.players.size() == 1 ? QStringLiteral("player") : QStringLiteral("players"),
-                                  filter_text, folder));
-        // Two header lines: the program over its columns, then the column names.
-        int y = 54;
-        painter.setFont(bold);
-        double x = 0;
-        for (std::size_t i = 0; i < std::size(fixed); ++i) x += widths[i];
-        for (Program p : kPrograms) {
-            double span = 0;
-            for (std::size_t k = 0; k < std::size(per); ++k) span += per[k].width * w;
-            painter.drawText(QRectF(x, y, span, rowH), Qt::AlignCenter, QString::fromLatin1(programLog(p).title));
-            painter.drawLine(QPointF(x + 4, y + rowH), QPointF(x + span - 4, y + rowH));
-            x += span;
-        }
-        y += rowH + 2;
-        QStringList shortHeads;
-        for (const Column& c : fixed) shortHeads << c.title;
-        for (int i = 0; i < kProgramCount; ++i)
-            for (const Column& c : per) shortHeads << c.title;
-        drawRow(y, shortHeads, bold);
-        y += rowH;
-        painter.drawLine(0, y + 1, w, y + 1);
-        return y + 4;
-    };
-    int y = summaryHeading();
-    for (const PlayerRow& p : report.players) {
-        if (y + rowH > h - 40) y = summaryHeading();
-        drawRow(y, summaryCells(p), body);
-        y += rowH;
-    }
-    const std::string note = report.footnote();
-    if (!note.empty()) {
-        painter.setFont(body);
-        painter.drawText(QRect(0, y + 8, w, 16), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(note));
-    }
-
-    // A page per player.
-    for (std::size_t i = 0; i < report.players.size(); ++i) {
-        const PlayerRow& p = report.players[i];
-        pages.newPage();
-        painter.setFont(title);
-        painter.drawText(QRect(0, 0, w, 30), Qt::AlignLeft | Qt::AlignVCenter, readableName(p.name));
-        painter.setFont(body);
-        int ty = 32;
-        int played = 0;
-        for (Program prog : kPrograms) {
-            const ProgramFigures& f = p.of(prog);
-            if (f.games == 0) continue;
-            ++played;
-            painter.drawText(
-                QRect(0, ty, w, 14), Qt::AlignLeft | Qt::AlignVCenter,
-                QStringLiteral("%1: %2 games from %3 to %4, highest level %5; now %6: best %7, average %8 (%9)")
-                    .arg(QString::fromLatin1(programLog(prog).title))
-                    .arg(f.games)
-                    .arg(dateText(f.first_date), dateText(f.last_date),
-                         QString::fromStdString(levelName(prog, f.highest_level)),
-                         QString::fromStdString(levelName(prog, f.current_level, f.current_time_trial)))
-                    .arg(f.best)
-                    .arg(QString::number(f.recent_average, 'f', 1),
-                         QString::fromStdString(rankNameOf(f.averageRank(), f.current_time_trial))));
-            ty += 14;
-        }
-        if (played == 0) {
-            painter.drawText(QRect(0, ty, w, 14), Qt::AlignLeft | Qt::AlignVCenter,
-                             QStringLiteral("No games in the chosen dates and programs."));
-            continue;
-        }
-        const int top = ty + 6;
-        const int chartH = (h - top) / played;
-        int cy = top;
-        for (Program prog : kPrograms) {
-            const auto& g = i < games.size() ? games[i][static_cast<std::size_t>(prog)] : std::vector<GamePoint>{};
-            if (g.empty()) continue;
-            // The chart is laid out in a scene of the page's size and drawn straight into the PDF.
-            QGraphicsScene scene;
-            QChart* chart = makePlayerChart(prog, g, QString::fromLatin1(programLog(prog).title));
-            scene.addItem(chart);
-            const QRectF area(0, 0, w, chartH - 4);
-            chart->setGeometry(area);
-            scene.setSceneRect(area);
-            QCoreApplication::sendPostedEvents();
-            painter.setRenderHint(QPainter::Antialiasing);
-            scene.render(&painter, QRectF(0, cy, w, chartH - 4), area);
-            cy += chartH;
-        }
-    }
-    if (report.players.empty() && pages.pages() == 0) pages.newPage();
-    if (!painter.end()) {
-        if (error) *error = QStringLiteral("Could not write %1.").arg(path);
+    Report report(device, painter, printout);
+    const bool ok = report.paint();
+    if (!painter.end() || !ok) {
+        if (error) *error = tr("The report could not be finished.");
         return false;
     }
     return true;
+}
+
+bool writeClassPdf(QIODevice& out, const ClassPrintout& printout, QString* error) {
+    QPdfWriter writer(&out);
+    writer.setResolution(kPdfDpi);
+    writer.setTitle(printout.class_name.isEmpty() ? tr("Class Results")
+                                                   : tr("Class Results: %1").arg(printout.class_name));
+    writer.setCreator(QStringLiteral("Zentaro - Math Edition"));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 12),
+                                     QPageLayout::Millimeter));
+    return paintClassReport(writer, printout, error);
+}
+
+bool writeClassPdf(const QString& path, const ClassReport& report, const std::vector<PlayerGames>& games,
+                   const QString& folder, const QString& filter_text, QString* error) {
+    const ClassPrintout printout{&report, &games, QFileInfo(folder).fileName(), filter_text, QDate::currentDate()};
+    QString drawError;
+    const bool ok = writeExportWith(
+        path, ClassFiles::inFolder(folder.toStdString()),
+        [&](QIODevice& out) { return writeClassPdf(out, printout, &drawError); }, error);
+    if (!ok && error && error->isEmpty()) *error = drawError;
+    return ok;
 }
 
 } // namespace zentaro::classview

@@ -6,11 +6,22 @@
 
 #include "classview/class_charts.h"
 #include "classview/class_command_line.h"
+#include "classview/class_list.h"
 #include "classview/class_pdf.h"
 #include "classview/class_window.h"
 #include "shell/score_screen.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTextBrowser>
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
@@ -28,6 +39,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 using namespace zentaro;
 using namespace zentaro::classview;
@@ -65,12 +78,64 @@ PdfText readPdf(const QString& path) {
     return r;
 }
 
+// A class folder with a class list: a pupil who never played, a pupil who signed in under
+// another spelling, one whose name has an accent, and a sign-in name not on the list.
+void writeClass(const QString& dir) {
+    writeFile(dir + "/class-list.txt",
+              "Ann Lee\nZo\xC3\xAB Brown | zoe b\nHarry Evans | harry evans\nDee Never\n");
+    writeFile(dir + "/math.txt",
+              "\"Ann Lee\",\"02-06-2026\",1,#FALSE#,900,15\r\n"
+              "\"Ann Lee\",\"02-07-2026\",1,#FALSE#,1000,15\r\n"
+              "\"Ann Lee\",\"02-08-2026\",2,#TRUE#,400,15\r\n"
+              "\"zoe b\",\"02-05-2026\",5,#FALSE#,1100,15\r\n"
+              "\"Harry Evans\",\"02-06-2026\",3,#FALSE#,950,15\r\n"
+              "\"harry evans\",\"02-09-2026\",3,#FALSE#,990,15\r\n"
+              "\"Stray Kid\",\"02-09-2026\",1,#FALSE#,700,15\r\n");
+    writeFile(dir + "/tovax.txt", "\"Zo\xC3\xAB Brown\",\"02-06-2026\",1,#FALSE#,1200\r\n");
+}
+
+void appendFile(const QString& path, const std::string& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+const QDate kToday(2026, 2, 10);
+
+bool waitIdle(ClassWindow* w) { return QTest::qWaitFor([w] { return !w->busy(); }, 20000); }
+
+// Clicks a tab where a teacher clicks it: at its place on the window.
+void clickTab(QTabBar* tabs, int index) {
+    QWidget* window = tabs->window();
+    const QPoint at = tabs->mapTo(window, tabs->tabRect(index).center());
+    QWidget* hit = zentaro::testing::widgetAtWindowPos(window, at);
+    ASSERT_TRUE(hit == tabs || tabs->isAncestorOf(hit)) << zentaro::testing::describeWidget(hit).toStdString();
+    QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFrom(window, at));
+}
+
+template <typename T>
+T* openBox(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name) && w->isVisible())
+            if (auto* t = qobject_cast<T*>(w)) return t;
+    return nullptr;
+}
+
 class ClassWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        writeFixture(dir.path());
-        window = std::make_unique<ClassWindow>(dir.path().toStdString(), [] { return QDate(2026, 2, 10); });
+        writeClass(dir.path());
+        open(ClassFiles::inFolder(dir.path().toStdString()));
+    }
+    void TearDown() override {
+        window.reset();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QMessageBox*>(w)) delete w;
+    }
+    void open(const ClassFiles& files) {
+        window = std::make_unique<ClassWindow>(files, [] { return kToday; });
         window->show();
+        ASSERT_TRUE(waitIdle(window.get()));
         table = window->table();
     }
     template <typename T>
@@ -79,128 +144,390 @@ protected:
         EXPECT_NE(c, nullptr) << name;
         return c;
     }
+    int columnOf(Column c, Program p = Program::zentaro) {
+        return static_cast<const ClassTableModel*>(
+                   static_cast<QSortFilterProxyModel*>(table->model())->sourceModel())
+            ->columnOf(c, p);
+    }
+    const PlayerRow* row(const std::string& name) {
+        for (const PlayerRow& r : window->report().players)
+            if (r.name == name) return &r;
+        return nullptr;
+    }
     QTemporaryDir dir;
     std::unique_ptr<ClassWindow> window;
     QTableView* table = nullptr;
 };
 
-// Every player is listed by name (sorted), Latin-1 names read as letters, with the footnote.
-TEST_F(ClassWindowTest, ListsEveryPlayerWithFootnote) {
+// Every pupil of the class list has a row, a stray sign-in name its own, aliases merged; the
+// summary tab shows each program's games and working level, the footnote counts the pupils.
+TEST_F(ClassWindowTest, SummaryListsTheWholeClass) {
     EXPECT_EQ(window->windowTitle(), "Class Results");
-    EXPECT_EQ(column(table, 0), (std::vector<QString>{"=cmd", "Ann", "Bob", "Cy", QString::fromUtf8("Jörg")}));
-    const int best = ClassTableModel::programColumn(Program::zentaro, 3);
-    EXPECT_EQ(table->model()->headerData(best, Qt::Horizontal).toString(), "Zentaro\nbest");
-    EXPECT_EQ(column(table, best), (std::vector<QString>{"500", "850", "400", "", ""}));
-    EXPECT_EQ(column(table, ClassTableModel::programColumn(Program::tovanix, 5)),
-              (std::vector<QString>{"", "NOVICE", "MATH GENIUS", "VETERAN", "LEARNER"}));
-    EXPECT_EQ(column(table, ClassTableModel::programColumn(Program::zentaro, 2))[1], "3 Numbers, level 2");
-    EXPECT_TRUE(window->footnote().endsWith("2 lines could not be read.")) << window->footnote().toStdString();
-    EXPECT_TRUE(window->footnote().startsWith("5 players in ")) << window->footnote().toStdString();
+    EXPECT_EQ(column(table, 0), (std::vector<QString>{"Ann Lee", "Dee Never", "Harry Evans", "Stray Kid",
+                                                      QString::fromUtf8("Zoë Brown")}));
+    EXPECT_EQ(column(table, columnOf(Column::games)), (std::vector<QString>{"3", "0", "2", "1", "2"}));
+    EXPECT_EQ(column(table, columnOf(Column::program_level, Program::zentaro))[0], "3 Numbers, level 2 (time trial)");
+    EXPECT_EQ(column(table, columnOf(Column::flags))[1], "not played");
+    EXPECT_TRUE(window->footnote().startsWith("5 pupils in ")) << window->footnote().toStdString();
+    const QString tip = table->model()->headerData(columnOf(Column::flags), Qt::Horizontal, Qt::ToolTipRole).toString();
+    EXPECT_TRUE(tip.contains("not played for 7 days")) << tip.toStdString();
 }
 
-// A click on a column's header sorts by it; a second click turns the order round.
-TEST_F(ClassWindowTest, SortsByAnyColumn) {
-    const int best = ClassTableModel::programColumn(Program::zentaro, 3);
-    QHeaderView* header = table->horizontalHeader();
-    const QPoint at(header->sectionViewportPosition(best) + header->sectionSize(best) / 2, header->height() / 2);
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    const auto ascending = column(table, 0);
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    const auto descending = column(table, 0);
-    EXPECT_EQ(descending[0], "Ann");  // 850
-    EXPECT_EQ(descending[1], "=cmd");  // 500
-    EXPECT_EQ(descending[2], "Bob");   // 400
-    EXPECT_EQ(ascending[4], "Ann");
+// A program's tab shows that program's figures; the name column stays in view when the table
+// is scrolled to its last column.
+TEST_F(ClassWindowTest, ProgramTabsKeepTheNameInView) {
+    auto* tabs = child<QTabBar>("program_tabs");
+    ASSERT_EQ(tabs->count(), 4);
+    EXPECT_EQ(tabs->tabText(0), "All programs");
+    clickTab(tabs, 2);  // Tovanix
+    ASSERT_TRUE(waitIdle(window.get()));
+    EXPECT_EQ(table->model()->headerData(columnOf(Column::working_level, Program::tovanix), Qt::Horizontal).toString(),
+              "Working at");
+    const auto names = column(table, 0);
+    const auto zoe = std::find(names.begin(), names.end(), QString::fromUtf8("Zoë Brown")) - names.begin();
+    ASSERT_LT(zoe, static_cast<long>(names.size()));
+    EXPECT_EQ(column(table, columnOf(Column::working_level, Program::tovanix))[static_cast<std::size_t>(zoe)], "Level 3");
+    EXPECT_EQ(column(table, columnOf(Column::games, Program::tovanix))[static_cast<std::size_t>(zoe)], "1");
+
+    window->resize(500, 400);
+    QApplication::processEvents();
+    table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    ASSERT_GT(table->horizontalScrollBar()->maximum(), 0);
+    auto* names_view = child<QTableView>("name_column");
+    const QModelIndex first = names_view->model()->index(0, 0);
+    const QPoint at = names_view->viewport()->mapTo(window.get(), names_view->visualRect(first).center());
+    QWidget* hit = zentaro::testing::widgetAtWindowPos(window.get(), at);
+    EXPECT_TRUE(hit == names_view->viewport()) << zentaro::testing::describeWidget(hit).toStdString();
+    EXPECT_EQ(first.data().toString(), "Ann Lee");
 }
 
-// Typing in the search box keeps the matching names; the program and date choices refilter.
-TEST_F(ClassWindowTest, SearchProgramAndDateFilters) {
+// The search ignores case and accents and finds pupils by the other names they signed in as.
+TEST_F(ClassWindowTest, SearchIgnoresCaseAndAccents) {
     auto* search = child<QLineEdit>("name_search");
-    QTest::keyClicks(search, "AN");
-    EXPECT_EQ(column(table, 0), (std::vector<QString>{"Ann"}));
-    search->clear();
-
-    child<QComboBox>("program_filter")->setCurrentIndex(2);  // Tovanix
-    EXPECT_TRUE(table->isColumnHidden(ClassTableModel::programColumn(Program::zentaro, 0)));
-    EXPECT_FALSE(table->isColumnHidden(ClassTableModel::programColumn(Program::tovanix, 0)));
-    EXPECT_EQ(table->model()->rowCount(), 4);
-
-    child<QComboBox>("program_filter")->setCurrentIndex(0);
-    child<QComboBox>("date_filter")->setCurrentIndex(2);  // this month: February 2026
-    const ClassReport& r = window->report();
-    ASSERT_EQ(r.players[0].name, "Ann");
-    EXPECT_EQ(r.players[0].of(Program::zentaro).games, 3);
-    EXPECT_EQ(r.players[1].of(Program::zentaro).games, 0);  // Bob played in December and January
-    EXPECT_TRUE(window->footnote().contains("1 game has no readable date and is left out of the date range."));
-    EXPECT_TRUE(window->footnote().contains("2026-02-01 to 2026-02-28"));
+    const std::pair<const char*, std::vector<QString>> cases[] = {
+        {"zoe", {QString::fromUtf8("Zoë Brown")}},
+        {"ZOE B", {QString::fromUtf8("Zoë Brown")}},
+        {"evans", {"Harry Evans"}},
+        {"nobody", {}},
+    };
+    for (const auto& [typed, expected] : cases) {
+        search->clear();
+        QTest::keyClicks(search, typed);
+        EXPECT_EQ(column(table, 0), expected) << typed;
+    }
 }
 
-// A double-click on a player opens their chart: a tab per program played, a line per level.
-TEST_F(ClassWindowTest, DoubleClickOpensThePlayersChart) {
-    const QModelIndex annName = table->model()->index(1, 0);
-    ASSERT_EQ(annName.data().toString(), "Ann");
-    const QRect cell = table->visualRect(annName);
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-    ASSERT_EQ(window->findChildren<PlayerChartWindow*>().size(), 1);  // one window per double-click
-    auto* chartWindow = window->findChild<PlayerChartWindow*>();
-    EXPECT_EQ(chartWindow->windowTitle(), "Class Results - Ann");
-    EXPECT_EQ(chartWindow->chartCount(), 2);
-    auto* tabs = chartWindow->findChild<QTabWidget*>("program_tabs");
-    ASSERT_NE(tabs, nullptr);
-    ASSERT_EQ(tabs->count(), 2);
-    EXPECT_EQ(tabs->tabText(0), "Zentaro");
-    EXPECT_EQ(tabs->tabText(1), "Tovanix");
-    auto* zentaroChart = qobject_cast<QChartView*>(tabs->widget(0));
-    ASSERT_NE(zentaroChart, nullptr);
-    QStringList zentaroLines;
-    for (QAbstractSeries* s : zentaroChart->chart()->series())
-        if (s->name() != "ten-game average") zentaroLines << s->name();
-    EXPECT_EQ(zentaroLines, (QStringList{"3 Numbers, level 1", "3 Numbers, level 2"}));
-    delete chartWindow;
-
-    // Enter on the current row does what the double-click does.
-    table->setFocus();
-    table->setCurrentIndex(table->model()->index(2, 0));
-    QTest::keyClick(table, Qt::Key_Return);
-    chartWindow = window->findChild<PlayerChartWindow*>();
-    ASSERT_NE(chartWindow, nullptr);
-    EXPECT_EQ(chartWindow->windowTitle(), "Class Results - Bob");
+// "Needs help" keeps the flagged pupils only; flags sort.
+TEST_F(ClassWindowTest, NeedsHelpFilter) {
+    auto* needs = child<QCheckBox>("needs_help_filter");
+    EXPECT_TRUE(zentaro::testing::clickAt(needs));
+    EXPECT_TRUE(needs->isChecked());
+    const auto names = column(table, 0);
+    EXPECT_EQ(names, (std::vector<QString>{"Dee Never"}));
+    EXPECT_TRUE(zentaro::testing::clickAt(needs));
+    EXPECT_EQ(column(table, 0).size(), 5u);
+    table->sortByColumn(columnOf(Column::flags), Qt::DescendingOrder);
+    EXPECT_EQ(column(table, 0).front(), "Dee Never");
 }
 
-// The exports of the window write the rows shown; an unwritable file says so.
-TEST_F(ClassWindowTest, ExportsWhatIsShown) {
-    QTest::keyClicks(child<QLineEdit>("name_search"), "bob");
-    const QString csv = dir.filePath("bob.csv");
+// A pupil with no game says so instead of opening an empty chart; a pupil with games gets
+// a tab per program played and a key for each chart.
+TEST_F(ClassWindowTest, ChartOrNoGameMessage) {
+    const auto names = column(table, 0);
+    ASSERT_EQ(names[1], "Dee Never");
+    auto* names_view = child<QTableView>("name_column");
+    const QRect dee = names_view->visualRect(names_view->model()->index(1, 0));
+    QTest::mouseClick(names_view->viewport(), Qt::LeftButton, Qt::NoModifier, dee.center());
+    QTest::mouseDClick(names_view->viewport(), Qt::LeftButton, Qt::NoModifier, dee.center());
+    auto* box = openBox<QMessageBox>("no_games_message");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), "Dee Never has not played any games yet.");
+    EXPECT_EQ(window->findChild<PlayerChartWindow*>(), nullptr);
+    box->close();
+
+    const QRect zoe = names_view->visualRect(names_view->model()->index(4, 0));
+    QTest::mouseClick(names_view->viewport(), Qt::LeftButton, Qt::NoModifier, zoe.center());
+    QTest::mouseDClick(names_view->viewport(), Qt::LeftButton, Qt::NoModifier, zoe.center());
+    auto* charts = window->findChild<PlayerChartWindow*>();
+    ASSERT_NE(charts, nullptr);
+    EXPECT_EQ(charts->windowTitle(), QString::fromUtf8("Class Results - Zoë Brown"));
+    EXPECT_EQ(charts->chartCount(), 2);  // zentaro as "zoe b", tovanix
+    QStringList keys;
+    auto* tabs = charts->findChild<QTabWidget*>("program_tabs");
+    for (int t = 0; t < tabs->count(); ++t)
+        for (const ChartKeyEntry& e : tabs->widget(t)->findChild<ChartKeyWidget*>("chart_key")->key()) keys << e.name;
+    EXPECT_EQ(keys, (QStringList{"4 Numbers, level 1", "ten-game average", "Level 3", "ten-game average"}));
+}
+
+// The class list is edited in the window: add, rename, merge a stray name, paste, remove;
+// each edit is saved at once and the table follows.
+TEST_F(ClassWindowTest, EditsTheClassList) {
+    ASSERT_TRUE(zentaro::testing::clickAt(child<QPushButton>("class_list_button")));
+    auto* dialog = window->findChild<ClassListDialog*>("class_list_dialog");
+    ASSERT_NE(dialog, nullptr);
+    auto* name = dialog->findChild<QLineEdit*>("pupil_name");
+    auto* pupils = dialog->findChild<QListWidget*>("class_list_pupils");
+    auto click = [&](const char* button) {
+        EXPECT_TRUE(zentaro::testing::clickAt(dialog->findChild<QPushButton*>(button))) << button;
+        EXPECT_TRUE(waitIdle(window.get()));
+    };
+    const QString list = dir.filePath("class-list.txt");
+
+    name->clear();
+    QTest::keyClicks(name, "New Pupil");
+    click("add_pupil");
+    EXPECT_NE(readAll(list).find("\nNew Pupil\n"), std::string::npos) << readAll(list);
+    ASSERT_NE(row("New Pupil"), nullptr);
+
+    pupils->setCurrentRow(4);
+    name->clear();
+    QTest::keyClicks(name, "Newer Pupil");
+    click("rename_pupil");
+    // The old name stays a sign-in name of the pupil.
+    EXPECT_NE(readAll(list).find("\nNewer Pupil | New Pupil\n"), std::string::npos) << readAll(list);
+
+    auto* strays = dialog->findChild<QComboBox*>("stray_names");
+    ASSERT_EQ(strays->count(), 1);
+    EXPECT_EQ(strays->itemText(0), "Stray Kid");
+    pupils->setCurrentRow(0);
+    click("merge_name");
+    EXPECT_EQ(readAll(list).rfind("Ann Lee | Stray Kid\n", 0), 0u) << readAll(list);
+    EXPECT_EQ(row("Ann Lee")->totalGames(), 4);
+    EXPECT_EQ(row("Stray Kid"), nullptr);
+
+    dialog->findChild<QPlainTextEdit*>("paste_names")->insertPlainText("Cleo Park\nDev Rao\n\nAnn Lee\n");
+    click("add_pasted");
+    EXPECT_NE(readAll(list).find("\nCleo Park\nDev Rao\n"), std::string::npos) << readAll(list);
+
+    pupils->setCurrentRow(3);  // Dee Never
+    click("remove_pupil");
+    EXPECT_EQ(readAll(list).find("Dee Never"), std::string::npos);
+    EXPECT_EQ(row("Dee Never"), nullptr);
+    EXPECT_EQ(column(table, 0).size(), 6u);
+}
+
+// A class list that cannot be written is told, and the list in the window stays as it was.
+TEST_F(ClassWindowTest, UnsavedClassListIsTold) {
+    ClassFiles files = ClassFiles::inFolder(dir.path().toStdString());
+    QDir(dir.path()).mkdir("list-is-a-folder");
+    files.class_list = dir.filePath("list-is-a-folder").toStdString();
+    window.reset();
+    open(files);
+    ASSERT_TRUE(zentaro::testing::clickAt(child<QPushButton>("class_list_button")));
+    auto* dialog = window->findChild<ClassListDialog*>("class_list_dialog");
+    QTest::keyClicks(dialog->findChild<QLineEdit*>("pupil_name"), "New Pupil");
+    ASSERT_TRUE(zentaro::testing::clickAt(dialog->findChild<QPushButton*>("add_pupil")));
+    auto* box = openBox<QMessageBox>("class_list_error");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().startsWith("The class list could not be saved")) << box->text().toStdString();
+    EXPECT_TRUE(window->classList().empty());
+}
+
+// A log that grows is read again by itself, also after it was replaced by a rename; the
+// Refresh button reads everything again.
+TEST_F(ClassWindowTest, RefreshesWhenALogChanges) {
+    QSignalSpy shown(window.get(), &ClassWindow::figuresShown);
+    appendFile(dir.filePath("math.txt"), "\"Dee Never\",\"02-09-2026\",1,#FALSE#,800,15\r\n");
+    ASSERT_TRUE(shown.wait(10000));
+    ASSERT_TRUE(waitIdle(window.get()));
+    EXPECT_EQ(row("Dee Never")->totalGames(), 1);
+    EXPECT_EQ(row("Dee Never")->flags & kNotPlayed, 0u);
+
+    // Replaced whole (as a writer that renames a new file into place does).
+    const std::string before = readAll(dir.filePath("math.txt"));
+    writeFile(dir.filePath("math.new"), before + "\"Dee Never\",\"02-10-2026\",1,#FALSE#,820,15\r\n");
+    ASSERT_TRUE(QFile::remove(dir.filePath("math.txt")));
+    ASSERT_TRUE(QFile::rename(dir.filePath("math.new"), dir.filePath("math.txt")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->busy() && row("Dee Never")->totalGames() == 2; }, 10000));
+    appendFile(dir.filePath("math.txt"), "\"Dee Never\",\"02-10-2026\",1,#FALSE#,830,15\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->busy() && row("Dee Never")->totalGames() == 3; }, 10000));
+
+    shown.clear();
+    ASSERT_TRUE(zentaro::testing::clickAt(child<QPushButton>("refresh_button")));
+    ASSERT_TRUE(shown.wait(10000));
+}
+
+// The exports write the rows shown; one that would replace a log is refused and told.
+TEST_F(ClassWindowTest, ExportsWhatIsShownAndTellsFailures) {
+    QTest::keyClicks(child<QLineEdit>("name_search"), "harry");
+    const QString csv = dir.filePath("harry.csv");
     ASSERT_TRUE(window->exportCsv(csv));
     const std::string text = readAll(csv);
-    EXPECT_NE(text.find("\r\n\"Bob\",2025-12-31,2026-02-01,3,"), std::string::npos) << text;
-    EXPECT_EQ(text.find("Ann"), std::string::npos);
-    QString error;
-    EXPECT_FALSE(window->exportCsv(dir.filePath("no/such/folder.csv"), &error));
-    EXPECT_EQ(error, "Could not write " + dir.filePath("no/such/folder.csv") + ".");
+    EXPECT_NE(text.find("\r\n\"Harry Evans\","), std::string::npos) << text;
+    EXPECT_EQ(text.find("Ann Lee"), std::string::npos);
+
+    const std::string log = readAll(dir.filePath("math.txt"));
+    for (bool pdf : {false, true}) {
+        EXPECT_FALSE(window->exportTo(dir.filePath("math.txt"), pdf));
+        auto* box = openBox<QMessageBox>("export_error");
+        ASSERT_NE(box, nullptr) << pdf;
+        EXPECT_FALSE(box->text().isEmpty());
+        delete box;
+    }
+    EXPECT_EQ(readAll(dir.filePath("math.txt")), log);
+    EXPECT_FALSE(window->exportTo(dir.filePath("no/such/folder/c.pdf"), true));
+    EXPECT_NE(openBox<QMessageBox>("export_error"), nullptr);
 }
 
-// The fixture's PDF: the summary page and a page per player, with the names, figures and footnote.
-TEST(ClassPdfTest, SummaryThenAPagePerPlayer) {
-    QTemporaryDir dir;
-    writeFixture(dir.path());
-    const ClassReport r = buildClassReport(dir.path().toStdString());
-    std::vector<std::string> names;
-    for (const PlayerRow& p : r.players) names.push_back(p.name);
-    const QString pdf = dir.filePath("class.pdf");
-    ASSERT_TRUE(writeClassPdf(pdf, r, collectGames(dir.path().toStdString(), names), dir.path(), "all dates"));
-    const PdfText t = readPdf(pdf);
-    EXPECT_EQ(t.pages, 6);
-    for (const char* words : {"Class Results", "5 players, all dates.", "2 lines could not be read.", "MATH GENIUS",
-                              "Zentaro: 4 games from 2026-01-30 to 2026-02-03", "=cmd", "Jörg", "Tovanix"})
-        EXPECT_TRUE(t.text.contains(QString::fromUtf8(words))) << words;
-    // One page each, in the summary's order: Ann's page comes before Bob's.
-    EXPECT_LT(t.text.indexOf("\fAnn"), t.text.indexOf("\fBob"));
+// The default export name in the class folder, planted as a link by another account to a
+// teacher's file, is not written through.
+TEST_F(ClassWindowTest, PlantedLinkIsNotWrittenThrough) {
+    if (::geteuid() != 0) GTEST_SKIP() << "making a link of another account needs root";
+    const QString notes = dir.filePath("notes.txt");
+    writeFile(notes, "private\n");
+    const QString planted = dir.filePath("class-results.csv");
+    ASSERT_TRUE(QFile::link(notes, planted));
+    ASSERT_EQ(::lchown(planted.toLocal8Bit().constData(), 65534, 65534), 0);
+    EXPECT_FALSE(window->exportTo(planted, false));
+    EXPECT_NE(openBox<QMessageBox>("export_error"), nullptr);
+    EXPECT_EQ(readAll(notes), "private\n");
+}
 
-    QString error;
-    EXPECT_FALSE(writeClassPdf(dir.filePath("none/class.pdf"), r, {}, dir.path(), "all dates", &error));
-    EXPECT_TRUE(error.startsWith("Could not write " + dir.filePath("none/class.pdf"))) << error.toStdString();
+// A name of thousands of letters from an old log is shown elided; the tooltip has it whole.
+TEST(ClassWindowNames, LongNameIsElidedInTheTable) {
+    QTemporaryDir dir;
+    const std::string name(5000, 'x');
+    writeFile(dir.filePath("math.txt"), "\"" + name + "\",\"02-09-2026\",1,#FALSE#,700,15\r\n");
+    ClassWindow window(ClassFiles::inFolder(dir.path().toStdString()), [] { return kToday; });
+    window.show();
+    ASSERT_TRUE(waitIdle(&window));
+    EXPECT_LE(window.table()->columnWidth(0), 240);
+    EXPECT_LT(window.table()->horizontalHeader()->sectionViewportPosition(1), 300);
+    EXPECT_EQ(window.table()->model()->index(0, 0).data(Qt::ToolTipRole).toString().left(5000),
+              QString::fromStdString(name));
+}
+
+// The window opens on the tab of the program it was opened from.
+TEST(ClassWindowNames, OpensOnTheProgramItCameFrom) {
+    QTemporaryDir dir;
+    writeClass(dir.path());
+    ClassWindow* w = openClassWindow(dir.path().toStdString(), Program::tovanix);
+    ASSERT_TRUE(waitIdle(w));
+    EXPECT_EQ(w->findChild<QTabBar*>("program_tabs")->currentIndex(), 2);
+    EXPECT_EQ(w->table()->model()->headerData(6, Qt::Horizontal).toString(), "Working at");
+    delete w;
+}
+
+// Every control is named for screen readers and reached by Tab from the tabs on.
+TEST_F(ClassWindowTest, ControlsAreNamedAndReachedByTab) {
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    auto* tabs = child<QTabBar>("program_tabs");
+    tabs->setFocus();
+    QStringList reached;
+    QWidget* w = tabs;
+    do {
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && window->isAncestorOf(w)) {
+            reached << w->objectName();
+            EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+        }
+        w = w->nextInFocusChain();
+    } while (w && w != tabs && reached.size() < 50);
+    for (const char* name : {"date_filter", "name_search", "needs_help_filter", "class_table", "class_list_button",
+                             "help_button", "refresh_button", "export_csv_button", "export_pdf_button", "print_button"})
+        EXPECT_TRUE(reached.contains(name)) << name;
+    // Space presses a focused button: the help page opens.
+    auto* help = child<QPushButton>("help_button");
+    help->setFocus();
+    QTest::keyClick(help, Qt::Key_Space);
+    auto* page = window->findChild<QDialog*>("help_page");
+    ASSERT_NE(page, nullptr);
+    const QString words = page->findChild<QTextBrowser*>("help_text")->toPlainText();
+    for (const char* w : {"Working at", "QUIXELAN", "1230", "stuck", "falling", "not played"})
+        EXPECT_TRUE(words.contains(w)) << w;
+}
+
+// The window fits a 1024 x 768 screen with its frame.
+TEST_F(ClassWindowTest, FitsASmallScreen) {
+    EXPECT_LE(window->frameGeometry().width(), 1024);
+    EXPECT_LE(window->frameGeometry().height(), 768 - 40);
+    for (const char* name : {"export_csv_button", "export_pdf_button", "print_button", "refresh_button"})
+        EXPECT_TRUE(zentaro::testing::reachableByClick(child<QPushButton>(name))) << name;
+}
+
+// --- the report for parents ------------------------------------------------------------
+
+struct ParentReport {
+    PdfText pdf;
+    QStringList pages;
+};
+
+ParentReport parentReport(const QString& folder, const Filter& filter, const QString& file) {
+    const ClassFiles files = ClassFiles::inFolder(folder.toStdString());
+    const ClassGames games = loadClassGames(files);
+    const ClassList list = ClassList::read(files.class_list);
+    const ClassReport r = buildClassReport(games, list, filter, dayKey(kToday));
+    std::vector<const PlayerRow*> rows;
+    for (const PlayerRow& p : r.players) rows.push_back(&p);
+    const std::vector<PlayerGames> g = collectGames(games, rows, filter);
+    const ClassPrintout printout{&r, &g, QFileInfo(folder).fileName(), describeFilter(filter), kToday};
+    QFile out(file);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(writeClassPdf(out, printout));
+    out.close();
+    ParentReport result;
+    result.pdf = readPdf(file);
+    result.pages = result.pdf.text.split(QLatin1Char('\f'));
+    if (!result.pages.isEmpty() && result.pages.last().trimmed().isEmpty()) result.pages.removeLast();
+    for (QString& p : result.pages) p = p.simplified();
+    return result;
+}
+
+// A summary page with row lines, then a page per pupil who played, in plain words: games,
+// dates, the full level name, average and rank with what it means; page numbers, class
+// name and print date on every page; no blank page.
+TEST(ClassPdfTest, ParentsReport) {
+    QTemporaryDir tmp;
+    const QString folder = tmp.filePath("Class 4B");
+    QDir().mkpath(folder);
+    writeClass(folder);
+    const ParentReport r = parentReport(folder, {}, tmp.filePath("class.pdf"));
+    EXPECT_EQ(r.pdf.pages, 5);  // the summary, then Ann, Zoë, Harry (the class list's order), Stray Kid
+    ASSERT_EQ(r.pages.size(), 5);
+    for (int i = 0; i < r.pages.size(); ++i) {
+        const QString footer = QStringLiteral("Class Results: Class 4B - printed 2026-02-10 - page %1 of 5").arg(i + 1);
+        EXPECT_TRUE(r.pages[i].contains(footer)) << i << r.pages[i].toStdString();
+        EXPECT_GT(QString(r.pages[i]).remove(footer).trimmed().size(), 40) << "page " << i + 1 << " is blank";
+    }
+    EXPECT_TRUE(r.pages[0].contains("5 pupils, all dates.")) << r.pages[0].toStdString();
+    EXPECT_TRUE(r.pages[0].contains("No games in these dates, so no page of their own: Dee Never."));
+    const QString& ann = r.pages[1];
+    EXPECT_TRUE(ann.startsWith("Ann Lee")) << ann.toStdString();
+    for (const char* words : {"3 games from 2026-02-06 to 2026-02-08.",
+                              "Works at 3 Numbers, level 2 (time trial).",
+                              "Average at that level: 400.0 (1 game counted, best 400), rank VETERAN: the 3rd of 8 "
+                              "ranks, for an average of 300 or more in a time trial.",
+                              "Highest level reached: 3 Numbers, level 2."})
+        EXPECT_TRUE(ann.contains(words)) << words << "\n" << ann.toStdString();
+    EXPECT_TRUE(r.pages[4].startsWith("Stray Kid")) << r.pages[4].toStdString();
+    EXPECT_TRUE(r.pages[4].contains("1 game on 2026-02-09.")) << r.pages[4].toStdString();
+    EXPECT_FALSE(r.pdf.text.contains("1 games"));
+}
+
+// A "this week" report has pages only for the pupils who played that week.
+TEST(ClassPdfTest, ThisWeekHasNoBlankPage) {
+    QTemporaryDir tmp;
+    writeClass(tmp.path());
+    Filter week;
+    week.dates = thisWeek(kToday);  // 2026-02-09 to 2026-02-15
+    const ParentReport r = parentReport(tmp.path(), week, tmp.filePath("week.pdf"));
+    EXPECT_EQ(r.pdf.pages, 3);  // the summary, Harry, Stray Kid
+    ASSERT_EQ(r.pages.size(), 3);
+    EXPECT_TRUE(r.pages[1].startsWith("Harry Evans"));
+    EXPECT_TRUE(r.pages[2].startsWith("Stray Kid"));
+    EXPECT_TRUE(r.pages[1].contains("1 game on 2026-02-09."));
+}
+
+// A name too long for a line wraps on the pupil's page and in the summary, whole.
+TEST(ClassPdfTest, LongNamesWrapWhole) {
+    QTemporaryDir tmp;
+    const std::string longName = "Maximiliana Alexandrina Konstantinopolitanische Wolkenkratzer-Baumeisterin";
+    writeFile(tmp.filePath("math.txt"), "\"" + longName + "\",\"02-09-2026\",12,#TRUE#,500,15\r\n");
+    const ParentReport r = parentReport(tmp.path(), {}, tmp.filePath("long.pdf"));
+    ASSERT_EQ(r.pages.size(), 2);
+    EXPECT_TRUE(r.pages[1].contains(QString::fromStdString(longName))) << r.pages[1].toStdString();
+    EXPECT_TRUE(r.pages[1].contains("Works at 5 Numbers, level 4 (time trial)."));
 }
 
 struct CommandCase {
@@ -234,7 +561,7 @@ TEST_P(CommandLine, ExitCodeMessageAndFiles) {
     }
     ASSERT_TRUE(code.has_value());
     EXPECT_EQ(*code, c.code);
-    EXPECT_EQ(err.rfind(c.error, 0), 0u) << err;
+    EXPECT_NE(err.find(c.error), std::string::npos) << err;
     for (const char* file : c.written) EXPECT_TRUE(QFile::exists(dir.filePath(file))) << file;
     if (QFile::exists(dir.filePath("c.csv"))) {
         EXPECT_EQ(readAll(dir.filePath("c.csv")).rfind("name,first_date,", 0), 0u);
@@ -254,9 +581,9 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"missing_folder", {"--class-report", "{dir}/nowhere", "--csv", "{dir}/c.csv"}, 2,
                     "zentaro: --class-report: there is no folder ", {}},
         CommandCase{"unwritable_csv", {"--class-report", "{dir}", "--csv", "{dir}/no/c.csv"}, 1,
-                    "zentaro: could not write ", {}},
+                    "no/c.csv: No such file or directory", {}},
         CommandCase{"unwritable_pdf", {"--class-report", "{dir}", "--pdf", "{dir}/no/c.pdf"}, 1,
-                    "zentaro: Could not write ", {}},
+                    "no/c.pdf: No such file or directory", {}},
         CommandCase{"pdf_without_file", {"--class-report", "{dir}", "--pdf"}, 2,
                     "zentaro: --pdf needs the name of the file to write", {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -366,6 +693,7 @@ TEST_F(ScoreScreenChart, ClassResultsMenuItem) {
     for (QWidget* top : QApplication::topLevelWidgets())
         if (auto* c = qobject_cast<ClassWindow*>(top)) w = c;
     ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(waitIdle(w));
     ASSERT_EQ(w->report().players.size(), 2u);
     EXPECT_EQ(w->report().players[0].name, "Ann");
     EXPECT_EQ(w->report().players[0].of(Program::zentaro).games, 26);
