@@ -60,13 +60,15 @@ ResultsLog::NameMatch playerGamesMatch(const AppState& state) {
     if (!state.player_on_class_list) return ResultsLog::sameNameAs(state.player_name);
     std::vector<QString> folded{classview::foldedName(state.player_name)};
     for (const auto& other : state.player_other_names) folded.push_back(classview::foldedName(other));
-    // A log holds few distinct names many times over: fold each once.
+    // A class's log holds its names many times over: fold each once. The memory stays small
+    // when a log holds a great many names.
+    constexpr std::size_t kRemembered = 4096;
     auto decided = std::make_shared<std::unordered_map<std::string, bool>>();
     return [folded = std::move(folded), decided](const std::string& log_name) {
         const auto known = decided->find(log_name);
         if (known != decided->end()) return known->second;
         const bool mine = std::find(folded.begin(), folded.end(), classview::foldedName(log_name)) != folded.end();
-        decided->emplace(log_name, mine);
+        if (decided->size() < kRemembered) decided->emplace(log_name, mine);
         return mine;
     };
 }

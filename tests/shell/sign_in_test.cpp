@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <tuple>
 
@@ -319,18 +320,20 @@ TEST(SignInUnreadableLog, ToldBeforeTheGame) {
     }
 }
 
+// The fixture's folder as the class folder, with this class list in it.
+bool useClassList(ShellFixture& f, const char* text) {
+    f.context.class_folder = QDir::currentPath().toStdString();
+    QFile list(QStringLiteral("class-list.txt"));
+    return list.open(QIODevice::WriteOnly) && list.write(text) == static_cast<qint64>(std::strlen(text));
+}
+
 // With a class list in the class folder, its pupils come first, each once, so that a pupil
 // picks their name; a pupil who played under other names (listed, or the same name with other
 // capitals or accents) gets those games back and plays on under the class list's name. Names
 // of the log that are no pupil's follow.
 TEST(SignInClassList, PupilsFirstAndTheirOtherNamesRestore) {
     ShellFixture f(zentaroProfile());
-    f.context.class_folder = QDir::currentPath().toStdString();
-    {
-        QFile list(QStringLiteral("class-list.txt"));
-        ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-        list.write("Zo\xC3\xAB Adams\nHarry Evans | Harry E\nBen Ng\n");
-    }
+    ASSERT_TRUE(useClassList(f, "Zo\xC3\xAB Adams\nHarry Evans | Harry E\nBen Ng\n"));
     f.writeLog("\"Harry E\",\"01-01-2020\",2,#FALSE#,700,15\r\n"
                "\"Amy Stray\",\"01-01-2020\",-2,#FALSE#,500,15\r\n"
                "\"harry evans\",\"01-02-2020\",5,#FALSE#,800,20\r\n"
@@ -367,12 +370,7 @@ TEST(SignInClassList, PupilsFirstAndTheirOtherNamesRestore) {
 // A pupil who has never played signs in from the class list and starts from the beginning.
 TEST(SignInClassList, PupilWithoutGamesStartsAfresh) {
     ShellFixture f(zentaroProfile());
-    f.context.class_folder = QDir::currentPath().toStdString();
-    {
-        QFile list(QStringLiteral("class-list.txt"));
-        ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-        list.write("Ben Ng\n");
-    }
+    ASSERT_TRUE(useClassList(f, "Ben Ng\n"));
     f.writeLog("\"Ann\",\"01-01-2020\",5,#FALSE#,700,15\r\n");
     MainScreen* signIn = openSignIn(f);
     signIn->show();
