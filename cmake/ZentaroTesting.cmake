@@ -19,7 +19,10 @@ function(zentaro_add_gtest name)
   zentaro_use_test_assets(${name})
   add_test(NAME ${name} COMMAND ${name})
   # Qt and fontconfig keep caches alive until exit; leak reports there are noise.
-  set(env "QT_QPA_PLATFORM=offscreen")
+  # The suite's settings come from the build tree's own folders, never from the account's or
+  # the machine's: a class folder set there would send every test's games to the class.
+  set(env "QT_QPA_PLATFORM=offscreen" "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-settings/account"
+          "XDG_CONFIG_DIRS=${CMAKE_BINARY_DIR}/test-settings/system")
   if(ARG_QT)
     list(APPEND env "ASAN_OPTIONS=detect_leaks=0")
   endif()

@@ -53,6 +53,13 @@ public:
                 break;
             }
         }
+        if (hole_) {
+            // Zeros a file system keeps as a hole are no line the program wrote.
+            hole_ = false;
+            any = true;
+            too_long = true;
+            line.clear();
+        }
         if (!any) return false;
         if (first_) {
             first_ = false;
@@ -71,13 +78,42 @@ public:
 
 private:
     bool fill() {
+        pos_ = 0;
+        len_ = 0;
+        if (at_end_) return false;
+        skipHole();
+        if (at_end_) return false;
         for (;;) {
             const ssize_t n = ::read(fd_, buf_, sizeof buf_);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) failed_ = true;
-            pos_ = 0;
+            if (n > 0) offset_ += n;
+            else at_end_ = true;
             len_ = n > 0 ? static_cast<std::size_t>(n) : 0;
             return n > 0;
+        }
+    }
+
+    // A sparse file (a pupil's `truncate -s 1T math.txt`) would otherwise be read through,
+    // terabytes of zeros at every start: the hole is stepped over and its line counted as
+    // damaged. File systems without SEEK_DATA are read as they are.
+    void skipHole() {
+        if (!seek_holes_) return;
+        const off_t data = ::lseek(fd_, offset_, SEEK_DATA);
+        if (data < 0) {
+            if (errno == ENXIO) {
+                // Nothing but a hole (or nothing at all) up to the end.
+                struct stat st {};
+                if (::fstat(fd_, &st) == 0 && st.st_size > offset_) hole_ = true;
+                at_end_ = true;
+            } else {
+                seek_holes_ = false;
+            }
+            return;
+        }
+        if (data > offset_) {
+            hole_ = true;
+            offset_ = data;
         }
     }
 
@@ -87,6 +123,10 @@ private:
     std::size_t len_ = 0;
     bool first_ = true;
     bool failed_ = false;
+    off_t offset_ = 0;  // of the next read
+    bool at_end_ = false;
+    bool hole_ = false;  // the line being read ran into a hole
+    bool seek_holes_ = true;
 };
 
 // Splits one field off the front of `rest`. Quoted fields run to their closing quote

@@ -396,6 +396,29 @@ TEST(ResultsLog, TwoGigabyteLogReadInBoundedMemory) {
     EXPECT_EQ(status, 0) << "1: wrong result, 3: out of memory, above 128: killed by a signal";
 }
 
+// A pupil's `truncate -s` on a shared log: the hole is stepped over, not read through, so
+// the log still opens at once and the hole counts as one damaged line.
+TEST(ResultsLog, HugeHoleIsSteppedOver) {
+    TempDir dir;
+    const std::string path = dir.file("math.txt");
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "\"Ann\",\"01-01-2020\",1,#FALSE#,900,15\r\n";
+    }
+    std::error_code ec;
+    fs::resize_file(path, std::uintmax_t(256) << 30, ec);
+    if (ec) GTEST_SKIP() << "this file system takes no 256 GB sparse file: " << ec.message();
+    const int status = runUnderMemoryCap(std::size_t(64) << 20, [&] {
+        ::alarm(20);  // read through, 256 GB would take many minutes
+        const ResultsLog log(path, 6);
+        std::size_t skipped = 0;
+        std::vector<std::string> names;
+        if (!log.forEachRecord([&](const GameRecord& r) { names.push_back(r.player_name); }, &skipped)) return false;
+        return names == std::vector<std::string>{"Ann"} && skipped == 1;
+    });
+    EXPECT_EQ(status, 0) << "1: wrong result, 3: out of memory, above 128: killed by a signal";
+}
+
 // Several programs appending at once: every line whole, none lost, none doubled, no empty
 // line, each writer's lines in its own order. The log starts with a line cut short, which
 // exactly one writer must end.
