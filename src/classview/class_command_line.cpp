@@ -8,6 +8,7 @@
 #include "shell/class_folder.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QDir>
 
 #include <csignal>
@@ -90,6 +91,7 @@ ClassReportRequest parseClassReportCommand(int argc, char** argv) {
             if (!inline_value) ++i;
         } else if (a == "--from-desktop-menu") {
             // The program's own option: the menu entries pass it.
+            req.from_menu = true;
         } else if (a.rfind("--", 0) == 0) {
             bad("unknown option " + a);
         } else if (a.rfind("-", 0) == 0) {
@@ -118,7 +120,27 @@ std::optional<int> runClassReportCommand(int argc, char** argv, std::string_view
     if (!req.error.empty()) return fail(req.error, 2);
     // Without a folder: the class folder in effect, else the working folder.
     if (req.folder.empty()) req.folder = classFolderSetting(argc, argv).string();
+    const bool window = req.pdf.empty() && req.csv.empty();
+    if (req.folder.empty() && req.from_menu && window) {
+        // The teacher's menu entry on a machine with no class folder: the desktop's working
+        // folder means nothing, the account's own logs are where its games went.
+        QApplication app(argc, argv);
+        openClassWindow(ClassFiles::ofAccount());
+        return QApplication::exec();
+    }
     if (req.folder.empty()) req.folder = QDir::currentPath().toStdString();
+    if (req.from_menu && window) {
+        // Nobody reads stderr from a menu entry: a folder that cannot be shown is said in a box.
+        std::error_code dir_ec;
+        if (!fs::is_directory(req.folder, dir_ec)) {
+            QApplication app(argc, argv);
+            QMessageBox::warning(nullptr, QObject::tr("Class Results"),
+                                 QObject::tr("The class folder %1 cannot be reached. Is the school's file server "
+                                             "connected?")
+                                     .arg(QString::fromStdString(req.folder)));
+            return 2;
+        }
+    }
 
     std::error_code ec;
     if (!fs::is_directory(req.folder, ec)) return fail("--class-report: there is no folder " + req.folder, 2);
@@ -133,7 +155,8 @@ std::optional<int> runClassReportCommand(int argc, char** argv, std::string_view
             fs::symlink_status(log, ec).type() != fs::file_type::not_found && !ec)
             any_log = true;
     }
-    if (!any_log) {
+    // A new class's folder from the teacher's menu entry: the window shows the class list.
+    if (!any_log && !(window && req.from_menu)) {
         std::string names;
         for (Program p : kPrograms)
             if (req.filter.programs[static_cast<std::size_t>(p)])
@@ -141,7 +164,7 @@ std::optional<int> runClassReportCommand(int argc, char** argv, std::string_view
         return fail("--class-report: " + folder.string() + " holds no results log (" + names + ")", 2);
     }
 
-    if (req.pdf.empty() && req.csv.empty()) {
+    if (window) {
         QApplication app(argc, argv);
         openClassWindow(folder);
         return QApplication::exec();

@@ -16,6 +16,7 @@ namespace zentaro::classview {
 // FOLDER defaults to the class folder in effect (classFolderSetting), else the working folder.
 struct ClassReportRequest {
     bool asked = false;  // --class-report was given
+    bool from_menu = false;  // started from the desktop menu: no terminal sees stderr
     std::string folder;  // empty: the default
     std::string csv;
     std::string pdf;

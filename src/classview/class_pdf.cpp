@@ -134,7 +134,8 @@ public:
     bool paint() {
         const auto summary = summaryPages();
         int pupilPages = 0;
-        for (const PlayerRow& p : what_.report->players) pupilPages += p.totalGames() > 0 ? 1 : 0;
+        for (std::size_t i = 0; i < what_.report->players.size(); ++i)
+            if (what_.report->players[i].totalGames() > 0) pupilPages += pagesOfPupil(i);
         total_ = static_cast<int>(summary.size()) + pupilPages;
         for (std::size_t i = 0; i < summary.size(); ++i) paintSummaryPage(summary[i], i + 1 == summary.size());
         for (std::size_t i = 0; i < what_.report->players.size(); ++i)
@@ -215,7 +216,7 @@ private:
     }
 
     double drawWrapped(double y, const QFont& font, const QString& s, double left = 0) {
-        return y + flowText(&painter_, &device_, font, QPointF(left, y), w_ - left, s);
+        return y + flowText(measuring_ ? nullptr : &painter_, &device_, font, QPointF(left, y), w_ - left, s);
     }
 
     double drawRow(double y, const QStringList& cells, const QFont& font) {
@@ -283,47 +284,108 @@ private:
         return lines;
     }
 
-    void paintPupilPage(std::size_t index) {
+    // The words of a pupil's page; returns where the charts may start. Measures only while
+    // measuring_ is set.
+    double pupilText(std::size_t index) {
         const PlayerRow& row = what_.report->players[index];
-        newPage();
         double y = drawWrapped(0, fonts_.title, shownName(row.name));
         y = drawWrapped(y, fonts_.body, tr("%1, %2. Printed %3.")
                                             .arg(title(), what_.filter_text, what_.printed.toString(QStringLiteral("yyyy-MM-dd"))));
         if (row.flags & kNotPlayed) y = drawWrapped(y, fonts_.body, tr("Has not played for a while."));
         y += 6 * u_;
-        std::vector<Program> played;
-        for (Program p : kPrograms)
-            if (row.of(p).games > 0) played.push_back(p);
-        for (Program p : played) {
+        for (Program p : kPrograms) {
+            if (row.of(p).games == 0) continue;
             y = drawWrapped(y + 4 * u_, fonts_.heading, QString::fromLatin1(programLog(p).title));
             y = drawWrapped(y, fonts_.body, programLines(row, p).join(QLatin1Char(' ')));
         }
-        // The charts share what is left of the page, each with its key beneath.
-        const PlayerGames* games =
-            what_.games && index < what_.games->size() ? &(*what_.games)[index] : nullptr;
-        if (!games) return;
+        return y + 8 * u_;
+    }
+
+    std::vector<Program> chartedPrograms(std::size_t index) const {
         std::vector<Program> charted;
-        for (Program p : played)
-            if (!(*games)[static_cast<std::size_t>(p)].empty()) charted.push_back(p);
-        if (charted.empty()) return;
-        y += 8 * u_;
-        const double each = (h_ - y) / static_cast<double>(charted.size());
-        for (Program p : charted) {
-            const auto& g = (*games)[static_cast<std::size_t>(p)];
-            // In screen units from here: the chart and its key keep their own proportions.
-            painter_.save();
-            painter_.translate(0, y);
-            painter_.scale(u_, u_);
-            const double width = w_ / u_;
-            const double height = each / u_;
-            const std::vector<ChartKeyEntry> key = chartKey(p, g);
-            const QFont keyFont = chartFont(fonts_.table);
-            const double keyHeight = std::min(height / 2, double(paintChartKey(nullptr, keyFont, 0, 0, width, key)));
-            const double chartHeight = height - keyHeight - 6;
-            if (chartHeight > 60) paintChart(p, g, QRectF(0, 0, width, chartHeight));
-            paintChartKey(&painter_, keyFont, 0, std::max(0.0, chartHeight), width, key);
-            painter_.restore();
-            y += each;
+        const PlayerGames* games = what_.games && index < what_.games->size() ? &(*what_.games)[index] : nullptr;
+        if (!games) return charted;
+        for (Program p : kPrograms)
+            if (what_.report->players[index].of(p).games > 0 && !(*games)[static_cast<std::size_t>(p)].empty())
+                charted.push_back(p);
+        return charted;
+    }
+
+    // Below this (in screen units) a chart's axes lose their numbers: charts that would get
+    // less go on a page of their own rather than being squeezed under a long text.
+    static constexpr double kMinChartHeight = 170;
+    static constexpr double kKeyGap = 6;
+
+    struct ChartBlock {
+        Program program;
+        double key = 0;  // the key's height, screen units
+    };
+
+    double continuedTop(std::size_t index) const {
+        return textHeight(fonts_.title, w_, continuedTitle(index)) + 8 * u_;
+    }
+    QString continuedTitle(std::size_t index) const {
+        return tr("%1 (continued)").arg(shownName(what_.report->players[index].name));
+    }
+
+    // A pupil's charts packed onto pages: the first group goes under the words (it may be
+    // empty), each further group on a page of its own. Every chart keeps its whole key.
+    std::vector<std::vector<ChartBlock>> chartPages(std::size_t index, double y) const {
+        std::vector<std::vector<ChartBlock>> pages(1);
+        const double width = w_ / u_;
+        const double page = h_ / u_;
+        double room = (h_ - y) / u_;
+        double used = 0;
+        for (Program p : chartedPrograms(index)) {
+            const double key = std::min(
+                page / 2, double(paintChartKey(nullptr, chartFont(fonts_.table), 0, 0, width,
+                                               chartKey(p, (*what_.games)[index][static_cast<std::size_t>(p)]))));
+            const double need = key + kKeyGap + kMinChartHeight;
+            if (used + need > room && !(pages.size() > 1 && pages.back().empty())) {
+                pages.emplace_back();
+                room = (h_ - continuedTop(index)) / u_;
+                used = 0;
+            }
+            pages.back().push_back({p, key});
+            used += need;
+        }
+        return pages;
+    }
+
+    int pagesOfPupil(std::size_t index) {
+        measuring_ = true;
+        const double y = pupilText(index);
+        measuring_ = false;
+        return static_cast<int>(chartPages(index, y).size());
+    }
+
+    void paintPupilPage(std::size_t index) {
+        newPage();
+        double y = pupilText(index);
+        const std::vector<std::vector<ChartBlock>> pages = chartPages(index, y);
+        for (std::size_t k = 0; k < pages.size(); ++k) {
+            if (k > 0) {
+                newPage();
+                y = drawWrapped(0, fonts_.title, continuedTitle(index)) + 8 * u_;
+            }
+            const std::vector<ChartBlock>& blocks = pages[k];
+            if (blocks.empty()) continue;
+            // The charts share what the keys leave of the page.
+            double keys = 0;
+            for (const ChartBlock& b : blocks) keys += b.key + kKeyGap;
+            const double chartHeight = ((h_ - y) / u_ - keys) / static_cast<double>(blocks.size());
+            for (const ChartBlock& b : blocks) {
+                const auto& g = (*what_.games)[index][static_cast<std::size_t>(b.program)];
+                // In screen units from here: the chart and its key keep their own proportions.
+                painter_.save();
+                painter_.translate(0, y);
+                painter_.scale(u_, u_);
+                const double width = w_ / u_;
+                paintChart(b.program, g, QRectF(0, 0, width, chartHeight));
+                paintChartKey(&painter_, chartFont(fonts_.table), 0, chartHeight, width, chartKey(b.program, g));
+                painter_.restore();
+                y += (chartHeight + b.key + kKeyGap) * u_;
+            }
         }
     }
 
@@ -358,6 +420,7 @@ private:
     double u_ = 1;  // device pixels per screen pixel
     int page_ = 0;
     int total_ = 0;
+    bool measuring_ = false;  // drawWrapped only measures
 };
 
 } // namespace

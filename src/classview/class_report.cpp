@@ -2,6 +2,7 @@
 
 #include "classview/class_list.h"
 #include "shell/player_names.h"
+#include "shell/player_folder.h"
 #include "shell/results_log.h"
 #include "shell/score_logic.h"
 
@@ -488,6 +489,25 @@ ClassFiles ClassFiles::inFolder(const std::filesystem::path& folder) {
     f.folder = folder;
     for (Program p : kPrograms) f.logs[at(p)] = folder / kLogs[at(p)].log_file;
     f.class_list = folder / kClassListFile;
+    return f;
+}
+
+ClassFiles ClassFiles::ofAccount() {
+    ClassFiles f;
+    for (Program p : kPrograms) {
+        const std::vector<std::filesystem::path> folders = accountDataFolders(kLogs[at(p)].key);
+        if (folders.empty()) continue;
+        // The first folder that exists is the one the program entered; else where it would go.
+        std::filesystem::path chosen = folders.front();
+        std::error_code ec;
+        for (const auto& folder : folders)
+            if (std::filesystem::is_directory(folder, ec)) {
+                chosen = folder;
+                break;
+            }
+        f.logs[at(p)] = chosen / kLogs[at(p)].log_file;
+        if (p == Program::zentaro) f.folder = chosen;
+    }
     return f;
 }
 

@@ -70,6 +70,9 @@ struct ClassFiles {
     std::array<std::filesystem::path, kProgramCount> logs;
     std::filesystem::path class_list;  // empty: no class list
     static ClassFiles inFolder(const std::filesystem::path& folder);  // math.txt, ..., class-list.txt
+    // Without a class folder: this account's own logs, each in its program's data folder
+    // (where a program started from the menu keeps it); no class list.
+    static ClassFiles ofAccount();
 };
 
 // One game as read from a log, kept compactly so a class of millions of games fits.

@@ -1127,7 +1127,11 @@ PlayerChartWindow::PlayerChartWindow(const std::string& name, const PlayerGames&
 }
 
 ClassWindow* openClassWindow(const std::filesystem::path& folder, std::optional<Program> program) {
-    auto* w = new ClassWindow(ClassFiles::inFolder(folder), {}, program);
+    return openClassWindow(ClassFiles::inFolder(folder), program);
+}
+
+ClassWindow* openClassWindow(const ClassFiles& files, std::optional<Program> program) {
+    auto* w = new ClassWindow(files, {}, program);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
     w->raise();

@@ -224,6 +224,7 @@ private:
 // Opens the class window on a folder (shared by the score screen and the command line),
 // on the tab of `program` when given.
 ClassWindow* openClassWindow(const std::filesystem::path& folder, std::optional<Program> program = {});
+ClassWindow* openClassWindow(const ClassFiles& files, std::optional<Program> program = {});
 
 // "All dates", "2026-02-01 to 2026-02-07", "from 2026-02-01": the filter in words.
 QString describeFilter(const Filter& filter);

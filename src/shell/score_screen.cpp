@@ -282,9 +282,22 @@ void ScoreScreen::buildChart(QWidget* board, const classview::ScoreChart& points
 
 void ScoreScreen::onClassResults() {
     context().sounds.play(Cue::click);
+    // The class's folder, or without one this account's own logs; on the program played.
+    std::optional<classview::Program> program;
+    const std::string log_name = std::filesystem::path(context().log().path()).filename().string();
+    for (classview::Program p : classview::kPrograms)
+        if (log_name == classview::programLog(p).log_file) program = p;
+    if (!context().class_folder.empty()) {
+        classview::openClassWindow(context().class_folder, program);
+        return;
+    }
     std::error_code ec;
     const std::filesystem::path log = std::filesystem::absolute(context().log().path(), ec);
-    classview::openClassWindow(log.parent_path());
+    // Started from the menu, each program keeps its log in its own data folder; started from
+    // a terminal, in the working folder, where the other programs' logs are too.
+    const classview::ClassFiles account = classview::ClassFiles::ofAccount();
+    if (program && account.logs[static_cast<std::size_t>(*program)] == log) classview::openClassWindow(account, program);
+    else classview::openClassWindow(log.parent_path(), program);
 }
 
 void ScoreScreen::placeScore(ShadowedLabel& label, int value) {

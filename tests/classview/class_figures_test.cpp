@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -307,6 +308,28 @@ TEST(LevelLinesTest, RunsDatesAndOrder) {
     EXPECT_EQ(lines[0].segments(), (std::vector<std::pair<std::size_t, std::size_t>>{{0, 2}, {2, 4}}));
     EXPECT_EQ(lines[1].segments(), (std::vector<std::pair<std::size_t, std::size_t>>{{0, 1}}));
     EXPECT_TRUE(ChartLine{}.segments().empty());
+}
+
+} // namespace
+
+namespace {
+
+// Without a class folder, the teacher's entry reads this account's own logs, each where its
+// program keeps it when started from the menu.
+TEST(ClassFilesOfAccount, EachLogInItsProgramsDataFolder) {
+    QTemporaryDir data;
+    for (const char* program : {"zentaro", "tovanix", "fendorra"}) ASSERT_TRUE(QDir(data.path()).mkpath(program));
+    const QByteArray before = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    const ClassFiles files = ClassFiles::ofAccount();
+    if (before.isNull()) qunsetenv("XDG_DATA_HOME");
+    else qputenv("XDG_DATA_HOME", before);
+    const std::filesystem::path base = data.path().toStdString();
+    EXPECT_EQ(files.logs[0], base / "zentaro" / "math.txt");
+    EXPECT_EQ(files.logs[1], base / "tovanix" / "tovax.txt");
+    EXPECT_EQ(files.logs[2], base / "fendorra" / "fendo.txt");
+    EXPECT_EQ(files.folder, base / "zentaro");
+    EXPECT_TRUE(files.class_list.empty());
 }
 
 } // namespace

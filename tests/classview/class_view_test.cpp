@@ -530,6 +530,34 @@ TEST(ClassPdfTest, LongNamesWrapWhole) {
     EXPECT_TRUE(r.pages[1].contains("Works at 5 Numbers, level 4 (time trial)."));
 }
 
+// A pupil of many levels in every program: the words leave too little room for three charts
+// with long keys, so the charts follow on a page of their own, counted in "page n of m".
+TEST(ClassPdfTest, ChartsTooTightGoOnTheirOwnPage) {
+    QTemporaryDir tmp;
+    std::string math, tovax, fendo;
+    for (int code = -5; code <= 12; ++code)
+        for (const char* trial : {"#FALSE#", "#TRUE#"})
+            math += "\"Many Levels\",\"02-09-2026\"," + std::to_string(code) + "," + trial + ",700,15\r\n";
+    for (int code = -1; code <= 7; ++code)
+        for (const char* trial : {"#FALSE#", "#TRUE#"})
+            tovax += "\"Many Levels\",\"02-09-2026\"," + std::to_string(code) + "," + trial + ",700\r\n";
+    for (int code = 1; code <= 12; ++code)
+        for (const char* trial : {"#FALSE#", "#TRUE#"})
+            fendo += "\"Many Levels\",\"02-09-2026\"," + std::to_string(code) + "," + trial + ",700,15\r\n";
+    writeFile(tmp.filePath("math.txt"), math);
+    writeFile(tmp.filePath("tovax.txt"), tovax);
+    writeFile(tmp.filePath("fendo.txt"), fendo);
+    const ParentReport r = parentReport(tmp.path(), {}, tmp.filePath("many.pdf"));
+    ASSERT_EQ(r.pages.size(), 3);
+    EXPECT_EQ(r.pdf.pages, 3);
+    EXPECT_TRUE(r.pages[1].startsWith("Many Levels")) << r.pages[1].toStdString();
+    EXPECT_TRUE(r.pages[2].startsWith("Many Levels (continued)")) << r.pages[2].toStdString();
+    EXPECT_TRUE(r.pages[2].contains("page 3 of 3")) << r.pages[2].toStdString();
+    // The charts keep the numbers of their axes.
+    EXPECT_TRUE(r.pages[2].contains("Game")) << r.pages[2].toStdString();
+    EXPECT_FALSE(r.pages[2].contains("...")) << r.pages[2].toStdString();
+}
+
 struct CommandCase {
     const char* name;
     std::vector<std::string> args;  // after the program name; {dir} is the fixture's folder
@@ -697,6 +725,8 @@ TEST_F(ScoreScreenChart, ClassResultsMenuItem) {
     ASSERT_EQ(w->report().players.size(), 2u);
     EXPECT_EQ(w->report().players[0].name, "Ann");
     EXPECT_EQ(w->report().players[0].of(Program::zentaro).games, 26);
+    // It opens on the program the score screen belongs to.
+    EXPECT_EQ(w->findChild<QTabBar*>("program_tabs")->currentIndex(), 1);
     delete w;
 }
 

@@ -287,13 +287,15 @@ TEST(PuzzleGameOver, UnwritableLogIsReportedOnTheScreen) {
     EXPECT_EQ(d.text("score_not_saved_label"), notSaved);
     EXPECT_TRUE(d.f.dialogs.shown.empty());
 
-    // The score screen shows this game's score and says in one line why it is not listed.
+    // The score screen shows this game's score and says in one line why it is not listed; a
+    // folder where the log should be cannot be read either, so no highest score is claimed.
     const int total = d.board().total_score;
     d.click("start_image");
     ASSERT_EQ(d.f.context.current()->objectName(), "show_scores_form");
     auto* scores = d.f.context.current();
     EXPECT_EQ(scores->findChild<QLabel*>("player_score")->text(), QString(" %1").arg(total));
-    EXPECT_EQ(scores->findChild<QLabel*>("high_scores_label")->text(), notSaved);
+    EXPECT_EQ(scores->findChild<QLabel*>("high_scores_label")->text(),
+              "Your score could not be saved and your old scores cannot be read right now. Please tell your teacher.");
 }
 
 // ---------------------------------------------------------------------------------------
