@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -103,7 +104,9 @@ ScoreScreen::ScoreScreen(ShellContext& context) : MainScreen(context, "show_scor
     level_number_label_.setText(fromStd(titles.level_number_label));
 
     placeScore(player_score_, state.last_game_score);
-    placeScore(player_highest_score_, summary_.highest);
+    // A game kept for the class folder is not in the log yet but is not lost: it counts.
+    placeScore(player_highest_score_,
+               state.last_game_kept ? std::max(summary_.highest, state.last_game_score) : summary_.highest);
     // A highest score of 0 beside this game's score would be wrong when the old games are
     // there but could not be read: no highest score then.
     highest_container_->setVisible(read);
@@ -255,8 +258,9 @@ void ScoreScreen::buildPanels(QWidget* board) {
 void ScoreScreen::buildChart(QWidget* board, const classview::ScoreChart& points) {
     QFrame* panel = makePanel(board, "score_chart_panel", QRect(kChartLeft, 14, kChartWidth, 468), kPanel);
     makeShadowedLabel(panel, "score_chart_label", "score_chart_background",
-                      points.scores.size() == 1 ? QStringLiteral("YOUR LAST\nGAME")
-                                                : QStringLiteral("YOUR LAST\n%1 GAMES").arg(points.scores.size()),
+                      points.scores.empty()       ? QStringLiteral("NO GAMES\nSTORED YET")
+                      : points.scores.size() == 1 ? QStringLiteral("YOUR LAST\nGAME")
+                                                  : QStringLiteral("YOUR LAST\n%1 GAMES").arg(points.scores.size()),
                       QRect(0, 6, kChartWidth, 48), arialFont(12, true), kGold, 1, Qt::AlignCenter);
     chart_ = new classview::ScoreChartView(points, panel);
     chart_->setGeometry(4, 58, kChartWidth - 8, 330);
@@ -275,6 +279,8 @@ void ScoreScreen::buildChart(QWidget* board, const classview::ScoreChart& points
         QLabel* l = makeLabel(panel, k.name, k.text, QRect(10, y, kChartWidth - 16, 22), arialFont(10, true), k.colour);
         // A game that could not be stored is not on the chart.
         if (points.marked < 0 && std::string_view(k.name) == "chart_key_this") l->hide();
+        // No chart, no key.
+        if (points.scores.empty()) l->hide();
         y += 22;
     }
     promotion_->raise();
