@@ -511,13 +511,7 @@ void ClassWindow::build() {
     names_->setFrameShape(QFrame::NoFrame);
     names_->setVerticalScrollMode(table_->verticalScrollMode());
     table_->viewport()->stackUnder(names_);
-    auto placeNames = [this] {
-        table_->setColumnWidth(0, std::min(kNameWidth, std::max(table_->columnWidth(0), 80)));
-        names_->setColumnWidth(0, table_->columnWidth(0));
-        names_->horizontalHeader()->setFixedHeight(table_->horizontalHeader()->height());
-        names_->setGeometry(table_->frameWidth(), table_->frameWidth(), table_->columnWidth(0),
-                            table_->viewport()->height() + table_->horizontalHeader()->height());
-    };
+    auto placeNames = [this] { placeNameColumn(); };
     connect(names_->verticalScrollBar(), &QAbstractSlider::valueChanged, table_->verticalScrollBar(),
             &QAbstractSlider::setValue);
     connect(table_->verticalScrollBar(), &QAbstractSlider::valueChanged, names_->verticalScrollBar(),
@@ -572,6 +566,8 @@ void ClassWindow::build() {
     connect(tabs_, &QTabBar::currentChanged, this, [this] {
         model_->setProgram(shownProgram());
         fitColumns();
+        // Another tab's columns start at the left, with the name and the flags in view.
+        table_->horizontalScrollBar()->setValue(0);
     });
     connect(dates_, &QComboBox::currentIndexChanged, this, &ClassWindow::onDateChoice);
     connect(from_, &QDateEdit::dateChanged, this, &ClassWindow::startBuild);
@@ -597,10 +593,7 @@ void ClassWindow::build() {
 }
 
 bool ClassWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == table_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
-        names_->setGeometry(table_->frameWidth(), table_->frameWidth(), table_->columnWidth(0),
-                            table_->viewport()->height() + table_->horizontalHeader()->height());
-    }
+    if (watched == table_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) placeNameColumn();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -700,8 +693,17 @@ std::optional<Program> ClassWindow::shownProgram() const {
 void ClassWindow::fitColumns() {
     for (int c = 1; c < model_->columnCount(); ++c) names_->setColumnHidden(c, true);
     table_->resizeColumnsToContents();
+    placeNameColumn();
+}
+
+// The name column stays in view: a copy of it lies over the table's first column, exactly
+// as wide, from the header down.
+void ClassWindow::placeNameColumn() {
     table_->setColumnWidth(0, std::min(kNameWidth, std::max(table_->columnWidth(0), 80)));
     names_->setColumnWidth(0, table_->columnWidth(0));
+    names_->horizontalHeader()->setFixedHeight(table_->horizontalHeader()->height());
+    names_->setGeometry(table_->frameWidth(), table_->frameWidth(), table_->columnWidth(0),
+                        table_->viewport()->height() + table_->horizontalHeader()->height());
 }
 
 void ClassWindow::showReport(ClassReport report, std::vector<QString> keys) {

@@ -155,6 +155,7 @@ private:
     void startBuild();
     std::optional<Program> shownProgram() const;
     void fitColumns();
+    void placeNameColumn();
     void showReport(ClassReport report, std::vector<QString> keys);
     void watchFiles();
     void onDateChoice();

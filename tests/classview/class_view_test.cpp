@@ -200,6 +200,19 @@ TEST_F(ClassWindowTest, ProgramTabsKeepTheNameInView) {
     QWidget* hit = zentaro::testing::widgetAtWindowPos(window.get(), at);
     EXPECT_TRUE(hit == names_view->viewport()) << zentaro::testing::describeWidget(hit).toStdString();
     EXPECT_EQ(first.data().toString(), "Ann Lee");
+
+    // Another tab starts at its first columns, and the name's copy covers exactly the first
+    // column: the flags beside it are seen where a click lands.
+    clickTab(tabs, 1);  // Zentaro
+    ASSERT_TRUE(waitIdle(window.get()));
+    QApplication::processEvents();
+    EXPECT_EQ(table->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(names_view->width(), table->columnWidth(0));
+    const int flags = columnOf(Column::flags, Program::zentaro);
+    const QPoint flagCell = table->viewport()->mapTo(
+        window.get(), table->visualRect(table->model()->index(0, flags)).topLeft() + QPoint(3, 3));
+    hit = zentaro::testing::widgetAtWindowPos(window.get(), flagCell);
+    EXPECT_TRUE(hit == table->viewport()) << zentaro::testing::describeWidget(hit).toStdString();
 }
 
 // The search ignores case and accents and finds pupils by the other names they signed in as.
