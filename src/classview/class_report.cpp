@@ -7,6 +7,7 @@
 #include "shell/score_logic.h"
 
 #include <algorithm>
+#include <sys/stat.h>
 #include <cinttypes>
 #include <cstdio>
 #include <limits>
@@ -509,6 +510,20 @@ ClassFiles ClassFiles::ofAccount() {
         if (p == Program::zentaro) f.folder = chosen;
     }
     return f;
+}
+
+std::vector<std::string> logsClosedToGroup(const ClassFiles& files) {
+    std::vector<std::string> closed;
+    struct stat folder {};
+    if (files.folder.empty() || ::stat(files.folder.c_str(), &folder) != 0 || !(folder.st_mode & S_ISGID))
+        return closed;
+    for (Program p : kPrograms) {
+        struct stat log {};
+        const std::filesystem::path& path = files.logs[at(p)];
+        if (path.empty() || path.parent_path() != files.folder || ::lstat(path.c_str(), &log) != 0) continue;
+        if (S_ISREG(log.st_mode) && !(log.st_mode & S_IWGRP)) closed.push_back(kLogs[at(p)].log_file);
+    }
+    return closed;
 }
 
 ClassGames loadClassGames(const ClassFiles& files,

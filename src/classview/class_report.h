@@ -101,6 +101,11 @@ struct ClassGames {
     bool cancelled = false;                    // `progress` asked to stop
 };
 
+// The logs of a shared class folder (one with the set-group-ID bit, so its files belong to
+// the class's group) that the group cannot write: an account with umask 022 made them, and
+// every other pupil's games now wait on their own computers. File names, e.g. "math.txt".
+std::vector<std::string> logsClosedToGroup(const ClassFiles& files);
+
 // Reads every log of `files`. `progress` (may be empty) gets the bytes read so far and the
 // total, and returns false to stop early (the games read so far are kept).
 ClassGames loadClassGames(const ClassFiles& files,

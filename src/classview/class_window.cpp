@@ -724,6 +724,11 @@ void ClassWindow::showReport(ClassReport report, std::vector<QString> keys) {
     const std::string foot = r.footnote();
     if (!foot.empty()) note += QLatin1Char(' ') + text(foot);
     if (!list_error_.isEmpty()) note += QLatin1Char(' ') + tr("The class list could not be read: %1").arg(list_error_);
+    // Pupils are told their games wait on their computers; the teacher needs to know why.
+    for (const std::string& log : logsClosedToGroup(files_))
+        note += QLatin1Char(' ') + tr("%1 cannot be written by the class's group, so pupils' games wait on their "
+                                      "own computers: make it group-writable (chmod g+w %1).")
+                                       .arg(QString::fromStdString(log));
     footnote_->setText(note);
     emit figuresShown();
 }

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <map>
 #include <sstream>
@@ -330,6 +332,25 @@ TEST(ClassFilesOfAccount, EachLogInItsProgramsDataFolder) {
     EXPECT_EQ(files.logs[2], base / "fendorra" / "fendo.txt");
     EXPECT_EQ(files.folder, base / "zentaro");
     EXPECT_TRUE(files.class_list.empty());
+}
+
+} // namespace
+
+namespace {
+
+// In a group class folder (set-group-ID), a log the group cannot write is named: every other
+// pupil's games would wait on their own computers.
+TEST(LogsClosedToGroup, OnlyInAGroupFolder) {
+    QTemporaryDir dir;
+    const std::filesystem::path folder = dir.path().toStdString();
+    for (const char* log : {"math.txt", "tovax.txt"}) writeFile(dir.filePath(log), "");
+    namespace fs = std::filesystem;
+    fs::permissions(folder / "math.txt", fs::perms(0644));
+    fs::permissions(folder / "tovax.txt", fs::perms(0664));
+    const ClassFiles files = ClassFiles::inFolder(folder);
+    EXPECT_TRUE(logsClosedToGroup(files).empty()) << "a folder of one account is no group's";
+    ASSERT_EQ(::chmod(folder.c_str(), 02775), 0);
+    EXPECT_EQ(logsClosedToGroup(files), std::vector<std::string>{"math.txt"});
 }
 
 } // namespace
