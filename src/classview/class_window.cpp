@@ -119,7 +119,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyledItemDelegate::paint(painter, option, index);
         const QVariantList scores = index.data(ClassTableModel::kTrendRole).toList();
-        if (scores.size() < 2) return;
+        if (scores.isEmpty()) return;
         int lo = scores.front().toInt(), hi = lo;
         for (const QVariant& v : scores) {
             lo = std::min(lo, v.toInt());
@@ -138,7 +138,13 @@ public:
         painter->setPen(QPen(option.state & QStyle::State_Selected ? option.palette.highlightedText().color()
                                                                    : QColor(20, 80, 200),
                              1.5));
-        painter->drawPolyline(line);
+        // A single game is a dot: a line needs two.
+        if (line.size() == 1) {
+            painter->setBrush(painter->pen().color());
+            painter->drawEllipse(line.front(), 2.5, 2.5);
+        } else {
+            painter->drawPolyline(line);
+        }
         painter->restore();
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
