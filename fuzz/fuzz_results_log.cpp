@@ -2,6 +2,7 @@
 // of zentaro and fendorra and the five-field form of tovanix, then one game appended to it.
 #include "fuzz_support.h"
 
+#include "shell/player_names.h"
 #include "shell/results_log.h"
 
 #include <set>
@@ -38,7 +39,8 @@ void checkLog(MemoryFile& file, const unsigned char* data, std::size_t size, int
     const std::vector<std::string> roster = log.buildRoster();
     FUZZ_CHECK(std::set<std::string>(roster.begin(), roster.end()).size() == roster.size());
     FUZZ_CHECK(roster.size() <= records.size());
-    if (!records.empty()) FUZZ_CHECK(roster.front() == records.front().player_name);
+    // Names are listed in UTF-8: a log's Latin-1 name is the same player as its UTF-8 form.
+    if (!records.empty()) FUZZ_CHECK(roster.front() == canonicalName(records.front().player_name));
     for (std::size_t i = 0; i < roster.size() && i < 4; ++i) {
         const PlayerSummary s = log.summarize(roster[i]);
         FUZZ_CHECK(s.games >= 1);
