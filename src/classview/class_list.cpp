@@ -4,8 +4,6 @@
 #include "classview/shared_files.h"
 #include "shell/player_names.h"
 
-#include <QSaveFile>
-
 #include <algorithm>
 #include <unordered_map>
 

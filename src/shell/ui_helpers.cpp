@@ -1,7 +1,7 @@
 #include "ui_helpers.h"
 
 #include "shell/accessibility.h"
-#include "shell/results_log.h"
+#include "shell/player_names.h"
 
 #include "pictures.h"
 
@@ -141,9 +141,6 @@ ShadowedLabel makeShadowedLabel(QWidget* parent, const char* objectName, const c
     return s;
 }
 
-QString displayName(const std::string& name) {
-    if (isValidUtf8(name)) return QString::fromStdString(name);
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
+QString displayName(const std::string& name) { return QString::fromStdString(canonicalName(name)); }
 
 } // namespace zentaro
