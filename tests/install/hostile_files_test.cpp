@@ -1,6 +1,7 @@
 // What a pupil can plant in a shared class folder, against every path that reads a file there.
 // Each read runs in a child with an alarm and a memory bound: a read that blocks, spins or
 // swallows memory fails its row instead of freezing the test.
+#include "temp_folder.h"
 #include "bounded_child.h"
 #include "test_assets.h"
 
@@ -128,14 +129,10 @@ std::vector<Reader> readers() {
 class HostileFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/zentaro-hostile-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        root_ = tmpl;
+        ASSERT_FALSE(temp_.path().empty());
+        root_ = temp_.path();
     }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
+    zentaro::testing::TempFolder temp_{"zentaro-hostile"};
     fs::path root_;
 };
 

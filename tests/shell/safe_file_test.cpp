@@ -1,3 +1,4 @@
+#include "temp_folder.h"
 #include "shell/safe_file.h"
 
 #include <gtest/gtest.h>
@@ -18,19 +19,15 @@ namespace {
 class SafeFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/zentaro-safe-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        root_ = tmpl;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
+        ASSERT_FALSE(temp_.path().empty());
+        root_ = temp_.path();
     }
     fs::path file(const std::string& name, const std::string& bytes) const {
         const fs::path path = root_ / name;
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }
+    zentaro::testing::TempFolder temp_{"zentaro-safe"};
     fs::path root_;
 };
 

@@ -1,5 +1,6 @@
 // The results log in a class folder other accounts write: the lock, the games kept while the
 // folder cannot be reached, file modes and links.
+#include "temp_folder.h"
 #include "shell/game_record_writer.h"
 #include "shell/pending_games.h"
 #include "shell/results_log.h"
@@ -62,17 +63,12 @@ void waitFor(pid_t child) {
 class SharedLog : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/zentaro-class-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        root_ = tmpl;
+        ASSERT_FALSE(temp_.path().empty());
+        root_ = temp_.path();
         class_folder_ = root_ / "class";
         data_folder_ = root_ / "data";
         fs::create_directories(class_folder_);
         fs::create_directories(data_folder_);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
     }
     ResultsLog classLog() const {
         ResultsLog log((class_folder_ / "math.txt").string(), 6);
@@ -84,6 +80,7 @@ protected:
     void unreachable() { fs::rename(class_folder_, root_ / "away"); }
     void back() { fs::rename(root_ / "away", class_folder_); }
 
+    zentaro::testing::TempFolder temp_{"zentaro-class"};
     fs::path root_, class_folder_, data_folder_;
 };
 
