@@ -39,8 +39,15 @@ void checkLog(MemoryFile& file, const unsigned char* data, std::size_t size, int
     const std::vector<std::string> roster = log.buildRoster();
     FUZZ_CHECK(std::set<std::string>(roster.begin(), roster.end()).size() == roster.size());
     FUZZ_CHECK(roster.size() <= records.size());
-    // Names are listed in UTF-8: a log's Latin-1 name is the same player as its UTF-8 form.
-    if (!records.empty()) FUZZ_CHECK(roster.front() == canonicalName(records.front().player_name));
+    // Names are listed in their one form (UTF-8, blanks tidied): a log's Latin-1 name is the
+    // same player as its UTF-8 form; a name of blanks only is not listed.
+    for (const GameRecord& r : records) {
+        const std::string name = canonicalName(r.player_name);
+        if (name.empty()) continue;
+        FUZZ_CHECK(!roster.empty() && roster.front() == name);
+        break;
+    }
+    for (const std::string& name : roster) FUZZ_CHECK(!name.empty() && isCanonicalName(name));
     for (std::size_t i = 0; i < roster.size() && i < 4; ++i) {
         const PlayerSummary s = log.summarize(roster[i]);
         FUZZ_CHECK(s.games >= 1);

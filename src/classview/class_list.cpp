@@ -16,30 +16,6 @@ constexpr std::size_t kMaxClassListBytes = 256 * 1024;
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-// Blanks at the ends dropped and runs of blanks inside made one space, as a name is shown.
-std::string tidyName(std::string_view bytes) {
-    const std::string utf8 = canonicalName(trimmed(bytes));
-    std::string out;
-    out.reserve(utf8.size());
-    bool blank = false;
-    for (char c : utf8) {
-        if (isBlank(c)) {
-            blank = true;
-            continue;
-        }
-        if (blank && !out.empty()) out += ' ';
-        blank = false;
-        out += c;
-    }
-    return out;
-}
-
 } // namespace
 
 QString foldedName(std::string_view bytes) {
@@ -103,7 +79,7 @@ ClassList ClassList::parse(std::string_view text) {
         bool first = true;
         while (true) {
             const std::size_t bar = line.find('|');
-            const std::string name = tidyName(line.substr(0, bar));
+            const std::string name = canonicalName(line.substr(0, bar));
             if (!name.empty()) {
                 const QString key = foldedName(name);
                 const auto known = owner.find(key);
@@ -162,7 +138,7 @@ std::optional<std::size_t> ClassList::findFolded(const QString& key) const {
 }
 
 bool ClassList::add(const std::string& name) {
-    const std::string tidy = tidyName(name);
+    const std::string tidy = canonicalName(name);
     if (tidy.empty() || tidy.find('|') != std::string::npos || find(tidy)) return false;
     pupils_.push_back(ClassPupil{tidy, {}});
     reindex();
@@ -171,7 +147,7 @@ bool ClassList::add(const std::string& name) {
 
 bool ClassList::rename(std::size_t pupil, const std::string& new_name) {
     if (pupil >= pupils_.size()) return false;
-    const std::string tidy = tidyName(new_name);
+    const std::string tidy = canonicalName(new_name);
     if (tidy.empty() || tidy.find('|') != std::string::npos) return false;
     const std::optional<std::size_t> other = find(tidy);
     if (other && *other != pupil) return false;
@@ -192,7 +168,7 @@ void ClassList::remove(std::size_t pupil) {
 
 bool ClassList::merge(std::size_t pupil, const std::string& stray_name) {
     if (pupil >= pupils_.size()) return false;
-    const std::string tidy = tidyName(stray_name);
+    const std::string tidy = canonicalName(stray_name);
     if (tidy.empty() || tidy.find('|') != std::string::npos) return false;
     const std::optional<std::size_t> owner = find(tidy);
     if (owner) return *owner == pupil;  // already one of this pupil's names; another pupil's: refused

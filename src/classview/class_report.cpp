@@ -568,11 +568,12 @@ ClassGames loadClassGames(const ClassFiles& files,
                                             // A player often plays several games in a row.
                                             std::uint32_t player = previous;
                                             if (player >= g.names.size() || g.names[player] != r.player_name) {
-                                                // Most names are UTF-8 already: look them up as they are.
-                                                const bool utf8 = isValidUtf8(r.player_name);
+                                                // Most names are in their one form already: look them
+                                                // up as they are.
+                                                const bool as_is = isCanonicalName(r.player_name);
                                                 const std::string converted =
-                                                    utf8 ? std::string() : canonicalName(r.player_name);
-                                                const std::string& name = utf8 ? r.player_name : converted;
+                                                    as_is ? std::string() : canonicalName(r.player_name);
+                                                const std::string& name = as_is ? r.player_name : converted;
                                                 std::uint64_t hash = 0;
                                                 std::size_t found = index.find(name, hash, nameOf);
                                                 if (found == NameIndex::kNone) {

@@ -4,21 +4,44 @@
 
 namespace zentaro {
 
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+
+} // namespace
+
+bool isCanonicalName(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (!isBlank(bytes[i])) continue;
+        // Only single spaces between words.
+        if (bytes[i] != ' ' || i == 0 || i + 1 == bytes.size() || bytes[i - 1] == ' ') return false;
+    }
+    return isValidUtf8(bytes);
+}
+
 std::string canonicalName(std::string_view bytes) {
-    if (isValidUtf8(bytes)) return std::string(bytes);
-    // Latin-1 maps each byte to the code point of the same value: one or two UTF-8 bytes.
-    std::string utf8;
-    utf8.reserve(bytes.size() * 2);
+    if (isCanonicalName(bytes)) return std::string(bytes);
+    const bool utf8 = isValidUtf8(bytes);
+    std::string out;
+    out.reserve(utf8 ? bytes.size() : bytes.size() * 2);
+    bool blank = false;
     for (const char ch : bytes) {
+        if (isBlank(ch)) {
+            blank = true;
+            continue;
+        }
+        if (blank && !out.empty()) out += ' ';
+        blank = false;
         const auto c = static_cast<unsigned char>(ch);
-        if (c < 0x80) {
-            utf8 += ch;
+        if (utf8 || c < 0x80) {
+            out += ch;
         } else {
-            utf8 += static_cast<char>(0xC0 | (c >> 6));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+            // Latin-1 maps each byte to the code point of the same value: two UTF-8 bytes.
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
         }
     }
-    return utf8;
+    return out;
 }
 
 std::string cutName(std::string_view utf8, std::size_t max_chars) {

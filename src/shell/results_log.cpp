@@ -273,8 +273,8 @@ bool ResultsLog::forEachRecord(const std::function<void(const GameRecord&)>& vis
 
 ResultsLog::NameMatch ResultsLog::sameNameAs(const std::string& player_name) {
     return [wanted = canonicalName(player_name)](const std::string& log_name) {
-        // Most names are UTF-8 already: compare their bytes without making a copy.
-        return isValidUtf8(log_name) ? log_name == wanted : canonicalName(log_name) == wanted;
+        // Most names are in that form already: compare their bytes without making a copy.
+        return isCanonicalName(log_name) ? log_name == wanted : canonicalName(log_name) == wanted;
     };
 }
 
@@ -283,11 +283,12 @@ std::vector<std::string> ResultsLog::buildRoster(bool* read_ok) const {
     std::unordered_set<std::string> seen;
     const bool ok = forEachRecord([&](const GameRecord& r) {
         // Most lines name a player already seen: look before copying the name.
-        if (isValidUtf8(r.player_name)) {
-            if (seen.insert(r.player_name).second) roster.push_back(r.player_name);
+        if (isCanonicalName(r.player_name)) {
+            if (!r.player_name.empty() && seen.insert(r.player_name).second) roster.push_back(r.player_name);
         } else {
+            // A name of blanks only names nobody who could pick it.
             std::string name = canonicalName(r.player_name);
-            if (seen.insert(name).second) roster.push_back(std::move(name));
+            if (!name.empty() && seen.insert(name).second) roster.push_back(std::move(name));
         }
     });
     if (read_ok) *read_ok = ok;

@@ -67,11 +67,12 @@ public:
 
     // Which names of the log are the player looked up (a pupil may have played under several).
     using NameMatch = std::function<bool(const std::string& log_name)>;
-    // One name in either byte form: "Renée" in Latin-1 and in UTF-8 are one player.
+    // One name in any form canonicalName makes one: "Renée" in Latin-1 and in UTF-8, " Maya"
+    // and "Maya" are one player.
     static NameMatch sameNameAs(const std::string& player_name);
 
     // Distinct names in order of first appearance, each in its canonicalName form (case kept,
-    // a name in Latin-1 and in UTF-8 one entry). `read_ok`, when given, is false when the file
+    // a name in Latin-1 and in UTF-8 one entry, blanks tidied; a name of blanks only left out). `read_ok`, when given, is false when the file
     // could not be read (see forEachRecord).
     std::vector<std::string> buildRoster(bool* read_ok = nullptr) const;
 

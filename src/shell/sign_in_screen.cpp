@@ -224,8 +224,11 @@ void SignInScreen::onOk() {
         else signInReturning(logNameOf(chosen));
         return;
     }
-    // The box holds at most kMaxNameChars; a longer text set another way is cut the same.
-    const std::string name = cutName(name_box_->text().toStdString(), kMaxNameChars);
+    // Spaces before, after or doubled inside a name (a key pressed as the screen opened) do not
+    // make another player. The box holds at most kMaxNameChars; a longer text set another way
+    // is cut the same, and a cut that ends on a space drops it.
+    const std::string name =
+        canonicalName(cutName(canonicalName(name_box_->text().toStdString()), kMaxNameChars));
     if (name.empty()) {
         refuse(QStringLiteral("Name"), kEmptyName);
         return;

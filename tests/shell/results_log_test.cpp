@@ -340,6 +340,34 @@ TEST(ResultsLog, Latin1AndUtf8FormsOfANameAreOnePlayer) {
     EXPECT_EQ(canonicalName(utf8), utf8);
 }
 
+// One form for a name however its spaces were typed: blanks at the ends dropped, runs inside
+// made one space; a log's names in other forms are listed once and restore together.
+TEST(PlayerNames, OneFormForSpaces) {
+    const struct { std::string bytes; std::string canonical; } cases[] = {
+        {"Maya", "Maya"},
+        {" Maya", "Maya"},
+        {"Maya  ", "Maya"},
+        {"Mary  Lou   Smith", "Mary Lou Smith"},
+        {"\tAnn\r\nLee\v", "Ann Lee"},
+        {"  Ren\xE9   M\xFCller ", "Ren\xC3\xA9 M\xC3\xBCller"},  // Latin-1 too
+        {"   ", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(canonicalName(c.bytes), c.canonical) << "[" << c.bytes << "]";
+        EXPECT_EQ(isCanonicalName(c.bytes), c.bytes == c.canonical) << "[" << c.bytes << "]";
+    }
+
+    TempDir dir;
+    const std::string path = dir.file("math.txt");
+    writeBytes(path, "\"Maya\",\"01-01-2020\",2,#FALSE#,700,15\r\n\" Maya\",\"01-02-2020\",2,#FALSE#,800,15\r\n"
+                     "\"Tom  Smith \",\"01-02-2020\",3,#FALSE#,600,15\r\n\" \",\"01-02-2020\",3,#FALSE#,1,15\r\n");
+    const ResultsLog log(path, 6);
+    EXPECT_EQ(log.buildRoster(), (std::vector<std::string>{"Maya", "Tom Smith"}));
+    EXPECT_EQ(log.history("Maya ", 2, false), (std::vector<int>{700, 800}));
+    EXPECT_EQ(log.summarize("Tom Smith").games, 1);
+}
+
 // Names are cut by characters, never inside one.
 TEST(PlayerNames, CutByCharacters) {
     const struct { std::string name; std::size_t max; std::string cut; } cases[] = {

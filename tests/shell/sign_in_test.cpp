@@ -7,6 +7,8 @@
 #include "tovanix_profile.h"
 #include "zentaro_profile.h"
 
+#include "classview/class_report.h"
+#include "shell/game_record_writer.h"
 #include "shell/sign_in_screen.h"
 #include "shell/startup_screen.h"
 #include "shell/welcome_screen.h"
@@ -22,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <tuple>
 
@@ -200,6 +203,81 @@ MainScreen* openSignIn(ShellFixture& f) {
     f.context.open(ScreenId::startup);
     QTest::keyClick(f.context.current(), Qt::Key_Space);
     return f.context.current();
+}
+
+// Spaces before, after or doubled inside a name make no second player in any program: the
+// typed name is tidied before it is matched and saved, log names written with such spaces
+// (by an older version) are the same player, in the list, the restore and the class view,
+// and those old lines stay as they were written.
+TEST(SignInNameSpaces, TidiedBeforeMatchingAndSaving) {
+    const struct {
+        const char* typed;
+        std::string player;  // "" when refused
+        const char* first;
+        int games;  // restored from the log
+    } cases[] = {
+        {" Maya", "Maya", "Maya", 2},  // a leading space finds the returning player
+        {"Maya   ", "Maya", "Maya", 2},
+        {"tom smith", "Tom Smith", "Tom", 1},  // the log has "Tom  Smith "
+        {"  Ann   Lee ", "Ann Lee", "Ann", 0},  // a new player, saved tidy
+        {"   ", "", "", 0},  // blanks only are no name
+    };
+    for (const Program& program : kPrograms) {
+        // The line format of the program, read from its own fixture line.
+        const std::string tail = std::string(program.log).substr(std::strlen("\"Ann\","));
+        const std::string format = tail.substr(0, tail.find("\r\n") + 2);
+        const auto line = [&](const std::string& name) { return "\"" + name + "\"," + format; };
+        const std::string old_lines = line("Maya") + line(" Maya") + line("Tom  Smith ");
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(program.name) + ": [" + c.typed + "]");
+            ShellFixture f(program.profile());
+            f.writeLog(old_lines);
+            MainScreen* signIn = openSignIn(f);
+            auto* list = signIn->findChild<QListWidget*>("player_name_list");
+            QStringList shown;
+            for (int row = 0; row < list->count(); ++row) shown << list->item(row)->text();
+            EXPECT_EQ(shown, (QStringList{"Maya", "Tom Smith"}));
+
+            QTest::keyClicks(signIn->findChild<QLineEdit*>("player_name_textbox"), c.typed);
+            clickAt(signIn->findChild<QPushButton*>("ok_button"));
+            if (c.player.empty()) {
+                ASSERT_EQ(f.dialogs.shown.size(), 1u);
+                EXPECT_EQ(f.dialogs.shown.front().text, "You must enter your name to play!");
+                EXPECT_EQ(f.context.current(), signIn);
+                continue;
+            }
+            if (c.games > 0) {
+                // The returning player is picked in the list and asked.
+                ASSERT_EQ(f.context.current(), signIn);
+                ASSERT_NE(list->currentItem(), nullptr);
+                EXPECT_EQ(list->currentItem()->text().toStdString(), c.player);
+                clickAt(signIn->findChild<QPushButton*>("ok_button"));
+            }
+            ASSERT_NE(f.context.current(), signIn);
+            EXPECT_TRUE(f.dialogs.shown.empty());
+            EXPECT_EQ(f.state.player_name, c.player);
+            EXPECT_EQ(f.state.player_first_name, c.first);
+            EXPECT_EQ(f.state.games_finished, c.games);
+
+            ASSERT_TRUE(recordFinishedGame(f.state, f.context.log(), f.clock, 500));
+            const std::string log = f.readLog();
+            EXPECT_EQ(log.substr(0, old_lines.size()), old_lines);
+            EXPECT_EQ(log.substr(old_lines.size(), c.player.size() + 3), "\"" + c.player + "\",");
+
+            // The class view makes one row of each player, under the tidy name.
+            const classview::ClassReport report = classview::buildClassReport(QDir::currentPath().toStdString());
+            std::map<std::string, int> games{{"Maya", 2}, {"Tom Smith", 1}};
+            ++games[c.player];
+            ASSERT_EQ(report.players.size(), games.size());
+            auto expected = games.begin();
+            for (const auto& p : report.players) {
+                EXPECT_EQ(p.name, expected->first);
+                EXPECT_TRUE(p.other_names.empty()) << p.name;
+                EXPECT_EQ(p.totalGames(), expected->second) << p.name;
+                ++expected;
+            }
+        }
+    }
 }
 
 // A big class: every one of 100,000 names is listed, a name picked where the list shows
