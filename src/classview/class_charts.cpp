@@ -287,6 +287,9 @@ void ChartKeyWidget::paintEvent(QPaintEvent*) {
     paintChartKey(&painter, font(), 8, 4, width() - 16, key_);
 }
 
+// The marker of this game's point, in pixels.
+constexpr double kMarkedPointSize = 13;
+
 QChart* makeScoreChart(const ScoreChart& p) {
     auto* chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
@@ -294,14 +297,26 @@ QChart* makeScoreChart(const ScoreChart& p) {
     chart->setMargins(QMargins(2, 2, 2, 2));
     int top = 0;
     for (int s : p.scores) top = std::max(top, s);
-    const int first = p.game_numbers.empty() ? 0 : p.game_numbers.front();
-    const int last = p.game_numbers.empty() ? 1 : p.game_numbers.back();
-    // Half a game of room at each end keeps the first and the marked last point whole.
-    auto* x = wholeAxis(QString(), first - 0.5, std::max(last, first + 1) + 0.5, 1);
+    // A single game stands in the middle.
+    const bool single = p.game_numbers.size() <= 1;
+    const int first = p.game_numbers.empty() ? 0 : p.game_numbers.front() - (single ? 1 : 0);
+    const int last = single ? first + 2 : p.game_numbers.back();
+    auto* x = wholeAxis(QString(), first - 0.5, last + 0.5, 1);
     x->setLabelsVisible(false);
     x->setGridLineVisible(false);
     const int yTop = std::max(100, (top + 99) / 100 * 100);
     auto* y = wholeAxis(QString(), 0, yTop, niceStep(yTop, 4));
+    // The plot area clips what is drawn in it: a point on an edge (the best score on a whole
+    // hundred, the last game, a score of 0) would show only part of its marker. Each axis gets
+    // a marker's radius of room at both ends, in pixels of the plot area as laid out.
+    QObject::connect(chart, &QChart::plotAreaChanged, x, [x, y, first, last, yTop](const QRectF& area) {
+        constexpr double kRoom = kMarkedPointSize / 2.0 + 2;  // with its rim and the line's pen
+        if (area.width() <= 4 * kRoom || area.height() <= 4 * kRoom) return;
+        const double dx = kRoom * (last - first) / (area.width() - 2 * kRoom);
+        const double dy = kRoom * yTop / (area.height() - 2 * kRoom);
+        x->setRange(first - dx, last + dx);
+        y->setRange(-dy, yTop + dy);
+    });
     QFont small = y->labelsFont();
     small.setPointSize(7);
     y->setLabelsFont(small);
@@ -317,7 +332,7 @@ QChart* makeScoreChart(const ScoreChart& p) {
     average->setPen(QPen(QColor(230, 120, 0), 2, Qt::DashLine));
     auto* marked = new QScatterSeries;
     marked->setName(QStringLiteral("This game"));
-    marked->setMarkerSize(13);
+    marked->setMarkerSize(kMarkedPointSize);
     marked->setColor(QColor(220, 20, 60));
     marked->setBorderColor(Qt::white);
     for (std::size_t i = 0; i < p.scores.size(); ++i) {

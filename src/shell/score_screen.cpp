@@ -12,6 +12,7 @@
 #include "classview/class_window.h"
 
 #include <QFrame>
+#include <QPainter>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
@@ -47,6 +48,34 @@ QFrame* makePanel(QWidget* parent, const char* name, const QRect& r, const QColo
 }
 
 QString fromStd(const std::string& s) { return QString::fromStdString(s); }
+
+// A rank caption ("  1000   CALCULATOR") drawn as two columns: the captions pad their numbers
+// with spaces, which in a proportional font would leave the numbers and the names ragged. The
+// label keeps the caption as its text; only the drawing lines it up.
+class RankCaption final : public QLabel {
+public:
+    explicit RankCaption(QWidget* parent) : QLabel(parent) {}
+
+    // Widest number the columns hold, and the room between number and name.
+    static int numberWidth(const QFontMetrics& m) { return m.horizontalAdvance(QStringLiteral("0000")); }
+    static int gapWidth(const QFontMetrics& m) { return m.horizontalAdvance(QStringLiteral("   ")); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setFont(font());
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QString caption = text().simplified();
+        const qsizetype space = caption.indexOf(QLatin1Char(' '));
+        const QString number = space < 0 ? QString() : caption.left(space);
+        const QString name = space < 0 ? caption : caption.mid(space + 1);
+        const QFontMetrics m(font());
+        const int numbers = numberWidth(m);
+        painter.drawText(QRect(0, 0, numbers, height()), Qt::AlignRight | Qt::AlignVCenter, number);
+        const int left = numbers + gapWidth(m);
+        painter.drawText(QRect(left, 0, width() - left, height()), Qt::AlignLeft | Qt::AlignVCenter, name);
+    }
+};
 
 const QString kOldScoresNotRead = QStringLiteral(
     "Your old scores cannot be read right now, so your highest score is not shown. Please tell your teacher.");
@@ -213,15 +242,36 @@ void ScoreScreen::buildPanels(QWidget* board) {
                                            QRect(0, 34, 250, 24), smallHead, kWhite, 1, Qt::AlignCenter);
 
     const QFont rankFont = arialFont(12, true);
+    // Both columns centred alike on their panels, on the widest name of either kind of game.
+    const QFontMetrics metrics(rankFont);
+    int widest = 0;
+    for (const bool trial : {false, true})
+        for (int rank = 0; rank < 8; ++rank) {
+            const QString caption = fromStd(rankCaption(rank, trial)).simplified();
+            widest = std::max(widest, metrics.horizontalAdvance(caption.mid(caption.indexOf(QLatin1Char(' ')) + 1)));
+        }
+    const int rankWidth = RankCaption::numberWidth(metrics) + RankCaption::gapWidth(metrics) + widest + 4;
+    const int rankLeft = (250 - rankWidth) / 2;
     for (int i = 0; i < 16; ++i) {
         QWidget* column = i < 8 ? static_cast<QWidget*>(middle) : last_panel_;
         const int rank = i % 8;
         const QColor colour = QColor::fromHsv((rank * 40) % 360, 120, 255);
+        const QRect place(rankLeft, 430 - rank * 40, rankWidth, 30);
         ShadowedLabel& l = ranks_[static_cast<std::size_t>(i)];
-        l = makeShadowedLabel(column, "rank_name_label", "rank_name_background", QString(),
-                              QRect(24, 430 - rank * 40, 210, 30), rankFont, colour);
-        l.label->setProperty("index", i);
-        l.shadow->setProperty("index", i);
+        l.shadow = new RankCaption(column);
+        l.shadow->setObjectName("rank_name_background");
+        l.shadow->setGeometry(place.translated(1, 1));
+        l.label = new RankCaption(column);
+        l.label->setObjectName("rank_name_label");
+        l.label->setGeometry(place);
+        for (QLabel* copy : {l.shadow, l.label}) {
+            copy->setFont(rankFont);
+            copy->setProperty("index", i);
+        }
+        setTextColour(l.shadow, Qt::black);
+        setTextColour(l.label, colour);
+        // Screen readers read the caption once: its shadow copy stays silent.
+        setAccessibleSilent(l.shadow);
     }
 
     // Bottom: the highest scores on a status bar, Play Again and the note.

@@ -2,6 +2,7 @@
 // games, the y axis fitted to the scores, a dozen levels kept apart, dates on hover.
 #include "classview/class_charts.h"
 
+#include <QApplication>
 #include <QChart>
 #include <QCursor>
 #include <QLineSeries>
@@ -137,6 +138,36 @@ TEST(PlayerChart, DatesOnHover) {
     emit dots->hovered(QPointF(2, 400), true);
     EXPECT_EQ(QToolTip::text(), "Game 2, 2026-02-05: 400 (3 Numbers, level 2 (time trial))");
     emit dots->hovered(QPointF(2, 400), false);
+}
+
+// This game's point on the score screen's chart is drawn whole wherever it falls: at the right
+// end (it is the last game) and on the top edge (a best score on a whole hundred), at the
+// bottom (a score of 0), or alone.
+TEST(ScoreChartViewTest, MarkedPointDrawnWhole) {
+    std::vector<int> twenty(19, 800);
+    twenty.push_back(1200);
+    const std::vector<std::vector<int>> histories{{700, 800, 1000}, twenty, {500, 600, 0}, {1100}};
+    for (const auto& history : histories) {
+        SCOPED_TRACE(::testing::PrintToString(history));
+        QWidget host;
+        host.resize(160, 360);
+        auto* view = new ScoreChartView(scoreChart(history, true), &host);
+        view->setGeometry(4, 4, 136, 330);  // as on the score screen
+        host.show();
+        QApplication::processEvents();
+        const QImage image = view->grab().toImage();
+        // The marker's red, not the blue line nor the orange average.
+        QRect red;
+        for (int py = 0; py < image.height(); ++py)
+            for (int px = 0; px < image.width(); ++px) {
+                const QColor c = image.pixelColor(px, py);
+                if (c.red() > 180 && c.green() < 90 && c.blue() < 130) red |= QRect(px, py, 1, 1);
+            }
+        ASSERT_FALSE(red.isEmpty());
+        EXPECT_GE(red.width(), 11);
+        EXPECT_GE(red.height(), 11);
+        EXPECT_LE(std::abs(red.width() - red.height()), 1);
+    }
 }
 
 } // namespace

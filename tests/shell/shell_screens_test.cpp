@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -189,17 +190,19 @@ TEST_F(ShellScreens, SignInRefusals) {
 
 // A new name signs in as typed; the first name ends at the first space.
 TEST_F(ShellScreens, NewPlayerGreeting) {
-    const struct { const char* typed; const char* greeting; } cases[] = {
-        {"Mary Lou Smith", "Welcome, Mary!!!"},
-        {" Mary", "Welcome, !!!"},
-        {"Smith, Jo", "Welcome, Smith,!!!"},
+    const struct { const char* typed; const char* saved; const char* greeting; } cases[] = {
+        {"Mary Lou Smith", "Mary Lou Smith", "Welcome, Mary!!!"},
+        // A space typed before the name (a key pressed as the screen opened) is dropped.
+        {" Mary", "Mary", "Welcome, Mary!!!"},
+        {"Smith, Jo", "Smith, Jo", "Welcome, Smith,!!!"},
         // Forty characters: drawn smaller, whole, with the face still inside the window.
-        {"Bartholomew-Maximilian-Alexander-Johnsen", "Welcome, Bartholomew-Maximilian-Alexander-Johnsen!!!"},
+        {"Bartholomew-Maximilian-Alexander-Johnsen", "Bartholomew-Maximilian-Alexander-Johnsen",
+         "Welcome, Bartholomew-Maximilian-Alexander-Johnsen!!!"},
     };
     for (const auto& c : cases) {
         MainScreen* welcome = signInAs(c.typed);
         ASSERT_EQ(welcome->objectName(), "welcome_form") << c.typed;
-        EXPECT_EQ(f.state.player_name, c.typed);
+        EXPECT_EQ(f.state.player_name, c.saved);
         auto* label = child<QLabel>(welcome, "welcome_label");
         EXPECT_EQ(label->text(), c.greeting);
         // The happy face sits 20 pixels right of the greeting.
@@ -461,6 +464,56 @@ TEST_F(ScoreScreenTest, FirstGameOfALevel) {
     s->onTimerTick();
     EXPECT_FALSE(column(s, 0)[6]);
     EXPECT_FALSE(s->promotionShown());
+}
+
+// The rank captions pad their numbers with spaces ("  1000   CALCULATOR", "    450   ..."),
+// which in the screen's font would leave them ragged: as drawn, the numbers end at one place
+// and the names start at one place, in both columns and in both kinds of game.
+TEST_F(ScoreScreenTest, RankColumnsLineUp) {
+    for (const bool trial : {false, true}) {
+        SCOPED_TRACE(trial ? "time trial" : "ten-problem");
+        f.writeLog(line("Ann", 5, trial, 900) + line("Ann", 5, trial, 1000));
+        ScoreScreen* s = openScores("Ann", 5, trial, 1000);
+        s->show();
+        std::set<int> number_ends, name_starts;
+        for (const char* panel_name : {"this_game_rank_panel", "last_panel"}) {
+            QWidget* panel = child(s, panel_name);
+            ASSERT_TRUE(panel->isVisibleTo(s));
+            const QImage image = panel->grab().toImage();
+            for (QLabel* l : panel->findChildren<QLabel*>("rank_name_label")) {
+                // The bright letters on the dark panel, column by column across the label.
+                std::vector<bool> ink;
+                for (int x = l->x(); x < l->x() + l->width(); ++x) {
+                    bool any = false;
+                    for (int y = l->y(); y < l->y() + l->height() && !any; ++y)
+                        any = QColor(image.pixel(x, y)).value() > 200 && QColor(image.pixel(x, y)).saturation() < 200;
+                    ink.push_back(any);
+                }
+                // The number and the name are the two runs either side of the widest gap.
+                int gap_start = -1, gap_length = 0, first_ink = -1;
+                for (int x = 0, run = 0; x < static_cast<int>(ink.size()); ++x) {
+                    if (ink[static_cast<std::size_t>(x)]) {
+                        if (first_ink >= 0 && run > gap_length) {
+                            gap_length = run;
+                            gap_start = x - run;
+                        }
+                        if (first_ink < 0) first_ink = x;
+                        run = 0;
+                    } else if (first_ink >= 0) {
+                        ++run;
+                    }
+                }
+                ASSERT_GE(gap_start, 0) << l->text().toStdString();
+                number_ends.insert(l->x() + gap_start);
+                name_starts.insert(l->x() + gap_start + gap_length);
+            }
+        }
+        // Letters differ in their sides by a pixel or two; a space is four.
+        ASSERT_FALSE(number_ends.empty());
+        EXPECT_LE(*number_ends.rbegin() - *number_ends.begin(), 2);
+        EXPECT_LE(*name_starts.rbegin() - *name_starts.begin(), 3);
+        f.closeAll();
+    }
 }
 
 // Scores below 1000 move right to line up with four-digit ones.
