@@ -43,7 +43,7 @@ PuzzleScreenTable threeNumbers() {
     t.msg_square_ops_shown = {kBlackOperations, Backdrop::opaque};
     t.msg_answer_not_now = {kBlackOperations, Backdrop::opaque};
     t.redo_left = 123;
-    t.step_error_texts = {"Oops, wrong start.  Click to redo.", "Opps, wrong answer.  Click to try again.", ""};
+    t.step_error_texts = {"Oops, wrong start.  Click to redo.", "Oops, wrong answer.  Click to try again.", ""};
     t.step_colours = {kRed, kMagenta, kMagenta};
 
     t.board = QSize(760, 540);

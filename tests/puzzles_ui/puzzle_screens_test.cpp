@@ -696,6 +696,28 @@ TEST_P(StepEntry, EraseAtEveryStage) {
     EXPECT_GT(d.board().total_score, 100);
 }
 
+// The three-number game's wrong last step is told in the same words as every other miss.
+TEST(StepEntryThreeNumbers, WrongLastStepSaysOops) {
+    PuzzleDriver d;
+    d.open(1);
+    startProblemThat(d, solvable);
+    const Problem& p = d.board().problem;
+    const std::vector<PlannedStep> way = recordedWay(p);
+    ASSERT_EQ(way.size(), 2u);
+    const int answer = combine_full(value(p, way[0].first), value(p, way[0].second))[static_cast<std::size_t>(way[0].op - 1)];
+    const auto of = [&](int source) { return source == p.number_count ? answer : value(p, source); };
+    PlannedStep wrong = way[1];
+    for (int op = 1; op <= 3; ++op) {
+        const int result = combine_full(of(wrong.first), of(wrong.second))[static_cast<std::size_t>(op - 1)];
+        if (result != kInvalidResult && result != p.target_number) wrong.op = op;
+    }
+    ASSERT_NE(wrong.op, way[1].op);
+    d.enterStep(way[0]);
+    d.enterStep(wrong);
+    EXPECT_TRUE(d.shown("SECOND_STEP_ERROR_LABEL"));
+    EXPECT_EQ(d.text("SECOND_STEP_ERROR_LABEL"), "Oops, wrong answer.  Click to try again.");
+}
+
 // A rejected step: the penalty, the error label and its image, refused picks, then undo;
 // a second rejection leaves 25; the problem then scores what the penalties left.
 TEST_P(StepEntry, RejectedStepAndUndo) {
