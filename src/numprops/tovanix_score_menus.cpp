@@ -16,7 +16,7 @@ void addTovanixScoreMenus(MainScreen& screen) {
     QMenuBar* bar = screen.menuBar();
     // The score screen words its level items its own way, as stored.
     static const char* const kLevels[9] = {
-        "level one - classify numbers - with clues", "level two - classify numbers - with clues without clues",
+        "level one - classify numbers - with clues", "level two - classify numbers - without clues",
         "level three - numbers 1-10 with clues",     "level four - numbers 1-10 without clues",
         "level five - numbers 1-25 with clues",      "level six - numbers 1-25 without clues",
         "level seven - numbers 1-100 with clues",    "level eight - numbers 1-100 without clues",

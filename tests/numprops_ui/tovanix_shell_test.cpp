@@ -4,7 +4,9 @@
 #include "sidegame/definitions_form.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTextEdit>
 
@@ -118,6 +120,15 @@ TEST_F(TovanixShellTest, ScoreScreenTitlesMenusAndPlayAgain) {
     }
     auto* play = score->findChild<QPushButton*>("PLAY_AGAIN_COMMAND");
     EXPECT_EQ(play->text(), QStringLiteral("Play Again"));
+    // Each level item says once whether its clues are shown.
+    QStringList levels;
+    for (QAction* a : score->findChild<QMenu*>("level_menu")->actions()) levels << a->text();
+    EXPECT_EQ(levels, (QStringList{"level one - classify numbers - with clues",
+                                   "level two - classify numbers - without clues",
+                                   "level three - numbers 1-10 with clues", "level four - numbers 1-10 without clues",
+                                   "level five - numbers 1-25 with clues", "level six - numbers 1-25 without clues",
+                                   "level seven - numbers 1-100 with clues", "level eight - numbers 1-100 without clues",
+                                   "level nine - numbers 1-100 fill in the blank"}));
 
     // Help opens the glossary beside it.
     for (QAction* a : score->findChildren<QAction*>("help_item"))
