@@ -244,14 +244,18 @@ void ScoreScreen::buildPanels(QWidget* board) {
     const QFont rankFont = arialFont(12, true);
     // Both columns centred alike on their panels, on the widest name of either kind of game.
     const QFontMetrics metrics(rankFont);
-    int widest = 0;
+    int widest = 0, widest_caption = 0;
     for (const bool trial : {false, true})
         for (int rank = 0; rank < 8; ++rank) {
-            const QString caption = fromStd(rankCaption(rank, trial)).simplified();
-            widest = std::max(widest, metrics.horizontalAdvance(caption.mid(caption.indexOf(QLatin1Char(' ')) + 1)));
+            const QString caption = fromStd(rankCaption(rank, trial));
+            const QString name = caption.simplified().section(QLatin1Char(' '), 1);
+            widest = std::max(widest, metrics.horizontalAdvance(name));
+            widest_caption = std::max(widest_caption, metrics.horizontalAdvance(caption));
         }
-    const int rankWidth = RankCaption::numberWidth(metrics) + RankCaption::gapWidth(metrics) + widest + 4;
-    const int rankLeft = (250 - rankWidth) / 2;
+    const int drawnWidth = RankCaption::numberWidth(metrics) + RankCaption::gapWidth(metrics) + widest;
+    const int rankLeft = (250 - drawnWidth) / 2;
+    // Room for the caption as written too, its spaces included, as a label for it would take.
+    const int rankWidth = std::max(drawnWidth, widest_caption) + 4;
     for (int i = 0; i < 16; ++i) {
         QWidget* column = i < 8 ? static_cast<QWidget*>(middle) : last_panel_;
         const int rank = i % 8;
