@@ -151,9 +151,9 @@ std::string levelMenuCaption(int index) {
         "level three - any one of three functions",
         "level four - any one of four functions",
         "level five - any one of five functions",
-        "level six- any one of six functions",
-        "level seven- any one of seven functions",
-        "level eight- any one of eight functions",
+        "level six - any one of six functions",
+        "level seven - any one of seven functions",
+        "level eight - any one of eight functions",
         "level nine - any one of nine functions",
         "level ten - any one of ten functions",
         "level eleven - any one of eleven functions",
@@ -185,7 +185,7 @@ std::string functionMenuCaption(int index) {
         "Function 17   x times the largest prime number that is not bigger than x",
         "Function 18   x in base three",
         "Function 19   x in base four",
-        "Function 20   x in base 5",
+        "Function 20   x in base five",
     };
     if (index < 0 || index >= kFamilyCount) return {};
     return kCaptions[index];

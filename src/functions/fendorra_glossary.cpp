@@ -16,11 +16,14 @@ QString lines(std::initializer_list<const char*> parts) {
 GlossaryBook makeBook() {
     GlossaryBook b;
     b.titles = glossaryTitles(QStringLiteral("Instructions"));
+    // Topic 16 is the instructions here: a help text, named as such.
+    b.help_text[15] = true;
     auto& t = b.texts;
     t[6] = lines({"The factors of a number are the integers that can be divided into the number evenly.",
                   "e.g.  Factors of  6  are 1,2,3,6.   Factors of  12  are 1,2,3,4,6,12.  Factors of  4 are 1,2,4."});
     t[11] = lines({"Prime numbers are counting numbers that have exactly two factors.  ",
-                   "e.g. 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61, 67, 71, 73, etc."});
+                   "e.g. 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61, 67, 71, 73, 79, 83, "
+                   "89, 97, etc."});
     t[13] = lines({"A remainder after division is what's left over when one number is divided by another number. e.g. "
                    "When five is divided by two, the remainder is one. 5 / 2 = 2 with a remainder of 1.",
                    "", "When six is divided by two, the remainder is zero.", "6 / 2  = 3 with a remainder of 0"});
@@ -55,8 +58,8 @@ GlossaryBook makeBook() {
                    "scores from your last 10 games to compute your average."});
     t[17] = lines({"Functions are one of the most important ideas in mathematics.  In Fendorra you learn about them "
                    "hands on: you see what a function does to numbers and work out its rule yourself.",
-                   "", "The game also builds your algebra and problem-solving skills, and it should help raise your "
-                   "SAT math scores."});
+                   "", "Working out a rule from its numbers is problem solving, and writing it as y = ... is the "
+                   "first step into algebra."});
     t[19] = lines({"1. Practise a function under Individual Function Practice before you move up to the level that "
                    "adds it.",
                    "", "2. When a level seems easy, move up to the next level.", "",
@@ -87,6 +90,20 @@ GlossaryBook makeBook() {
                    "", "e.g. For x = 10 it is 7.  For x = 13 it is 13.  For x = 21 it is 19.",
                    "", "It is not the largest prime factor of x: the largest prime factor of 10 is 5, but the largest "
                    "prime number that is not bigger than 10 is 7."});
+    // Words of the rules' hints and menus: "a and b are integers", "the largest factor of x
+    // besides itself".
+    t[23] = lines({"The integers are the whole numbers: 0, the counting numbers 1, 2, 3, ... and the negative "
+                   "numbers -1, -2, -3, ...  An integer has no fraction and no decimal part.",
+                   "", "e.g. 7, 0 and -3 are integers.  1/2 and 2.5 are not.",
+                   "", "When a hint says \"y = ax + b, a and b are integers\", a and b are whole numbers such as 3 "
+                   "and -2, so y = 3x - 2 is such a function."});
+    t[24] = lines({"The largest factor of a number besides itself is the largest number, other than the number "
+                   "itself, that divides it evenly.",
+                   "", "e.g. The factors of 12 are 1, 2, 3, 4, 6 and 12.  Leave out 12 itself: the largest factor "
+                   "left is 6.",
+                   "For 15 it is 5.  For a prime number such as 7 it is 1, because 1 and 7 are its only factors.",
+                   "", "A quick way: divide the number by its smallest factor other than 1.  12 / 2 = 6 and "
+                   "15 / 3 = 5."});
     return b;
 }
 

@@ -60,7 +60,7 @@ const QString kDemoText = QStringLiteral(
 
 // The Hint Delay items as this program words them.
 const char* const kHintDelayCaptions[kHintDelayItems] = {
-    "5  Seconds", "10 Seconds", "15 Seconds", "20 Seconds", "25 Seconds", "30 seconds", "35 Seconds",
+    "5 Seconds", "10 Seconds", "15 Seconds", "20 Seconds", "25 Seconds", "30 Seconds", "35 Seconds",
     "40 Seconds", "45 Seconds", "50 Seconds", "55 Seconds", "60 Seconds", "No Hint"};
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
@@ -328,10 +328,12 @@ void SeriesForm::buildMenus() {
     auto* glossary = new QMenu(QStringLiteral("&Glossary"), this);
     glossary->setObjectName("glossary_menu");
     const std::pair<const char*, int> terms[] = {{"Factors", 7},
-                                                 {"Prime Numbers", 12},
-                                                 {"Remainders", 14},
+                                                 {"Integers", 24},
+                                                 {"Largest Factor Besides Itself", 25},
+                                                 {"Largest Prime Not Bigger Than x", 23},
                                                  {"Number Bases", 22},
-                                                 {"Largest Prime Not Bigger Than x", 23}};
+                                                 {"Prime Numbers", 12},
+                                                 {"Remainders", 14}};
     for (const auto& [caption, t] : terms) {
         QAction* a = glossary->addAction(QString::fromLatin1(caption));
         a->setObjectName("glossary_item");

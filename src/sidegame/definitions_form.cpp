@@ -29,7 +29,11 @@ std::array<QString, kGlossaryTopics> glossaryTitles(const QString& topic16_title
             QStringLiteral("Remainder After Division"), QStringLiteral("Square Numbers"), topic16_title,
             QStringLiteral("Scoring"), QStringLiteral("Why Play?"), QStringLiteral("Benchmark Numbers"),
             QStringLiteral("Game Tips and Strategies"), QStringLiteral("Combat! Game Instructions"),
-            QStringLiteral("Number Bases"), QStringLiteral("Largest Prime Not Bigger Than x")};
+            QStringLiteral("Number Bases"), QStringLiteral("Largest Prime Not Bigger Than x"),
+            QStringLiteral("Integers"), QStringLiteral("Largest Factor Besides Itself"),
+            QStringLiteral("Between"), QStringLiteral("Double and Twice"), QStringLiteral("Half and Halve"),
+            QStringLiteral("Multiples"), QStringLiteral("Number Line"), QStringLiteral("The Same Both Ways"),
+            QStringLiteral("Swapping Digits"), QStringLiteral("Tens and Ones")};
 }
 
 DefinitionsForm::DefinitionsForm(ShellContext& context, const GlossaryBook& book, int topic)
@@ -66,7 +70,7 @@ void DefinitionsForm::showTopic(const GlossaryBook& book, int topic) {
     const bool known = index >= 0 && index < kGlossaryTopics;
     const QString title = known ? book.titles[static_cast<std::size_t>(index)] : QString();
     // Help texts carry their own title; the terms keep the window's name.
-    const bool help_text = topic > 16 && topic <= kHelpTopicLast;
+    const bool help_text = known && book.help_text[static_cast<std::size_t>(index)];
     setWindowTitle(help_text && known ? title : QStringLiteral("Glossary"));
     definition_label_->setText(title);
     explanation_->setProperty("index", topic);

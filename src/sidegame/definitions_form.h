@@ -17,15 +17,24 @@ namespace zentaro {
 
 class ShellContext;
 
-// Topics 1..16 are terms, 17..21 help texts; fendorra adds two terms of its rules, 22 and 23.
-inline constexpr int kGlossaryTopics = 23;
-inline constexpr int kHelpTopicLast = 21;
+// Topics 1..16 are terms, 17..21 help texts; fendorra adds terms of its rules, 22 to 25, and
+// tovanix words its riddles use, 26 to 33.
+inline constexpr int kGlossaryTopics = 33;
+
+// Topics 17 to 21: the help texts both programs have.
+constexpr std::array<bool, kGlossaryTopics> sharedHelpTopics() {
+    std::array<bool, kGlossaryTopics> help{};
+    for (int topic = 17; topic <= 21; ++topic) help[static_cast<std::size_t>(topic - 1)] = true;
+    return help;
+}
 
 struct GlossaryBook {
-    // Titles and texts of topics 1..23 at [topic - 1]; an empty text is a topic this program
+    // Titles and texts of topics 1..33 at [topic - 1]; an empty text is a topic this program
     // never opens.
     std::array<QString, kGlossaryTopics> titles;
     std::array<QString, kGlossaryTopics> texts;
+    // The help texts among them: their window is named by their title, a term's "Glossary".
+    std::array<bool, kGlossaryTopics> help_text = sharedHelpTopics();
 };
 
 // The topic titles both programs share; topic 16 is the program's own.

@@ -155,16 +155,20 @@ TEST(FunctionFamilies, HintTexts) {
         EXPECT_EQ(hintText(c.family, c.gameCode, c.p), c.text) << "family " << c.family << " code " << c.gameCode;
 }
 
-// Menu captions as the menus show them; the later levels follow the pattern with digits.
+// Menu captions as the menus show them, worded alike (" - " after every level, bases in words);
+// the later levels follow the pattern with digits.
 TEST(FunctionFamilies, MenuCaptions) {
     EXPECT_EQ(levelMenuCaption(0), "level one - function  ax+b");
-    EXPECT_EQ(levelMenuCaption(5), "level six- any one of six functions");
+    EXPECT_EQ(levelMenuCaption(5), "level six - any one of six functions");
+    EXPECT_EQ(levelMenuCaption(6), "level seven - any one of seven functions");
+    EXPECT_EQ(levelMenuCaption(7), "level eight - any one of eight functions");
     EXPECT_EQ(levelMenuCaption(10), "level eleven - any one of eleven functions");
     EXPECT_EQ(levelMenuCaption(11), "level 12 - any one of 12 functions");
     EXPECT_EQ(levelMenuCaption(19), "level 20 - any one of 20 functions");
     EXPECT_EQ(functionMenuCaption(0), "Function 1      ax+ b");
     EXPECT_EQ(functionMenuCaption(12), "Function 13    x plus or minus the largest factor of x besides itself");
-    EXPECT_EQ(functionMenuCaption(19), "Function 20   x in base 5");
+    EXPECT_EQ(functionMenuCaption(17), "Function 18   x in base three");
+    EXPECT_EQ(functionMenuCaption(19), "Function 20   x in base five");
     EXPECT_EQ(groupMenuCaption(0), "Function Group 1   ax² + bx + c; a, b, and c are integers");
     EXPECT_EQ(groupMenuCaption(5), "Function Group 6   y is x expressed in base three, four, or five");
     for (int bad : {-1, 20}) {

@@ -49,7 +49,7 @@ TEST_F(FendorraShellTest, NewPlayerStartsOnLevelOneWithTheDemonstration) {
     EXPECT_EQ(f.state.game_code, 1);
     EXPECT_EQ(f.state.hint_delay, 30);
     EXPECT_TRUE(s->level_items[0]->isChecked());
-    EXPECT_EQ(s->settingsMenus()->hint_delay_items[5]->text(), QStringLiteral("30 seconds"));
+    EXPECT_EQ(s->settingsMenus()->hint_delay_items[5]->text(), QStringLiteral("30 Seconds"));
     EXPECT_TRUE(s->settingsMenus()->hint_delay_items[5]->isChecked());
     EXPECT_TRUE(s->settingsMenus()->ten_problem_item->isChecked());
     startAndReveal(s);
@@ -190,13 +190,19 @@ TEST_F(FendorraShellTest, HelpAndGlossaryTopics) {
          "The factors of a number are the integers that can be divided into the number evenly."},
         {"glossary_item", "Prime Numbers", "Glossary", "Prime Numbers",
          "Prime numbers are counting numbers that have exactly two factors.  \ne.g. 2, 3, 5, 7, 11"},
+        {"glossary_item", "Integers", "Glossary", "Integers",
+         "The integers are the whole numbers: 0, the counting numbers 1, 2, 3, ... and the negative numbers"},
+        {"glossary_item", "Largest Factor Besides Itself", "Glossary", "Largest Factor Besides Itself",
+         "The largest factor of a number besides itself is the largest number, other than the number itself, "
+         "that divides it evenly."},
         {"glossary_item", "Remainders", "Glossary", "Remainder After Division", "A remainder after division is"},
         {"glossary_item", "Number Bases", "Glossary", "Number Bases",
          "We usually write numbers in base ten"},
         {"glossary_item", "Largest Prime Not Bigger Than x", "Glossary", "Largest Prime Not Bigger Than x",
          "The largest prime number that is not bigger than x is the first prime number you meet when you count "
          "down from x."},
-        {"help_item", "Instructions", "Glossary", "Instructions", "Welcome to the Fendorra game!"},
+        // The instructions are help: their window is named for them, not "Glossary".
+        {"help_item", "Instructions", "Instructions", "Instructions", "Welcome to the Fendorra game!"},
         {"help_item", "Scoring", "Scoring", "Scoring", "Each problem is worth a maximum of 100 points"},
         {"help_item", "Combat! Game Instructions", "Combat! Game Instructions", "Combat! Game Instructions",
          "Combat! is a two-player, head-to-head version of the Fendorra game."},

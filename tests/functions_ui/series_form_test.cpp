@@ -203,7 +203,7 @@ TEST_F(SeriesFormTest, HintDelayMenuStartsAFreshGame) {
     tick(s);
     QStringList captions;
     for (QAction* a : s->settingsMenus()->hint_delay_items) captions << a->text();
-    EXPECT_EQ(captions, (QStringList{"5  Seconds", "10 Seconds", "15 Seconds", "20 Seconds", "25 Seconds", "30 seconds",
+    EXPECT_EQ(captions, (QStringList{"5 Seconds", "10 Seconds", "15 Seconds", "20 Seconds", "25 Seconds", "30 Seconds",
                                      "35 Seconds", "40 Seconds", "45 Seconds", "50 Seconds", "55 Seconds", "60 Seconds",
                                      "No Hint"}));
     EXPECT_TRUE(s->settingsMenus()->hint_delay_items[5]->isChecked()) << "30 seconds at start-up";
