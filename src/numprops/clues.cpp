@@ -29,19 +29,20 @@ constexpr std::array<ClueEntry, kClueWordCount> kClues{{
      "Odd numbers are counting numbers that cannot be evenly divided by the number two. \n"
      "e.g. 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39, 41, 43, 45, 47, 49, etc.\n"},
     {W::Even, "even", 6,
-     "Even numbers are numbers that can be evenly divided by the number two.\n"
-     "e.g. 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42, 44, 46, 48,50,52,etc\n"},
+     "Even numbers are numbers that can be evenly divided by the number two. 0 is even too.\n"
+     "e.g. 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42, 44, 46, 48, 50, 52, etc.\n"},
     {W::Cube, "cube", 4,
      "The cube of a number is the number raised to the third power.  Two cubed = 2 x 2 x 2=8.\n"
      "e.g. 1, 8, 27, 64\n"},
     {W::Prime, "prime", 12,
-     "Prime numbers are counting numbers that have exactly two factors.  \n"
-     "e.g. 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61, 67, 71, 73, etc.\n"},
+     "Prime numbers are counting numbers that have exactly two factors. 1 is not a prime number: it has only one "
+     "factor.\n"
+     "e.g. 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61, 67, 71, 73, 79, 83, 89, 97\n"},
     {W::Square, "square", 15,
      "A square number is a number multiplied by itself.\n"
      "e.g. 1, 4, 9, 16, 25, 36, 49, 64, 81\n"},
     {W::Factor, "factor", 7,
-     "The factors of a number are the integers that can be divided into the number evenly.\n"
+     "The factors of a number are the counting numbers that divide it evenly.\n"
      "e.g.  Factors of  6  are 1,2,3,6.   Factors of  12  are 1,2,3,4,6,12.  Factors of  4 are 1,2,4.\n"},
     {W::Composite, "composite", 1,
      "Composite numbers are counting numbers with more than two factors\n"

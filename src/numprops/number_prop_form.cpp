@@ -405,11 +405,11 @@ void NumberPropForm::buildMenus() {
     }
     auto* glossary = new QMenu(QStringLiteral("&Glossary"), this);
     glossary->setObjectName("glossary_menu");
-    for (int i = 0; i < 16; ++i) {
-        QAction* a = glossary->addAction(tovanixGlossaryItems()[static_cast<std::size_t>(i)]);
+    for (const GlossaryItem& item : tovanixGlossaryItems()) {
+        QAction* a = glossary->addAction(item.caption);
         a->setObjectName("glossary_item");
-        a->setProperty("index", i + 1);
-        connect(a, &QAction::triggered, this, [this, i] { openGlossary(i + 1); });
+        a->setProperty("index", item.topic);
+        connect(a, &QAction::triggered, this, [this, topic = item.topic] { openGlossary(topic); });
     }
     auto topic = [this](int t) { return [this, t] { openGlossary(t); }; };
     addStandardMenus({{QStringLiteral("Scoring"), topic(17)},

@@ -1,12 +1,18 @@
 #pragma once
 #include "sidegame/definitions_form.h"
 
+#include <vector>
+
 namespace zentaro {
 
-// The glossary and help texts of tovanix: topics 1 to 21.
+// The glossary and help texts of tovanix: topics 1 to 21 and 26 to 33.
 const GlossaryBook& tovanixGlossary();
 
-// The Glossary submenu of tovanix: item i (0..15) opens topic i + 1.
-const std::array<QString, 16>& tovanixGlossaryItems();
+struct GlossaryItem {
+    QString caption;
+    int topic;
+};
+// The Glossary submenu of tovanix, in the order of its captions.
+const std::vector<GlossaryItem>& tovanixGlossaryItems();
 
 } // namespace zentaro

@@ -87,8 +87,9 @@ TEST(ClueList, TextsAsShown) {
     ASSERT_EQ(list.clue_count(), 2);
     EXPECT_EQ(list.clues[0]->explanation_index, 12);
     EXPECT_EQ(list.clues[0]->text,
-              "Prime numbers are counting numbers that have exactly two factors.  \n"
-              "e.g. 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61, 67, 71, 73, etc.\n");
+              "Prime numbers are counting numbers that have exactly two factors. 1 is not a prime number: it has "
+              "only one factor.\n"
+              "e.g. 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61, 67, 71, 73, 79, 83, 89, 97\n");
     EXPECT_EQ(list.clues[1]->explanation_index, 14);
     EXPECT_EQ(list.clues[1]->text,
               "A remainder after division is what's left over when one number is divided by another number. "

@@ -1,12 +1,18 @@
 #include "tovanix_test_support.h"
 
+#include "numprops/riddle_file.h"
 #include "numprops/tovanix_glossary.h"
 #include "screen_checks.h"
+#include "test_assets.h"
 #include "sidegame/definitions_form.h"
 
+#include <QAction>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QTextEdit>
 
 #include <fstream>
+#include <set>
 
 namespace zentaro::testing {
 namespace {
@@ -278,6 +284,65 @@ TEST_F(BoardReadabilityTest, WrongRiddleAnswerSaysWhy) {
     EXPECT_FALSE(shown(s, "why_wrong_label"));
 }
 
+// Every word the riddles lean on has a Glossary item, found by its word, that explains it; the
+// game's help promises only what it has (no fractions, percentages, algebra or test scores, no
+// "unique", no fractions of three-digit numbers); an item no riddle needs is not offered.
+TEST_F(BoardReadabilityTest, GlossaryCoversTheRiddlesWords) {
+    const RiddleLoadResult riddles = loadRiddleTable(committedRiddleFolder() / "numbp2.dat");
+    ASSERT_GT(riddles.table.records.size(), 1000u);
+    const auto riddlesSay = [&](const QString& word) {
+        for (const RiddleRecord& r : riddles.table.records)
+            if (QString::fromStdString(r.text).contains(word, Qt::CaseInsensitive)) return true;
+        return false;
+    };
+    NumberPropForm* s = open(1);
+    const struct {
+        const char* item;
+        std::vector<const char*> words;  // as the riddles write them
+    } cases[] = {
+        {"Half and Halve", {"half", "halve"}},        {"Double and Twice", {"double", "twice"}},
+        {"Between", {"between"}},                     {"Tens and Ones", {"tens", "ones"}},
+        {"Swapping Digits", {"swap"}},                {"The Same Both Ways", {"the same both ways"}},
+        {"Multiples", {"multiple"}},                  {"Number Line", {"number line"}},
+    };
+    for (const auto& c : cases) {
+        bool used = false;
+        for (const char* w : c.words) used = used || riddlesSay(QString::fromLatin1(w));
+        if (!used) continue;
+        QAction* item = nullptr;
+        for (QAction* a : s->findChildren<QAction*>("glossary_item"))
+            if (a->text() == QLatin1String(c.item)) item = a;
+        ASSERT_NE(item, nullptr) << c.item;
+        item->trigger();
+        DefinitionsForm* d = DefinitionsForm::current();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Glossary"));
+        EXPECT_EQ(d->titleLabel()->text(), QLatin1String(c.item));
+        for (const char* w : c.words)
+            EXPECT_TRUE(d->textBox()->toPlainText().contains(QString::fromLatin1(w), Qt::CaseInsensitive))
+                << c.item << " explains " << w;
+    }
+    if (!riddlesSay(QStringLiteral("non-consecutive"))) {
+        for (QAction* a : s->findChildren<QAction*>("glossary_item"))
+            EXPECT_NE(a->text(), QStringLiteral("Non-consecutive Numbers"));
+    }
+    // Each item opens a text of its own.
+    std::set<QString> texts;
+    for (QAction* a : s->findChildren<QAction*>("glossary_item")) {
+        a->trigger();
+        const QString text = DefinitionsForm::current()->textBox()->toPlainText();
+        EXPECT_FALSE(text.isEmpty()) << a->text().toStdString();
+        EXPECT_TRUE(texts.insert(text).second) << a->text().toStdString();
+    }
+    DefinitionsForm::current()->close();
+
+    const GlossaryBook& book = tovanixGlossary();
+    QString help;
+    for (int topic = 17; topic <= 21; ++topic) help += book.texts[static_cast<std::size_t>(topic - 1)];
+    for (const char* promise : {"fraction", "percentage", "algebra", "SAT", "unique", "1/5", "3/10", "one-half of"})
+        EXPECT_FALSE(help.contains(QString::fromLatin1(promise))) << promise;
+}
+
 // Glossary texts as corrected: two-digit numbers are 10 to 99, 1 is not a prime, the scoring
 // text speaks of this program's levels, and the misspellings are gone.
 TEST_F(BoardReadabilityTest, GlossaryTextsSayWhatTheyMean) {
@@ -287,12 +352,15 @@ TEST_F(BoardReadabilityTest, GlossaryTextsSayWhatTheyMean) {
         const char* says;
     } cases[] = {
         {16, "Two-digit numbers are the counting numbers from 10 to 99."},
-        {12, "The number one is not a prime number: it has only one factor."},
+        {12, "1 is not a prime number: it has only one factor."},
         {17, "if you score 1230 in a ten-problem game of level 3, your rank for that game will be 'Quixelan.'"},
         {1, "other than themselves and one.  They consist"},
         {5, "a distance of two away from the number six."},
         {15, "Square Numbers to 99:"},
-        {6, "e.g. 2, 4, 6, 8"},
+        {6, "e.g. 0, 2, 4, 6, 8"},
+        {6, "0 is even too"},
+        {12, "73, 79, 83, 89, 97"},
+        {7, "The factors of a number are the counting numbers that divide it evenly."},
         {10, "11, 13, 15, 17"},
         {20, "Game Tips and Strategies"},
     };
@@ -304,7 +372,8 @@ TEST_F(BoardReadabilityTest, GlossaryTextsSayWhatTheyMean) {
     QString everything;
     for (const QString& t : book.texts) everything += t;
     for (const char* wrong : {"more than one digit", "With the exception of the number one", "four-number problems",
-                              "one..", "away form", "Squares Numbers", "e.g. , 2", "13,15 ,"})
+                              "one..", "away form", "Squares Numbers", "e.g. , 2", "13,15 ,", "integers",
+                              "The number one is not"})
         EXPECT_FALSE(everything.contains(QString::fromUtf8(wrong))) << wrong;
 }
 
