@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -737,6 +738,15 @@ bool SideGameScreen::eventFilter(QObject* watched, QEvent* event) {
         if (key->isAutoRepeat() && (key->key() == Qt::Key_P || key->key() == Qt::Key_Q) && w && w->window() == this)
             return true;
     }
+    if (event->type() == QEvent::KeyPress && KeyMap::isEnter(*static_cast<QKeyEvent*>(event))) {
+        // Enter is the big button's key: an answer box is ticked by Space or its digit only, so
+        // a second Enter after Next Problem never answers.
+        auto* box = qobject_cast<QCheckBox*>(watched);
+        if (box && box->window() == this) {
+            if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) onEnterKey();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* edit = qobject_cast<QLineEdit*>(watched);
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -780,8 +790,8 @@ bool isArrow(const QKeyEvent& e) {
 void SideGameScreen::installKeyMap() {
     KeyMap keys;
     keys.add(QStringLiteral("Enter"),
-             QStringLiteral("the big button: start, Next Problem, show scores or Play Again (a focused button: "
-                            "that button)"),
+             QStringLiteral("the big button: start, Next Problem, show scores or Play Again (a focused push button: "
+                            "that button; Space ticks a check box)"),
              {Qt::Key_Return, Qt::Key_Enter}, [this](const QKeyEvent&) { onEnterKey(); });
     addAnswerKeys(keys);
     keys.add(QStringLiteral("Arrows"), QStringLiteral("move between the answers"), isArrow, [this](const QKeyEvent& e) {
@@ -794,9 +804,9 @@ void SideGameScreen::installKeyMap() {
 }
 
 void SideGameScreen::onEnterKey() {
-    // The focused button first (Qt's buttons take Space only), else the big button.
+    // The focused push button first (Qt's buttons take Space only), else the big button.
     QWidget* focus = focusWidget();
-    if (qobject_cast<QAbstractButton*>(focus) && takesKeys(focus)) press(focus);
+    if (qobject_cast<QAbstractButton*>(focus) && !qobject_cast<QCheckBox*>(focus) && takesKeys(focus)) press(focus);
     else if (startShown()) start_image->press();
 }
 
