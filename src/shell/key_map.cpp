@@ -165,6 +165,12 @@ void focusWhenShown(QWidget* control) {
     if (control) control->installEventFilter(new FocusOnShow(control));
 }
 
+void hideKeepingFocusOff(QWidget* control) {
+    if (!control) return;
+    if (control->window()->focusWidget() == control) control->clearFocus();
+    control->hide();
+}
+
 QWidget* showKeyMapWindow(QWidget* owner, const KeyMap& map) {
     QWidget* window = owner->findChild<QWidget*>(QStringLiteral("keyboard_map_window"), Qt::FindDirectChildrenOnly);
     if (!window) window = new KeyMapWindow(owner, map);
