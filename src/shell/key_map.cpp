@@ -1,5 +1,6 @@
 #include "shell/key_map.h"
 
+#include "shell/help_placement.h"
 #include "shell/ui_helpers.h"
 
 #include <QAbstractButton>
@@ -113,6 +114,7 @@ public:
         connect(close, &QPushButton::clicked, this, &QWidget::close);
         layout->addWidget(close, 0, Qt::AlignRight);
         close->setFocus();
+        adjustSize();  // its size is known before it is placed
     }
 
 protected:
@@ -174,6 +176,8 @@ void hideKeepingFocusOff(QWidget* control) {
 QWidget* showKeyMapWindow(QWidget* owner, const KeyMap& map) {
     QWidget* window = owner->findChild<QWidget*>(QStringLiteral("keyboard_map_window"), Qt::FindDirectChildrenOnly);
     if (!window) window = new KeyMapWindow(owner, map);
+    // Beside the game like the help windows, never over the squares while the clock runs.
+    placeBesideGame(window, owner);
     window->show();
     window->raise();
     window->activateWindow();
