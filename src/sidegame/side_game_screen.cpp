@@ -172,8 +172,9 @@ void SideGameScreen::buildCombatPanel() {
     p_combat_instructions_label = makeLabel(board_, "p_combat_instructions_label",
                                             QStringLiteral("P Player - if you see the answer, press the \"P\" key. "),
                                             QRect(132, 327, 420, 22), arialFont(11, true), QColor(0, 0, 140));
+    // Low enough that the focus ring around it stays off the P player's line above.
     skip_problem_command = makeButton(board_, "skip_problem_command", QStringLiteral("Skip Problem"),
-                                      QRect(293, 351, 130, 32), arialFont(11, true));
+                                      QRect(293, 357, 130, 32), arialFont(11, true));
     connect(skip_problem_command, &QPushButton::clicked, this, &SideGameScreen::onSkipClicked);
     // Clicks on the combat labels only beep.
     for (QLabel* l : {q_player_label, p_player_label, q_player_score_label, p_player_score_label}) {
@@ -315,7 +316,11 @@ void SideGameScreen::startProblem() {
     start_label->hide();
     start_background_panel->hide();
     if (!s.combat_game) time_bonus->setText(QStringLiteral("Time Bonus 25"));
-    if (s.combat_game && !setup_.buzz_only_after_reveal) key_preview_ = true;
+    if (s.combat_game && !setup_.buzz_only_after_reveal) {
+        key_preview_ = true;
+        // From the start the top line says that either player may buzz.
+        showInstruction(waitingInstruction());
+    }
     setWindowPointer(Pointer::hourglass);
 
     game_.problem_score = 100;
@@ -372,6 +377,8 @@ void SideGameScreen::finishReveal() {
     } else {
         setAnswersClickable(answering);
         if (answering) focusFirstAnswer();
+        // Until somebody buzzes the top line says that either player may.
+        else showInstruction(waitingInstruction());
     }
     setWindowPointer(Pointer::normal);
     // A screen reader hears the problem and what to do, once.
