@@ -806,7 +806,6 @@ void SideGameScreen::installKeyMap() {
     });
     if (setup_.combat_available) keys.note(QStringLiteral("P / Q"), QStringLiteral("Combat!: player P or Q buzzes in"));
     keys.note(QStringLiteral("Esc"), QStringLiteral("closes the glossary window"));
-    keys.note(QStringLiteral("Alt + letter"), QStringLiteral("opens a menu"));
     setKeyMap(keys, help_menu_, help_menu_ ? help_menu_->findChild<QAction*>("about_item") : nullptr);
 }
 
