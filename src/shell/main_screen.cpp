@@ -7,9 +7,9 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRegularExpression>
 #include <QScreen>
 
 namespace zentaro {
@@ -38,30 +38,14 @@ void MainScreen::setKeyMap(const KeyMap& map, QMenu* help, QAction* before) {
     connect(item, &QAction::triggered, this, &MainScreen::showKeyMap);
 }
 
-namespace {
-// "Alt+G" for a caption "&Game"; empty when it has no underlined letter.
-QString altKeyOf(const QString& caption) {
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != QLatin1Char('&')) continue;
-        if (caption[i + 1] == QLatin1Char('&')) {
-            ++i;
-            continue;
-        }
-        return QStringLiteral("Alt+") + caption[i + 1].toUpper();
-    }
-    return {};
-}
-} // namespace
-
 QWidget* MainScreen::showKeyMap() {
     // The menu bar's letters as the screen shows them now, after the screen's own keys.
     KeyMap shown = key_map_;
     if (const auto* bar = qobject_cast<const QMenuBar*>(menuWidget())) {
         for (const QAction* item : bar->actions()) {
-            const QString keys = altKeyOf(item->text());
+            const QString keys = QKeySequence::mnemonic(item->text()).toString(QKeySequence::NativeText);
             if (keys.isEmpty() || !item->isVisible()) continue;
-            QString caption = item->text();
-            caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+            const QString caption = item->iconText();  // the caption without its & and dots
             shown.note(keys, item->menu() ? QStringLiteral("opens the %1 menu").arg(caption) : caption);
         }
     }
