@@ -3,6 +3,7 @@
 #include "flask/flask_widget.h"
 #include "shell/accessibility.h"
 #include "shell/captions.h"
+#include "shell/focus_ring.h"
 #include "shell/game_record_writer.h"
 #include "shell/settings_menus.h"
 #include "shell/shell_context.h"
@@ -43,6 +44,9 @@ SideGameScreen::SideGameScreen(ShellContext& context, const char* objectName, Si
       presentation_(setup_.flask) {
     board_ = new QWidget(this);
     board_->setObjectName("board");
+    // The board holds the keys while nothing can be pressed; a ring around all of it would
+    // only draw a stray line under the menu bar.
+    FocusRing::drawNoneAround(board_);
     setCentralWidget(board_);
     setGradientBackground(board_, QColor(150, 220, 255), QColor(60, 140, 230), setup_.board_size.height());
     game_.flask_step = setup_.flask_step;

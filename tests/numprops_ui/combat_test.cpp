@@ -26,10 +26,14 @@ protected:
 // may buzz; the ring around the focused Skip Problem stays off the P player's line.
 TEST_F(CombatTest, TopLineSaysEitherMayBuzzFromTheStart) {
     NumberPropForm* s = open(2, GameKind::combat);
+    QApplication::setActiveWindow(s);
     for (int problem = 1; problem <= 2; ++problem) {
         SCOPED_TRACE(problem);
         ASSERT_TRUE(clickAt(s->findChild<QWidget*>("start_image")));
         EXPECT_TRUE(s->game().presentation_running);
+        // The board holds the keys during the reveal, with no ring drawn around all of it.
+        EXPECT_EQ(s->focusWidget(), s->findChild<QWidget*>("board"));
+        EXPECT_FALSE(FocusRing::of(s) && FocusRing::of(s)->isVisible());
         EXPECT_TRUE(shown(s, "instruction_label"));
         EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("You must type in P or Q"));
         reveal(s);
