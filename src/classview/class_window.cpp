@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -481,6 +482,8 @@ void ClassWindow::build() {
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the table for the buttons below it; the arrows move among the cells.
+    table_->setTabKeyNavigation(false);
     table_->setAlternatingRowColors(true);
     table_->setTextElideMode(Qt::ElideRight);
     table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -596,6 +599,16 @@ void ClassWindow::build() {
     // Fits a 1024 x 768 screen with its frame.
     resize(1000, 680);
     QTimer::singleShot(0, this, placeNames);
+}
+
+void ClassWindow::keyPressEvent(QKeyEvent* event) {
+    // Esc closes the window, as it closes the help and chart windows it opens.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool ClassWindow::eventFilter(QObject* watched, QEvent* event) {

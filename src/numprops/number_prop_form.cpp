@@ -699,6 +699,9 @@ void NumberPropForm::onPropertyClicked(int i) {
         context().sounds.play(Cue::error);
         box->setChecked(false);
         box->setStyleSheet(kWrongBoxStyle);
+        // Disabling the focused box would pass the focus down the chain, into the clue boxes,
+        // where the digit keys do nothing: it stays among the boxes.
+        if (focusWidget() == box) focusNeighbourBox(i);
         box->setEnabled(false);
         wrongAnswerPenalty();
         const QString why =
@@ -725,6 +728,16 @@ void NumberPropForm::onPropertyClicked(int i) {
     }
     if (i == kCompositeBox)
         for (int j = 0; j < 6; ++j) box_clicked_[static_cast<std::size_t>(j)] = true;
+}
+
+void NumberPropForm::focusNeighbourBox(int i) {
+    for (int step = 1; step < 6; ++step) {
+        QCheckBox* next = property_boxes[static_cast<std::size_t>((i + step) % 6)];
+        if (next->isVisibleTo(this) && next->isEnabled()) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void NumberPropForm::onSquareClicked(int k) {

@@ -96,6 +96,8 @@ private:
     void buildControls();
     void buildMenus();
     void placeSquare(int k, const QRect& r);
+    // Moves the focus from box `i` to the next box that still takes a tick.
+    void focusNeighbourBox(int i);
     void widenRiddlePanel();
     void setRiddlePanel(const QRect& cube);
     void showTypeIn(bool on);

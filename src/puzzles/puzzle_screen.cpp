@@ -356,9 +356,10 @@ void PuzzleScreen::buildButtons() {
                                   QColor(255, 150, 0), arialFont(11, true), QColor(90, 30, 0));
     }
     if (table_.claim_button) {
-        // Clear of the window's right edge, with room around the caption.
+        // Clear of the window's right edge, with room around the caption. Not black and
+        // yellow: a rim in the focus ring's colours would look focused when it is not.
         auto* shape = makeFrame(board_widget_, "no_solution_background_shape", QRect(554, 236, 186, 62),
-                                QStringLiteral("background: rgb(255,255,0); border: 2px solid black;"
+                                QStringLiteral("background: rgb(200,205,230); border: 2px solid rgb(60,60,110);"
                                                " border-radius: 14px;"));
         const QFont claimFont = arialFont(16, true, true);
         claim_ = makeImageButton("no_solution_image", "no_solution_label", "no_solution_dark",

@@ -111,7 +111,7 @@ void PuzzleScreen::setUpAccess() {
     connect(digit_timer_, &QTimer::timeout, this, [this] { pickTyped(true); });
 
     KeyMap keys;
-    keys.add(QStringLiteral("Enter"), QStringLiteral("the big button: start, Next Problem, show scores, SEE THIRD STEP"),
+    keys.add(QStringLiteral("Enter"), QStringLiteral("the big button: start, Next Problem, show scores, SEE THIRD STEP, SEE FOURTH STEP"),
              {Qt::Key_Return, Qt::Key_Enter}, [this](const QKeyEvent&) {
                  if (start_.shown()) start_.image->press();
                  else if (replay_.shown()) replay_.image->press();

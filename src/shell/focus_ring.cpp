@@ -13,12 +13,18 @@ namespace zentaro {
 namespace {
 constexpr int kGap = 1;  // between the control and the inner ring
 constexpr int kReach = kGap + 2 * FocusRing::kWidth;
+constexpr const char* kNoRing = "zentaro_no_focus_ring";
 
 // Menus draw their own highlight; a window without a focused control shows no ring.
 bool wantsRing(const QWidget* w) {
-    return w && !w->isWindow() && !qobject_cast<const QMenu*>(w) && !qobject_cast<const QMenuBar*>(w);
+    return w && !w->isWindow() && !qobject_cast<const QMenu*>(w) && !qobject_cast<const QMenuBar*>(w) &&
+           !w->property(kNoRing).toBool();
 }
 } // namespace
+
+void FocusRing::drawNoneAround(QWidget* w) {
+    if (w) w->setProperty(kNoRing, true);
+}
 
 FocusRing::FocusRing(QWidget* window) : QWidget(window) {
     setObjectName("focus_ring");
@@ -36,6 +42,10 @@ void FocusRing::install(QApplication& app) {
     QObject::connect(&app, &QApplication::focusChanged, &app, [](QWidget* old, QWidget* now) {
         if (old && old->window() && (!now || old->window() != now->window()))
             if (FocusRing* ring = of(old->window())) ring->follow(nullptr);
+        if (now && now->property(kNoRing).toBool()) {
+            if (FocusRing* ring = of(now->window())) ring->follow(nullptr);
+            return;
+        }
         if (!wantsRing(now)) return;
         FocusRing* ring = of(now->window());
         if (!ring) ring = new FocusRing(now->window());

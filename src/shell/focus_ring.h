@@ -19,6 +19,9 @@ public:
     static void install(QApplication& app);
     // The ring of `window`, or nullptr when none was needed yet.
     static FocusRing* of(QWidget* window);
+    // `w` may hold the focus without a ring: a notice that covers the controls holds it
+    // so that no ring is drawn around a control out of sight.
+    static void drawNoneAround(QWidget* w);
 
     QWidget* target() const { return target_; }
     // Follows `target` (nullptr hides the ring).

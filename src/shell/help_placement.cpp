@@ -14,12 +14,18 @@ namespace zentaro {
 namespace {
 Box boxOf(const QRect& r) { return Box{r.x(), r.y(), r.width(), r.height()}; }
 
-// What the player answers in or presses to go on: number and answer squares, the big start
-// button, buttons, check boxes and the answer box.
-bool isAnswerControl(const QWidget* w) {
+// The squares and panels a problem fills. They count while still hidden: a window opened
+// before the start or during the reveal must not lie where they come.
+bool isBoardSquare(const QWidget* w) {
     const QString name = w->objectName();
     return name == QLatin1String("puzzle_square") || name == QLatin1String("answer_square") ||
-           name == QLatin1String("start_image") || qobject_cast<const QAbstractButton*>(w) != nullptr ||
+           name == QLatin1String("xy_back_shape");
+}
+
+// What the player presses to go on or types into: the big start button, buttons, check
+// boxes and the answer box, while shown.
+bool isAnswerControl(const QWidget* w) {
+    return w->objectName() == QLatin1String("start_image") || qobject_cast<const QAbstractButton*>(w) != nullptr ||
            qobject_cast<const QLineEdit*>(w) != nullptr;
 }
 } // namespace
@@ -27,8 +33,9 @@ bool isAnswerControl(const QWidget* w) {
 QRect answerAreaOf(const QWidget* game) {
     QRect area;
     for (const QWidget* w : game->findChildren<QWidget*>()) {
-        if (!isAnswerControl(w) || !w->isVisibleTo(game)) continue;
-        area |= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+        const bool counts = isBoardSquare(w) ? w->parentWidget()->isVisibleTo(game)
+                                             : isAnswerControl(w) && w->isVisibleTo(game);
+        if (counts) area |= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
     }
     return area.isNull() ? game->frameGeometry() : area;
 }

@@ -9,9 +9,9 @@ namespace zentaro {
 // of the game's answers as it can.
 void placeBesideGame(QWidget* help, const QWidget* game);
 
-// Where on `game` the player answers, in screen coordinates: its number and answer
-// squares, start button, buttons, check boxes and answer box, or the whole window when none
-// is shown.
+// Where on `game` the player answers, in screen coordinates: its number and answer squares
+// and x/y panels (shown or still to come), the start button, buttons, check boxes and answer
+// box shown, or the whole window when there are none.
 QRect answerAreaOf(const QWidget* game);
 
 } // namespace zentaro

@@ -1,5 +1,6 @@
 #include "shell/key_map.h"
 
+#include "shell/help_placement.h"
 #include "shell/ui_helpers.h"
 
 #include <QAbstractButton>
@@ -89,21 +90,26 @@ bool typingInTextBox() {
 
 namespace {
 class KeyMapWindow final : public QWidget {
+    static constexpr int kTableWidth = 430;
+
 public:
     KeyMapWindow(QWidget* owner, const KeyMap& map) : QWidget(owner, Qt::Dialog) {
         setObjectName("keyboard_map_window");
         setAttribute(Qt::WA_DeleteOnClose);
         setWindowTitle(QStringLiteral("Keyboard"));
         auto* layout = new QVBoxLayout(this);
-        QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"4\">");
+        QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">");
         for (const KeyMap::Row& row : map.rows())
             html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
                         .arg(row.keys.toHtmlEscaped(), row.does.toHtmlEscaped());
         html += QStringLiteral("</table>");
         auto* table = new QLabel(html, this);
         table->setObjectName("keyboard_map_table");
-        table->setFont(arialFont(11));
+        table->setFont(arialFont(10));
         table->setTextFormat(Qt::RichText);
+        // Narrow, the long lines wrapped: on a small screen it hides as little of the game as it can.
+        table->setWordWrap(true);
+        table->setFixedWidth(kTableWidth);
         table->setAccessibleName(QStringLiteral("Keyboard"));
         table->setAccessibleDescription(map.text());
         layout->addWidget(table);
@@ -113,6 +119,7 @@ public:
         connect(close, &QPushButton::clicked, this, &QWidget::close);
         layout->addWidget(close, 0, Qt::AlignRight);
         close->setFocus();
+        adjustSize();  // its size is known before it is placed
     }
 
 protected:
@@ -165,9 +172,17 @@ void focusWhenShown(QWidget* control) {
     if (control) control->installEventFilter(new FocusOnShow(control));
 }
 
+void hideKeepingFocusOff(QWidget* control) {
+    if (!control) return;
+    if (control->window()->focusWidget() == control) control->clearFocus();
+    control->hide();
+}
+
 QWidget* showKeyMapWindow(QWidget* owner, const KeyMap& map) {
     QWidget* window = owner->findChild<QWidget*>(QStringLiteral("keyboard_map_window"), Qt::FindDirectChildrenOnly);
     if (!window) window = new KeyMapWindow(owner, map);
+    // Beside the game like the help windows, never over the squares while the clock runs.
+    placeBesideGame(window, owner);
     window->show();
     window->raise();
     window->activateWindow();

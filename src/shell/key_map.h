@@ -69,6 +69,10 @@ bool typingInTextBox();
 // reaches it), so Enter and the ring are on it at once.
 void focusWhenShown(QWidget* control);
 
+// Hides `control`, a button the lesson takes away once pressed. Qt would pass its focus on to
+// the next control, often Skip, so that a second Enter would press that: nothing takes it.
+void hideKeepingFocusOff(QWidget* control);
+
 // Opens (or raises) the window that lists `map` for the screen `owner`; Esc or Close shut it.
 QWidget* showKeyMapWindow(QWidget* owner, const KeyMap& map);
 

@@ -7,7 +7,9 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 
 namespace zentaro {
@@ -36,7 +38,19 @@ void MainScreen::setKeyMap(const KeyMap& map, QMenu* help, QAction* before) {
     connect(item, &QAction::triggered, this, &MainScreen::showKeyMap);
 }
 
-QWidget* MainScreen::showKeyMap() { return showKeyMapWindow(this, key_map_); }
+QWidget* MainScreen::showKeyMap() {
+    // The menu bar's letters as the screen shows them now, after the screen's own keys.
+    KeyMap shown = key_map_;
+    if (const auto* bar = qobject_cast<const QMenuBar*>(menuWidget())) {
+        for (const QAction* item : bar->actions()) {
+            const QString keys = QKeySequence::mnemonic(item->text()).toString(QKeySequence::NativeText);
+            if (keys.isEmpty() || !item->isVisible()) continue;
+            const QString caption = item->iconText();  // the caption without its & and dots
+            shown.note(keys, item->menu() ? QStringLiteral("opens the %1 menu").arg(caption) : caption);
+        }
+    }
+    return showKeyMapWindow(this, shown);
+}
 
 void MainScreen::keyPressEvent(QKeyEvent* event) {
     const bool typing = typingInTextBox();

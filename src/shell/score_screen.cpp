@@ -5,6 +5,7 @@
 #include "shell/game_record_writer.h"
 #include "shell/game_menus.h"
 #include "shell/class_folder.h"
+#include "shell/focus_ring.h"
 #include "shell/shell_context.h"
 #include "shell/sign_in_screen.h"
 
@@ -12,6 +13,7 @@
 #include "classview/class_window.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QMenuBar>
 #include <QPushButton>
@@ -81,6 +83,18 @@ const QString kOldScoresNotRead = QStringLiteral(
     "Your old scores cannot be read right now, so your highest score is not shown. Please tell your teacher.");
 const QString kNotSavedNorRead = QStringLiteral(
     "Your score could not be saved and your old scores cannot be read right now. Please tell your teacher.");
+
+// Keeps Tab and Shift+Tab on the widget it watches.
+class TabStays final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return key == Qt::Key_Tab || key == Qt::Key_Backtab;
+    }
+};
+
 } // namespace
 
 ScoreScreen::ScoreScreen(ShellContext& context) : MainScreen(context, "show_scores_form") {
@@ -166,6 +180,8 @@ ScoreScreen::ScoreScreen(ShellContext& context) : MainScreen(context, "show_scor
                                  QStringLiteral("."));
         promotion_->show();
         promotion_->raise();
+        // The notice holds the focus, without a ring: none is drawn around a button it covers.
+        promotion_->setFocus();
         context.sounds.play(Cue::sting);
         announce(promotion_, congratulations_label_->text() + QStringLiteral(" You've been promoted... ") +
                                  old_rank_label_->text() + QStringLiteral(" ") + new_rank_label_->text() +
@@ -306,6 +322,9 @@ void ScoreScreen::buildPanels(QWidget* board) {
                                 arialFont(20, true), kGold, Qt::AlignCenter);
     makeLabel(promotion_, "keep_up_label", QStringLiteral("Keep up the good work!!!"), QRect(0, 390, kWidth, 50),
               arialFont(22, true, true), kWhite, Qt::AlignCenter);
+    FocusRing::drawNoneAround(promotion_);
+    // Tab would take the focus to a control under the notice.
+    promotion_->installEventFilter(new TabStays(promotion_));
     promotion_->hide();
 }
 

@@ -125,8 +125,9 @@ QWidget* ShellContext::openHelp(ScreenId id) {
         open = it->second(*this);
         if (!open) return nullptr;
         open->setAttribute(Qt::WA_DeleteOnClose);
-        placeBesideGame(open, current_);
     }
+    // Also when raised again: the board may have moved or filled since it was placed.
+    placeBesideGame(open, current_);
     open->show();
     open->raise();
     open->activateWindow();

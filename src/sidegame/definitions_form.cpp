@@ -96,6 +96,8 @@ DefinitionsForm* DefinitionsForm::open(ShellContext& context, const GlossaryBook
     if (g_open) {
         // A topic chosen while the window is open replaces the one it shows.
         g_open->showTopic(book, topic);
+        // Placed again: the board may have moved or filled since it opened.
+        placeBesideGame(g_open, beside);
         g_open->show();
         g_open->raise();
         g_open->activateWindow();

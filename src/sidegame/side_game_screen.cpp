@@ -3,6 +3,7 @@
 #include "flask/flask_widget.h"
 #include "shell/accessibility.h"
 #include "shell/captions.h"
+#include "shell/focus_ring.h"
 #include "shell/game_record_writer.h"
 #include "shell/settings_menus.h"
 #include "shell/shell_context.h"
@@ -11,6 +12,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -42,6 +44,9 @@ SideGameScreen::SideGameScreen(ShellContext& context, const char* objectName, Si
       presentation_(setup_.flask) {
     board_ = new QWidget(this);
     board_->setObjectName("board");
+    // The board holds the keys while nothing can be pressed; a ring around all of it would
+    // only draw a stray line under the menu bar.
+    FocusRing::drawNoneAround(board_);
     setCentralWidget(board_);
     setGradientBackground(board_, QColor(150, 220, 255), QColor(60, 140, 230), setup_.board_size.height());
     game_.flask_step = setup_.flask_step;
@@ -171,8 +176,9 @@ void SideGameScreen::buildCombatPanel() {
     p_combat_instructions_label = makeLabel(board_, "p_combat_instructions_label",
                                             QStringLiteral("P Player - if you see the answer, press the \"P\" key. "),
                                             QRect(132, 327, 420, 22), arialFont(11, true), QColor(0, 0, 140));
+    // Low enough that the focus ring around it stays off the P player's line above.
     skip_problem_command = makeButton(board_, "skip_problem_command", QStringLiteral("Skip Problem"),
-                                      QRect(293, 351, 130, 32), arialFont(11, true));
+                                      QRect(293, 357, 130, 32), arialFont(11, true));
     connect(skip_problem_command, &QPushButton::clicked, this, &SideGameScreen::onSkipClicked);
     // Clicks on the combat labels only beep.
     for (QLabel* l : {q_player_label, p_player_label, q_player_score_label, p_player_score_label}) {
@@ -314,7 +320,11 @@ void SideGameScreen::startProblem() {
     start_label->hide();
     start_background_panel->hide();
     if (!s.combat_game) time_bonus->setText(QStringLiteral("Time Bonus 25"));
-    if (s.combat_game && !setup_.buzz_only_after_reveal) key_preview_ = true;
+    if (s.combat_game && !setup_.buzz_only_after_reveal) {
+        key_preview_ = true;
+        // From the start the top line says that either player may buzz.
+        showInstruction(waitingInstruction());
+    }
     setWindowPointer(Pointer::hourglass);
 
     game_.problem_score = 100;
@@ -371,6 +381,8 @@ void SideGameScreen::finishReveal() {
     } else {
         setAnswersClickable(answering);
         if (answering) focusFirstAnswer();
+        // Until somebody buzzes the top line says that either player may.
+        else showInstruction(waitingInstruction());
     }
     setWindowPointer(Pointer::normal);
     // A screen reader hears the problem and what to do, once.
@@ -737,6 +749,15 @@ bool SideGameScreen::eventFilter(QObject* watched, QEvent* event) {
         if (key->isAutoRepeat() && (key->key() == Qt::Key_P || key->key() == Qt::Key_Q) && w && w->window() == this)
             return true;
     }
+    if (event->type() == QEvent::KeyPress && KeyMap::isEnter(*static_cast<QKeyEvent*>(event))) {
+        // Enter is the big button's key: an answer box is ticked by Space or its digit only, so
+        // a second Enter after Next Problem never answers.
+        auto* box = qobject_cast<QCheckBox*>(watched);
+        if (box && box->window() == this) {
+            if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) onEnterKey();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* edit = qobject_cast<QLineEdit*>(watched);
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -780,8 +801,8 @@ bool isArrow(const QKeyEvent& e) {
 void SideGameScreen::installKeyMap() {
     KeyMap keys;
     keys.add(QStringLiteral("Enter"),
-             QStringLiteral("the big button: start, Next Problem, show scores or Play Again (a focused button: "
-                            "that button)"),
+             QStringLiteral("the big button: start, Next Problem, show scores or Play Again (a focused push button: "
+                            "that button; Space ticks a check box)"),
              {Qt::Key_Return, Qt::Key_Enter}, [this](const QKeyEvent&) { onEnterKey(); });
     addAnswerKeys(keys);
     keys.add(QStringLiteral("Arrows"), QStringLiteral("move between the answers"), isArrow, [this](const QKeyEvent& e) {
@@ -789,14 +810,13 @@ void SideGameScreen::installKeyMap() {
     });
     if (setup_.combat_available) keys.note(QStringLiteral("P / Q"), QStringLiteral("Combat!: player P or Q buzzes in"));
     keys.note(QStringLiteral("Esc"), QStringLiteral("closes the glossary window"));
-    keys.note(QStringLiteral("Alt + letter"), QStringLiteral("opens a menu"));
     setKeyMap(keys, help_menu_, help_menu_ ? help_menu_->findChild<QAction*>("about_item") : nullptr);
 }
 
 void SideGameScreen::onEnterKey() {
-    // The focused button first (Qt's buttons take Space only), else the big button.
+    // The focused push button first (Qt's buttons take Space only), else the big button.
     QWidget* focus = focusWidget();
-    if (qobject_cast<QAbstractButton*>(focus) && takesKeys(focus)) press(focus);
+    if (qobject_cast<QAbstractButton*>(focus) && !qobject_cast<QCheckBox*>(focus) && takesKeys(focus)) press(focus);
     else if (startShown()) start_image->press();
 }
 

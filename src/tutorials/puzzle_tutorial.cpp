@@ -387,12 +387,12 @@ void PuzzleTutorial::secondStepTick(int t) {
 void PuzzleTutorial::onContinue() {
     context().sounds.play(Cue::click);
     sample_running_ = true;
-    ok_button_->hide();
+    hideKeepingFocusOff(ok_button_);
 }
 
 void PuzzleTutorial::onFirstStep() {
     context().sounds.play(Cue::click);
-    first_step_button_->hide();
+    hideKeepingFocusOff(first_step_button_);
     label4_->hide();
     first_step_running_ = true;
 }
@@ -401,7 +401,7 @@ void PuzzleTutorial::onSecondStep() {
     label5_->hide();
     second_step_running_ = true;
     context().sounds.play(Cue::click);
-    second_step_button_->hide();
+    hideKeepingFocusOff(second_step_button_);
 }
 
 void PuzzleTutorial::onPlay() {

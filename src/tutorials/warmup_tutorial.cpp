@@ -277,7 +277,7 @@ void WarmupTutorial::introTick() {
 void WarmupTutorial::onContinue() {
     context().sounds.play(Cue::click);
     sample_running_ = true;
-    ok_button_->hide();
+    hideKeepingFocusOff(ok_button_);
     // The button is gone, so the text stops asking for it.
     instructions_for_player_->setText(
         advanced_ ? QStringLiteral("In this game, you use addition, subtraction, multiplication, or division to solve "

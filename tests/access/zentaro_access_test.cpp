@@ -16,7 +16,9 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 
@@ -123,6 +125,25 @@ TEST_P(EveryScreen, AccessibleTable) {
     // The start-up screen takes any key and has no control.
     if (c.id != ScreenId::startup) {
         EXPECT_GT(controls, 0);
+    }
+    // F1 lists the screen's keys with each menu's Alt letter and the big button's captions.
+    if (c.id != ScreenId::startup) {
+        QWidget* keys = s->showKeyMap();
+        const QString listed = keys->findChild<QLabel*>("keyboard_map_table")->accessibleDescription();
+        int letters = 0;
+        if (auto* bar = qobject_cast<QMenuBar*>(s->menuWidget()))
+            for (const QAction* a : bar->actions()) {
+                const QString alt = QKeySequence::mnemonic(a->text()).toString(QKeySequence::PortableText);
+                if (alt.isEmpty()) continue;
+                ++letters;
+                EXPECT_TRUE(listed.contains(alt + QStringLiteral(": "))) << alt.toStdString() << " not in\n"
+                                                                         << listed.toStdString();
+            }
+        if (qobject_cast<PuzzleScreen*>(s)) {
+            EXPECT_GT(letters, 2);
+            EXPECT_TRUE(listed.contains(QStringLiteral("SEE FOURTH STEP")));
+        }
+        keys->close();
     }
     // Every label a mouse can click is a control.
     for (QWidget* w : s->findChildren<QWidget*>()) {

@@ -451,6 +451,33 @@ TEST_F(ClassWindowTest, ControlsAreNamedAndReachedByTab) {
         EXPECT_TRUE(words.contains(w)) << w;
 }
 
+// Keys as a keyboard sends them: Tab and Shift+Tab leave the table for the buttons below and
+// the filters above it, as many cells as it has; Esc closes the window, from the table too.
+TEST_F(ClassWindowTest, TabLeavesTheTableAndEscCloses) {
+    QApplication::setActiveWindow(window.get());
+    auto press = [this](Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* focus = window->focusWidget();
+        QTest::keyClick(focus ? focus : window.get(), key, mods);
+    };
+    ASSERT_GT(table->model()->rowCount(), 1);
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, 1));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(window->focusWidget(), child<QPushButton>("class_list_button"));
+    int tabs = 0;
+    while (window->focusWidget() != child<QPushButton>("export_pdf_button") && ++tabs < 10) press(Qt::Key_Tab);
+    EXPECT_LT(tabs, 10) << "the exports are out of reach";
+    table->setFocus();
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(window->focusWidget(), child<QCheckBox>("needs_help_filter"));
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(window->focusWidget(), child<QLineEdit>("name_search"));
+    table->setFocus();
+    ASSERT_TRUE(window->isVisible());
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+}
+
 // The window fits a 1024 x 768 screen with its frame.
 TEST_F(ClassWindowTest, FitsASmallScreen) {
     EXPECT_LE(window->frameGeometry().width(), 1024);

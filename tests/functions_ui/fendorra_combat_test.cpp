@@ -48,11 +48,16 @@ TEST_F(FendorraCombatTest, LevelOneBuzzOnlyAfterTheReveal) {
     EXPECT_TRUE(shown(skip(s)));
     EXPECT_TRUE(skip(s)->isEnabled());
     EXPECT_EQ(s->findChild<QWidget*>("correct_image")->y(), 300);
-    // Before a buzz a choice only beeps, with no message.
+    // From the start the top line says that either player may buzz; before a buzz a choice
+    // only beeps, with no message of its own.
+    EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("You must type in P or Q"));
+    EXPECT_TRUE(shown(s, "instruction_label"));
+    const QString style = s->findChild<QLabel*>("instruction_label")->styleSheet();
     const int beeps = s->beeps();
     ASSERT_TRUE(clickAt(choice(s, 1)));
     EXPECT_EQ(s->beeps(), beeps + 1);
-    EXPECT_NE(text(s, "instruction_label"), QStringLiteral("You must type in P or Q"));
+    EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("You must type in P or Q"));
+    EXPECT_EQ(s->findChild<QLabel*>("instruction_label")->styleSheet(), style);
     QTest::keyClick(s, Qt::Key_Q);
     ASSERT_TRUE(s->combat().q_answering);
     EXPECT_FALSE(shown(skip(s))) << "buzzing in hides Skip Problem";

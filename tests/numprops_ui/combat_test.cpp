@@ -1,5 +1,7 @@
 #include "tovanix_test_support.h"
 
+#include "shell/focus_ring.h"
+
 #include <QAction>
 
 namespace zentaro::testing {
@@ -19,6 +21,36 @@ protected:
         return s->findChild<QLabel*>(name)->palette().color(QPalette::WindowText);
     }
 };
+
+// The top line says from the start of each problem, through the reveal, that either player
+// may buzz; the ring around the focused Skip Problem stays off the P player's line.
+TEST_F(CombatTest, TopLineSaysEitherMayBuzzFromTheStart) {
+    NumberPropForm* s = open(2, GameKind::combat);
+    QApplication::setActiveWindow(s);
+    for (int problem = 1; problem <= 2; ++problem) {
+        SCOPED_TRACE(problem);
+        ASSERT_TRUE(clickAt(s->findChild<QWidget*>("start_image")));
+        EXPECT_TRUE(s->game().presentation_running);
+        // The board holds the keys during the reveal, with no ring drawn around all of it.
+        EXPECT_EQ(s->focusWidget(), s->findChild<QWidget*>("board"));
+        EXPECT_FALSE(FocusRing::of(s) && FocusRing::of(s)->isVisible());
+        EXPECT_TRUE(shown(s, "instruction_label"));
+        EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("You must type in P or Q"));
+        reveal(s);
+        EXPECT_TRUE(shown(s, "instruction_label"));
+        EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("You must type in P or Q"));
+        auto* skip = s->findChild<QPushButton*>("skip_problem_command");
+        ASSERT_EQ(s->focusWidget(), skip);
+        FocusRing* ring = FocusRing::of(s);
+        ASSERT_NE(ring, nullptr);
+        ASSERT_EQ(ring->target(), skip);
+        const QWidget* p_line = s->findChild<QWidget*>("p_combat_instructions_label");
+        const QRect line(p_line->mapTo(s, QPoint(0, 0)), p_line->size());
+        EXPECT_FALSE(ring->geometry().intersects(line)) << "the ring crosses the P player's line";
+        ASSERT_TRUE(clickAt(skip));
+        EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Please click on next problem button."));
+    }
+}
 
 // Level four: P buzzes and answers wrong (-1), Q steals and misses too (-1): the right
 // square is framed in yellow and "Next Problem" waits.

@@ -5,6 +5,8 @@
 
 #include <QListWidget>
 
+#include <algorithm>
+
 namespace zentaro::testing {
 namespace {
 
@@ -280,6 +282,57 @@ TEST_F(TovanixKeysTest, DigitsFollowTheClickRules) {
     EXPECT_EQ(s->focusWidget(), s->puzzle_square[1]);
     pressChar(s, static_cast<char>('0' + rightSquare(s)));
     EXPECT_EQ(text(s, "p_player_score_label"), QStringLiteral("Score 1"));
+}
+
+// Levels one and two: Enter is the big button only. Enter after the big button (a child
+// pressing it twice) ticks no box, also after a wrong EVEN moved the focus on; a wrong box,
+// CUBE at the end of the row among them, keeps the focus on the boxes, so the digits go on
+// working; by key or by mouse.
+TEST_F(TovanixKeysTest, EnterTicksNoBoxAndAWrongBoxKeepsTheFocusOnTheBoxes) {
+    for (const int code : {-1, 0}) {
+        for (const Input input : {Input::keyboard, Input::mouse}) {
+            SCOPED_TRACE(::testing::Message() << "game code " << code << (input == Input::mouse ? ", mouse" : ", keys"));
+            NumberPropForm* s = open(code);
+            // Odd, and neither prime nor a cube: EVEN, PRIME and CUBE are all wrong.
+            clockForProblem(s, [](const PropertiesProblem& p) {
+                return p.properties.odd && !p.properties.prime && !p.properties.cube;
+            });
+            ASSERT_EQ(s->focusWidget(), s->findChild<QWidget*>("start_image"));
+            pressKey(s, Qt::Key_Return);
+            reveal(s);
+            ASSERT_EQ(s->focusWidget(), box(s, "odd_checkbox"));
+            f.output.played.clear();
+            const QString score = text(s, "score_label");
+
+            pressKey(s, Qt::Key_Return);
+            EXPECT_FALSE(box(s, "odd_checkbox")->isChecked()) << "Enter ticked the focused box";
+            EXPECT_EQ(s->propertiesFound(), 0);
+            EXPECT_TRUE(f.output.played.empty());
+            EXPECT_EQ(text(s, "score_label"), score);
+
+            pressChar(s, '2');  // EVEN, wrong
+            EXPECT_FALSE(box(s, "even_checkbox")->isEnabled());
+            EXPECT_EQ(s->focusWidget(), box(s, "prime_checkbox"));
+            const QString halved = text(s, "score_label");
+            pressKey(s, Qt::Key_Return);
+            EXPECT_FALSE(box(s, "prime_checkbox")->isChecked());
+            EXPECT_TRUE(box(s, "prime_checkbox")->isEnabled()) << "Enter answered PRIME";
+            EXPECT_EQ(text(s, "score_label"), halved);
+
+            // CUBE, wrong: the last box, whose neighbour down the chain is a clue box or the glossary.
+            if (input == Input::keyboard) pressChar(s, '6');
+            else ASSERT_TRUE(clickAt(box(s, "cube_checkbox")));
+            EXPECT_FALSE(box(s, "cube_checkbox")->isEnabled());
+            auto* focused = qobject_cast<QCheckBox*>(s->focusWidget());
+            ASSERT_NE(focused, nullptr) << "the focus went to "
+                                        << (s->focusWidget() ? s->focusWidget()->objectName().toStdString() : "nothing");
+            EXPECT_TRUE(focused->isEnabled());
+            EXPECT_TRUE(std::find(s->property_boxes.begin(), s->property_boxes.end(), focused) != s->property_boxes.end());
+            pressChar(s, '1');
+            EXPECT_TRUE(box(s, "odd_checkbox")->isChecked()) << "the digit keys stopped working";
+            EXPECT_EQ(s->propertiesFound(), 1);
+        }
+    }
 }
 
 } // namespace

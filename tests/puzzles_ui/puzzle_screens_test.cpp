@@ -538,6 +538,30 @@ TEST(Replay, AfterBothHintsTheInstructionSaysWhatComesNext) {
 
 class Claims : public ::testing::TestWithParam<int> {};
 
+// Without the focus, UNSOLVABLE's rim has none of the focus ring's yellow: it must not look
+// focused when it is not.
+TEST_P(Claims, RimIsNotMistakenForTheFocusRing) {
+    PuzzleDriver d;
+    d.open(GetParam());
+    d.startProblem();
+    QWidget* claim = d.widget("no_solution_image");
+    QWidget* rim = d.widget("no_solution_background_shape");
+    ASSERT_TRUE(d.shown("no_solution_image"));
+    ASSERT_NE(d.screen()->focusWidget(), claim);
+    const QPoint at = rim->mapTo(d.screen(), QPoint(0, 0));
+    const QImage picture = d.screen()->grab(QRect(at, rim->size())).toImage();
+    const QRect button(claim->mapTo(d.screen(), QPoint(0, 0)) - at, claim->size());
+    const qreal dpr = picture.devicePixelRatio();
+    int yellow = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            if (button.contains(QPoint(static_cast<int>(x / dpr), static_cast<int>(y / dpr)))) continue;
+            const QColor c = picture.pixelColor(x, y);
+            if (c.red() > 200 && c.green() > 190 && c.blue() < 100) ++yellow;
+        }
+    EXPECT_EQ(yellow, 0);
+}
+
 // A wrong claim halves the score and ends the time bonus, and the problem goes on; a right
 // claim ends the problem like a solved one.
 TEST_P(Claims, WrongThenRight) {

@@ -4,6 +4,7 @@
 #include "suite_settings.h"
 #include "zentaro_profile.h"
 
+#include "shell/focus_ring.h"
 #include "shell/game_menus.h"
 #include "shell/game_record_writer.h"
 #include "shell/qt_sound_output.h"
@@ -534,12 +535,21 @@ TEST_F(ScoreScreenTest, PromotionFrom790To805) {
     log += line("Bob", 3, false, 1200);
     log += line("Mary Lou", 3, false, 940);
     f.writeLog(log);
+    withGameScreens();
     ScoreScreen* s = openScores("Mary Lou", 3, false, 940);
     ASSERT_TRUE(s->promotionShown());
     EXPECT_EQ(child<QLabel>(s, "congratulations_label")->text(), "Congratulations, Mary!!!!");
     EXPECT_EQ(child<QLabel>(s, "old_rank_label")->text(), "Your old rank was NOVICE.");
     EXPECT_EQ(child<QLabel>(s, "new_rank_label")->text(), "Your new rank is PLAYER.");
     EXPECT_EQ(f.output.played, (std::vector<Cue>{Cue::applause, Cue::sting}));
+    // No focus ring around a button the notice covers, neither at once nor after Tab.
+    QApplication::setActiveWindow(s);
+    auto ringShown = [s] { return FocusRing::of(s) && FocusRing::of(s)->isVisible(); };
+    EXPECT_FALSE(ringShown()) << "around " << (s->focusWidget() ? s->focusWidget()->objectName().toStdString() : "");
+    for (const Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        QTest::keyClick(s->focusWidget() ? s->focusWidget() : s, Qt::Key_Tab, mods);
+        EXPECT_FALSE(ringShown()) << "around " << s->focusWidget()->objectName().toStdString();
+    }
     for (int i = 0; i < 19; ++i) {
         f.clock.advance(0.5);
         s->onTimerTick();
@@ -548,6 +558,9 @@ TEST_F(ScoreScreenTest, PromotionFrom790To805) {
     f.clock.advance(0.5);
     s->onTimerTick();
     EXPECT_FALSE(s->promotionShown());
+    EXPECT_EQ(s->focusWidget(), child(s, "PLAY_AGAIN_COMMAND"));
+    ASSERT_TRUE(ringShown());
+    EXPECT_EQ(FocusRing::of(s)->target(), child(s, "PLAY_AGAIN_COMMAND"));
     EXPECT_EQ(s->summary().m, 10);
     EXPECT_EQ(child<QLabel>(s, "rank_for_10_label")->text(), "For Your Last  10 Games");
 }

@@ -1,5 +1,6 @@
 // The puzzle tutorial on the fake clock: what each tick reveals and which cue it plays,
 // its buttons, and its ways out (Play!!!, Skip, the close box) at any moment.
+#include "keyboard_player.h"
 #include "player_click.h"
 #include "shell_fixture.h"
 #include "zentaro_profile.h"
@@ -196,6 +197,37 @@ TEST_F(PuzzleTutorialTest, ButtonsAndUsedNumbers) {
               "solving the problem is 4 - 3 = 1.  In the game, you would click on 4, then minus, then 3.");
     EXPECT_EQ(static_cast<QLabel*>(widget("Label5"))->text(),
               "Now, using the remaining green squares, you must solve the problem.\nDo you see the answer?");
+}
+
+// By keys: each button the lesson shows takes the focus, and once pressed it leaves the focus
+// with nothing, so Enter pressed twice (or during the animations) never presses Skip.
+TEST_F(PuzzleTutorialTest, EnterTwiceNeverSkipsTheLesson) {
+    openTutorial();
+    QApplication::setActiveWindow(tutorial);
+    struct Step {
+        int ticks;
+        const char* button;
+    };
+    const Step steps[] = {{40, "ok_button"}, {105, "first_step_button"}, {59, "second_step_button"}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.button);
+        ticks(step.ticks);
+        ASSERT_EQ(tutorial->focusWidget(), button(step.button));
+        pressKey(tutorial, Qt::Key_Return);
+        EXPECT_FALSE(button(step.button)->isVisible()) << "Enter did not press it";
+        EXPECT_NE(tutorial->focusWidget(), button("skip_ommand"));
+        pressKey(tutorial, Qt::Key_Return);
+        // And during the animation that follows.
+        for (int i = 0; i < 12; ++i) {
+            ticks(2);
+            pressKey(tutorial, Qt::Key_Return);
+        }
+        ASSERT_EQ(f.context.current(), tutorial.data()) << "a second Enter skipped the lesson";
+    }
+    ticks(40);
+    EXPECT_EQ(tutorial->focusWidget(), button("play_button"));
+    // Skip stays in reach of Tab.
+    EXPECT_TRUE(tabTo(tutorial, button("skip_ommand")));
 }
 
 // Skip at any moment, and Play!!! at the end: the three-number game at level 1, the lesson

@@ -2,6 +2,7 @@
 // sample 5 and 3, "Show me the answer." and "OK", and the ways out.
 #include "warmup_driver.h"
 
+#include "keyboard_player.h"
 #include "player_click.h"
 #include "help/help_screens.h"
 #include "tutorials/warmup_tutorial.h"
@@ -227,6 +228,24 @@ TEST(WarmupTutorial, SkipAtAnyMoment) {
         EXPECT_TRUE(old.isNull());
         EXPECT_EQ(d.f.quit_requests, 0);
     }
+}
+
+// Continue by Enter, then Enter again while the sample comes: the lesson goes on; Skip is
+// not where the focus fell.
+TEST(WarmupTutorial, EnterTwiceAfterContinueDoesNotSkip) {
+    TutorialDriver d;
+    WarmupTutorial* t = d.openTutorial(-1);
+    QApplication::setActiveWindow(t);
+    d.tick(40);
+    ASSERT_EQ(t->focusWidget(), d.widget("ok_button"));
+    pressKey(t, Qt::Key_Return);
+    EXPECT_FALSE(d.shown("ok_button"));
+    EXPECT_NE(t->focusWidget(), d.widget("skip_ommand"));
+    for (int i = 0; i < 10; ++i) {
+        pressKey(t, Qt::Key_Return);
+        d.tick(3);
+    }
+    EXPECT_EQ(d.tutorial(), t) << "a second Enter skipped the lesson";
 }
 
 // The close box ends the program (as every main screen's does), without a tick after it.

@@ -163,19 +163,22 @@ TEST(WindowSizes, GlossaryFitsAndNothingIsCut) {
         }
 }
 
-// A stand-in game window with answer squares where `answers` says.
+// A stand-in game window with answer squares where `answers` says, hidden as before the
+// start when `revealed` is false.
 class AnswerBoard final : public MainScreen {
 public:
-    AnswerBoard(ShellContext& c, QSize size, QRect answers) : MainScreen(c, "answer_board") {
+    AnswerBoard(ShellContext& c, QSize size, QRect answers, bool revealed) : MainScreen(c, "answer_board") {
         setFixedSize(size);
         auto* square = new QLabel(this);
         square->setObjectName("puzzle_square");
         square->setGeometry(answers);
+        square->setVisible(revealed);
     }
 };
 
-// Help and glossary windows open beside the game where the screen has room, otherwise on the
-// screen and clear of the answer squares.
+// Help, glossary and F1 keys windows open beside the game where the screen has room,
+// otherwise on the screen and clear of the answer squares, also of squares still to come;
+// opened again after the player moved it over the squares, it is placed again.
 TEST(HelpPlacement, BesideTheGameOrClearOfTheAnswers) {
     ShellFixture f(zentaroProfile());
     registerZentaroScreens(f.context);
@@ -204,27 +207,37 @@ TEST(HelpPlacement, BesideTheGameOrClearOfTheAnswers) {
         {"glossary", [](ShellContext& c, MainScreen* game) {
              return static_cast<QWidget*>(DefinitionsForm::open(c, tovanixGlossary(), 3, game));
          }},
+        {"F1 keys window", [](ShellContext&, MainScreen* game) { return game->showKeyMap(); }},
     };
     for (const Case& c : cases)
-        for (const Opener& o : openers) {
-            SCOPED_TRACE(std::string(o.what) + ", " + c.what);
-            f.context.setFactory(ScreenId::game, [&c](ShellContext& ctx) { return new AnswerBoard(ctx, c.game, c.answers); });
-            MainScreen* game = f.context.open(ScreenId::game);
-            game->move(screen.topLeft());
-            QWidget* help = o.open(f.context, game);
-            ASSERT_NE(help, nullptr);
-            const QRect frame = help->frameGeometry();
-            if (c.room) {
-                EXPECT_EQ(frame.left(), game->frameGeometry().right() + 1 + 8);
-                EXPECT_EQ(frame.top(), game->frameGeometry().top());
+        for (const Opener& o : openers)
+            for (const bool revealed : {true, false}) {
+                SCOPED_TRACE(std::string(o.what) + ", " + c.what + (revealed ? "" : ", squares not yet shown"));
+                f.context.setFactory(ScreenId::game, [&c, revealed](ShellContext& ctx) {
+                    return new AnswerBoard(ctx, c.game, c.answers, revealed);
+                });
+                MainScreen* game = f.context.open(ScreenId::game);
+                game->move(screen.topLeft());
+                const QRect answers(game->mapToGlobal(c.answers.topLeft()), c.answers.size());
+                QWidget* help = o.open(f.context, game);
+                ASSERT_NE(help, nullptr);
+                for (const char* when : {"opened", "moved over the squares and opened again"}) {
+                    SCOPED_TRACE(when);
+                    const QRect frame = help->frameGeometry();
+                    if (c.room) {
+                        EXPECT_EQ(frame.left(), game->frameGeometry().right() + 1 + 8);
+                        EXPECT_EQ(frame.top(), game->frameGeometry().top());
+                    }
+                    EXPECT_FALSE(frame.intersects(game->frameGeometry()) && c.room);
+                    EXPECT_FALSE(frame.intersects(answers));
+                    EXPECT_TRUE(screen.contains(frame));
+                    help->move(answers.topLeft());
+                    ASSERT_EQ(o.open(f.context, game), help);
+                }
+                help->close();
+                f.closeAll();
+                QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             }
-            EXPECT_FALSE(frame.intersects(game->frameGeometry()) && c.room);
-            EXPECT_FALSE(frame.intersects(QRect(game->mapToGlobal(c.answers.topLeft()), c.answers.size())));
-            EXPECT_TRUE(screen.contains(frame));
-            help->close();
-            f.closeAll();
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
 }
 
 } // namespace
