@@ -17,16 +17,26 @@ namespace {
 constexpr const char* kSilent = "accessible_silent";
 
 // The window's live status: nothing to see, a status bar to screen readers whose name is
-// the message last announced.
+// the message last announced. Its one child, the notice, is a notification that is shown
+// anew for each message: Orca speaks a notification the moment it shows, and one inside a
+// status bar without saying "notification" first. A name change or an alert on a status bar
+// is not spoken.
 class LiveStatus final : public QWidget {
 public:
-    explicit LiveStatus(QWidget* parent) : QWidget(parent) {
+    explicit LiveStatus(QWidget* parent) : QWidget(parent), notice(new QWidget(this)) {
         setObjectName("live_status");
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         setGeometry(0, 0, 1, 1);
         lower();
+        notice->setObjectName("live_notice");
+        notice->setFocusPolicy(Qt::NoFocus);
+        notice->setGeometry(0, 0, 1, 1);
+        // Never shown for real: Qt would then tell of it showing as well, and the first
+        // message would be spoken twice.
+        notice->setVisible(false);
     }
+    QWidget* notice;
     QString text;
     int count = 0;
 };
@@ -108,27 +118,33 @@ public:
     }
 };
 
-class LiveStatusInterface final : public QAccessibleWidget {
+// The live status and its notice: both named by the message last announced, never skipped as
+// hidden although they are never drawn.
+class LiveInterface final : public QAccessibleWidget {
 public:
-    explicit LiveStatusInterface(LiveStatus* s) : QAccessibleWidget(s, QAccessible::StatusBar) {}
+    LiveInterface(QWidget* w, LiveStatus* status, QAccessible::Role role) : QAccessibleWidget(w, role), status_(status) {}
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return static_cast<LiveStatus*>(widget())->text;
+        if (t == QAccessible::Name) return status_ ? status_->text : QString();
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
-        // It is never drawn, yet screen readers must not skip it as hidden.
         s.invisible = false;
         s.offscreen = false;
         return s;
     }
+
+private:
+    QPointer<LiveStatus> status_;
 };
 
 QAccessibleInterface* factory(const QString& className, QObject* object) {
     auto* w = qobject_cast<QWidget*>(object);
     if (!w) return nullptr;
     if (className == QLatin1String("zentaro::ClickLabel")) return new ClickLabelInterface(static_cast<ClickLabel*>(w));
-    if (auto* status = dynamic_cast<LiveStatus*>(w)) return new LiveStatusInterface(status);
+    if (auto* status = dynamic_cast<LiveStatus*>(w)) return new LiveInterface(w, status, QAccessible::StatusBar);
+    if (auto* status = dynamic_cast<LiveStatus*>(w->parentWidget()); status && w == status->notice)
+        return new LiveInterface(w, status, QAccessible::Notification);
     // Plain boards and frames: Qt's own interface would list their silent children.
     if (className == QLatin1String("QWidget") && w->metaObject() == &QWidget::staticMetaObject &&
         !w->objectName().startsWith(QLatin1String("qt_")))
@@ -179,10 +195,8 @@ void announce(QWidget* anywhere, const QString& text) {
     }
     status->text = text.simplified();
     ++status->count;
-    QAccessibleEvent changed(status, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
-    QAccessibleEvent alert(status, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    QAccessibleEvent shown(status->notice, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 namespace {
