@@ -10,33 +10,45 @@
 #include <QMenu>
 #include <QPointer>
 
+#include <array>
+
 namespace zentaro {
 
 namespace {
 
 constexpr const char* kSilent = "accessible_silent";
 
+// One message for screen readers: a notification named by its text, never drawn.
+class LiveNotice final : public QWidget {
+public:
+    explicit LiveNotice(QWidget* parent) : QWidget(parent) {
+        setObjectName("live_notice");
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 1, 1);
+        // Never shown for real: Qt would then tell of it showing as well, and a message
+        // would be spoken twice.
+        setVisible(false);
+    }
+    QString text;
+};
+
 // The window's live status: nothing to see, a status bar to screen readers whose name is
-// the message last announced. Its one child, the notice, is a notification that is shown
-// anew for each message: Orca speaks a notification the moment it shows, and one inside a
-// status bar without saying "notification" first. A name change or an alert on a status bar
-// is not spoken.
+// the message last announced. Each message shows one of its notices: Orca speaks a
+// notification the moment it shows, and one inside a status bar without saying
+// "notification" first (a name change or an alert on a status bar is not spoken). The
+// notices take turns because Orca drops an event that a newer one of the same kind from
+// the same object follows closely: "Correct!" and the score a moment later are both said.
 class LiveStatus final : public QWidget {
 public:
-    explicit LiveStatus(QWidget* parent) : QWidget(parent), notice(new QWidget(this)) {
+    explicit LiveStatus(QWidget* parent) : QWidget(parent) {
         setObjectName("live_status");
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         setGeometry(0, 0, 1, 1);
         lower();
-        notice->setObjectName("live_notice");
-        notice->setFocusPolicy(Qt::NoFocus);
-        notice->setGeometry(0, 0, 1, 1);
-        // Never shown for real: Qt would then tell of it showing as well, and the first
-        // message would be spoken twice.
-        notice->setVisible(false);
+        for (auto& n : notices) n = new LiveNotice(this);
     }
-    QWidget* notice;
+    std::array<LiveNotice*, 8> notices{};
     QString text;
     int count = 0;
 };
@@ -118,14 +130,16 @@ public:
     }
 };
 
-// The live status and its notice: both named by the message last announced, never skipped as
-// hidden although they are never drawn.
+// The live status and its notices: named by their message, never skipped as hidden although
+// they are never drawn.
 class LiveInterface final : public QAccessibleWidget {
 public:
-    LiveInterface(QWidget* w, LiveStatus* status, QAccessible::Role role) : QAccessibleWidget(w, role), status_(status) {}
+    LiveInterface(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return status_ ? status_->text : QString();
-        return QAccessibleWidget::text(t);
+        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+        if (auto* notice = dynamic_cast<LiveNotice*>(widget())) return notice->text;
+        if (auto* status = dynamic_cast<LiveStatus*>(widget())) return status->text;
+        return QString();
     }
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
@@ -133,18 +147,14 @@ public:
         s.offscreen = false;
         return s;
     }
-
-private:
-    QPointer<LiveStatus> status_;
 };
 
 QAccessibleInterface* factory(const QString& className, QObject* object) {
     auto* w = qobject_cast<QWidget*>(object);
     if (!w) return nullptr;
     if (className == QLatin1String("zentaro::ClickLabel")) return new ClickLabelInterface(static_cast<ClickLabel*>(w));
-    if (auto* status = dynamic_cast<LiveStatus*>(w)) return new LiveInterface(w, status, QAccessible::StatusBar);
-    if (auto* status = dynamic_cast<LiveStatus*>(w->parentWidget()); status && w == status->notice)
-        return new LiveInterface(w, status, QAccessible::Notification);
+    if (dynamic_cast<LiveStatus*>(w)) return new LiveInterface(w, QAccessible::StatusBar);
+    if (dynamic_cast<LiveNotice*>(w)) return new LiveInterface(w, QAccessible::Notification);
     // Plain boards and frames: Qt's own interface would list their silent children.
     if (className == QLatin1String("QWidget") && w->metaObject() == &QWidget::staticMetaObject &&
         !w->objectName().startsWith(QLatin1String("qt_")))
@@ -195,7 +205,9 @@ void announce(QWidget* anywhere, const QString& text) {
     }
     status->text = text.simplified();
     ++status->count;
-    QAccessibleEvent shown(status->notice, QAccessible::ObjectShow);
+    LiveNotice* notice = status->notices[static_cast<std::size_t>(status->count) % status->notices.size()];
+    notice->text = status->text;
+    QAccessibleEvent shown(notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
 

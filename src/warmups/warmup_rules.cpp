@@ -45,6 +45,28 @@ const char* operationSign(int op) {
     }
 }
 
+const char* operationWord(int op) {
+    switch (op) {
+    case 1: return "plus";
+    case 2: return "minus";
+    case 3: return "times";
+    case 4: return "divided by";
+    default: return "";
+    }
+}
+
+std::string warmupProblemSpoken(const WarmupProblem& p) {
+    const std::string first = std::to_string(p.first_number);
+    const std::string second = std::to_string(p.second_number);
+    const int op = basicOperation(p.game_code);
+    std::string text = op != 0 ? first + " " + operationWord(op) + " " + second + " equals what? "
+                               : first + " and " + second + ". ";
+    text += warmupInstruction(p.game_code) + " Choices:";
+    for (std::size_t i = 0; i < p.choice_values.size(); ++i)
+        text += (i == 0 ? " " : ", ") + std::to_string(p.choice_values[i]);
+    return text + ".";
+}
+
 int warmupTimeBonus(double elapsed_seconds) {
     const double t = elapsed_seconds > 0.0 ? elapsed_seconds : 0.0;
     if (!(t < kWarmupBonusWindow)) return 0;
