@@ -1,5 +1,6 @@
 #include "warmups/warmup_rules.h"
 
+#include "puzzles/combine.h"
 #include "shell/rounding.h"
 #include "warmups/warmup_generator.h"
 
@@ -41,16 +42,6 @@ const char* operationSign(int op) {
     case 2: return "-";
     case 3: return "x";
     case 4: return "/";
-    default: return "";
-    }
-}
-
-const char* operationWord(int op) {
-    switch (op) {
-    case 1: return "plus";
-    case 2: return "minus";
-    case 3: return "times";
-    case 4: return "divided by";
     default: return "";
     }
 }

@@ -17,8 +17,6 @@ int warmupLevel(int game_code);
 
 // Sign of an operation as the chalk board writes it: "+", "-", "x", "/".
 const char* operationSign(int op);
-// The same as a screen reader says it: "plus", "minus", "times", "divided by".
-const char* operationWord(int op);
 
 struct WarmupProblem;
 // The problem as a screen reader says it once every choice is on the board: "10 plus 8

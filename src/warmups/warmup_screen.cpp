@@ -3,6 +3,7 @@
 #include "warmups/warmup_screen.h"
 
 #include "flask/flask_widget.h"
+#include "puzzles/combine.h"
 #include "puzzles/scoring.h"
 #include "shell/accessibility.h"
 #include "shell/game_record_writer.h"
