@@ -1,5 +1,6 @@
 #include "sign_in_screen.h"
 
+#include "shell/accessibility.h"
 #include "shell/pictures.h"
 #include "shell/player_names.h"
 #include "shell/results_log.h"
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -143,6 +145,8 @@ SignInScreen::SignInScreen(ShellContext& context) : MainScreen(context, "name_fo
     shown.reserve(static_cast<qsizetype>(row_names_.size()));
     for (const auto& n : row_names_) shown.push_back(shownName(n));
     roster_list_->addItems(shown);
+    // The list stands on its first name (not picked), so the arrows start there.
+    if (roster_list_->count() > 0) roster_list_->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 
     message_label_ = makeLabel(board, "sign_in_message_label", QString(), QRect(24, 280, 280, 80),
                                arialFont(11, true), QColor(200, 30, 30), Qt::AlignLeft | Qt::AlignTop);
@@ -186,6 +190,17 @@ bool SignInScreen::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+
+    // Reached by Tab, the list is said with how many names it holds but no name: say the one
+    // it stands on, after the list itself.
+    if (watched == roster_list_ && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, roster_list_, [this] {
+            if (!roster_list_->hasFocus() || !roster_list_->currentItem()) return;
+            announce(roster_list_, QStringLiteral("%1, %2 of %3")
+                                       .arg(roster_list_->currentItem()->text())
+                                       .arg(roster_list_->currentRow() + 1)
+                                       .arg(roster_list_->count()));
+        });
     return MainScreen::eventFilter(watched, event);
 }
 

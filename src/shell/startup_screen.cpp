@@ -62,7 +62,7 @@ StartupScreen::StartupScreen(ShellContext& context) : MainScreen(context, "start
     setAccessibleSilent(bulb_left_);
     setAccessibleSilent(bulb_right_);
 
-    makeLabel(board, "press_any_key_label", QStringLiteral("Press Any Key To Continue"),
+    press_any_key_ = makeLabel(board, "press_any_key_label", QStringLiteral("Press Any Key To Continue"),
               QRect(0, kHeight - 60, kWidth, 40), arialFont(16, true), QColor(255, 255, 255), Qt::AlignCenter);
 
     context.random.seed(seedFromSeconds(context.clock.secondsSinceMidnight()));
@@ -87,7 +87,11 @@ StartupScreen::StartupScreen(ShellContext& context) : MainScreen(context, "start
 void StartupScreen::onTimerTick() {
     if (done_) return;
     const int n = ++ticks_;
-    if (n == 1) context().sounds.play(Cue::drumroll);
+    if (n == 1) {
+        context().sounds.play(Cue::drumroll);
+        // The window is up: a screen reader says what it waits for.
+        announce(press_any_key_, press_any_key_->text());
+    }
     if (n >= 1 && n <= 11) {
         setTextColour(orlumet_.label, fadeColour(n - 1));
         setTextColour(orlumet_.shadow, fadeShadowColour(n - 1));
