@@ -417,7 +417,7 @@ void SeriesForm::beforeRevealStep() {
     formula_label->setText(qs(problem_->hint_text));
     formula_label->show();
     formula_label->raise();
-    announce(this, QStringLiteral("Hint: ") + formula_label->text());
+    announce(this, formula_label->text());
 }
 
 void SeriesForm::revealTick() {

@@ -87,11 +87,10 @@ StartupScreen::StartupScreen(ShellContext& context) : MainScreen(context, "start
 void StartupScreen::onTimerTick() {
     if (done_) return;
     const int n = ++ticks_;
-    if (n == 1) {
-        context().sounds.play(Cue::drumroll);
-        // The window is up: a screen reader says what it waits for.
-        announce(press_any_key_, press_any_key_->text());
-    }
+    if (n == 1) context().sounds.play(Cue::drumroll);
+    // A second after the window is up (a screen reader learns of a new program only after
+    // its first moments), it says what the screen waits for.
+    if (n == 10) announce(press_any_key_, press_any_key_->text());
     if (n >= 1 && n <= 11) {
         setTextColour(orlumet_.label, fadeColour(n - 1));
         setTextColour(orlumet_.shadow, fadeShadowColour(n - 1));
