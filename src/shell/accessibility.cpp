@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPointer>
 
+#include <algorithm>
 #include <array>
 
 namespace zentaro {
@@ -48,7 +49,7 @@ public:
         lower();
         for (auto& n : notices) n = new LiveNotice(this);
     }
-    std::array<LiveNotice*, 8> notices{};
+    std::array<LiveNotice*, 16> notices{};
     QString text;
     int count = 0;
 };
@@ -239,6 +240,16 @@ QWidget* liveStatusOf(QWidget* anywhere) { return anywhere ? findLiveStatus(anyw
 int announcementCount(QWidget* anywhere) {
     const LiveStatus* s = anywhere ? findLiveStatus(anywhere->window()) : nullptr;
     return s ? s->count : 0;
+}
+
+QStringList recentAnnouncements(QWidget* anywhere) {
+    const LiveStatus* s = anywhere ? findLiveStatus(anywhere->window()) : nullptr;
+    QStringList list;
+    if (!s) return list;
+    const int size = static_cast<int>(s->notices.size());
+    for (int i = std::max(1, s->count - size + 1); i <= s->count; ++i)
+        list.append(s->notices[static_cast<std::size_t>(i % size)]->text);
+    return list;
 }
 
 QString lastAnnouncement(QWidget* anywhere) {

@@ -22,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace zentaro {
 namespace {
 
@@ -184,11 +187,49 @@ TEST_F(KeyboardAccessTest, FocusRingFollowsTheFocusFromTheStart) {
     EXPECT_TRUE(ring->geometry().contains(QRect(screen->button->mapTo(screen, QPoint(0, 0)), screen->button->size())));
 }
 
-// An announced message is the name of the window's live status, a status bar to screen
-// readers; each announce is one message read.
-TEST_F(KeyboardAccessTest, AnnouncementsGoToTheLiveStatus) {
+// The events screen readers get, as Qt's bridge would pass them on.
+struct SeenEvent {
+    QAccessible::Event type;
+    QAccessible::Role role;
+    QString name;
+    QAccessible::Role parent_role;
+    QObject* object;
+};
+std::vector<SeenEvent>& seenEvents() {
+    static std::vector<SeenEvent> events;
+    return events;
+}
+void recordEvent(QAccessibleEvent* event) {
+    QAccessibleInterface* iface = event->accessibleInterface();
+    if (!iface) return;
+    QAccessibleInterface* parent = iface->parent();
+    seenEvents().push_back({event->type(), iface->role(), iface->text(QAccessible::Name),
+                            parent ? parent->role() : QAccessible::NoRole, event->object()});
+}
+
+// The notifications shown, from the events recorded while `act` runs.
+std::vector<SeenEvent> notificationsShownBy(const std::function<void()>& act) {
+    seenEvents().clear();
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordEvent);
+    act();
+    QAccessible::installUpdateHandler(previous);
+    std::vector<SeenEvent> shown;
+    for (const SeenEvent& e : seenEvents())
+        if (e.type == QAccessible::ObjectShow && e.role == QAccessible::Notification) shown.push_back(e);
+    return shown;
+}
+
+// Orca speaks a notification the moment it shows, and one inside a status bar without the
+// word "notification": each message shows exactly one such notice, named by the message. Two
+// messages in a row show two different notices (Orca drops an event that a newer one from
+// the same object follows closely). The live status itself, a status bar, is named by the
+// last message.
+TEST_F(KeyboardAccessTest, EachAnnouncementShowsOneNotificationInTheLiveStatus) {
     EXPECT_EQ(liveStatusOf(screen), nullptr);
-    announce(screen->seven, QStringLiteral("Correct!"));
+    const auto first = notificationsShownBy([&] { announce(screen->seven, QStringLiteral("Correct!")); });
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].name, QStringLiteral("Correct!"));
+    EXPECT_EQ(first[0].parent_role, QAccessible::StatusBar);
     QWidget* status = liveStatusOf(screen);
     ASSERT_NE(status, nullptr);
     QAccessibleInterface* iface = accessibleOf(status);
@@ -197,10 +238,22 @@ TEST_F(KeyboardAccessTest, AnnouncementsGoToTheLiveStatus) {
     EXPECT_FALSE(iface->state().invisible);
     EXPECT_EQ(lastAnnouncement(screen), QStringLiteral("Correct!"));
     EXPECT_EQ(announcementCount(screen), 1);
-    announce(screen, QStringLiteral("  "));  // nothing to read
+
+    EXPECT_TRUE(notificationsShownBy([&] { announce(screen, QStringLiteral("  ")); }).empty());  // nothing to read
     EXPECT_EQ(announcementCount(screen), 1);
-    announce(screen->button, QStringLiteral("Game Over"));
-    EXPECT_EQ(announcementCount(screen), 2);
+
+    const auto next = notificationsShownBy([&] {
+        announce(screen->button, QStringLiteral("Score  125."));
+        announce(screen->button, QStringLiteral("Game Over"));
+    });
+    ASSERT_EQ(next.size(), 2u);
+    EXPECT_EQ(next[0].name, QStringLiteral("Score 125."));  // runs of spaces read as one
+    EXPECT_EQ(next[1].name, QStringLiteral("Game Over"));
+    EXPECT_NE(next[0].object, next[1].object);
+    EXPECT_NE(next[0].object, first[0].object);
+    // The first notice still says its own message, whatever came after.
+    EXPECT_EQ(accessibleOf(qobject_cast<QWidget*>(first[0].object))->text(QAccessible::Name), QStringLiteral("Correct!"));
+    EXPECT_EQ(announcementCount(screen), 3);
     EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Game Over"));
     // The status is among the board's accessible children, where screen readers find it.
     bool found = false;
