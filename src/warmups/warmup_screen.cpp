@@ -163,6 +163,7 @@ void WarmupScreen::startProblem() {
     board_.problem_score = 100;
     board_.problem_unsolved = true;
     board_.time_bonus_lost = false;
+    board_.hint_said = false;
     board_.squares_popped = 0;
     board_.problem = makeNextWarmupProblem(s.game_code, context().random, seeds_, board_.problem);
 
@@ -437,8 +438,10 @@ void WarmupScreen::offerHint() {
     if (p.game_code == kIntermediateWarmup) beep(false);
     const int op = isBasicWarmup(p.game_code) ? basicOperation(p.game_code)
                                               : operationOfValue(p.first_number, p.second_number, p.correct_answer);
-    if (op != 0) {
-        showOnlySign(op);
+    if (op == 0) return;
+    showOnlySign(op);
+    if (!board_.hint_said) {
+        board_.hint_said = true;
         announce(signOf(op), QStringLiteral("Hint: %1 %2 %3.")
                                  .arg(p.first_number)
                                  .arg(QString::fromLatin1(operationWord(op)))

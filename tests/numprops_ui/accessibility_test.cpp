@@ -121,8 +121,11 @@ TEST_F(TovanixAccessibilityTest, PressActionsDoWhatClicksDo) {
     QTest::keyClicks(n->answer_textbox, QStringLiteral("31"));
     ASSERT_TRUE(pressByReader(n->OK_command));
     QTest::qWait(300);  // Qt's buttons click a moment after a screen reader presses them
-    EXPECT_EQ(lastAnnouncement(n), QStringLiteral("Sorry, you are wrong. The correct answer is 30. Please click on next "
-                                                  "problem button."));
+    // Said once; the problem's score (0) may follow it already.
+    EXPECT_EQ(recentAnnouncements(n).count(QStringLiteral("Sorry, you are wrong. The correct answer is 30. Please click "
+                                                          "on next problem button.")),
+              1)
+        << recentAnnouncements(n).join('|').toStdString();
 
     NumberPropForm* c = open(2, GameKind::combat);
     startAndReveal(c);

@@ -458,10 +458,11 @@ TEST_P(Replay, ThreeDSShowsStepsThreeAndFourThenNextProblem) {
     EXPECT_FALSE(d.shown("start_image"));
     // The third step's sources turn a darker green; not used yet, they are named available.
     EXPECT_EQ(fillOf(qobject_cast<QLabel*>(d.source(plan.third.first.source))), colours::darker_green);
-    for (int source : {plan.third.first.source, plan.third.second.source})
-        if (source >= 0)
-            EXPECT_TRUE(accessibleOf(d.source(source))->text(QAccessible::Name).endsWith(QStringLiteral(", available")))
-                << accessibleOf(d.source(source))->text(QAccessible::Name).toStdString();
+    for (int source : {plan.third.first.source, plan.third.second.source}) {
+        if (source < 0) continue;
+        const QString name = accessibleOf(d.source(source))->text(QAccessible::Name);
+        EXPECT_TRUE(name.endsWith(QStringLiteral(", available"))) << name.toStdString();
+    }
 
     d.click("SHOW_STEPS_3_AND_4_IMAGE");
     EXPECT_FALSE(d.shown("SHOW_STEPS_3_AND_4_IMAGE"));
