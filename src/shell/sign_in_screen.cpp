@@ -145,8 +145,6 @@ SignInScreen::SignInScreen(ShellContext& context) : MainScreen(context, "name_fo
     shown.reserve(static_cast<qsizetype>(row_names_.size()));
     for (const auto& n : row_names_) shown.push_back(shownName(n));
     roster_list_->addItems(shown);
-    // The list stands on its first name (not picked), so the arrows start there.
-    if (roster_list_->count() > 0) roster_list_->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 
     message_label_ = makeLabel(board, "sign_in_message_label", QString(), QRect(24, 280, 280, 80),
                                arialFont(11, true), QColor(200, 30, 30), Qt::AlignLeft | Qt::AlignTop);
@@ -192,13 +190,14 @@ bool SignInScreen::eventFilter(QObject* watched, QEvent* event) {
     }
 
     // Reached by Tab, the list is said with how many names it holds but no name: say the one
-    // it stands on, after the list itself.
+    // it stands on (before any, the first, where the arrows start), after the list itself.
     if (watched == roster_list_ && event->type() == QEvent::FocusIn)
         QTimer::singleShot(0, roster_list_, [this] {
-            if (!roster_list_->hasFocus() || !roster_list_->currentItem()) return;
+            if (!roster_list_->hasFocus() || roster_list_->count() == 0) return;
+            const int row = std::max(0, roster_list_->currentRow());
             announce(roster_list_, QStringLiteral("%1, %2 of %3")
-                                       .arg(roster_list_->currentItem()->text())
-                                       .arg(roster_list_->currentRow() + 1)
+                                       .arg(roster_list_->item(row)->text())
+                                       .arg(row + 1)
                                        .arg(roster_list_->count()));
         });
     return MainScreen::eventFilter(watched, event);
