@@ -2,6 +2,7 @@
 
 #include "help/help_screens.h"
 #include "help/help_texts.h"
+#include "shell/accessibility.h"
 #include "shell/shell_context.h"
 #include "shell/ui_helpers.h"
 
@@ -28,6 +29,8 @@ NoSolutionScreen::NoSolutionScreen(ShellContext& context) : MainScreen(context, 
                       Qt::black, Qt::AlignLeft | Qt::AlignTop);
     text_->setTextFormat(Qt::PlainText);
     text_->setWordWrap(true);
+    // Read out when the screen comes up: a screen reader would otherwise say only Play!!!.
+    announceWhenShown(text_);
     const int textHeight = text_->heightForWidth(column) + QFontMetrics(text_->font()).height() / 2;
     text_->setGeometry(kMargin, 66, column, textHeight);
     const int buttonTop = 66 + textHeight + 16;

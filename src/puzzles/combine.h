@@ -11,6 +11,13 @@ inline constexpr int kInvalidResult = -1000;
 // [0] add, [1] subtract, [2] multiply, [3] divide.
 using StepResults = std::array<int, 4>;
 
+// An operation (1 add ... 4 divide) as a screen reader says it: "plus", "minus", "times",
+// "divided by"; empty for anything else.
+constexpr const char* operationWord(int op) {
+    constexpr const char* kWords[4] = {"plus", "minus", "times", "divided by"};
+    return op >= 1 && op <= 4 ? kWords[op - 1] : "";
+}
+
 // True for every result except the invalid marker (0 is usable, but never a target).
 constexpr bool usable(int result) { return result != kInvalidResult; }
 

@@ -199,6 +199,8 @@ private:
     void prepareBoard();
     void presentationTick();
     void endPresentation();
+    void announceProblem();
+    QString correctWithScore() const;
     void updateScoreCaptions();
     void offerHints();
     void problemSolved();

@@ -317,6 +317,7 @@ void PuzzleScreen::endPresentation() {
     setPointer(answer_square_, Pointer::no_drop);
     for (QLabel* l : letters_)
         if (l) l->show();
+    announceProblem();
     if (!combat) {
         if (claims) {
             sayPlain(QStringLiteral("Now click on the first number from your solution or on UNSOLVABLE."),
@@ -335,6 +336,16 @@ void PuzzleScreen::endPresentation() {
         time_bonus_->show();
         average_score_label_->show();
     }
+}
+
+// The problem as a screen reader hears it when the numbers are all out: which problem, the
+// numbers and the target.
+void PuzzleScreen::announceProblem() {
+    QStringList numbers;
+    for (int i = 0; i < table_.number_count; ++i) numbers.append(sources_[static_cast<std::size_t>(i)].label->text());
+    QString text = problem_number_label_->isHidden() ? QString() : problem_number_label_->text().trimmed() + QStringLiteral(". ");
+    text += QStringLiteral("Numbers %1. Target %2.").arg(numbers.join(QStringLiteral(", ")), answer_square_->text());
+    announce(answer_square_, text);
 }
 
 void PuzzleScreen::setFlaskShown(bool on) {
@@ -453,6 +464,8 @@ void PuzzleScreen::onClaimClicked() {
     }
     setTimeBonusText(QStringLiteral("Time Bonus 0"));
     sayPlain(QStringLiteral("Oops, there is an answer.  Click on the correct number."), Backdrop::opaque, 123, 12);
+    // The message is spoken by sayPlain; the new score follows it.
+    announce(score_label_, score_label_->text().trimmed() + QLatin1Char('.'));
     if (table_.screen == Screen::threeD4) setWindowPointer(Pointer::normal);
 }
 
@@ -523,12 +536,26 @@ void PuzzleScreen::finishProblem() {
         start_.label->setFont(arialFont(12, true));
         correct_image_->show();
         correct_image_->raise();
-        announce(correct_image_, QStringLiteral("Correct!"));
+        announce(correct_image_, correctWithScore());
         board_.correct_ticks = 0;
         if (table_.screen == Screen::threeDM) showClaim(false);
         context().sounds.playPraise();
     }
     showStartButton();
+}
+
+// "Correct!" with what the problem scored and the game's total (a two-player game: the
+// players' points).
+QString PuzzleScreen::correctWithScore() const {
+    QStringList parts{QStringLiteral("Correct!")};
+    if (combatGame()) {
+        parts.append(total_game_score_label_->text().trimmed() + QLatin1Char('.'));
+        parts.append(time_bonus_->text().trimmed() + QLatin1Char('.'));
+    } else {
+        parts.append(score_label_->text().trimmed() + QLatin1Char('.'));
+        parts.append(total_game_score_label_->text().trimmed() + QLatin1Char('.'));
+    }
+    return parts.join(QLatin1Char(' '));
 }
 
 // threeDS: after the program has shown step 4 (or at once, when it shows no steps).
@@ -541,7 +568,7 @@ void PuzzleScreen::decideAfterReplay() {
         context().sounds.playPraise();
         correct_image_->show();
         correct_image_->raise();
-        announce(correct_image_, QStringLiteral("Correct!"));
+        announce(correct_image_, correctWithScore());
         board_.correct_ticks = 0;
     } else {
         gameOver();

@@ -5,6 +5,7 @@
 
 #include "flask/flask_widget.h"
 #include "flask/trail_overlay.h"
+#include "puzzles/combine.h"
 #include "shell/accessibility.h"
 #include "shell/game_menus.h"
 
@@ -18,7 +19,6 @@
 namespace zentaro {
 
 namespace {
-constexpr const char* kOperationNames[4] = {"plus", "minus", "times", "divided by"};
 constexpr const char* kStepWords[4] = {"first", "second", "third", "fourth"};
 // Two digits typed within this time make one number.
 constexpr int kDigitPauseMs = 900;
@@ -54,11 +54,11 @@ void PuzzleScreen::setUpAccess() {
         row.equal->setAccessibleName(QStringLiteral("equals"));
         for (int op = 0; op < 4; ++op)
             row.operation_pictures[static_cast<std::size_t>(op)]->setAccessibleName(
-                QString::fromLatin1(kOperationNames[op]));
+                QString::fromLatin1(operationWord(op + 1)));
         for (int op = 0; op < 4; ++op) {
             ClickLabel* l = row.operation_labels[static_cast<std::size_t>(op)];
             if (!l) continue;
-            l->makeControl([op] { return QString::fromLatin1(kOperationNames[op]); });
+            l->makeControl([op] { return QString::fromLatin1(operationWord(op + 1)); });
             setKeyTip(l, op == 0 ? QStringLiteral("+") : op == 1 ? QStringLiteral("-")
                                  : op == 2 ? QStringLiteral("x or *") : QStringLiteral("/"));
         }
@@ -89,8 +89,10 @@ void PuzzleScreen::setUpAccess() {
     // Tab reaches the skip button of the two-player game; Space presses it only from there.
     skip_problem_->setFocusPolicy(Qt::TabFocus);
 
-    // Tab order: the numbers, each step's choices, answer and undo, then the buttons beside.
-    std::vector<QWidget*> order;
+    // Tab order: the target, the numbers, each step's choices, answer and undo, then the
+    // buttons beside. The target is read, not pressed: Tab reaches it, a click does nothing.
+    answer_square_->setFocusPolicy(Qt::TabFocus);
+    std::vector<QWidget*> order{answer_square_};
     for (int s = 0; s < table_.number_count; ++s) order.push_back(sources_[static_cast<std::size_t>(s)].label);
     for (int k = 1; k <= table_.rows; ++k) {
         StepRow& row = rows_[static_cast<std::size_t>(k - 1)];
@@ -162,7 +164,9 @@ void PuzzleScreen::setUpAccess() {
 QString PuzzleScreen::sourceName(int source) const {
     const Source& s = sources_[static_cast<std::size_t>(source)];
     const QString value = s.label->text();
-    const QString state = isGreen(source) ? QStringLiteral("available") : QStringLiteral("used");
+    // The numbers marked for the program's third step are not used yet.
+    const bool unused = isGreen(source) || (shown(s.label) && fillOf(s.label) == colours::darker_green);
+    const QString state = unused ? QStringLiteral("available") : QStringLiteral("used");
     if (isSquare(source)) return value + QStringLiteral(", ") + state;
     const int step = source - table_.number_count + 1;
     return QString::fromLatin1(kStepWords[step - 1]) + QStringLiteral(" step answer ") + value + QStringLiteral(", ") +

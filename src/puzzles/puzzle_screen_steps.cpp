@@ -4,8 +4,8 @@
 #include "puzzles/puzzle_screen.h"
 
 #include "flask/trail_overlay.h"
-#include "puzzles/scoring.h"
 #include "puzzles/combine.h"
+#include "puzzles/scoring.h"
 #include "puzzles/step_rules.h"
 #include "shell/accessibility.h"
 #include "shell/shell_context.h"
@@ -303,6 +303,10 @@ void PuzzleScreen::completeStep(int step) {
     a.label->raise();
     board_.source_moving[static_cast<std::size_t>(board_.moving_source)] = false;
     erase_.setVisible(false);
+    // The step as it now stands on the board, before the verdict on it.
+    announce(a.label, QStringLiteral("%1 %2 %3 equals %4.")
+                          .arg(row.first->text(), QString::fromLatin1(operationWord(static_cast<int>(op))),
+                               row.second->text(), a.label->text()));
     judgeStep(step, worked);
 }
 

@@ -10,14 +10,35 @@
 #include <QMenu>
 #include <QPointer>
 
+#include <algorithm>
+#include <array>
+
 namespace zentaro {
 
 namespace {
 
 constexpr const char* kSilent = "accessible_silent";
 
+// One message for screen readers: a notification named by its text, never drawn.
+class LiveNotice final : public QWidget {
+public:
+    explicit LiveNotice(QWidget* parent) : QWidget(parent) {
+        setObjectName("live_notice");
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 1, 1);
+        // Never shown for real: Qt would then tell of it showing as well, and a message
+        // would be spoken twice.
+        setVisible(false);
+    }
+    QString text;
+};
+
 // The window's live status: nothing to see, a status bar to screen readers whose name is
-// the message last announced.
+// the message last announced. Each message shows one of its notices: Orca speaks a
+// notification the moment it shows, and one inside a status bar without saying
+// "notification" first (a name change or an alert on a status bar is not spoken). The
+// notices take turns because Orca drops an event that a newer one of the same kind from
+// the same object follows closely: "Correct!" and the score a moment later are both said.
 class LiveStatus final : public QWidget {
 public:
     explicit LiveStatus(QWidget* parent) : QWidget(parent) {
@@ -26,7 +47,9 @@ public:
         setFocusPolicy(Qt::NoFocus);
         setGeometry(0, 0, 1, 1);
         lower();
+        for (auto& n : notices) n = new LiveNotice(this);
     }
+    std::array<LiveNotice*, 16> notices{};
     QString text;
     int count = 0;
 };
@@ -108,16 +131,19 @@ public:
     }
 };
 
-class LiveStatusInterface final : public QAccessibleWidget {
+// The live status and its notices: named by their message, never skipped as hidden although
+// they are never drawn.
+class LiveInterface final : public QAccessibleWidget {
 public:
-    explicit LiveStatusInterface(LiveStatus* s) : QAccessibleWidget(s, QAccessible::StatusBar) {}
+    LiveInterface(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return static_cast<LiveStatus*>(widget())->text;
-        return QAccessibleWidget::text(t);
+        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+        if (auto* notice = dynamic_cast<LiveNotice*>(widget())) return notice->text;
+        if (auto* status = dynamic_cast<LiveStatus*>(widget())) return status->text;
+        return QString();
     }
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
-        // It is never drawn, yet screen readers must not skip it as hidden.
         s.invisible = false;
         s.offscreen = false;
         return s;
@@ -128,7 +154,8 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
     auto* w = qobject_cast<QWidget*>(object);
     if (!w) return nullptr;
     if (className == QLatin1String("zentaro::ClickLabel")) return new ClickLabelInterface(static_cast<ClickLabel*>(w));
-    if (auto* status = dynamic_cast<LiveStatus*>(w)) return new LiveStatusInterface(status);
+    if (dynamic_cast<LiveStatus*>(w)) return new LiveInterface(w, QAccessible::StatusBar);
+    if (dynamic_cast<LiveNotice*>(w)) return new LiveInterface(w, QAccessible::Notification);
     // Plain boards and frames: Qt's own interface would list their silent children.
     if (className == QLatin1String("QWidget") && w->metaObject() == &QWidget::staticMetaObject &&
         !w->objectName().startsWith(QLatin1String("qt_")))
@@ -179,10 +206,10 @@ void announce(QWidget* anywhere, const QString& text) {
     }
     status->text = text.simplified();
     ++status->count;
-    QAccessibleEvent changed(status, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
-    QAccessibleEvent alert(status, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    LiveNotice* notice = status->notices[static_cast<std::size_t>(status->count) % status->notices.size()];
+    notice->text = status->text;
+    QAccessibleEvent shown(notice, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 namespace {
@@ -213,6 +240,16 @@ QWidget* liveStatusOf(QWidget* anywhere) { return anywhere ? findLiveStatus(anyw
 int announcementCount(QWidget* anywhere) {
     const LiveStatus* s = anywhere ? findLiveStatus(anywhere->window()) : nullptr;
     return s ? s->count : 0;
+}
+
+QStringList recentAnnouncements(QWidget* anywhere) {
+    const LiveStatus* s = anywhere ? findLiveStatus(anywhere->window()) : nullptr;
+    QStringList list;
+    if (!s) return list;
+    const int size = static_cast<int>(s->notices.size());
+    for (int i = std::max(1, s->count - size + 1); i <= s->count; ++i)
+        list.append(s->notices[static_cast<std::size_t>(i % size)]->text);
+    return list;
 }
 
 QString lastAnnouncement(QWidget* anywhere) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 class QAccessibleInterface;
 class QWidget;
@@ -24,8 +25,9 @@ bool isAccessibleSilent(const QWidget* widget);
 QAccessibleInterface* accessibleOf(QWidget* widget);
 
 // Tells screen readers that `text` has just appeared on the screen that holds `anywhere`
-// (a message, "Correct!", the game-over line). The text goes to the window's live status,
-// which is a status bar to screen readers, and is read once.
+// (a message, "Correct!", the game-over line). The window's live status, a status bar to
+// screen readers, shows one of its notices, a notification named by the text: Orca speaks
+// it once, at once, without being asked.
 void announce(QWidget* anywhere, const QString& text);
 
 // Announces the label's text each time it is shown (the lines of a scripted lesson).
@@ -39,5 +41,7 @@ QWidget* liveStatusOf(QWidget* anywhere);
 QString lastAnnouncement(QWidget* anywhere);
 // How many announcements that window made (tests check a message is read once).
 int announcementCount(QWidget* anywhere);
+// The window's last few announcements (as many as it has notices), oldest first.
+QStringList recentAnnouncements(QWidget* anywhere);
 
 } // namespace zentaro

@@ -171,6 +171,18 @@ ScoreScreen::ScoreScreen(ShellContext& context) : MainScreen(context, "show_scor
     game_shown_.fill(true);
     average_shown_.fill(true);
 
+    // A screen reader hears what the columns show: the scores and the rank each reaches.
+    QStringList told{QStringLiteral("This game: %1, rank %2.")
+                         .arg(state.last_game_score)
+                         .arg(fromStd(rankWord(rankIndex(state.last_game_score, trial))))};
+    if (read) told << QStringLiteral("Your highest score: %1.").arg(player_highest_score_.label->text().trimmed());
+    if (summary_.n > 1)
+        told << QStringLiteral("Your last %1 game average: %2, rank %3.")
+                    .arg(summary_.m)
+                    .arg(player_average_score_.label->text().trimmed(),
+                         fromStd(rankWord(rankIndex(summary_.recent_average, trial))));
+    announce(play_again_, told.join(QLatin1Char(' ')));
+
     if (const auto promotion = promotionFor(summary_, trial)) {
         setFittedText(congratulations_label_, QStringLiteral("Congratulations, ") + fromStd(state.player_first_name) +
                                                   QStringLiteral("!!!!"), 16);

@@ -1,5 +1,6 @@
 #include "sign_in_screen.h"
 
+#include "shell/accessibility.h"
 #include "shell/pictures.h"
 #include "shell/player_names.h"
 #include "shell/results_log.h"
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -186,6 +188,18 @@ bool SignInScreen::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+
+    // Reached by Tab, the list is said with how many names it holds but no name: say the one
+    // it stands on (before any, the first, where the arrows start), after the list itself.
+    if (watched == roster_list_ && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, roster_list_, [this] {
+            if (!roster_list_->hasFocus() || roster_list_->count() == 0) return;
+            const int row = std::max(0, roster_list_->currentRow());
+            announce(roster_list_, QStringLiteral("%1, %2 of %3")
+                                       .arg(roster_list_->item(row)->text())
+                                       .arg(row + 1)
+                                       .arg(roster_list_->count()));
+        });
     return MainScreen::eventFilter(watched, event);
 }
 

@@ -62,7 +62,7 @@ StartupScreen::StartupScreen(ShellContext& context) : MainScreen(context, "start
     setAccessibleSilent(bulb_left_);
     setAccessibleSilent(bulb_right_);
 
-    makeLabel(board, "press_any_key_label", QStringLiteral("Press Any Key To Continue"),
+    press_any_key_ = makeLabel(board, "press_any_key_label", QStringLiteral("Press Any Key To Continue"),
               QRect(0, kHeight - 60, kWidth, 40), arialFont(16, true), QColor(255, 255, 255), Qt::AlignCenter);
 
     context.random.seed(seedFromSeconds(context.clock.secondsSinceMidnight()));
@@ -88,6 +88,9 @@ void StartupScreen::onTimerTick() {
     if (done_) return;
     const int n = ++ticks_;
     if (n == 1) context().sounds.play(Cue::drumroll);
+    // A second after the window is up (a screen reader learns of a new program only after
+    // its first moments), it says what the screen waits for.
+    if (n == 10) announce(press_any_key_, press_any_key_->text());
     if (n >= 1 && n <= 11) {
         setTextColour(orlumet_.label, fadeColour(n - 1));
         setTextColour(orlumet_.shadow, fadeShadowColour(n - 1));

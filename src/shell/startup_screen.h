@@ -32,6 +32,7 @@ private:
     ShadowedLabel title_;
     QLabel* bulb_left_ = nullptr;
     QLabel* bulb_right_ = nullptr;
+    QLabel* press_any_key_ = nullptr;
     QTimer* timer_ = nullptr;
     int ticks_ = 0;
     bool done_ = false;

@@ -456,8 +456,15 @@ void SideGameScreen::closeProblem(bool add_score) {
     }
     const GameEndInput end{s.game_mode, game_.problem_index, game_.trial_elapsed_seconds, s.trial_seconds,
                            combat_.p_score, combat_.q_score};
-    if (gameIsOver(end)) gameOver();
-    else showNextProblemButton();
+    if (gameIsOver(end)) {
+        gameOver();
+        return;
+    }
+    showNextProblemButton();
+    // What the problem scored and the game's total, after its verdict.
+    if (!s.combat_game)
+        announce(this, score_label->text().simplified() + QStringLiteral(". ") +
+                           total_game_score_label->text().simplified() + QLatin1Char('.'));
 }
 
 void SideGameScreen::showStartButton(const QString& caption) {
@@ -494,7 +501,9 @@ void SideGameScreen::gameOver() {
     // One announcement: the time that ran out, the game-over panel and what to do now.
     QStringList told;
     if (s.time_trial && !s.combat_game) told << Problem_number_label->text();
-    told << advanced_game_over_label->text().trimmed() << advanced_well_done_label->text() << instruction_label->text();
+    told << advanced_game_over_label->text().trimmed() << advanced_well_done_label->text();
+    if (!s.combat_game) told << total_game_score_label->text().simplified() + QLatin1Char('.');
+    told << instruction_label->text();
     announce(this, told.join(QLatin1Char(' ')));
     hideAnswerControls();
     showCombatPanel(false);

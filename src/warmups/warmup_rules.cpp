@@ -1,5 +1,6 @@
 #include "warmups/warmup_rules.h"
 
+#include "puzzles/combine.h"
 #include "shell/rounding.h"
 #include "warmups/warmup_generator.h"
 
@@ -43,6 +44,18 @@ const char* operationSign(int op) {
     case 4: return "/";
     default: return "";
     }
+}
+
+std::string warmupProblemSpoken(const WarmupProblem& p) {
+    const std::string first = std::to_string(p.first_number);
+    const std::string second = std::to_string(p.second_number);
+    const int op = basicOperation(p.game_code);
+    std::string text = op != 0 ? first + " " + operationWord(op) + " " + second + " equals what? "
+                               : first + " and " + second + ". ";
+    text += warmupInstruction(p.game_code) + " Choices:";
+    for (std::size_t i = 0; i < p.choice_values.size(); ++i)
+        text += (i == 0 ? " " : ", ") + std::to_string(p.choice_values[i]);
+    return text + ".";
 }
 
 int warmupTimeBonus(double elapsed_seconds) {

@@ -18,6 +18,12 @@ int warmupLevel(int game_code);
 // Sign of an operation as the chalk board writes it: "+", "-", "x", "/".
 const char* operationSign(int op);
 
+struct WarmupProblem;
+// The problem as a screen reader says it once every choice is on the board: "10 plus 8
+// equals what? Use addition to solve. Choices: 2, 16, 18, 80, 1." (a basic game names its
+// operation; the others give the two numbers and their instruction).
+std::string warmupProblemSpoken(const WarmupProblem& problem);
+
 // 1.25 x (22 - t) rounded, halves to even, while t < 22 (28 at most); 0 after.
 inline constexpr double kWarmupBonusWindow = 22.0;
 int warmupTimeBonus(double elapsed_seconds);

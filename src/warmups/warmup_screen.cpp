@@ -3,6 +3,7 @@
 #include "warmups/warmup_screen.h"
 
 #include "flask/flask_widget.h"
+#include "puzzles/combine.h"
 #include "puzzles/scoring.h"
 #include "shell/accessibility.h"
 #include "shell/game_record_writer.h"
@@ -154,13 +155,15 @@ void WarmupScreen::startProblem() {
     setStartVisible(false);
     time_bonus_->setText(QStringLiteral("Time Bonus 25"));
     board_.problem_start_time = now();
-    say(fromStd(warmupInstruction(s.game_code)), false);
+    // Read out once every choice is on the board (endPresentation).
+    say(fromStd(warmupInstruction(s.game_code)), false, false);
 
     // 5. The problem.
     setPointer(board_widget_, Pointer::hourglass);
     board_.problem_score = 100;
     board_.problem_unsolved = true;
     board_.time_bonus_lost = false;
+    board_.hint_said = false;
     board_.squares_popped = 0;
     board_.problem = makeNextWarmupProblem(s.game_code, context().random, seeds_, board_.problem);
 
@@ -257,7 +260,9 @@ void WarmupScreen::endPresentation() {
     pending_.clear();
     bottle_->hide();
     for (int i = 2; i < 7; ++i) setPointer(squares_[static_cast<std::size_t>(i)], Pointer::hand);
-    say(fromStd(warmupInstruction(context().state.game_code)), false);
+    say(fromStd(warmupInstruction(context().state.game_code)), false, false);
+    announce(instruction_, problem_number_label_->text().trimmed() + QStringLiteral(". ") +
+                               fromStd(warmupProblemSpoken(board_.problem)));
     setPointer(board_widget_, Pointer::normal);
     setTextColour(answer_square_, colours::yellow);
     setFill(answer_square_, colours::magenta);
@@ -321,7 +326,8 @@ void WarmupScreen::wrongClick(int choice) {
     cross->move(square->x() - 9, square->y() - 16);
     cross->show();
     cross->raise();
-    announce(cross, squares_[static_cast<std::size_t>(choice)]->text() + QStringLiteral(" is wrong."));
+    announce(cross, squares_[static_cast<std::size_t>(choice)]->text() + QStringLiteral(" is wrong. ") +
+                        score_label_->text().trimmed() + QLatin1Char('.'));
 }
 
 void WarmupScreen::hideChoices() {
@@ -432,7 +438,15 @@ void WarmupScreen::offerHint() {
     if (p.game_code == kIntermediateWarmup) beep(false);
     const int op = isBasicWarmup(p.game_code) ? basicOperation(p.game_code)
                                               : operationOfValue(p.first_number, p.second_number, p.correct_answer);
-    if (op != 0) showOnlySign(op);
+    if (op == 0) return;
+    showOnlySign(op);
+    if (!board_.hint_said) {
+        board_.hint_said = true;
+        announce(signOf(op), QStringLiteral("Hint: %1 %2 %3.")
+                                 .arg(p.first_number)
+                                 .arg(QString::fromLatin1(operationWord(op)))
+                                 .arg(p.second_number));
+    }
 }
 
 void WarmupScreen::trialClock() {
@@ -471,6 +485,8 @@ void WarmupScreen::finishProblem() {
     progress.problems_started = board_.warmup_problem_count;
     progress.trial_elapsed_seconds = board_.trial_elapsed_seconds;
     if (!warmupGameOver(progress)) {
+        announce(total_game_score_label_, score_label_->text().trimmed() + QStringLiteral(". ") +
+                                              total_game_score_label_->text().trimmed() + QLatin1Char('.'));
         start_label_->setText(kNextProblem);
         start_label_->setFont(arialFont(12, true));
         setStartVisible(true);
@@ -495,8 +511,9 @@ void WarmupScreen::gameOver() {
     game_over_panel_->show();
     game_over_panel_->raise();
     board_.game_over_ticks = 0;
-    announce(game_over_panel_, QStringLiteral("Game Over. ") + well_done_label_->text().trimmed() +
-                                   QStringLiteral(" Now click on the show scores button to see your results."));
+    announce(game_over_panel_, QStringLiteral("Game Over. ") + well_done_label_->text().trimmed() + QLatin1Char(' ') +
+                                   total_game_score_label_->text().trimmed() +
+                                   QStringLiteral(". Now click on the show scores button to see your results."));
     // The line is on disk before "show scores" can be clicked.
     board_.score_saved = recordFinishedGame(s, context().log(), context().clock, board_.total_score);
     if (!board_.score_saved) {

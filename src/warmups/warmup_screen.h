@@ -31,6 +31,7 @@ struct WarmupBoard {
     bool problem_unsolved = false;
     int problem_score = 100;
     bool time_bonus_lost = false;
+    bool hint_said = false;  // the hint is announced once, though its sign is set each tick of its second
     int shown_score = 0;  // the number score_label shows: what the problem adds when solved
     int total_score = 0;
     TrialTime trial_time;

@@ -42,10 +42,12 @@ void WarmupScreen::setUpAccess() {
     }
     start_image_->makeControl([this] { return start_label_->text().trimmed(); });
     setKeyTip(start_image_, QStringLiteral("Enter"));
-    // Tab order: the choices first (what is played), then the big button, then the rest.
-    std::vector<QWidget*> order{squares_[2], squares_[3], squares_[4], squares_[5], squares_[6], start_image_,
-                                squares_[0], squares_[1]};
+    // Tab order: the question first (its numbers and signs, as they are read), then the
+    // choices, then the big button.
+    std::vector<QWidget*> order{squares_[0]};
     for (ClickLabel* sign : signs_) order.push_back(sign);
+    for (QWidget* w : {squares_[1], squares_[2], squares_[3], squares_[4], squares_[5], squares_[6]}) order.push_back(w);
+    order.push_back(start_image_);
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 
     KeyMap keys;

@@ -35,8 +35,9 @@ TEST_F(FendorraAccessibilityTest, EveryControlIsNamedAndPressable) {
     tick(t);
     ASSERT_EQ(t->startCaption(), QStringLiteral("show scores"));
     EXPECT_TRUE(auditWindow(t).contains(QStringLiteral("show scores")));
-    EXPECT_EQ(lastAnnouncement(t), QStringLiteral("Time Left 0 Game Over Well Done, Ann!!! Now click on the show scores "
-                                                  "button to see your results."));
+    EXPECT_EQ(lastAnnouncement(t), QStringLiteral("Time Left 0 Game Over Well Done, Ann!!! %1. Now click on the show "
+                                                  "scores button to see your results.")
+                                       .arg(text(t, "total_game_score_label").simplified()));
 }
 
 // The x and y squares are read with their column; the problem is announced once the

@@ -96,6 +96,12 @@ TEST_F(TovanixAccessibilityTest, PressActionsDoWhatClicksDo) {
     EXPECT_TRUE(shown(s, "correct_image"));
     EXPECT_EQ(lastAnnouncement(s), QStringLiteral("Correct! Please click on next problem button."));
     EXPECT_EQ(announcementCount(s), before + 2);
+    // When the problem closes: what it scored and the total, once.
+    tick(s);
+    EXPECT_EQ(lastAnnouncement(s), QStringLiteral("Score 50. Total Score 50."));
+    EXPECT_EQ(announcementCount(s), before + 3);
+    tick(s);
+    EXPECT_EQ(announcementCount(s), before + 3);
     // Hidden now: the press action is refused.
     EXPECT_FALSE(s->puzzle_square[1]->press());
 
@@ -115,8 +121,11 @@ TEST_F(TovanixAccessibilityTest, PressActionsDoWhatClicksDo) {
     QTest::keyClicks(n->answer_textbox, QStringLiteral("31"));
     ASSERT_TRUE(pressByReader(n->OK_command));
     QTest::qWait(300);  // Qt's buttons click a moment after a screen reader presses them
-    EXPECT_EQ(lastAnnouncement(n), QStringLiteral("Sorry, you are wrong. The correct answer is 30. Please click on next "
-                                                  "problem button."));
+    // Said once; the problem's score (0) may follow it already.
+    EXPECT_EQ(recentAnnouncements(n).count(QStringLiteral("Sorry, you are wrong. The correct answer is 30. Please click "
+                                                          "on next problem button.")),
+              1)
+        << recentAnnouncements(n).join('|').toStdString();
 
     NumberPropForm* c = open(2, GameKind::combat);
     startAndReveal(c);
@@ -135,8 +144,10 @@ TEST_F(TovanixAccessibilityTest, GameOverIsAnnounced) {
     solveProperties(s);
     tick(s);
     ASSERT_EQ(s->startCaption(), QStringLiteral("show scores"));
-    EXPECT_EQ(lastAnnouncement(s), QStringLiteral("Time Left 0 Game Over Well Done, Ann!!! Now click on the show scores "
-                                                  "button to see your results."));
+    EXPECT_EQ(lastAnnouncement(s), QStringLiteral("Time Left 0 Game Over Well Done, Ann!!! %1. Now click on the show "
+                                                  "scores button to see your results.")
+                                       .arg(text(s, "total_game_score_label").simplified()));
+    EXPECT_TRUE(text(s, "total_game_score_label").startsWith(QStringLiteral("Total Score")));
     const QStringList heard = auditWindow(s);
     EXPECT_TRUE(heard.contains(QStringLiteral("show scores")));
 }

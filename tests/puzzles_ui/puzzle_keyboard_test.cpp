@@ -9,6 +9,7 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -183,6 +184,32 @@ TEST_F(PuzzleKeys, NamesAndPressActions) {
     times->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(d.shown("first_step_operation_times"));
     EXPECT_EQ(accessibleOf(d.widget("erase_image"))->text(QAccessible::Name), "Erase Entry");
+}
+
+// A screen reader hears the problem (its numbers and target) when it is out, each step's
+// result, then "Correct!" with the problem's score and the total; Tab reaches the target
+// first.
+TEST_F(PuzzleKeys, ProblemStepsAndVerdictAreAnnounced) {
+    const QString problem = QStringLiteral("Problem 1 of 10. Numbers %1, %2, %3. Target %4.")
+                                .arg(valueOf(d, 0))
+                                .arg(valueOf(d, 1))
+                                .arg(valueOf(d, 2))
+                                .arg(d.text("answer_square"));
+    EXPECT_EQ(recentAnnouncements(s).count(problem), 1) << recentAnnouncements(s).join('|').toStdString();
+    d.source(0)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), d.widget("answer_square"));
+    EXPECT_EQ(accessibleOf(d.widget("answer_square"))->text(QAccessible::Name), "target " + d.text("answer_square"));
+
+    const int before = announcementCount(s);
+    finishByKeys(d);
+    const QStringList said = recentAnnouncements(s);
+    const QRegularExpression stepLine(QStringLiteral("^\\d+ (plus|minus|times|divided by) \\d+ equals \\d+\\.$"));
+    EXPECT_EQ(said.filter(stepLine).size(), 2) << said.join('|').toStdString();
+    EXPECT_EQ(said.last(), QStringLiteral("Correct! %1. %2.")
+                               .arg(d.text("score_label").simplified(), d.text("total_game_score_label").simplified()));
+    EXPECT_TRUE(said.last().contains(QStringLiteral("Total Score")));
+    EXPECT_GT(announcementCount(s), before);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // games, time trials, the bonus box, hints, claims, refused and undone steps, the load
 // sequence and its menus, and silence with sound off.
 #include "puzzle_driver.h"
+#include "shell/accessibility.h"
 
 #include "puzzles/combine.h"
 #include "puzzles/hints.h"
@@ -14,6 +15,7 @@
 #include "shell/startup_screen.h"
 #include "shell/welcome_screen.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -454,8 +456,13 @@ TEST_P(Replay, ThreeDSShowsStepsThreeAndFourThenNextProblem) {
     EXPECT_EQ(d.text("SHOW_STEPS_3_AND_4_LABEL"), "SEE THIRD STEP ");
     EXPECT_EQ(d.f.output.played.back(), Cue::tada);
     EXPECT_FALSE(d.shown("start_image"));
-    // The third step's sources turn a darker green.
+    // The third step's sources turn a darker green; not used yet, they are named available.
     EXPECT_EQ(fillOf(qobject_cast<QLabel*>(d.source(plan.third.first.source))), colours::darker_green);
+    for (int source : {plan.third.first.source, plan.third.second.source}) {
+        if (source < 0) continue;
+        const QString name = accessibleOf(d.source(source))->text(QAccessible::Name);
+        EXPECT_TRUE(name.endsWith(QStringLiteral(", available"))) << name.toStdString();
+    }
 
     d.click("SHOW_STEPS_3_AND_4_IMAGE");
     EXPECT_FALSE(d.shown("SHOW_STEPS_3_AND_4_IMAGE"));

@@ -22,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace zentaro {
 namespace {
 
@@ -184,9 +187,22 @@ TEST_F(KeyboardAccessTest, FocusRingFollowsTheFocusFromTheStart) {
     EXPECT_TRUE(ring->geometry().contains(QRect(screen->button->mapTo(screen, QPoint(0, 0)), screen->button->size())));
 }
 
-// An announced message is the name of the window's live status, a status bar to screen
-// readers; each announce is one message read.
-TEST_F(KeyboardAccessTest, AnnouncementsGoToTheLiveStatus) {
+// The notices under a window's live status, as screen readers find them: role and name.
+std::vector<std::pair<QAccessible::Role, QString>> noticesOf(QWidget* status) {
+    std::vector<std::pair<QAccessible::Role, QString>> list;
+    QAccessibleInterface* iface = accessibleOf(status);
+    for (int i = 0; i < iface->childCount(); ++i)
+        list.emplace_back(iface->child(i)->role(), iface->child(i)->text(QAccessible::Name));
+    return list;
+}
+
+// Orca speaks a notification the moment it shows, and one inside a status bar without the
+// word "notification": each message is the name of one notice of the window's live status
+// (a status bar named by the last message). Messages in a row take different notices (Orca
+// drops an event that a newer one from the same object follows closely), each keeping its
+// own words. (Qt passes the show events on only while a screen reader listens: the
+// spoken result is checked with Orca itself by scripts/orca-check.)
+TEST_F(KeyboardAccessTest, EachAnnouncementIsANotificationInTheLiveStatus) {
     EXPECT_EQ(liveStatusOf(screen), nullptr);
     announce(screen->seven, QStringLiteral("Correct!"));
     QWidget* status = liveStatusOf(screen);
@@ -197,11 +213,29 @@ TEST_F(KeyboardAccessTest, AnnouncementsGoToTheLiveStatus) {
     EXPECT_FALSE(iface->state().invisible);
     EXPECT_EQ(lastAnnouncement(screen), QStringLiteral("Correct!"));
     EXPECT_EQ(announcementCount(screen), 1);
+    auto notices = noticesOf(status);
+    ASSERT_GE(notices.size(), 3u);
+    int named = 0;
+    for (const auto& [role, name] : notices) {
+        EXPECT_EQ(role, QAccessible::Notification);
+        if (name == QStringLiteral("Correct!")) ++named;
+    }
+    EXPECT_EQ(named, 1);
+
     announce(screen, QStringLiteral("  "));  // nothing to read
     EXPECT_EQ(announcementCount(screen), 1);
+
+    announce(screen->button, QStringLiteral("Score  125."));
     announce(screen->button, QStringLiteral("Game Over"));
-    EXPECT_EQ(announcementCount(screen), 2);
+    EXPECT_EQ(announcementCount(screen), 3);
     EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Game Over"));
+    EXPECT_EQ(recentAnnouncements(screen),
+              (QStringList{QStringLiteral("Correct!"), QStringLiteral("Score 125."), QStringLiteral("Game Over")}));
+    notices = noticesOf(status);
+    for (const QString& message : recentAnnouncements(screen)) {
+        const auto said = std::count_if(notices.begin(), notices.end(), [&](const auto& n) { return n.second == message; });
+        EXPECT_EQ(said, 1) << message.toStdString();
+    }
     // The status is among the board's accessible children, where screen readers find it.
     bool found = false;
     for (const auto& entry : accessibleTexts(accessibleOf(screen))) found = found || entry.second == status;

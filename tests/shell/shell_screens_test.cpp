@@ -4,6 +4,7 @@
 #include "suite_settings.h"
 #include "zentaro_profile.h"
 
+#include "shell/accessibility.h"
 #include "shell/focus_ring.h"
 #include "shell/game_menus.h"
 #include "shell/game_record_writer.h"
@@ -243,6 +244,35 @@ TEST_F(ShellScreens, ReturningPlayerRoutes) {
     EXPECT_TRUE(f.state.puzzle_instructions_seen);
 }
 
+// The title screen says what it waits for once, a second after it is up; reached by Tab,
+// the sign-in list says the name it stands on (not picked: OK stays as it was).
+TEST_F(ShellScreens, TitleAndRosterAreSpoken) {
+    f.writeLog("\"Ann\",\"01-01-2020\",2,#FALSE#,900,15\r\n"
+               "\"Bob\",\"01-01-2020\",5,#FALSE#,900,20\r\n");
+    auto* startup = static_cast<StartupScreen*>(f.context.open(ScreenId::startup));
+    startup->timer()->stop();
+    for (int i = 0; i < 9; ++i) startup->onTimerTick();
+    EXPECT_EQ(announcementCount(startup), 0);
+    startup->onTimerTick();
+    EXPECT_EQ(lastAnnouncement(startup), QStringLiteral("Press Any Key To Continue"));
+    for (int i = 0; i < 20; ++i) startup->onTimerTick();
+    EXPECT_EQ(announcementCount(startup), 1);
+
+    QTest::keyClick(startup, Qt::Key_Space);
+    MainScreen* signIn = f.context.current();
+    signIn->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(signIn));
+    auto* list = child<QListWidget>(signIn, "player_name_list");
+    auto* ok = child<QPushButton>(signIn, "ok_button");
+    const bool okBefore = ok->isEnabled();
+    list->setFocus(Qt::TabFocusReason);
+    QTest::qWait(20);
+    EXPECT_EQ(lastAnnouncement(signIn), QStringLiteral("Ann, 1 of 2"));
+    EXPECT_EQ(announcementCount(signIn), 1);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_EQ(ok->isEnabled(), okBefore);
+}
+
 // A name written elsewhere in Latin-1 is the same player as its UTF-8 form: the list shows it
 // once, signing in restores the games of both forms, and the next line is written in UTF-8.
 // Typing the name the list shows picks it in the list, as for any listed name.
@@ -427,6 +457,7 @@ TEST_F(ScoreScreenTest, UnreadableLogShowsNoHighestScore) {
                         : "Your score could not be saved and your old scores cannot be read right now. Please tell "
                           "your teacher.");
         EXPECT_TRUE(reachableByClick(child<QLabel>(s, "high_scores_label"))) << saved;
+        EXPECT_EQ(lastAnnouncement(s), QStringLiteral("This game: 454, rank novice.")) << saved;
     }
 }
 
@@ -538,6 +569,14 @@ TEST_F(ScoreScreenTest, PromotionFrom790To805) {
     withGameScreens();
     ScoreScreen* s = openScores("Mary Lou", 3, false, 940);
     ASSERT_TRUE(s->promotionShown());
+    // Said in order: the scores with their ranks, then the promotion.
+    const QStringList said = recentAnnouncements(s);
+    ASSERT_EQ(said.size(), 2) << said.join('|').toStdString();
+    EXPECT_EQ(said[0], QStringLiteral("This game: 940, rank veteran. Your highest score: 940. "
+                                      "Your last 10 game average: 805, rank player."));
+    EXPECT_TRUE(said[1].startsWith(QStringLiteral("Congratulations, Mary!!!! You've been promoted... Your old rank "
+                                                  "was NOVICE. Your new rank is PLAYER.")))
+        << said[1].toStdString();
     EXPECT_EQ(child<QLabel>(s, "congratulations_label")->text(), "Congratulations, Mary!!!!");
     EXPECT_EQ(child<QLabel>(s, "old_rank_label")->text(), "Your old rank was NOVICE.");
     EXPECT_EQ(child<QLabel>(s, "new_rank_label")->text(), "Your new rank is PLAYER.");

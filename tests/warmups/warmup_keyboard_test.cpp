@@ -79,6 +79,64 @@ TEST_P(WarmupKeyboardGame, SameResultAsTheMouse) {
 
 INSTANTIATE_TEST_SUITE_P(Games, WarmupKeyboardGame, ::testing::Values(-2, -1, 0));
 
+// A screen reader hears the problem once, when every choice is out, then the hint when the sign shows, "Correct!" and then the problem's score with
+// the total, each once.
+TEST(WarmupAccess, ProblemHintVerdictAndScoreAreAnnouncedOnce) {
+    WarmupDriver d;
+    WarmupScreen* s = d.open(-2);
+    d.startProblem();
+    const WarmupProblem& p = d.problem();
+    QStringList choices;
+    for (int v : p.choice_values) choices << QString::number(v);
+    EXPECT_EQ(lastAnnouncement(s), QStringLiteral("Problem 1 of 10. %1 plus %2 equals what? Use addition to solve. Choices: %3.")
+                                       .arg(p.first_number)
+                                       .arg(p.second_number)
+                                       .arg(choices.join(QStringLiteral(", "))));
+    EXPECT_EQ(announcementCount(s), 1);
+
+    d.f.state.hint_delay = 2;
+    d.run(2.5);
+    EXPECT_EQ(lastAnnouncement(s), QStringLiteral("Hint: %1 plus %2.").arg(p.first_number).arg(p.second_number));
+    EXPECT_EQ(announcementCount(s), 2);
+    d.run(1.0);
+    EXPECT_EQ(announcementCount(s), 2);  // the hint is said once
+
+    d.answerRight();
+    EXPECT_EQ(lastAnnouncement(s), QStringLiteral("Correct! Please click on next problem button."));
+    EXPECT_EQ(announcementCount(s), 3);
+    d.fast();
+    EXPECT_EQ(lastAnnouncement(s), QStringLiteral("%1. %2.").arg(d.text("score_label").simplified(),
+                                                                  d.text("total_game_score_label").simplified()));
+    EXPECT_TRUE(lastAnnouncement(s).startsWith(QStringLiteral("Score "))) << lastAnnouncement(s).toStdString();
+    EXPECT_EQ(announcementCount(s), 4);
+    d.fast(5);
+    EXPECT_EQ(announcementCount(s), 4);
+}
+
+// In Tab order the question comes first (its numbers and signs), then the five choices,
+// then the big button.
+TEST(WarmupAccess, QuestionFirstInTabOrder) {
+    WarmupDriver d;
+    WarmupScreen* s = d.open(-2);
+    s->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    d.startProblem();
+    d.widget("puzzle_square", 0)->setFocus();
+    QStringList names;
+    for (int i = 0; i < 8; ++i) {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        names << accessibleOf(w)->text(QAccessible::Name);
+        QTest::keyClick(w, Qt::Key_Tab);
+    }
+    const WarmupProblem& p = d.problem();
+    EXPECT_EQ(names.at(0), QStringLiteral("first number %1").arg(p.first_number)) << names.join('|').toStdString();
+    EXPECT_EQ(names.at(1), QStringLiteral("plus")) << names.join('|').toStdString();
+    EXPECT_EQ(names.at(2), QStringLiteral("second number %1").arg(p.second_number)) << names.join('|').toStdString();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(names.at(3 + i).startsWith(QStringLiteral("choice %1 of 5: ").arg(i + 1))) << names.join('|').toStdString();
+}
+
 // Choices are named by place and value, pressed by their press action, and a wrong one is
 // announced and named wrong; the start button is focused, ringed and named by its caption.
 TEST(WarmupAccess, ChoicesNamedAndPressed) {
@@ -100,7 +158,7 @@ TEST(WarmupAccess, ChoicesNamedAndPressed) {
     QAccessibleInterface* a = accessibleOf(d.widget("puzzle_square", wrong));
     a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(d.shown("Big_red_X", wrong));
-    EXPECT_EQ(lastAnnouncement(s), d.text("puzzle_square", wrong) + QStringLiteral(" is wrong."));
+    EXPECT_EQ(lastAnnouncement(s), d.text("puzzle_square", wrong) + QStringLiteral(" is wrong. Score 50."));
     EXPECT_TRUE(a->text(QAccessible::Name).endsWith(QStringLiteral(", wrong")));
     EXPECT_EQ(d.text("score_label"), QStringLiteral("Score  50"));
 }

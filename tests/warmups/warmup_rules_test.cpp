@@ -31,6 +31,31 @@ TEST(WarmupRules, TitlesInstructionsAndLevels) {
               "Zentaro - Math Edition / Basic Multiple Choice Warm-up Game - Subtraction / Ann Playing");
 }
 
+// What a screen reader says of a problem: a basic game its numbers and operation in words,
+// the others the two numbers and their instruction; then the five choices in order.
+TEST(WarmupRules, ProblemAsSpoken) {
+    struct Row {
+        int code;
+        const char* spoken;
+    };
+    const Row rows[] = {
+        {-2, "10 plus 8 equals what? Use addition to solve. Choices: 2, 16, 18, 80, 81."},
+        {-3, "10 minus 8 equals what? Use subtraction to solve. Choices: 2, 16, 18, 80, 81."},
+        {-4, "10 times 8 equals what? Use multiplication to solve. Choices: 2, 16, 18, 80, 81."},
+        {-5, "10 divided by 8 equals what? Use division to solve. Choices: 2, 16, 18, 80, 81."},
+        {-1, "10 and 8. Use addition, subtraction, multiplication, or division  to solve. Choices: 2, 16, 18, 80, 81."},
+        {0, "10 and 8. Use addition, subtraction, multiplication, or division  to solve. Choices: 2, 16, 18, 80, 81."},
+    };
+    for (const Row& r : rows) {
+        WarmupProblem p;
+        p.game_code = r.code;
+        p.first_number = 10;
+        p.second_number = 8;
+        p.choice_values = {2, 16, 18, 80, 81};
+        EXPECT_EQ(warmupProblemSpoken(p), r.spoken) << r.code;
+    }
+}
+
 TEST(WarmupRules, TimeBonusRoundsHalvesToEvenAndEndsAt22Seconds) {
     struct Row {
         double t;
