@@ -192,7 +192,7 @@ TEST(RiddleChecker, HardestRiddlesAreAFewShortSentences) {
                                                        c(Kind::SumOfThreeConsecutive)});
     EXPECT_EQ(oneLong.text,
               "I am the largest number less than 60 that is 5 more than a prime number and is the sum of three consecutive "
-              "counting numbers.");
+              "numbers.");
     const std::string problems = joined(riddleProblems(oneLong, 2));
     EXPECT_NE(problems.find("1 sentences, not two to four"), std::string::npos) << problems;
     EXPECT_NE(problems.find("a sentence over 15 words"), std::string::npos) << problems;
