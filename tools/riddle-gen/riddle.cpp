@@ -238,7 +238,6 @@ const Readings& readingsOf(const Condition& c) {
     return it->second;
 }
 
-Truth truthAt(const Condition& c, int n) { return readingsOf(c).truth[static_cast<std::size_t>(n)]; }
 } // namespace
 
 Verdict solve(Frame frame, const std::vector<Condition>& conditions) {
@@ -475,7 +474,8 @@ std::optional<Truth> boundTheOtherWay(const Condition& c, int n) {
 // it ("I come before 80 when you count" as just 79).
 int leftOnItsOwn(const Condition& c, const std::string& text) {
     int left = 0;
-    for (int n = 0; n <= 99; ++n) left += truthAt(c, n) != Truth::No ? 1 : 0;
+    const Readings& readings = readingsOf(c);
+    for (std::size_t n = 0; n <= 99; ++n) left += readings.truth[n] != Truth::No ? 1 : 0;
     if ((c.kind == Kind::LessThan || c.kind == Kind::GreaterThan) && c.v == 2) return std::min(left, 1);
     if (c.kind == Kind::LessThan && text.find("come before " + std::to_string(c.a) + " when") != std::string::npos) return std::min(left, 1);
     return left;
@@ -502,9 +502,11 @@ std::vector<std::string> giveAwayProblems(const Riddle& r) {
             if (role == Role::Size && r.text.find("number " + sizePhrase(c)) != std::string::npos) noun.push_back(&c);
             if (role == Role::Clause && r.text.find("number " + relativeClause(c)) != std::string::npos) noun.push_back(&c);
         }
+        std::vector<const Readings*> readings;
+        for (const Condition* c : noun) readings.push_back(&readingsOf(*c));
         int left = 0;
-        for (int n = 0; n <= 99; ++n) {
-            left += std::all_of(noun.begin(), noun.end(), [n](const Condition* c) { return truthAt(*c, n) != Truth::No; }) ? 1 : 0;
+        for (std::size_t n = 0; n <= 99; ++n) {
+            left += std::all_of(readings.begin(), readings.end(), [n](const Readings* x) { return x->truth[n] != Truth::No; }) ? 1 : 0;
         }
         if (noun.size() >= 2 && left < 3) problems.push_back("gives it away: its describing sentence leaves fewer than three numbers 0-99");
     }
@@ -523,8 +525,10 @@ namespace {
 void boundBothWays(const Riddle& r, std::vector<std::string>& problems) {
     for (std::size_t i = 0; i < r.conditions.size(); ++i) {
         if (!boundTheOtherWay(r.conditions[i], 0)) continue;
+        std::vector<const Readings*> readings;
+        for (const Condition& c : r.conditions) readings.push_back(&readingsOf(c));
         const Verdict v = solveReading(r.frame, r.conditions, [&](std::size_t j, int n) {
-            return j == i ? *boundTheOtherWay(r.conditions[j], n) : truthAt(r.conditions[j], n);
+            return j == i ? *boundTheOtherWay(r.conditions[j], n) : readings[j]->truth[static_cast<std::size_t>(n)];
         });
         if (v.outcome != Verdict::Unique || v.answer != r.answer) {
             problems.push_back("reads two ways: " + quoted(sentence(r.conditions[i])) + " as the square of a number " +
@@ -559,10 +563,13 @@ std::vector<std::string> readingProblems(const Riddle& r) {
     // A number above 99 must be ruled out by something a child can work out: 103 is no answer to
     // "a non-prime number 8 away from 95" only because 103 is prime.
     if (r.frame != Frame::Smallest) {
+        std::vector<const Readings*> readings;
+        for (const Condition& c : r.conditions) readings.push_back(&readingsOf(c));
         for (int n = 100; n <= kLargestCandidate; ++n) {
             bool out = false, plainly = false;
-            for (const Condition& c : r.conditions) {
-                if (truthAt(c, n) != Truth::No) continue;
+            for (std::size_t i = 0; i < r.conditions.size(); ++i) {
+                const Condition& c = r.conditions[i];
+                if (readings[i]->truth[static_cast<std::size_t>(n)] != Truth::No) continue;
                 out = true;
                 plainly = plainly || !needsFactAbove99(c, n);
             }
