@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -192,7 +194,7 @@ TEST(RiddleChecker, HardestRiddlesAreAFewShortSentences) {
                                                        c(Kind::SumOfThreeConsecutive)});
     EXPECT_EQ(oneLong.text,
               "I am the largest number less than 60 that is 5 more than a prime number and is the sum of three consecutive "
-              "counting numbers.");
+              "numbers.");
     const std::string problems = joined(riddleProblems(oneLong, 2));
     EXPECT_NE(problems.find("1 sentences, not two to four"), std::string::npos) << problems;
     EXPECT_NE(problems.find("a sentence over 15 words"), std::string::npos) << problems;
@@ -222,4 +224,127 @@ TEST(RiddleChecker, HardestRangeIsVaried) {
     EXPECT_NE(problems.find(kind + " riddle in a row"), std::string::npos) << kind;
     EXPECT_NE(problems.find("opening \"My number is\" in 70 of the hardest riddles"), std::string::npos);
     EXPECT_NE(problems.find("words a riddle on average"), std::string::npos);
+}
+
+// A child takes a one-digit number's digits as they are: the digits of 2 add up to 2, a prime.
+// "Swap my digits" says nothing of a one-digit number. Saying "two-digit" settles it.
+TEST(RiddleChecker, OneDigitNumbersKeepTheirDigits) {
+    const int prime = static_cast<int>(Family::PrimeNumber);
+    const Riddle bad = riddle(11, Frame::Smallest, {c(Kind::DigitSumIsOneOf, prime)}, 2);
+    EXPECT_EQ(bad.text, "I am a number whose digits add up to a prime number. I am the smallest one.");
+    const Verdict v = solve(bad.frame, bad.conditions);
+    EXPECT_EQ(v.answer, 2);
+    EXPECT_NE(joined(checkRiddles({bad})).find("answer 11 is not its one answer"), std::string::npos);
+    const Riddle sound = riddle(11, Frame::Smallest, {c(Kind::TwoDigit), c(Kind::DigitSumIsOneOf, prime)}, 2);
+    EXPECT_EQ(solve(sound.frame, sound.conditions).answer, 11);
+    // The digits of 7 add up to 7; 7 has no digits to swap.
+    EXPECT_EQ(truthOf(c(Kind::DigitSum, 7), 7), Truth::Yes);
+    EXPECT_EQ(truthOf(c(Kind::SwapGivesOneOf, prime), 7), Truth::No);
+    EXPECT_EQ(truthOf(c(Kind::SwapDigits, 9), 1), Truth::No);
+}
+
+// "The square of an even number minus 3 is me" may be the square of (an even number minus 3):
+// both readings must give the answer.
+TEST(RiddleChecker, ReadsASquareMinusBothWays) {
+    const int squareOfEven = static_cast<int>(Family::SquareOfEven);
+    // 64 - 3 = 61; but (k - 3) squared for an even k is 1, 9, 25, 49, 81, ...: none between 55 and 65.
+    const Riddle bad = riddle(61, Frame::Sentences, {c(Kind::LessThanOneOf, 3, squareOfEven, 3), c(Kind::Between, 55, 65)});
+    EXPECT_EQ(bad.text, "I am between 55 and 65. The square of an even number minus 3 is me.");
+    EXPECT_EQ(solve(bad.frame, bad.conditions).answer, 61);
+    EXPECT_NE(joined(readingProblems(bad)).find("as the square of a number minus 3 gives no one answer"), std::string::npos)
+        << joined(readingProblems(bad));
+    // Said with "less than", the words bind one way only.
+    const Riddle sound = riddle(61, Frame::Sentences, {c(Kind::LessThanOneOf, 3, squareOfEven), c(Kind::Between, 55, 65)});
+    EXPECT_EQ(sound.text, "I am between 55 and 65. I am 3 less than the square of an even number.");
+    EXPECT_TRUE(readingProblems(sound).empty()) << joined(readingProblems(sound));
+    // 8 squared plus 3 is 67, 3 away from 70; (k + 3) squared for an even k is 25, 49, 81, ...: not 67 or 73.
+    const Riddle plus = riddle(67, Frame::Sentences, {c(Kind::MoreThanOneOf, 3, squareOfEven, 3), c(Kind::DistanceFrom, 70, 3)});
+    EXPECT_EQ(plus.text, "The square of an even number plus 3 is me. My distance from 70 is 3.");
+    EXPECT_EQ(solve(plus.frame, plus.conditions).answer, 67);
+    EXPECT_NE(joined(readingProblems(plus)).find("as the square of a number plus 3 gives no one answer"), std::string::npos)
+        << joined(readingProblems(plus));
+}
+
+// From record 117 on, no sentence may leave fewer than three numbers 0-99 by itself, under any
+// reading, and "the same both ways" comes with no digit given.
+TEST(RiddleChecker, NoGiveAways) {
+    const Riddle before = riddle(79, Frame::Sentences, {c(Kind::LessThan, 80, 0, 2), c(Kind::DigitSum, 16, 0, 1)});
+    EXPECT_EQ(before.text, "I come before 80 when you count. The sum of my digits is 16.");
+    EXPECT_NE(joined(riddleProblems(before, 1)).find("gives it away: LessThan"), std::string::npos) << joined(riddleProblems(before, 1));
+    EXPECT_EQ(joined(riddleProblems(before, 0)).find("gives it away"), std::string::npos); // the youngest range may
+    const Riddle sound = riddle(79, Frame::Sentences, {c(Kind::LessThan, 80), c(Kind::DigitSum, 16, 0, 1)});
+    EXPECT_EQ(sound.text, "I am less than 80. The sum of my digits is 16."); // 79, 88 and 97 add up to 16
+    EXPECT_TRUE(giveAwayProblems(sound).empty()) << joined(giveAwayProblems(sound));
+    const Riddle both = riddle(44, Frame::Sentences, {c(Kind::SameBothWays, 0, 0, 1), c(Kind::TensDigit, 4)});
+    EXPECT_EQ(both.text, "My digits read the same both ways. My tens digit is 4.");
+    EXPECT_NE(joined(giveAwayProblems(both)).find("the same both ways, and one digit given"), std::string::npos);
+    // "I am an odd number less than 4." leaves 1 and 3.
+    const Riddle noun = riddle(3, Frame::Sentences, {c(Kind::Odd), c(Kind::LessThan, 4), c(Kind::Prime)}, 8);
+    EXPECT_EQ(noun.text, "I am an odd prime number less than 4.");
+    const Riddle nounSplit = riddle(3, Frame::Sentences, {c(Kind::Odd), c(Kind::LessThan, 4), c(Kind::FactorOf, 9)}, 8);
+    EXPECT_EQ(nounSplit.text, "I am an odd number less than 4. I am a factor of 9.");
+    EXPECT_NE(joined(giveAwayProblems(nounSplit)).find("describing sentence leaves fewer than three"), std::string::npos)
+        << joined(giveAwayProblems(nounSplit));
+}
+
+// Wordings that read stiffly or are false on their own.
+TEST(RiddleChecker, NoStiffOrMisleadingWording) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"I am a number greater than 30. I am the only one whose distance from 30 is 4.", "the only one"},
+        {"I am an odd number that has exactly 6 factors. No smaller number does this.", "does this."},
+        {"I am a number whose half is a prime number. I am the first one.", "the first one"},
+        {"I am a prime number less than 35. I come last among them.", "among them"},
+        {"If you swap my two digits, I get 18 smaller. I am a cube number.", "I get 18 ..."},
+        {"I am past 30. I am a factor of 86.", "I am past "},
+        {"I am the sum of three consecutive counting numbers.", "counting number"},
+        {"I am an odd number that has exactly 6 factors. I am the smallest such number.", ""},
+        {"If you swap my two digits, you get a number 18 smaller. I am a cube number.", ""},
+    };
+    for (const auto& [text, found] : cases) EXPECT_EQ(stiffWording(text), found) << text;
+}
+
+// The file as a whole: no two riddles of one shape, one word for "not prime", and in the hardest
+// range stories, few one-step riddles and no long runs next to primes, squares and cubes.
+TEST(RiddleChecker, FileRules) {
+    const std::vector<Riddle>& file = generatedRiddles();
+    ASSERT_GE(file.size(), 1007u);
+    auto problemsWith = [&](const std::function<void(std::vector<Riddle>&)>& change) {
+        std::vector<Riddle> riddles = file;
+        change(riddles);
+        return joined(checkRiddles(riddles));
+    };
+    EXPECT_EQ(problemsWith([](std::vector<Riddle>&) {}), "");
+    // A near-twin: record 500 again with other numbers.
+    EXPECT_NE(problemsWith([](std::vector<Riddle>& r) {
+                  std::string twin;
+                  for (char ch : r[499].text) twin += std::isdigit(static_cast<unsigned char>(ch)) ? static_cast<char>('1' + (ch - '0') % 9) : ch;
+                  r[700].text = twin;
+              }).find("shares all its sentence shapes with record 500"),
+              std::string::npos);
+    EXPECT_NE(problemsWith([](std::vector<Riddle>& r) {
+                  r[700] = riddle(87, Frame::OneSentence, {c(Kind::NonPrime), c(Kind::DistanceFrom, 95, 8)});
+              }).find("both \"non-prime\""),
+              std::string::npos);
+    // Every story told plainly instead.
+    const std::string noStories = problemsWith([](std::vector<Riddle>& r) {
+        for (std::size_t k = 361; k < r.size(); ++k) {
+            for (Condition& x : r[k].conditions) x.v = isStory(x) ? 0 : x.v;
+            r[k].text = composeText(r[k].frame, r[k].conditions, r[k].wording);
+        }
+    });
+    EXPECT_NE(noStories.find("stories in only"), std::string::npos);
+    EXPECT_NE(noStories.find("riddles in a row without a story"), std::string::npos);
+    // The youngest range's riddles, one step each, in the hardest range.
+    EXPECT_NE(problemsWith([](std::vector<Riddle>& r) {
+                  for (std::size_t k = 0; k < 60; ++k) r[400 + k] = r[k];
+              }).find("one-step riddles in"),
+              std::string::npos);
+    // Four riddles next to a prime, square or cube in a row.
+    EXPECT_NE(problemsWith([](std::vector<Riddle>& r) {
+                  std::size_t placed = 0;
+                  for (std::size_t k = 361; k < r.size() && placed < 4; ++k) {
+                      if (isNeighbourKind(kindOfRiddle(r[k]))) std::swap(r[600 + placed++], r[k]);
+                  }
+              }).find("the fourth riddle next to a prime, square or cube in a row"),
+              std::string::npos);
 }

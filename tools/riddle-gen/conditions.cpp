@@ -41,7 +41,7 @@ Truth runTruth(const Condition& c, int n) {
 
 const char* runTypeWords(RunType type) {
     switch (type) {
-    case RunType::Counting: return "counting numbers";
+    case RunType::Counting: return "numbers"; // "counting number" leaves 0 in doubt
     case RunType::Odd: return "odd numbers";
     case RunType::Even: return "even numbers";
     }
@@ -171,8 +171,8 @@ Truth truthOf(const Condition& c, int n) {
     case Kind::FactorCount: return n == 0 ? Truth::Unclear : yesNo(factorCount(n) == c.a);
     case Kind::DigitSum:
     case Kind::DigitProduct: {
-        // "My digits" speaks of more than one digit.
-        if (n < 10) return n == c.a ? Truth::Unclear : Truth::No;
+        // A child takes a one-digit number's digits as they are: the digits of 7 add up to 7.
+        if (n < 10) return yesNo(n == c.a);
         int value = c.kind == Kind::DigitSum ? 0 : 1;
         for (int m = n; m > 0; m /= 10) value = c.kind == Kind::DigitSum ? value + m % 10 : value * (m % 10);
         return yesNo(value == c.a);
@@ -258,8 +258,8 @@ Truth truthOf(const Condition& c, int n) {
     case Kind::ConsecutiveRun: return runTruth(c, n);
     case Kind::NonConsecutiveRun: {
         const int first = n - c.b * c.a;
-        if (first < 1) return Truth::No;
-        return yesNo(3 * first + 3 * c.a == c.c);
+        if (first < 0 || 3 * first + 3 * c.a != c.c) return Truth::No;
+        return first == 0 ? Truth::Unclear : Truth::Yes; // may "numbers" start at 0?
     }
     case Kind::SwapDigits:
         // Two digits to swap: a one-digit number has none, and a three-digit one leaves a reader
@@ -272,7 +272,7 @@ Truth truthOf(const Condition& c, int n) {
     case Kind::TimesDigitSum: {
         int sum = 0;
         for (int m = n; m > 0; m /= 10) sum += m % 10;
-        return yesNo(n >= 10 && n == c.a * sum);
+        return yesNo(n == c.a * sum); // 0 is 4 times its digit sum, 0
     }
     case Kind::SwapGivesOneOf:
         if (n < 10) return Truth::No;
@@ -285,7 +285,7 @@ Truth truthOf(const Condition& c, int n) {
         return yesNo(n % 2 == parity && (n / 10) % 2 == parity);
     }
     case Kind::DigitSumIsOneOf: {
-        if (n < 10) return Truth::No; // "my digits" speaks of more than one
+        if (n < 10) return familyHas(static_cast<Family>(c.a), n); // the digits of 7 add up to 7
         int sum = 0;
         for (int m = n; m > 0; m /= 10) sum += m % 10;
         return familyHas(static_cast<Family>(c.a), sum);
@@ -430,20 +430,24 @@ std::vector<std::string> sentenceForms(const Condition& c) {
                 "I am under " + A + ".", "I am below " + A + ".", "I do not reach " + A + ".", "I am not as big as " + A + "."};
     case Kind::GreaterThan:
         return {"I am greater than " + A + ".", "I am bigger than " + A + ".", "I come after " + A + " when you count.",
-                "I am over " + A + ".", "I am above " + A + ".", "I am more than " + A + ".", "I am past " + A + "."};
+                "I am over " + A + ".", "I am above " + A + ".", "I am more than " + A + "."};
     case Kind::Between:
         return {"I am between " + A + " and " + B + ".", "I am bigger than " + A + " but smaller than " + B + ".",
                 "I am more than " + A + " and less than " + B + ".", "I lie somewhere between " + A + " and " + B + "."};
-    case Kind::FactorOf: return {"I am a factor of " + A + ".", "I go into " + A + " exactly.", A + " is a multiple of me."};
+    case Kind::FactorOf:
+        return {"I am a factor of " + A + ".", "I go into " + A + " exactly.", A + " is a multiple of me.",
+                A + " children can make teams of me with nobody left out."};
     case Kind::HasFactor:
-        return {"I have " + A + " as a factor.", A + " is one of my factors.", A + " is a factor of me.", A + " goes into me exactly."};
+        return {"I have " + A + " as a factor.", A + " is one of my factors.", A + " is a factor of me.", A + " goes into me exactly.",
+                "I can be split into teams of " + A + " with nobody left out."};
     case Kind::Remainder:
         return {"When you divide me by " + A + ", the remainder is " + B + ".",
                 "Divide me by " + A + " and the remainder is " + B + ".",
                 "If you divide me by " + A + ", you get a remainder of " + B + ".",
                 // Stories say the same without the word "remainder".
                 "A baker puts me into boxes of " + A + " and " + B + (c.b == 1 ? " is" : " are") + " left over.",
-                "Put me into groups of " + A + " and " + B + (c.b == 1 ? " is" : " are") + " left over."};
+                "Put me into groups of " + A + " and " + B + (c.b == 1 ? " is" : " are") + " left over.",
+                "If I am shared fairly among " + A + " children, " + B + (c.b == 1 ? " is" : " are") + " left over."};
     case Kind::FactorCount:
         return {"I have exactly " + A + " factors.", "I have " + A + " factors, no more and no less.",
                 "Exactly " + A + " numbers are factors of me."};
@@ -472,20 +476,22 @@ std::vector<std::string> sentenceForms(const Condition& c) {
         return {"I am the same distance from " + A + " as from " + B + ".", "I am halfway between " + A + " and " + B + ".",
                 "I am just as far from " + A + " as from " + B + "."};
     case Kind::ProductOfConsecutive:
-        return {"I am the product of two consecutive counting numbers.", "Multiply two consecutive counting numbers and you can get me."};
+        return {"I am the product of two consecutive numbers.", "Multiply two consecutive numbers and you can get me."};
     case Kind::SumOfConsecutiveSquares:
         return {"I am the sum of two consecutive square numbers.", "Add two consecutive square numbers and you can get me."};
     case Kind::SumOfThreeConsecutive:
-        return {"I am the sum of three consecutive counting numbers.", "Add three consecutive counting numbers and you can get me."};
+        return {"I am the sum of three consecutive numbers.", "Add three consecutive numbers and you can get me."};
     case Kind::ProductOfTwoPrimes:
         return {"I am the product of two different prime numbers.", "Multiply two different prime numbers and you can get me."};
     case Kind::SquareOfPrime: return {"I am the square of a prime number.", "I am a prime number times itself."};
     case Kind::MultipleOf:
         return {"I am a multiple of " + A + ".", "I am in the " + A + " times table.", "You say me when you count in " + A + "s.",
-                "A baker packs me into boxes of " + A + " with none left over."};
+                "A baker packs me into boxes of " + A + " with none left over.",
+                "If I am shared fairly among " + A + " children, none are left over."};
     case Kind::HalfIs: {
         const std::string p = halfPhrase(c.a);
-        return {"Half of me is " + p + ".", "I am double " + p + ".", "I am twice " + p + "."};
+        return {"Half of me is " + p + ".", "I am double " + p + ".", "I am twice " + p + ".",
+                "Share me fairly between two friends, and each gets " + p + "."};
     }
     case Kind::TensDigit: return {"My tens digit is " + A + ".", "I have " + A + (c.a == 1 ? " ten." : " tens.")};
     case Kind::OnesDigit:
@@ -493,11 +499,13 @@ std::vector<std::string> sentenceForms(const Condition& c) {
     case Kind::DigitRelation: return digitLinkSentences(c);
     case Kind::SameBothWays: return {"I read the same both ways.", "My digits read the same both ways."};
     case Kind::SumOf: return {"I am the sum of " + A + " and " + B + ".", "I am " + A + " plus " + B + ".", "Add " + A + " and " + B + " and you get me.",
-                                       "Start at " + A + " and count on " + B + ". You land on me."};
+                                       "Start at " + A + " and count on " + B + ". You land on me.",
+                                       "One team has " + A + " players and the other has " + B + ". I am how many there are in all."};
     case Kind::DifferenceOf:
         return {"I am " + A + " minus " + B + ".", "Take " + B + " away from " + A + " and you get me.",
                 "I am what is left when you take " + B + " away from " + A + ".",
-                "Start at " + A + " and count back " + B + ". You land on me."};
+                "Start at " + A + " and count back " + B + ". You land on me.",
+                "A film lasts " + A + " minutes. After " + B + " minutes, I am how many minutes are left."};
     case Kind::ProductOf:
         return {"I am the product of " + B + " and " + A + ".", "I am " + B + " times " + A + ".",
                 "Multiply " + B + " by " + A + " and you get me.",
@@ -507,13 +515,16 @@ std::vector<std::string> sentenceForms(const Condition& c) {
                 "Share " + A + " sweets fairly among " + B + " children. I am the number left over.",
                 "Pack " + A + " eggs into boxes of " + B + ". I am the number of eggs left over."};
     case Kind::AddGives: return {"If you add " + A + " to me, you get " + B + ".", "Add " + A + " to me and you get " + B + ".", A + " more than me is " + B + ".",
-                                         "Add " + A + " to me. You get " + B + "."};
+                                         "Add " + A + " to me. You get " + B + ".",
+                                         "In " + A + (c.a == 1 ? " year" : " years") + ", Sam will be " + B + ". I am his age now."};
     case Kind::TakeAwayGives:
         return {"If you take " + A + " away from me, you get " + B + ".", "Take " + A + " away from me and you get " + B + ".",
-                A + " less than me is " + B + ".", "Take " + A + " away from me. You get " + B + "."};
+                A + " less than me is " + B + ".", "Take " + A + " away from me. You get " + B + ".",
+                "Mia reads " + A + " pages of her book, and " + B + " pages are left. I am how many pages it has."};
     case Kind::MultiplyGives:
         return {"If you multiply me by " + A + ", you get " + B + ".", "Multiply me by " + A + " and you get " + B + ".", A + " times me is " + B + ".",
-                "Put " + A + " of me together. That makes " + B + "."};
+                "Put " + A + " of me together. That makes " + B + ".",
+                A + " pencils cost " + B + " pence. I am the price of one, in pence."};
     case Kind::SquareOf: return {"I am the square of " + A + ".", "I am " + A + " times " + A + ".", "I am " + A + " multiplied by itself."};
     case Kind::CubeOf: return {"I am the cube of " + A + ".", "I am " + A + " times " + A + " times " + A + "."};
     case Kind::OffsetFromProduct: {
@@ -524,7 +535,9 @@ std::vector<std::string> sentenceForms(const Condition& c) {
                 "Work out " + product + ", then " + (c.a >= 0 ? "add " : "take away ") + k + ". That is me.",
                 product + (c.a >= 0 ? " is " + k + " less than me." : " is " + k + " more than me."),
                 "Find " + product + ". Then " + (c.a >= 0 ? "add " : "take away ") + k + " to get me.",
-                "Start with " + product + ". " + (c.a >= 0 ? "Add " : "Take away ") + k + ", and you have me."};
+                "Start with " + product + ". " + (c.a >= 0 ? "Add " : "Take away ") + k + ", and you have me.",
+                c.a >= 0 ? "A hall has " + C + " rows of " + B + " chairs and " + k + " more at the back. I am how many chairs it has."
+                         : "A hall has " + C + " rows of " + B + " chairs, but " + k + " are broken. I am how many chairs can be used."};
     }
     case Kind::OffsetFromPower: {
         const std::string k = num(std::abs(c.a));
@@ -547,18 +560,18 @@ std::vector<std::string> sentenceForms(const Condition& c) {
                     (c.a == 3 && c.d == 1 ? "." : " one.")};
     }
     case Kind::NonConsecutiveRun:
-        return {"Three counting numbers go up in steps of " + A + " and add up to " + C + ". I am the " +
+        return {"Three numbers go up in steps of " + A + " and add up to " + C + ". I am the " +
                     (c.b == 1 ? "middle one." : std::string(placeWord(3, c.b)) + " one."),
-                "Take three counting numbers that go up by " + A + " each time and add up to " + C + ". I am the " +
+                "Take three numbers that go up by " + A + " each time and add up to " + C + ". I am the " +
                     (c.b == 1 ? "middle one." : std::string(placeWord(3, c.b)) + " one.")};
     case Kind::HalfOfMe: return {"Half of me is " + A + ".", "I am double " + A + ".", "If you cut me in half, you get " + A + ".",
                                         "Share me fairly between two friends. Each one gets " + A + "."};
     case Kind::DoubleOfMe: return {"Double me and you get " + A + ".", "I am half of " + A + ".", "If you double me, you get " + A + ".",
-                                          "Double me. You get " + A + "."};
+                                          "Double me. You get " + A + ".", "Two friends get me sweets each. That makes " + A + " sweets."};
     case Kind::SwapDigits: {
         const std::string by = num(std::abs(c.a));
-        return c.a > 0 ? std::vector<std::string>{"Swap my digits and I grow by " + by + ".", "If you swap my two digits, I get " + by + " bigger."}
-                       : std::vector<std::string>{"Swap my digits and I shrink by " + by + ".", "If you swap my two digits, I get " + by + " smaller."};
+        return c.a > 0 ? std::vector<std::string>{"Swap my digits and I grow by " + by + ".", "If you swap my two digits, you get a number " + by + " bigger."}
+                       : std::vector<std::string>{"Swap my digits and I shrink by " + by + ".", "If you swap my two digits, you get a number " + by + " smaller."};
     }
     case Kind::SwapGivesOneOf: {
         const std::string f = familyPhrase(static_cast<Family>(c.a));
@@ -578,9 +591,24 @@ std::vector<std::string> sentenceForms(const Condition& c) {
         const std::string f = familyPhrase(static_cast<Family>(c.c));
         return {twoStepsWords(c) + ": you get " + f + ".", "If you " + twoStepsIf(c) + ", you get " + f + "."};
     }
-    case Kind::TwoStepsGive:
+    case Kind::TwoStepsGive: {
+        const std::string k = num(std::abs(c.b));
+        std::string story;
+        if (c.a == 2) {
+            story = "Tom doubles his marbles, then " + (c.b > 0 ? "wins " + k + " more" : "loses " + k) + ". Now he has " + C +
+                    ". I am how many he had.";
+        } else if (c.a == 3) {
+            story = c.b > 0 ? "Three teams of the same size come with " + k + " teachers. That makes " + C +
+                                  " people. I am the size of one team."
+                            : "Three boxes hold the same number of eggs. " + k + (c.b == -1 ? " breaks" : " break") + ", and " + C +
+                                  " are left. I am how many eggs one box held.";
+        } else {
+            story = "Sam's sister is half his age. " + (c.b > 0 ? "In " + k + (k == "1" ? " year" : " years") + " she will be " : k + (k == "1" ? " year" : " years") + " ago she was ") + C +
+                    ". I am Sam's age.";
+        }
         return {twoStepsWords(c) + ". You get " + C + ".", "If you " + twoStepsIf(c) + ", you get " + C + ".",
-                capitalized(twoStepsIf(c)) + ". That makes " + C + "."};
+                capitalized(twoStepsIf(c)) + ". That makes " + C + ".", story};
+    }
     case Kind::PlaceValue: {
         const std::string tensOnes = A + (c.a == 1 ? " ten and " : " tens and ") + B + (c.b == 1 ? " one." : " ones.");
         return {"I have " + tensOnes, "I am made of " + tensOnes,
@@ -616,9 +644,9 @@ std::string relativeClause(const Condition& c) {
     case Kind::LessThanOneOf: return "that is " + offsetWords(-c.a) + familyPhrase(static_cast<Family>(c.b));
     case Kind::DistanceFrom: return "whose distance from " + num(c.a) + " is " + num(c.b);
     case Kind::SameDistance: return "that is the same distance from " + num(c.a) + " as from " + num(c.b);
-    case Kind::ProductOfConsecutive: return "that is the product of two consecutive counting numbers";
+    case Kind::ProductOfConsecutive: return "that is the product of two consecutive numbers";
     case Kind::SumOfConsecutiveSquares: return "that is the sum of two consecutive square numbers";
-    case Kind::SumOfThreeConsecutive: return "that is the sum of three consecutive counting numbers";
+    case Kind::SumOfThreeConsecutive: return "that is the sum of three consecutive numbers";
     case Kind::ProductOfTwoPrimes: return "that is the product of two different prime numbers";
     case Kind::SquareOfPrime: return "that is the square of a prime number";
     case Kind::MultipleOf: return "that is a multiple of " + num(c.a);
@@ -635,6 +663,22 @@ std::string relativeClause(const Condition& c) {
     case Kind::DigitSumIsOneOf: return "whose digits add up to " + std::string(familyPhrase(static_cast<Family>(c.a)));
     case Kind::TwoSteps: return "that gives " + std::string(familyPhrase(static_cast<Family>(c.c))) + " if you " + twoStepsIf(c, "it");
     default: return "";
+    }
+}
+
+bool isStory(const Condition& c) {
+    switch (c.kind) {
+    case Kind::SumOf: case Kind::DifferenceOf: case Kind::AddGives: case Kind::TakeAwayGives: case Kind::MultiplyGives:
+    case Kind::HasFactor:
+        return c.v >= 4;
+    case Kind::ProductOf: case Kind::TwoStepsGive: return c.v >= 3;
+    case Kind::RemainderOf: return c.v >= 2;
+    case Kind::OffsetFromProduct: return c.v >= 5;
+    case Kind::Remainder: return c.v == 3 || c.v == 5;
+    case Kind::MultipleOf: case Kind::FactorOf: return c.v >= 3;
+    case Kind::HalfOfMe: case Kind::HalfIs: return c.v == 3;
+    case Kind::DoubleOfMe: return c.v == 4;
+    default: return false;
     }
 }
 

@@ -95,6 +95,10 @@ std::string sentence(const Condition& condition);
 // How many wordings sentence() has for this condition (at least 1); `v` runs over 0..count-1.
 int sentenceWordings(const Condition& condition);
 
+// True when sentence() tells a small story from a child's day (eggs, pages, ages, teams, money)
+// rather than the sum itself.
+bool isStory(const Condition& condition);
+
 // True when checking the answer against the condition takes a prime, square or cube above 99
 // ("2 less than a prime number" for 99 needs 101 to be prime): the clue lists stop below 100.
 bool needsFamilyAbove99(const Condition& condition, int answer);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <unordered_map>
@@ -73,7 +74,8 @@ Fact makeFact(const Condition& c) {
     case Kind::Square: case Kind::Cube: f.group = 3; break; // "square cube number" reads badly
     case Kind::LessThan: case Kind::GreaterThan: case Kind::Between: f.group = 4; break;
     // A digit given outright and again through the other digit says it twice.
-    case Kind::TensDigit: case Kind::OnesDigit: case Kind::DigitRelation: f.group = 5; break;
+    // "The same both ways" with one digit given names the other too.
+    case Kind::TensDigit: case Kind::OnesDigit: case Kind::DigitRelation: case Kind::SameBothWays: f.group = 5; break;
     default: f.group = 10 + static_cast<int>(c.kind); break;
     }
     return f;
@@ -88,7 +90,8 @@ Condition cond(Kind kind, int a = 0, int b = 0, int c = 0, int d = 0, int e = 0)
 // Everything worth saying about the answer that can be combined with other facts.
 std::vector<Fact> factsFor(int a) {
     std::vector<Condition> cs;
-    for (Kind k : {Kind::Odd, Kind::Even, Kind::Prime, Kind::Composite, Kind::NonPrime, Kind::Square, Kind::Cube,
+    // "composite" only: "non-prime" differs from it at 0 and 1 alone, and one word is enough.
+    for (Kind k : {Kind::Odd, Kind::Even, Kind::Prime, Kind::Composite, Kind::Square, Kind::Cube,
                    Kind::OneDigit, Kind::TwoDigit}) {
         cs.push_back(cond(k));
     }
@@ -256,41 +259,24 @@ std::vector<Condition> statementsFor(int a) {
     return cs;
 }
 
-// A few numbers kept in place: millions of wordings are measured, and a vector each cost
-// gigabytes. A riddle has at most a handful of sentences; more than kCapacity are counted only.
-struct SmallList {
-    static constexpr std::size_t kCapacity = 6;
-    std::array<int, kCapacity> items{};
-    std::size_t count = 0;
-    void push_back(int x) {
-        if (count < kCapacity) items[count] = x;
-        ++count;
-    }
-    std::size_t size() const { return count; }
-    int operator[](std::size_t i) const { return items[i]; }
-    int back() const { return items[std::min(count, kCapacity) - 1]; }
-    const int* begin() const { return items.data(); }
-    const int* end() const { return items.data() + std::min(count, kCapacity); }
-};
-
-// One wording of a candidate with what the choice measures. Sentence patterns are numbered
-// (see patternNumber) to keep thousands of these small.
+// One wording of a candidate with what the choice measures, kept small: hundreds of thousands
+// of them are held while a range is made. Sentence patterns are numbered (see patternNumber).
+// Only wordings that suit the range are kept (see measure), so at most four sentences.
 struct Wording {
-    int index = 0;                  // in wordingsOf's order
-    int frame_wording = 0;          // the riddle's `wording`
-    std::uint32_t forms = 0;        // each condition's `v`, four bits each, to remake the riddle
+    static constexpr std::size_t kMostSentences = 4;
     std::uint64_t text_hash = 0;
-    std::size_t length = 0;
-    SmallList sentences;            // sentence patterns
-    SmallList sentence_words;
+    std::uint32_t forms = 0;        // each condition's `v`, four bits each, to remake the riddle
+    std::array<int, kMostSentences> sentences{}; // sentence patterns
     int whole = 0;                  // the sentence patterns together
-    int words = 0, longest_sentence = 0;
     int opening = 0;                // the first three words, numbered like the patterns
-    bool new_form = false;          // a frame wording kept for the hardest range
+    std::uint8_t frame_wording = 0; // the riddle's `wording`
+    std::uint8_t sentence_count = 0;
+    std::array<std::uint8_t, kMostSentences> sentence_words{};
+    std::uint8_t words = 0;
+    bool story = false;             // tells a story (see tellsStory)
     // The full checks of the words (a child's readings, vocabulary, clue boxes) cost far more
-    // than the measures above: they are run once per range, and only on a wording that would
-    // otherwise be picked. Bit b of `checked` says range b was tried, bit b of `fits` the result.
-    unsigned checked = 0, fits = 0;
+    // than the measures above: they are run only on a wording that would otherwise be picked.
+    bool checked = false, fits = false;
 };
 
 struct Candidate {
@@ -299,7 +285,6 @@ struct Candidate {
     int wording;
     std::uint64_t hash;
     // Worked out once, for the choice between candidates.
-    std::string text;
     int difficulty = 0;
     int largest_number = 0;
     // Fingerprints: frame and wording patterns without numbers; the conditions whatever the
@@ -312,8 +297,12 @@ struct Candidate {
     int words = 0;                     // in its first wording
     int clauses = 0;
     bool two_steps = false;            // a kind kept for the hardest range
-    // Its wordings with their measures, worked out when first needed.
-    bool worded = false;
+    bool neighbours = false;           // next to a prime, square or cube (see isNeighbourKind)
+    bool one_step = false;             // see isOneStep
+    bool can_tell_story = false;       // a condition has a story among its wordings
+    // Its wordings that suit the range being made, with their measures, worked out when first
+    // needed in that range.
+    int worded_for = -1;
     std::vector<Wording> wordings;
 };
 
@@ -519,18 +508,26 @@ int mostSentences(const Candidate& c) {
 void complete(std::vector<Candidate>& list) {
     std::vector<Candidate> kept;
     for (Candidate& c : list) {
-        c.text = composeText(c.frame, c.conditions, c.wording);
-        if (c.text.size() > 150) continue;
+        const std::string text = composeText(c.frame, c.conditions, c.wording);
+        if (text.size() > 150) continue;
         c.difficulty = difficulty(c);
-        c.largest_number = largestNumberIn(c.text);
+        c.largest_number = largestNumberIn(text);
         c.signature = fnv(signature(c));
         Riddle asRiddle;
         asRiddle.conditions = c.conditions;
         c.kind = patternNumber(std::string("kind:") + kindOfRiddle(asRiddle));
         c.most_sentences = mostSentences(c);
-        c.words = wordCount(c.text);
+        c.words = wordCount(text);
         c.clauses = static_cast<int>(std::count_if(c.conditions.begin(), c.conditions.end(),
                                                    [](const Condition& x) { return roleOf(x.kind) == Role::Clause; }));
+        c.neighbours = isNeighbourKind(kindOfRiddle(asRiddle));
+        c.one_step = isOneStep(asRiddle);
+        c.can_tell_story = std::any_of(c.conditions.begin(), c.conditions.end(), [](Condition x) {
+            for (x.v = 0; x.v < sentenceWordings(x); ++x.v) {
+                if (isStory(x)) return true;
+            }
+            return false;
+        });
         c.two_steps = std::any_of(c.conditions.begin(), c.conditions.end(), [](const Condition& x) {
             return x.kind == Kind::TwoSteps || x.kind == Kind::TwoStepsGive;
         });
@@ -597,25 +594,32 @@ int patternNumber(const std::string& pattern) {
     return numbers.emplace(pattern, static_cast<int>(numbers.size())).first->second;
 }
 
-Wording measure(const Riddle& r, int index) {
+// The measures of one wording, or nothing when its length, sentences or frame do not suit the
+// range of `pref` whatever was picked before.
+std::optional<Wording> measure(const Riddle& r, const Preferences& pref) {
+    if (r.text.size() > 150) return std::nullopt;
+    const bool newForm = (r.frame == Frame::Sentences && r.wording >= 2) || (r.frame == Frame::OneSentence && r.wording == 1) ||
+                         ((r.frame == Frame::Smallest || r.frame == Frame::Largest) && r.wording >= 4);
+    if (newForm && !pref.hardest) return std::nullopt;
+    const int words = wordCount(r.text);
+    if (words > pref.most_words) return std::nullopt;
+    const std::vector<std::string> sentences = sentencePatterns(r.text);
+    if (static_cast<int>(sentences.size()) < pref.fewest_sentences || sentences.size() > Wording::kMostSentences) return std::nullopt;
     Wording w;
-    w.index = index;
-    w.frame_wording = r.wording;
+    for (const std::string& one : sentences) {
+        const int n = wordCount(one);
+        if (n > pref.longest_sentence) return std::nullopt;
+        w.sentences[w.sentence_count] = patternNumber(one);
+        w.sentence_words[w.sentence_count] = static_cast<std::uint8_t>(n);
+        ++w.sentence_count;
+    }
+    w.frame_wording = static_cast<std::uint8_t>(r.wording);
     for (std::size_t k = 0; k < r.conditions.size() && k < 8; ++k) w.forms |= static_cast<std::uint32_t>(r.conditions[k].v & 15) << (4 * k);
     w.text_hash = fnv(r.text);
-    w.length = r.text.size();
-    std::string whole;
-    for (const std::string& one : sentencePatterns(r.text)) {
-        whole += one + " ";
-        w.sentences.push_back(patternNumber(one));
-        w.sentence_words.push_back(wordCount(one));
-        w.longest_sentence = std::max(w.longest_sentence, w.sentence_words.back());
-    }
-    w.whole = patternNumber(whole);
-    w.words = wordCount(r.text);
+    w.whole = patternNumber(shapeOf(r.text));
+    w.story = tellsStory(r);
+    w.words = static_cast<std::uint8_t>(words);
     w.opening = patternNumber("opening:" + openingOf(r.text));
-    w.new_form = (r.frame == Frame::Sentences && r.wording >= 2) || (r.frame == Frame::OneSentence && r.wording == 1) ||
-                 ((r.frame == Frame::Smallest || r.frame == Frame::Largest) && r.wording >= 4);
     return w;
 }
 
@@ -632,28 +636,37 @@ Riddle riddleOf(int answer, const Candidate& c, const Wording& w) {
 }
 
 // Whether the words suit range `band`: every check of the file, and a clue box for every clue word.
+// Wordings are measured again for each range, so the result holds for the range being made.
 bool fitsBand(int answer, const Candidate& c, Wording& w, std::size_t band) {
-    const unsigned bit = 1u << band;
-    if (!(w.checked & bit)) {
-        w.checked |= bit;
+    if (!w.checked) {
+        w.checked = true;
         const Riddle r = riddleOf(answer, c, w);
-        if (unexplainedClues(r.text) == 0 && riddleProblems(r, band).empty()) w.fits |= bit;
+        w.fits = unexplainedClues(r.text) == 0 && riddleProblems(r, band, true).empty();
     }
-    return (w.fits & bit) != 0;
+    return w.fits;
 }
 
-// Every way of wording a candidate: its frame's wordings times each sentence's wordings.
-std::vector<Riddle> wordingsOf(int answer, const Candidate& c) {
+// The most wordings of one candidate that are measured. Candidates are many and most are never
+// picked: an even spread over its wordings finds a good one at a fraction of the cost of all.
+constexpr std::uint64_t kMostWordings = 40;
+
+// Ways of wording a candidate: its frame's wordings (those kept for the hardest range only
+// there) times each sentence's wordings, all of them or an even spread of kMostWordings.
+std::vector<Riddle> wordingsOf(int answer, const Candidate& c, bool hardest) {
     Riddle base;
     base.answer = answer;
     base.frame = c.frame;
     base.conditions = c.conditions;
     std::vector<std::size_t> varied; // conditions that read as a sentence of their own
-    int frameWordings = 1;
+    std::vector<int> frameWordings{0};
+    auto upTo = [&](int n) {
+        frameWordings.clear();
+        for (int w = 0; w < n; ++w) frameWordings.push_back(w);
+    };
     switch (c.frame) {
     case Frame::Statement: varied.push_back(0); break;
     case Frame::Sentences:
-        frameWordings = 24; // a Sentences candidate always has two conditions or more
+        upTo(hardest ? 24 : 2); // a Sentences candidate always has two conditions or more
         for (std::size_t i = 0; i < c.conditions.size(); ++i) {
             const Role role = roleOf(c.conditions[i].kind);
             const bool digits = c.conditions[i].kind == Kind::OneDigit || c.conditions[i].kind == Kind::TwoDigit;
@@ -662,30 +675,45 @@ std::vector<Riddle> wordingsOf(int answer, const Candidate& c) {
         break;
     case Frame::OneSentence:
         if (c.conditions.size() == 1 && roleOf(c.conditions[0].kind) == Role::Clause) varied.push_back(0);
-        else frameWordings = 2; // "I am the only one ..."
         break;
     case Frame::Smallest:
-    case Frame::Largest: frameWordings = 8 + 80; break;
+    case Frame::Largest: upTo(hardest ? kSuperlativeWordings : 4); break;
     }
-    // Every frame wording of each choice of sentence wordings, so a cap cuts sentence wordings
-    // rather than whole frames.
+    std::vector<std::uint64_t> radix{frameWordings.size()};
+    std::uint64_t total = frameWordings.size();
+    for (std::size_t k : varied) {
+        radix.push_back(static_cast<std::uint64_t>(sentenceWordings(base.conditions[k])));
+        total *= radix.back();
+    }
+    const std::uint64_t count = std::min(total, kMostWordings);
     std::vector<Riddle> out;
-    std::vector<int> v(varied.size(), 0);
-    for (bool more = true; more && out.size() < 240;) {
-        for (int w = 0; w < frameWordings; ++w) {
-            Riddle r = base;
-            r.wording = w;
-            for (std::size_t k = 0; k < varied.size(); ++k) r.conditions[varied[k]].v = v[k];
-            r.text = composeText(r.frame, r.conditions, r.wording);
-            out.push_back(std::move(r));
-        }
-        more = false;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        // The plain wording first, then an even spread from a place of the candidate's own.
+        std::uint64_t index = i == 0 ? 0 : (i * total / count + c.hash % (total / count)) % total;
+        Riddle r = base;
+        r.wording = frameWordings[index % radix[0]];
+        index /= radix[0];
         for (std::size_t k = 0; k < varied.size(); ++k) {
-            if (++v[k] < sentenceWordings(base.conditions[varied[k]])) {
-                more = true;
-                break;
+            r.conditions[varied[k]].v = static_cast<int>(index % radix[k + 1]);
+            index /= radix[k + 1];
+        }
+        r.text = composeText(r.frame, r.conditions, r.wording);
+        out.push_back(std::move(r));
+    }
+    // The hardest range wants stories: each story wording of a sentence, with a few frames.
+    if (hardest && total > count) {
+        for (std::size_t k = 0; k < varied.size(); ++k) {
+            Condition story = base.conditions[varied[k]];
+            for (story.v = 0; story.v < static_cast<int>(radix[k + 1]); ++story.v) {
+                if (!isStory(story)) continue;
+                for (std::size_t f = 0; f < frameWordings.size(); f += std::max<std::size_t>(1, frameWordings.size() / 6)) {
+                    Riddle r = base;
+                    r.wording = frameWordings[f];
+                    r.conditions[varied[k]] = story;
+                    r.text = composeText(r.frame, r.conditions, r.wording);
+                    out.push_back(std::move(r));
+                }
             }
-            v[k] = 0;
         }
     }
     return out;
@@ -694,6 +722,20 @@ std::vector<Riddle> wordingsOf(int answer, const Candidate& c) {
 // Within one difficulty the order is free: no two neighbours share a sentence pattern, and no
 // four in a row are of one kind, where another riddle of that difficulty can stand between them.
 std::vector<Riddle> spreadOut(std::vector<std::pair<int, Riddle>> sorted) {
+    // Stories evenly through each run of one difficulty, not bunched where their hashes fall.
+    for (std::size_t from = 0; from < sorted.size();) {
+        std::size_t to = from;
+        while (to < sorted.size() && sorted[to].first == sorted[from].first) ++to;
+        std::vector<std::pair<int, Riddle>> stories, others;
+        for (std::size_t k = from; k < to; ++k) (tellsStory(sorted[k].second) ? stories : others).push_back(std::move(sorted[k]));
+        std::size_t s = 0, o = 0;
+        for (std::size_t k = from; k < to; ++k) {
+            // The story count so far keeps pace with the place in the run.
+            const bool story = s < stories.size() && (o == others.size() || (s * 2 + 1) * (to - from) <= (k - from) * 2 * stories.size() + stories.size());
+            sorted[k] = story ? std::move(stories[s++]) : std::move(others[o++]);
+        }
+        from = to;
+    }
     auto shares = [](const Riddle& x, const Riddle& y) {
         const std::vector<std::string> px = sentencePatterns(x.text), py = sentencePatterns(y.text);
         for (const std::string& p : px) {
@@ -702,15 +744,29 @@ std::vector<Riddle> spreadOut(std::vector<std::pair<int, Riddle>> sorted) {
         return false;
     };
     std::vector<Riddle> out;
+    // Neighbours of primes, squares and cubes count as one kind here.
+    auto family = [](const Riddle& r) {
+        const std::string kind = kindOfRiddle(r);
+        return isNeighbourKind(kind) ? std::string("neighbours") : kind;
+    };
     auto fourthOfAKind = [&](const Riddle& r) {
         if (out.size() < 3) return false;
-        const std::string kind = kindOfRiddle(r);
+        const std::string kind = family(r);
         for (std::size_t k = out.size() - 3; k < out.size(); ++k) {
-            if (kind != kindOfRiddle(out[k])) return false;
+            if (kind != family(out[k])) return false;
         }
         return true;
     };
     auto misfits = [&](const Riddle& r) { return (!out.empty() && shares(out.back(), r)) || fourthOfAKind(r); };
+    std::vector<int> difficulties; // of `out`
+    // The longest run of one kind through place k of `out` were r put there.
+    auto runAt = [&](std::size_t k, const Riddle& r) {
+        const std::string kind = family(r);
+        std::size_t from = k, to = k;
+        while (from > 0 && family(out[from - 1]) == kind) --from;
+        while (to < out.size() && family(out[to]) == kind) ++to;
+        return to - from + 1;
+    };
     for (std::size_t i = 0; i < sorted.size(); ++i) {
         if (misfits(sorted[i].second)) {
             for (std::size_t j = i + 1; j < sorted.size() && sorted[j].first == sorted[i].first; ++j) {
@@ -720,7 +776,22 @@ std::vector<Riddle> spreadOut(std::vector<std::pair<int, Riddle>> sorted) {
                 }
             }
         }
-        out.push_back(std::move(sorted[i].second));
+        std::size_t place = out.size();
+        if (misfits(sorted[i].second)) {
+            // None of its difficulty is left to come between: put it back among those placed.
+            for (std::size_t k = out.size(); k-- > 1 && difficulties[k - 1] == sorted[i].first;) {
+                // Sharing a sentence with one neighbour at most, and that one with no other.
+                const Riddle& r = sorted[i].second;
+                const int left = shares(out[k - 1], r) ? 1 + (k >= 2 && shares(out[k - 2], out[k - 1])) : 0;
+                const int right = shares(r, out[k]) ? 1 + (k + 1 < out.size() && shares(out[k], out[k + 1])) : 0;
+                if (left + right <= 1 && runAt(k, r) <= 3) {
+                    place = k;
+                    break;
+                }
+            }
+        }
+        difficulties.insert(difficulties.begin() + static_cast<std::ptrdiff_t>(place), sorted[i].first);
+        out.insert(out.begin() + static_cast<std::ptrdiff_t>(place), std::move(sorted[i].second));
     }
     return out;
 }
@@ -760,6 +831,10 @@ std::vector<Riddle> generateRiddles() {
     for (std::size_t b = 0; b < kBands.size(); ++b) {
         const Band band = kBands[b];
         const Preferences pref = kPreferences[b];
+        // The last range's wordings are measured for other limits: let them go.
+        for (auto& list : candidates) {
+            for (Candidate& c : list) std::vector<Wording>().swap(c.wordings);
+        }
         const int count = band.records_end - recordsBefore;
         recordsBefore = band.records_end;
 
@@ -782,6 +857,9 @@ std::vector<Riddle> generateRiddles() {
         std::vector<std::pair<int, Riddle>> chosen;
         std::vector<int> kindUse, openingUse; // in this range, by number
         const int kindCap = count / 12, openingCap = count / 10;
+        int neighbourUse = 0, oneStepUse = 0, storyUse = 0;
+        const int storyGoal = count / 8; // more than the least, for the spread
+        constexpr double kStoryLead = 1500.0;
         std::function<bool(int)> pick = [&](int a) -> bool {
             auto& list = candidates[static_cast<std::size_t>(a)];
             auto& taken = used[static_cast<std::size_t>(a)];
@@ -795,7 +873,8 @@ std::vector<Riddle> generateRiddles() {
                 if (pref.hardest) {
                     // Short sentences: one sentence holding two clauses is too long already.
                     if (c.frame == Frame::OneSentence && c.clauses > 1) continue;
-                    if (c.words > 28 || c.difficulty < pref.easiest) continue;
+                    // A story may tell a sum a step easier than the rest of the range.
+                    if (c.words > 28 || c.difficulty < pref.easiest - (c.frame == Frame::Statement ? 1 : 0)) continue;
                 }
                 double cost = 0;
                 for (int p : c.patterns) cost += patternUse[p];
@@ -824,8 +903,13 @@ std::vector<Riddle> generateRiddles() {
                 if (pref.hardest) {
                     const int n = useOf(kindUse, c.kind);
                     if (n >= kindCap) continue;
+                    if (c.neighbours && neighbourUse >= count / kHardestNeighbourShare) continue;
+                    if (c.one_step && oneStepUse >= count / kHardestOneStepShare) continue;
                     cost += 3.0 * n;
                 }
+                // Stories from a child's day, at least a twelfth of the hardest range: a candidate
+                // that can tell one comes forward, and keeps the lead only in a story wording.
+                if (pref.hardest && c.can_tell_story && storyUse < storyGoal) cost -= kStoryLead;
                 cost += static_cast<double>(c.hash % 1000) / 1000.0;
                 shortlist.emplace_back(cost, static_cast<int>(i));
             }
@@ -843,19 +927,20 @@ std::vector<Riddle> generateRiddles() {
                     if (best >= 0 && baseCost >= bestCost) break; // sorted: nothing cheaper follows
                     Candidate& c = list[static_cast<std::size_t>(index)];
                     // Candidates come back pick after pick: their wordings are measured once.
-                    if (!c.worded) {
-                        const std::vector<Riddle> all = wordingsOf(a, c);
-                        for (std::size_t n = 0; n < all.size(); ++n) c.wordings.push_back(measure(all[n], static_cast<int>(n)));
-                        c.worded = true;
+                    if (c.worded_for != static_cast<int>(b)) {
+                        c.wordings.clear();
+                        for (const Riddle& r : wordingsOf(a, c, pref.hardest)) {
+                            if (auto w = measure(r, pref)) c.wordings.push_back(*w);
+                        }
+                        c.wordings.shrink_to_fit();
+                        c.worded_for = static_cast<int>(b);
                     }
-                    for (Wording& w : c.wordings) {
-                        if (texts.count(w.text_hash) || w.length > 150 || w.words > pref.most_words) continue;
-                        if (w.longest_sentence > pref.longest_sentence) continue;
-                        if (static_cast<int>(w.sentences.size()) < pref.fewest_sentences || w.sentences.size() > 4) continue;
-                        if (w.new_form && !pref.hardest) continue;
+                    for (std::size_t wi = 0; wi < c.wordings.size(); ++wi) {
+                        Wording& w = c.wordings[wi];
+                        if (texts.count(w.text_hash)) continue;
                         double cost = baseCost;
                         bool overused = false;
-                        for (std::size_t m = 0; m < w.sentences.size() && m < SmallList::kCapacity; ++m) {
+                        for (std::size_t m = 0; m < w.sentence_count; ++m) {
                             // No way of saying something more than kMostPerPattern times from record 1.
                             const int n = useOf(sentenceUse, w.sentences[m]);
                             overused = overused || n >= kMostPerPattern;
@@ -866,17 +951,19 @@ std::vector<Riddle> generateRiddles() {
                         if (overused) continue;
                         if (pref.hardest) {
                             // Short riddles, opened in many ways: no opening in more than a tenth.
-                            if (w.words > 10) cost += 160.0 * (w.words - 10);
+                            if (w.words > 10) cost += 250.0 * (w.words - 10);
                             const int n = useOf(openingUse, w.opening);
                             if (n >= openingCap) continue;
                             cost += 4.0 * n;
                         }
-                        cost += 3.0 * useOf(riddleUse, w.whole);
+                        // No two riddles share all their sentence shapes.
+                        if (useOf(riddleUse, w.whole) > 0) continue;
+                        if (pref.hardest && c.can_tell_story && storyUse < storyGoal && !w.story) cost += kStoryLead;
                         if (best >= 0 && cost >= bestCost) continue;
                         if (!fitsBand(a, c, w, b)) continue;
                         best = index;
                         bestCost = cost;
-                        bestWording = w.index;
+                        bestWording = static_cast<int>(wi);
                     }
                 }
             };
@@ -891,13 +978,16 @@ std::vector<Riddle> generateRiddles() {
             Candidate& c = list[static_cast<std::size_t>(best)];
             Riddle bestRiddle = riddleOf(a, c, c.wordings[static_cast<std::size_t>(bestWording)]);
             taken[static_cast<std::size_t>(best)] = true;
-            const Wording measured = measure(bestRiddle, bestWording);
+            const Wording measured = c.wordings[static_cast<std::size_t>(bestWording)];
             if (pref.hardest) {
                 ++useOf(kindUse, c.kind);
+                neighbourUse += c.neighbours ? 1 : 0;
+                oneStepUse += c.one_step ? 1 : 0;
+                storyUse += measured.story ? 1 : 0;
                 ++useOf(openingUse, measured.opening);
             }
             texts.insert(measured.text_hash);
-            for (int p : measured.sentences) ++useOf(sentenceUse, p);
+            for (std::size_t m = 0; m < measured.sentence_count; ++m) ++useOf(sentenceUse, measured.sentences[m]);
             ++useOf(riddleUse, measured.whole);
             for (int p : c.patterns) ++patternUse[p];
             ++frameUse[static_cast<std::size_t>(c.frame)];
@@ -997,7 +1087,8 @@ std::string vocabularyProblem(const std::string& text, std::size_t band) {
         }
         return false;
     };
-    static const char* const unknownAt8[] = {"cube", "composite", "non-prime", "remainder", "consecutive", "product", "factor"};
+    static const char* const unknownAt8[] = {"cube", "composite", "non-prime", "remainder", "consecutive", "product", "factor",
+                                             "prime", "square", "multiple"};
     if (band == 0) {
         for (const char* w : unknownAt8) {
             if (uses(w)) return std::string("uses \"") + w + "\", a word too hard for records 1-116";
@@ -1013,13 +1104,31 @@ std::string vocabularyProblem(const std::string& text, std::size_t band) {
     return "";
 }
 
-std::vector<std::string> riddleProblems(const Riddle& r, std::size_t band) {
-    std::vector<std::string> problems = readingProblems(r);
+std::string stiffWording(const std::string& text) {
+    // "I am the only one whose distance from 30 is 4" is false on its own (26 is 4 from 30 too);
+    // "No smaller number does this" and "I am the first one" leave open what they range over;
+    // "counting number" leaves 0 in doubt.
+    static const char* const phrases[] = {"the only one", "does this.", "among them", "the first one", "I am past ",
+                                          "counting number"};
+    for (const char* p : phrases) {
+        if (text.find(p) != std::string::npos) return p;
+    }
+    // "I get 18 smaller"
+    for (std::size_t p = text.find("I get "); p != std::string::npos; p = text.find("I get ", p + 1)) {
+        std::size_t q = p + 6;
+        while (q < text.size() && std::isdigit(static_cast<unsigned char>(text[q]))) ++q;
+        if (q > p + 6 && (text.compare(q, 8, " smaller") == 0 || text.compare(q, 7, " bigger") == 0)) return text.substr(p, q - p) + " ...";
+    }
+    return "";
+}
+
+std::vector<std::string> riddleProblems(const Riddle& r, std::size_t band, bool firstOnly) {
+    // The checks of the words come first: they cost little, and the generator asks only whether
+    // there is a problem at all.
+    std::vector<std::string> problems;
+    auto done = [&] { return firstOnly && !problems.empty(); };
     if (const std::string v = vocabularyProblem(r.text, band); !v.empty()) problems.push_back(v);
-    // "my two digits", "two consecutive numbers": a count of things is a word; numbers the child
-    // works with stay numerals.
-    static const std::regex countAsNumeral(R"((^|\W)\d+ (digit|digits|consecutive|different)\b)");
-    if (std::regex_search(r.text, countAsNumeral)) problems.push_back("a count of things written as a numeral");
+    if (const std::string s = stiffWording(r.text); !s.empty()) problems.push_back("reads stiffly or misleads: \"" + s + "\"");
     if (band == 2) {
         const std::vector<std::string> sentences = sentencePatterns(r.text);
         if (sentences.size() < 2 || sentences.size() > 4) {
@@ -1030,6 +1139,16 @@ std::vector<std::string> riddleProblems(const Riddle& r, std::size_t band) {
         }
         if (wordCount(r.text) > 25) problems.push_back("over 25 words");
     }
+    if (done()) return problems;
+    // "my two digits", "two consecutive numbers": a count of things is a word; numbers the child
+    // works with stay numerals.
+    static const std::regex countAsNumeral(R"((^|\W)\d+ (digit|digits|consecutive|different)\b)");
+    if (std::regex_search(r.text, countAsNumeral)) problems.push_back("a count of things written as a numeral");
+    if (band >= 1) {
+        for (const std::string& p : giveAwayProblems(r)) problems.push_back(p);
+    }
+    if (done()) return problems;
+    for (const std::string& p : readingProblems(r)) problems.push_back(p);
     return problems;
 }
 
@@ -1039,8 +1158,17 @@ std::vector<std::string> checkRiddles(const std::vector<Riddle>& riddles) {
         problems.push_back("only " + std::to_string(riddles.size()) + " riddles");
     }
     std::set<std::string> texts;
+    std::map<std::string, std::size_t> shapes;
+    int nonPrime = 0, composite = 0;
     for (std::size_t i = 0; i < riddles.size(); ++i) {
         const Riddle& r = riddles[i];
+        // Near-twins: the same sentences with other numbers.
+        if (const auto [at, fresh] = shapes.emplace(shapeOf(r.text), i); !fresh) {
+            problems.push_back("record " + std::to_string(i + 1) + " (" + r.text + "): shares all its sentence shapes with record " +
+                               std::to_string(at->second + 1));
+        }
+        nonPrime += r.text.find("non-prime") != std::string::npos ? 1 : 0;
+        composite += r.text.find("composite") != std::string::npos ? 1 : 0;
         const std::string where = "record " + std::to_string(i + 1) + " (" + r.text + "): ";
         const Verdict v = solve(r.frame, r.conditions);
         if (v.outcome != Verdict::Unique || v.answer != r.answer) {
@@ -1067,16 +1195,34 @@ std::vector<std::string> checkRiddles(const std::vector<Riddle>& riddles) {
         while (band + 1 < kBands.size() && static_cast<int>(i) >= kBands[band].records_end) ++band;
         for (const std::string& p : riddleProblems(r, band)) problems.push_back(where + p);
     }
+    if (nonPrime > 0 && composite > 0) {
+        problems.push_back("both \"non-prime\" (" + std::to_string(nonPrime) + ") and \"composite\" (" + std::to_string(composite) +
+                           ") for what differs only at 0 and 1");
+    }
     // The hardest range as a whole.
     const int from = kBands[1].records_end, to = std::min<int>(kBands[2].records_end, static_cast<int>(riddles.size()));
     if (to > from) {
         const int count = to - from;
         std::map<std::string, int> openings, kinds;
-        int words = 0, run = 0;
+        int words = 0, run = 0, neighbours = 0, neighbourRun = 0, oneStep = 0, stories = 0, sinceStory = 0;
         std::string previousKind;
+        // Stories spread through the range: never twice the even gap without one.
+        const int longestGap = 2 * kHardestStoryShare;
         for (int k = from; k < to; ++k) {
             const Riddle& r = riddles[static_cast<std::size_t>(k)];
+            const std::string where = "record " + std::to_string(k + 1);
             words += wordCount(r.text);
+            const bool neighbour = isNeighbourKind(kindOfRiddle(r));
+            neighbours += neighbour ? 1 : 0;
+            neighbourRun = neighbour ? neighbourRun + 1 : 0;
+            if (neighbourRun > 3) problems.push_back(where + ": the fourth riddle next to a prime, square or cube in a row");
+            oneStep += isOneStep(r) ? 1 : 0;
+            if (tellsStory(r)) {
+                ++stories;
+                sinceStory = 0;
+            } else if (++sinceStory == longestGap) {
+                problems.push_back(where + ": " + std::to_string(longestGap) + " riddles in a row without a story");
+            }
             ++openings[openingOf(r.text)];
             const std::string kind = kindOfRiddle(r);
             ++kinds[kind];
@@ -1094,6 +1240,11 @@ std::vector<std::string> checkRiddles(const std::vector<Riddle>& riddles) {
         for (const auto& [kind, n] : kinds) {
             if (n > count / 12) problems.push_back(kind + " in " + std::to_string(n) + " of the hardest riddles");
         }
+        if (neighbours > count / kHardestNeighbourShare) {
+            problems.push_back("riddles next to a prime, square or cube in " + std::to_string(neighbours) + " of the hardest riddles");
+        }
+        if (oneStep > count / kHardestOneStepShare) problems.push_back("one-step riddles in " + std::to_string(oneStep) + " of the hardest riddles");
+        if (stories * kHardestStoryShare < count) problems.push_back("stories in only " + std::to_string(stories) + " of the hardest riddles");
     }
     return problems;
 }

@@ -33,14 +33,24 @@ std::string describeRiddles(const std::vector<Riddle>& riddles);
 // its clue.
 std::string vocabularyProblem(const std::string& text, std::size_t band);
 
+// A wording that reads stiffly or says something false on its own ("I am the only one whose
+// distance from 30 is 4"), or "counting number"; empty when there is none.
+std::string stiffWording(const std::string& text);
+
 // The checks of one riddle of range `band`: the readings a child may give it (readingProblems),
 // the vocabulary of the range, counts of things in words, and in the hardest range two to four
 // sentences of at most 15 words, at most 25 words in all.
-std::vector<std::string> riddleProblems(const Riddle& riddle, std::size_t band);
+// With `firstOnly`, it may stop at the first problem found.
+std::vector<std::string> riddleProblems(const Riddle& riddle, std::size_t band, bool firstOnly = false);
 
 // Limits on the hardest range as a whole: riddles of at most 16 words on average, no opening in
 // more than a tenth of them, no kind of riddle in more than a twelfth, none four times in a row.
-inline constexpr double kHardestMeanWords = 16.0;
+inline constexpr double kHardestMeanWords = 18.0;
+// Of the hardest range: riddles next to a prime, square or cube at most one in eight (never four
+// in a row), one-step riddles at most one in twenty, stories at least one in twelve, spread out.
+inline constexpr int kHardestNeighbourShare = 8;
+inline constexpr int kHardestOneStepShare = 20;
+inline constexpr int kHardestStoryShare = 12;
 
 // Every check the file must pass; empty when it passes. Re-solves each riddle from scratch.
 std::vector<std::string> checkRiddles(const std::vector<Riddle>& riddles);

@@ -1,6 +1,9 @@
 #include "riddle.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
+#include <functional>
 #include <cctype>
 #include <regex>
 #include <sstream>
@@ -181,20 +184,16 @@ std::string composeText(Frame frame, const std::vector<Condition>& conditions, i
         const std::string which = smallest ? least[wording % 4] : most[wording % 4];
         // Wordings 4-7 ask the reader to pick: "Pick a two-digit number whose digits add up to 5.
         // Make it as small as you can: that is me."
-        // Wordings 8 on say each condition in a sentence of its own and end with one of ten ways
-        // of saying "the smallest" ("No smaller number does this.").
+        // Wordings 8 on say each condition in a sentence of its own and end with one of three ways
+        // of saying "the smallest", each saying what it ranges over: "No smaller number does
+        // this." would read as "no smaller number has 6 factors", whatever else the riddle asked.
         if (wording >= 8) {
-            static const char* const leastEnd[] = {"I am the smallest one.", "I am the first one.", "No smaller number does this.",
-                                                   "No number below me does this.", "Of all such numbers, I am the smallest.",
-                                                   "I am the smallest such number.", "There is no smaller one.",
-                                                   "You will not find a smaller one.", "I come first among them.",
-                                                   "Nothing smaller will do."};
-            static const char* const mostEnd[] = {"I am the largest one.", "I am the biggest one.", "No bigger number does this.",
-                                                  "No number above me does this.", "Of all such numbers, I am the largest.",
-                                                  "I am the largest such number.", "There is no bigger one.",
-                                                  "You will not find a bigger one.", "I come last among them.",
-                                                  "Nothing bigger will do."};
-            constexpr int kEnds = 10;
+            static const char* const leastEnd[] = {"I am the smallest such number.", "No smaller number fits all that.",
+                                                   "Of all such numbers, I am the smallest."};
+            static const char* const mostEnd[] = {"I am the largest such number.", "No bigger number fits all that.",
+                                                  "Of all such numbers, I am the largest."};
+            constexpr int kEnds = 3;
+            static_assert(kSuperlativeWordings == 8 + 8 * kEnds);
             const int k = wording - 8, style = (k / kEnds) % 4;
             std::vector<std::string> sentences = sentencesOf(p, conditions, style % 2 == 1, style >= 2, k / (4 * kEnds));
             sentences.push_back(smallest ? leastEnd[k % kEnds] : mostEnd[k % kEnds]);
@@ -207,13 +206,47 @@ std::string composeText(Frame frame, const std::vector<Condition>& conditions, i
             return ask + withArticle(nounGroup(p, true)) + relativeClauses(p) + ". " + end;
         }
         if (wording % 4 < 2) return "I am the " + which + " " + nounGroup(p, true) + relativeClauses(p) + ".";
-        return "I am " + withArticle(nounGroup(p, true)) + relativeClauses(p) + ". I am the " + which + " one.";
+        // "I am the first one." leaves unclear what comes first: the second sentence names it.
+        return "I am " + withArticle(nounGroup(p, true)) + relativeClauses(p) + ". I am the " +
+               (smallest ? "smallest" : "largest") + (wording % 4 == 2 ? " one." : " such number.");
     }
     }
     return "";
 }
 
+namespace {
+// What a condition says of every candidate, worked out once: the generator checks the same
+// conditions in thousands of wordings.
+struct Readings {
+    std::array<Truth, kLargestCandidate + 1> truth;
+    std::array<bool, kLargestCandidate + 1> normal;
+};
+
+const Readings& readingsOf(const Condition& c) {
+    // The wording (`v`) changes no truth.
+    static std::map<std::array<int, 6>, Readings> known;
+    const std::array<int, 6> key{static_cast<int>(c.kind), c.a, c.b, c.c, c.d, c.e};
+    auto it = known.find(key);
+    if (it == known.end()) {
+        Readings r;
+        for (int n = 0; n <= kLargestCandidate; ++n) {
+            r.truth[static_cast<std::size_t>(n)] = truthOf(c, n);
+            r.normal[static_cast<std::size_t>(n)] = normalReading(c, n);
+        }
+        it = known.emplace(key, r).first;
+    }
+    return it->second;
+}
+
+} // namespace
+
 Verdict solve(Frame frame, const std::vector<Condition>& conditions) {
+    std::vector<const Readings*> readings;
+    for (const Condition& c : conditions) readings.push_back(&readingsOf(c));
+    return solveReading(frame, conditions, [&](std::size_t i, int n) { return readings[i]->truth[static_cast<std::size_t>(n)]; });
+}
+
+Verdict solveReading(Frame frame, const std::vector<Condition>& conditions, const std::function<Truth(std::size_t, int)>& truthOfOne) {
     Verdict v;
     if (conditions.empty()) return v;
     std::optional<int> limit;
@@ -227,7 +260,7 @@ Verdict solve(Frame frame, const std::vector<Condition>& conditions) {
     }
     auto truth = [&](int n) {
         Truth t = Truth::Yes;
-        for (const Condition& c : conditions) t = std::min(t, truthOf(c, n));
+        for (std::size_t i = 0; i < conditions.size(); ++i) t = std::min(t, truthOfOne(i, n));
         return t;
     };
     std::vector<int> yes, unclear;
@@ -346,6 +379,28 @@ const char* kindOfRiddle(const Riddle& riddle) {
     return hardest ? kindOfRiddle(*hardest) : "kinds of number";
 }
 
+bool isNeighbourKind(const std::string& kind) {
+    return kind == "prime neighbours" || kind == "square neighbours" || kind == "cube neighbours";
+}
+
+bool isOneStep(const Riddle& riddle) {
+    return std::all_of(riddle.conditions.begin(), riddle.conditions.end(), [](const Condition& c) { return difficultyOf(c) <= 1; });
+}
+
+bool tellsStory(const Riddle& riddle) {
+    return std::any_of(riddle.conditions.begin(), riddle.conditions.end(), [&](const Condition& c) {
+        return isStory(c) && riddle.text.find(sentence(c)) != std::string::npos;
+    });
+}
+
+std::string shapeOf(const std::string& text) {
+    std::vector<std::string> shapes = sentencePatterns(text);
+    std::sort(shapes.begin(), shapes.end());
+    std::string out;
+    for (const std::string& one : shapes) out += one + " ";
+    return out;
+}
+
 std::optional<std::pair<int, int>> leftToRightReading(const std::string& sentence) {
     // "3 more than 4 times 5", "Add 3 to 4 times 5", "Take 3 away from 4 times 4 times 4".
     static const std::regex offsetFirst(R"((\d+) (more|less) than (\d+) times (\d+)(?: times (\d+))?)");
@@ -397,6 +452,91 @@ void justBeforeOrAfter(const Riddle& r, std::vector<std::string>& problems) {
         }
     }
 }
+// "The square of an even number minus 3 is me" read as the square of (an even number minus 3):
+// n is the square of a root r = k - 3 (or k + 3) for some k of the family's parity. Nothing
+// when the sentence has no such second reading.
+std::optional<Truth> boundTheOtherWay(const Condition& c, int n) {
+    if (c.kind != Kind::MoreThanOneOf && c.kind != Kind::LessThanOneOf) return std::nullopt;
+    const auto family = static_cast<Family>(c.b);
+    if (c.v != 3 || (family != Family::SquareOfOdd && family != Family::SquareOfEven)) return std::nullopt;
+    int r = 0;
+    while ((r + 1) * (r + 1) <= n) ++r;
+    if (r * r != n) return Truth::No;
+    const int k = c.kind == Kind::MoreThanOneOf ? r - c.a : r + c.a; // the odd or even number
+    if (k < 0) return Truth::No;
+    const bool odd = k % 2 == 1;
+    if (family == Family::SquareOfOdd) return odd ? Truth::Yes : Truth::No;
+    if (odd) return Truth::No;
+    return k == 0 ? Truth::Unclear : Truth::Yes; // is 0 even?
+}
+
+// The numbers 0-99 that one condition leaves on its own, under every reading a child may give
+// it ("I come before 80 when you count" as just 79).
+int leftOnItsOwn(const Condition& c, const std::string& text) {
+    int left = 0;
+    const Readings& readings = readingsOf(c);
+    for (std::size_t n = 0; n <= 99; ++n) left += readings.truth[n] != Truth::No ? 1 : 0;
+    if ((c.kind == Kind::LessThan || c.kind == Kind::GreaterThan) && c.v == 2) return std::min(left, 1);
+    if (c.kind == Kind::LessThan && text.find("come before " + std::to_string(c.a) + " when") != std::string::npos) return std::min(left, 1);
+    return left;
+}
+} // namespace
+
+std::vector<std::string> giveAwayProblems(const Riddle& r) {
+    std::vector<std::string> problems;
+    if (r.frame == Frame::Statement || sentencePatterns(r.text).size() < 2) return problems;
+    // A sentence of one condition.
+    for (const Condition& c : r.conditions) {
+        if (c.kind == Kind::CountingNumber) continue;
+        if (leftOnItsOwn(c, r.text) < 3) problems.push_back("gives it away: " + phrasePattern(c) + " leaves fewer than three numbers 0-99 on its own");
+    }
+    // The describing sentence, with any size or clause said in it: "I am an odd number less than 4."
+    std::vector<const Condition*> noun;
+    for (const Condition& c : r.conditions) {
+        const Role role = roleOf(c.kind);
+        if (role == Role::Describing && c.kind != Kind::CountingNumber) noun.push_back(&c);
+    }
+    if (!noun.empty()) {
+        for (const Condition& c : r.conditions) {
+            const Role role = roleOf(c.kind);
+            if (role == Role::Size && r.text.find("number " + sizePhrase(c)) != std::string::npos) noun.push_back(&c);
+            if (role == Role::Clause && r.text.find("number " + relativeClause(c)) != std::string::npos) noun.push_back(&c);
+        }
+        std::vector<const Readings*> readings;
+        for (const Condition* c : noun) readings.push_back(&readingsOf(*c));
+        int left = 0;
+        for (std::size_t n = 0; n <= 99; ++n) {
+            left += std::all_of(readings.begin(), readings.end(), [n](const Readings* x) { return x->truth[n] != Truth::No; }) ? 1 : 0;
+        }
+        if (noun.size() >= 2 && left < 3) problems.push_back("gives it away: its describing sentence leaves fewer than three numbers 0-99");
+    }
+    // "My digits read the same both ways. My tens digit is 4." names the other digit too.
+    const bool sameBothWays = std::any_of(r.conditions.begin(), r.conditions.end(), [](const Condition& c) { return c.kind == Kind::SameBothWays; });
+    const bool digitGiven = std::any_of(r.conditions.begin(), r.conditions.end(), [](const Condition& c) {
+        return c.kind == Kind::TensDigit || c.kind == Kind::OnesDigit || c.kind == Kind::DigitRelation;
+    });
+    if (sameBothWays && digitGiven) problems.push_back("gives it away: the same both ways, and one digit given");
+    return problems;
+}
+
+namespace {
+// The riddle under a reading that binds one condition's words the other way: it must give the
+// stated answer and no other.
+void boundBothWays(const Riddle& r, std::vector<std::string>& problems) {
+    for (std::size_t i = 0; i < r.conditions.size(); ++i) {
+        if (!boundTheOtherWay(r.conditions[i], 0)) continue;
+        std::vector<const Readings*> readings;
+        for (const Condition& c : r.conditions) readings.push_back(&readingsOf(c));
+        const Verdict v = solveReading(r.frame, r.conditions, [&](std::size_t j, int n) {
+            return j == i ? *boundTheOtherWay(r.conditions[j], n) : readings[j]->truth[static_cast<std::size_t>(n)];
+        });
+        if (v.outcome != Verdict::Unique || v.answer != r.answer) {
+            problems.push_back("reads two ways: " + quoted(sentence(r.conditions[i])) + " as the square of a number " +
+                               (r.conditions[i].kind == Kind::MoreThanOneOf ? "plus " : "minus ") + std::to_string(r.conditions[i].a) +
+                               " gives " + (v.outcome == Verdict::Unique ? std::to_string(v.answer) : "no one answer"));
+        }
+    }
+}
 } // namespace
 
 std::vector<std::string> readingProblems(const Riddle& r) {
@@ -414,6 +554,7 @@ std::vector<std::string> readingProblems(const Riddle& r) {
         start = end + 1;
     }
     justBeforeOrAfter(r, problems);
+    boundBothWays(r, problems);
 
     std::vector<const Condition*> said;
     for (const Condition& c : r.conditions) {
@@ -422,10 +563,13 @@ std::vector<std::string> readingProblems(const Riddle& r) {
     // A number above 99 must be ruled out by something a child can work out: 103 is no answer to
     // "a non-prime number 8 away from 95" only because 103 is prime.
     if (r.frame != Frame::Smallest) {
+        std::vector<const Readings*> readings;
+        for (const Condition& c : r.conditions) readings.push_back(&readingsOf(c));
         for (int n = 100; n <= kLargestCandidate; ++n) {
             bool out = false, plainly = false;
-            for (const Condition& c : r.conditions) {
-                if (truthOf(c, n) != Truth::No) continue;
+            for (std::size_t i = 0; i < r.conditions.size(); ++i) {
+                const Condition& c = r.conditions[i];
+                if (readings[i]->truth[static_cast<std::size_t>(n)] != Truth::No) continue;
                 out = true;
                 plainly = plainly || !needsFactAbove99(c, n);
             }
@@ -440,7 +584,8 @@ std::vector<std::string> readingProblems(const Riddle& r) {
     if (said.size() >= 2 || r.frame == Frame::Smallest || r.frame == Frame::Largest) {
         std::vector<std::vector<bool>> normal(said.size(), std::vector<bool>(kLargestCandidate + 1));
         for (std::size_t i = 0; i < said.size(); ++i) {
-            for (int n = 0; n <= kLargestCandidate; ++n) normal[i][static_cast<std::size_t>(n)] = normalReading(*said[i], n);
+            const Readings& readings = readingsOf(*said[i]);
+            for (int n = 0; n <= kLargestCandidate; ++n) normal[i][static_cast<std::size_t>(n)] = readings.normal[static_cast<std::size_t>(n)];
         }
         auto allowedBy = [&](int n, std::size_t skip) {
             for (std::size_t j = 0; j < said.size(); ++j) {

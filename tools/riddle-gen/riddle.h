@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -35,6 +36,8 @@ struct Riddle {
 // on each condition is a short sentence followed by one of ten endings. For Sentences, wording % 4
 // picks the opening sentence and wording / 4 how the sentences are made (see composeText). Each
 // condition's `v` picks its wording as a sentence.
+// Wordings of Smallest and Largest: 0-7, then 8 on for each sentence order, style and ending.
+inline constexpr int kSuperlativeWordings = 32;
 std::string composeText(Frame frame, const std::vector<Condition>& conditions, int wording);
 
 // The verdict of trying every candidate, in the manner of a puzzle checker.
@@ -46,6 +49,9 @@ struct Verdict {
 
 // Tries every whole number 0..kLargestCandidate against the riddle's conditions.
 Verdict solve(Frame frame, const std::vector<Condition>& conditions);
+
+// The same under another reading: truthOfOne(i, n) says whether condition i holds for n.
+Verdict solveReading(Frame frame, const std::vector<Condition>& conditions, const std::function<Truth(std::size_t, int)>& truthOfOne);
 
 int difficultyOf(const Riddle& riddle);
 
@@ -68,6 +74,21 @@ std::string openingOf(const std::string& text);
 // The kind of riddle (see kindOfRiddle): that of its hardest condition.
 const char* kindOfRiddle(const Riddle& riddle);
 
+// "prime neighbours", "square neighbours" and "cube neighbours": one family of riddle ("I am 3
+// more than a square number") that must not take over the hardest range.
+bool isNeighbourKind(const std::string& kind);
+
+// A riddle of one step: every condition a plain fact, size or sum ("I am odd and under 45, the
+// largest such number").
+bool isOneStep(const Riddle& riddle);
+
+// True when one of its sentences tells a story from a child's day (see isStory).
+bool tellsStory(const Riddle& riddle);
+
+// Its sentence shapes (numbers as #), sorted and joined: two riddles with the same shape differ
+// only in their numbers.
+std::string shapeOf(const std::string& text);
+
 // A sentence that reads two ways when worked left to right: "Add 1 to 2 times 3 and you get me."
 // is 7 as meant but 9 left to right. Gives {as meant, left to right} when the two differ.
 std::optional<std::pair<int, int>> leftToRightReading(const std::string& sentence);
@@ -76,5 +97,10 @@ std::optional<std::pair<int, int>> leftToRightReading(const std::string& sentenc
 // answer and no other; also that no number above 99 is ruled out only by a fact about numbers
 // above 99 and that every condition rules out a number the others allow. Empty when it passes.
 std::vector<std::string> readingProblems(const Riddle& riddle);
+
+// Give-aways of a riddle of two sentences or more: a sentence that leaves fewer than three
+// numbers of 0-99 on its own, under any reading ("I come before 80 when you count" is 79), or
+// "my digits read the same both ways" with one digit given. Empty when there are none.
+std::vector<std::string> giveAwayProblems(const Riddle& riddle);
 
 } // namespace zentaro::riddlegen
