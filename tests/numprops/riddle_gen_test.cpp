@@ -369,7 +369,9 @@ TEST(RiddleFile, EasierRiddlesAreShort) {
 // One voice: every riddle is the number speaking ("I am", "my digits", "add 5 to me").
 TEST(RiddleFile, EveryRiddleSpeaksAsTheNumber) {
     for (const auto& r : committedRecords()) {
-        const std::string words = " " + lowered(r.text) + " ";
+        std::string words = " ";
+        words += lowered(r.text);
+        words += ' ';
         const bool speaks = words.find(" i ") != std::string::npos || words.find(" me ") != std::string::npos ||
                             words.find(" me.") != std::string::npos || words.find(" my ") != std::string::npos ||
                             words.find(" me,") != std::string::npos;

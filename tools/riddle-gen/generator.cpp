@@ -360,7 +360,8 @@ std::vector<Candidate> candidatesFor(int a) {
         std::string key = std::to_string(a) + "/" + std::to_string(static_cast<int>(frame));
         for (int i : idx) {
             c.conditions.push_back(facts[static_cast<std::size_t>(i)].condition);
-            key += "/" + std::to_string(i);
+            key += '/';
+            key += std::to_string(i);
         }
         c.hash = fnv(key);
         // No "counting number": it cannot rule out 0, since a child may count from 0, and
