@@ -296,4 +296,193 @@ std::string riddleWhyWrong(std::string_view text, int answer, int chosen) {
     return line.empty() ? "The answer is " + num(answer) + "." : line;
 }
 
+namespace {
+using riddlegen::Condition;
+using riddlegen::Family;
+using riddlegen::Kind;
+
+std::string family(int f) { return riddlegen::familyPhrase(static_cast<Family>(f)); }
+
+// "7 x 8 = 56", "3 + 4 = 7", "9 - 4 = 5": a step written out.
+std::string worked(int a, const char* op, int b, int result) { return num(a) + " " + op + " " + num(b) + " = " + num(result); }
+
+std::string plusOrMinus(int m, int offset) {
+    return offset >= 0 ? worked(m, "+", offset, m + offset) : worked(m, "-", -offset, m + offset);
+}
+
+int digitProduct(int n) {
+    if (n < 10) return n;
+    int p = 1;
+    for (int m = n; m > 0; m /= 10) p *= m % 10;
+    return p;
+}
+
+int swapped(int n) { return (n % 10) * 10 + n / 10; }
+
+// "Double 7 is 14, and 14 + 3 = 17": the two steps done on n; empty when n cannot be halved.
+std::string twoStepsDone(const Condition& c, int n) {
+    const int m = riddlegen::twoStepsValue(c, n);
+    if (m < 0) return {};
+    const std::string first = c.a == 0 ? "Half of " + num(n) + " is " + num(m)
+                              : c.a == 2 ? "Double " + num(n) + " is " + num(m)
+                                         : worked(n, "x", c.a, m);
+    return first + ", and " + plusOrMinus(m, c.b);
+}
+
+// A condition's words made into a line about n when no line of its own says more.
+std::string doesNotFit(const Condition& c, int n) {
+    const std::string clause = riddlegen::relativeClause(c);
+    if (clause.rfind("that is ", 0) == 0) return num(n) + " is not " + clause.substr(8) + ".";
+    if (clause.rfind("that has ", 0) == 0) return num(n) + " does not have " + clause.substr(9) + ".";
+    if (!clause.empty()) return num(n) + " is not a number " + clause + ".";
+    return num(n) + " does not fit: \"" + riddlegen::sentence(c) + "\"";
+}
+
+// The line for a number the condition rules out (truthOf says No).
+std::string conditionWhyNot(const Condition& c, int n) {
+    const std::string N = num(n), A = num(c.a), B = num(c.b);
+    switch (c.kind) {
+    case Kind::Odd: return N + " is even, and the number is odd.";
+    case Kind::Even: return N + " is odd, and the number is even.";
+    case Kind::Prime: return notPrime(n);
+    case Kind::Composite: return notComposite(n);
+    case Kind::NonPrime: return N + " is a prime number, and the number is not.";
+    case Kind::Square: return notSquare(n);
+    case Kind::Cube: return notCube(n);
+    case Kind::OneDigit: return N + " has more than one digit, and the number has one.";
+    case Kind::TwoDigit:
+        return N + (n < 10 ? " has one digit, and the number has two." : " has more than two digits, and the number has two.");
+    case Kind::CountingNumber: return N + " is not a counting number.";
+    case Kind::LessThan: return N + " is not less than " + A + ".";
+    case Kind::GreaterThan: return N + " is not greater than " + A + ".";
+    case Kind::Between: return N + " is not between " + A + " and " + B + ".";
+    case Kind::FactorOf:
+        if (n < 1) return N + " is not a factor of " + A + ".";
+        return N + " is not a factor of " + A + ": " + divisionLine(c.a, n) + ".";
+    case Kind::HasFactor: return A + " is not a factor of " + N + ": " + divisionLine(n, c.a) + ".";
+    case Kind::MultipleOf: return N + " is not a multiple of " + A + ": " + divisionLine(n, c.a) + ".";
+    case Kind::Remainder: return divisionLine(n, c.a) + ", not " + B + ".";
+    case Kind::FactorCount: {
+        const int count = riddlegen::factorCount(n);
+        return N + " has " + num(count) + (count == 1 ? " factor" : " factors") + ", not " + A + ".";
+    }
+    case Kind::DigitSum: return "The digits of " + N + " add up to " + digitSumLine(n) + ", not " + A + ".";
+    case Kind::DigitProduct:
+        if (n < 10) return N + " has one digit, " + N + ", not " + A + ".";
+        return "The digits of " + N + " multiply to " + worked(n / 10, "x", n % 10, digitProduct(n)) + ", not " + A + ".";
+    case Kind::DigitDifference:
+        if (n < 10) return N + " has only one digit.";
+        return "The digits of " + N + " are " + num(std::abs(n / 10 - n % 10)) + " apart, not " + A + ".";
+    case Kind::MoreThanOneOf:
+        if (n < c.a) return "You cannot take " + A + " away from " + N + ".";
+        return worked(n, "-", c.a, n - c.a) + ", and " + num(n - c.a) + " is not " + family(c.b) + ".";
+    case Kind::LessThanOneOf: return worked(n, "+", c.a, n + c.a) + ", and " + num(n + c.a) + " is not " + family(c.b) + ".";
+    case Kind::DistanceFrom: return N + " is " + num(std::abs(n - c.a)) + " away from " + A + ", not " + B + ".";
+    case Kind::SameDistance:
+        return N + " is " + num(std::abs(n - c.a)) + " away from " + A + " but " + num(std::abs(n - c.b)) + " away from " + B + ".";
+    case Kind::SumOfThreeConsecutive:
+        if (n % 3 != 0) return divisionLine(n, 3) + ", so " + N + " is not the sum of three consecutive numbers.";
+        break;
+    case Kind::HalfIs:
+        if (n % 2 != 0) return N + " is odd, so its half is not a whole number.";
+        return "Half of " + N + " is " + num(n / 2) + ", and " + num(n / 2) + " is not " +
+               (c.a == 0 ? "odd." : c.a == 1 ? "even." : "a prime number.");
+    case Kind::TensDigit:
+        if (n < 10) return N + " has no tens digit.";
+        return "The tens digit of " + N + " is " + num((n / 10) % 10) + ", not " + A + ".";
+    case Kind::OnesDigit: return "The ones digit of " + N + " is " + num(n % 10) + ", not " + A + ".";
+    case Kind::DigitRelation:
+        if (n < 10) return N + " has only one digit.";
+        return "The tens digit of " + N + " is " + num(n / 10) + " and the ones digit is " + num(n % 10) + ": " +
+               doesNotFit(c, n);
+    case Kind::SameBothWays: return N + " reads " + num(swapped(n)) + " the other way.";
+    case Kind::SwapDigits:
+    case Kind::SwapGivesOneOf:
+    case Kind::DigitsAlike:
+        if (n < 10) return N + " has only one digit.";
+        if (c.kind == Kind::SwapGivesOneOf)
+            return "Swap the digits of " + N + " and you get " + num(swapped(n)) + ", and " + num(swapped(n)) + " is not " + family(c.a) + ".";
+        if (c.kind == Kind::SwapDigits) return "Swap the digits of " + N + " and you get " + num(swapped(n)) + ": " + doesNotFit(c, n);
+        return "The digits of " + N + " are " + num(n / 10) + " and " + num(n % 10) + ": not both " + (c.a == 0 ? "odd." : "even.");
+    case Kind::DigitSumIsOneOf: {
+        const int sum = digitSum(n);
+        return "The digits of " + N + " add up to " + digitSumLine(n) + ", and " + num(sum) + " is not " + family(c.a) + ".";
+    }
+    case Kind::TimesDigitSum:
+        return "The digits of " + N + " add up to " + num(digitSum(n)) + ", and " + worked(c.a, "x", digitSum(n), c.a * digitSum(n)) +
+               ", not " + N + ".";
+    case Kind::TwoSteps: {
+        const std::string done = twoStepsDone(c, n);
+        if (done.empty()) return N + " is odd, so it cannot be halved.";
+        return done + ", and " + num(riddlegen::twoStepsValue(c, n) + c.b) + " is not " + family(c.c) + ".";
+    }
+    case Kind::TwoStepsGive: {
+        const std::string done = twoStepsDone(c, n);
+        if (done.empty()) return N + " is odd, so it cannot be halved.";
+        return done + ", not " + num(c.c) + ".";
+    }
+    // Statements fix the number: work it out.
+    case Kind::SumOf: return worked(c.a, "+", c.b, c.a + c.b) + ", not " + N + ".";
+    case Kind::DifferenceOf: return worked(c.a, "-", c.b, c.a - c.b) + ", not " + N + ".";
+    case Kind::ProductOf: return worked(c.b, "x", c.a, c.a * c.b) + ", not " + N + ".";
+    case Kind::RemainderOf: return divisionLine(c.a, c.b) + ", not " + N + ".";
+    case Kind::AddGives: return worked(n, "+", c.a, n + c.a) + ", not " + B + ".";
+    case Kind::TakeAwayGives:
+        if (n < c.a) return "You cannot take " + A + " away from " + N + " and get " + B + ".";
+        return worked(n, "-", c.a, n - c.a) + ", not " + B + ".";
+    case Kind::MultiplyGives: return worked(n, "x", c.a, n * c.a) + ", not " + B + ".";
+    case Kind::SquareOf: return worked(c.a, "x", c.a, c.a * c.a) + ", not " + N + ".";
+    case Kind::CubeOf: return A + " x " + A + " x " + A + " = " + num(c.a * c.a * c.a) + ", not " + N + ".";
+    case Kind::OffsetFromProduct:
+        return worked(c.c, "x", c.b, c.b * c.c) + ", and " + plusOrMinus(c.b * c.c, c.a) + ", not " + N + ".";
+    case Kind::OffsetFromPower: {
+        const int p = c.c == 2 ? c.b * c.b : c.b * c.b * c.b;
+        const std::string power = c.c == 2 ? worked(c.b, "x", c.b, p) : B + " x " + B + " x " + B + " = " + num(p);
+        return power + ", and " + plusOrMinus(p, c.a) + ", not " + N + ".";
+    }
+    case Kind::HalfOfMe: return "Half of " + N + " is " + num(n / 2) + (n % 2 ? " and a half" : "") + ", not " + A + ".";
+    case Kind::DoubleOfMe: return "Double " + N + " is " + num(2 * n) + ", not " + A + ".";
+    case Kind::PlaceValue:
+        return A + (c.a == 1 ? " ten and " : " tens and ") + B + (c.b == 1 ? " one make " : " ones make ") +
+               num(10 * c.a + c.b) + ", not " + N + ".";
+    default: break;
+    }
+    return doesNotFit(c, n);
+}
+
+bool meetsAll(const riddlegen::RiddleConditions& riddle, int n) {
+    return std::all_of(riddle.conditions.begin(), riddle.conditions.end(),
+                       [n](const Condition& c) { return riddlegen::normalReading(c, n); });
+}
+} // namespace
+
+std::string riddleConditionsWhyNot(const riddlegen::RiddleConditions& riddle, int answer, int chosen) {
+    if (chosen == answer) return {};
+    // The first condition, in the riddle's order, that surely rules the pick out; one a child
+    // might read either way (is 0 even?) is not held against it.
+    for (const Condition& c : riddle.conditions) {
+        if (riddlegen::truthOf(c, chosen) == riddlegen::Truth::No) return conditionWhyNot(c, chosen);
+    }
+    if (!meetsAll(riddle, chosen) || !meetsAll(riddle, answer)) return {};
+    if (riddle.frame == riddlegen::Frame::Smallest && answer < chosen)
+        return num(chosen) + " fits, but " + num(answer) + " is smaller and fits too.";
+    if (riddle.frame == riddlegen::Frame::Largest && answer > chosen)
+        return num(chosen) + " fits, but " + num(answer) + " is larger and fits too.";
+    return {};
+}
+
+std::string riddleConditionBroken(const riddlegen::RiddleConditions* conditions, std::string_view text, int answer,
+                                  int chosen) {
+    if (conditions) {
+        std::string line = riddleConditionsWhyNot(*conditions, answer, chosen);
+        if (!line.empty()) return line;
+    }
+    return riddleConditionBroken(text, answer, chosen);
+}
+
+std::string riddleWhyWrong(const riddlegen::RiddleConditions* conditions, std::string_view text, int answer, int chosen) {
+    std::string line = riddleConditionBroken(conditions, text, answer, chosen);
+    return line.empty() ? "The answer is " + num(answer) + "." : line;
+}
+
 } // namespace zentaro
