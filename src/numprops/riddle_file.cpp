@@ -82,14 +82,14 @@ bool meetsAll(const riddlegen::RiddleConditions& riddle, int n) {
     return true;
 }
 
-// A line that does not give its record's answer belongs to another file (or another record).
+// A line that does not give its record's answer, as the only one or the smallest or largest,
+// belongs to another file (or another record).
 bool fitsRecord(const riddlegen::RiddleConditions& riddle, int answer) {
     if (riddle.conditions.empty() || !meetsAll(riddle, answer)) return false;
     using riddlegen::Frame;
     for (int n = 0; n <= kLargestRiddleAnswer; ++n) {
         if (n == answer || !meetsAll(riddle, n)) continue;
-        if (riddle.frame == Frame::Smallest && n < answer) return false;
-        if (riddle.frame == Frame::Largest && n > answer) return false;
+        if (riddle.frame == Frame::Smallest ? n < answer : riddle.frame == Frame::Largest ? n > answer : true) return false;
     }
     return true;
 }

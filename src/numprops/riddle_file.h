@@ -62,8 +62,8 @@ std::optional<RiddleRecord> parseRiddleLine(std::string_view line);
 RiddleTable parseRiddleTable(std::string_view text);
 
 // Gives each record the conditions the text's line of the same number holds, if they fit the
-// record: the answer meets every one of them and, for "the smallest" or "the largest", no other
-// number of 0..99 that meets them is smaller or larger. Returns how many records got theirs.
+// record: the answer meets every one of them and no other number of 0..99 does, or, for "the
+// smallest" or "the largest", none that is smaller or larger. Returns how many records got theirs.
 int attachRiddleConditions(RiddleTable& table, std::string_view conditions_text);
 
 // Reads the given file, and the conditions file beside it when there is one (with the same

@@ -319,14 +319,34 @@ int digitProduct(int n) {
 
 int swapped(int n) { return (n % 10) * 10 + n / 10; }
 
-// "Double 7 is 14, and 14 + 3 = 17": the two steps done on n; empty when n cannot be halved.
+// "Double 7 is 14, then 14 + 3 = 17": the two steps done on n; empty when n cannot be halved.
 std::string twoStepsDone(const Condition& c, int n) {
     const int m = riddlegen::twoStepsValue(c, n);
     if (m < 0) return {};
     const std::string first = c.a == 0 ? "Half of " + num(n) + " is " + num(m)
                               : c.a == 2 ? "Double " + num(n) + " is " + num(m)
                                          : worked(n, "x", c.a, m);
-    return first + ", and " + plusOrMinus(m, c.b);
+    return first + ", then " + plusOrMinus(m, c.b);
+}
+
+// "8 and 10 add up to 18": the run that has n at the condition's place.
+std::string runDone(const Condition& c, int n) {
+    const bool run = c.kind == Kind::ConsecutiveRun;
+    const int count = run ? c.a : 3;
+    const int step = run ? (static_cast<riddlegen::RunType>(c.b) == riddlegen::RunType::Counting ? 1 : 2) : c.a;
+    const int place = run ? c.d : c.b;
+    const bool sum = !run || static_cast<riddlegen::RunOp>(c.c) == riddlegen::RunOp::Sum;
+    const int target = run ? c.e : c.c;
+    const int first = n - place * step;
+    if (first < 0) return num(n) + " is too small for that place in the numbers.";
+    std::string line;
+    long long value = sum ? 0 : 1;
+    for (int i = 0; i < count; ++i) {
+        const int member = first + i * step;
+        line += (i == 0 ? "" : i + 1 == count ? " and " : ", ") + num(member);
+        value = sum ? value + member : value * member;
+    }
+    return line + (sum ? " add up to " : " multiply to ") + std::to_string(value) + ", not " + num(target) + ".";
 }
 
 // A condition's words made into a line about n when no line of its own says more.
@@ -380,6 +400,35 @@ std::string conditionWhyNot(const Condition& c, int n) {
     case Kind::DistanceFrom: return N + " is " + num(std::abs(n - c.a)) + " away from " + A + ", not " + B + ".";
     case Kind::SameDistance:
         return N + " is " + num(std::abs(n - c.a)) + " away from " + A + " but " + num(std::abs(n - c.b)) + " away from " + B + ".";
+    case Kind::ConsecutiveRun:
+    case Kind::NonConsecutiveRun:
+        if (c.kind == Kind::ConsecutiveRun && static_cast<riddlegen::RunType>(c.b) != riddlegen::RunType::Counting &&
+            (n % 2 == 1) != (static_cast<riddlegen::RunType>(c.b) == riddlegen::RunType::Odd))
+            return N + (n % 2 ? " is odd, and the numbers are even." : " is even, and the numbers are odd.");
+        return runDone(c, n);
+    case Kind::ProductOfConsecutive: {
+        int k = 1;
+        while ((k + 1) * (k + 2) <= n) ++k;
+        if (n < 2) return N + " is not the product of two consecutive numbers.";
+        return N + " is not the product of two consecutive numbers: " + worked(k, "x", k + 1, k * (k + 1)) + " and " +
+               worked(k + 1, "x", k + 2, (k + 1) * (k + 2)) + ".";
+    }
+    case Kind::SumOfConsecutiveSquares: {
+        int k = 1;
+        while ((k + 1) * (k + 1) + (k + 2) * (k + 2) <= n) ++k;
+        if (n < 5) return N + " is not the sum of two consecutive square numbers.";
+        return N + " is not the sum of two consecutive square numbers: " + worked(k * k, "+", (k + 1) * (k + 1), k * k + (k + 1) * (k + 1)) +
+               " and " + worked((k + 1) * (k + 1), "+", (k + 2) * (k + 2), (k + 1) * (k + 1) + (k + 2) * (k + 2)) + ".";
+    }
+    case Kind::SquareOfPrime:
+        if (!isSquare(n)) return notSquare(n);
+        return N + " = " + num(rootBelow(n, 2)) + " x " + num(rootBelow(n, 2)) + ", and " + num(rootBelow(n, 2)) + " is not a prime number.";
+    case Kind::ProductOfTwoPrimes: {
+        if (n < 4 || isPrime(n)) break;
+        const int d = smallestFactorAbove1(n);
+        if (d * d == n) return N + " = " + num(d) + " x " + num(d) + ": the two prime numbers are not different.";
+        return N + " = " + num(d) + " x " + num(n / d) + ", and " + num(n / d) + " is not a prime number.";
+    }
     case Kind::SumOfThreeConsecutive:
         if (n % 3 != 0) return divisionLine(n, 3) + ", so " + N + " is not the sum of three consecutive numbers.";
         break;
@@ -393,8 +442,14 @@ std::string conditionWhyNot(const Condition& c, int n) {
     case Kind::OnesDigit: return "The ones digit of " + N + " is " + num(n % 10) + ", not " + A + ".";
     case Kind::DigitRelation:
         if (n < 10) return N + " has only one digit.";
-        return "The tens digit of " + N + " is " + num(n / 10) + " and the ones digit is " + num(n % 10) + ": " +
-               doesNotFit(c, n);
+        {
+            const auto link = static_cast<riddlegen::DigitLink>(c.a);
+            const bool tensFirst = link == riddlegen::DigitLink::TensTimesOnes || link == riddlegen::DigitLink::TensMoreThanOnes;
+            const bool times = link == riddlegen::DigitLink::TensTimesOnes || link == riddlegen::DigitLink::OnesTimesTens;
+            const int big = tensFirst ? n / 10 : n % 10, small = tensFirst ? n % 10 : n / 10;
+            return "In " + N + " the tens digit is " + num(n / 10) + " and the ones digit is " + num(n % 10) + ": " + num(big) +
+                   " is not " + (times ? (c.b == 2 ? "twice " : B + " times ") : B + " more than ") + num(small) + ".";
+        }
     case Kind::SameBothWays: return N + " reads " + num(swapped(n)) + " the other way.";
     case Kind::SwapDigits:
     case Kind::SwapGivesOneOf:
@@ -402,7 +457,12 @@ std::string conditionWhyNot(const Condition& c, int n) {
         if (n < 10) return N + " has only one digit.";
         if (c.kind == Kind::SwapGivesOneOf)
             return "Swap the digits of " + N + " and you get " + num(swapped(n)) + ", and " + num(swapped(n)) + " is not " + family(c.a) + ".";
-        if (c.kind == Kind::SwapDigits) return "Swap the digits of " + N + " and you get " + num(swapped(n)) + ": " + doesNotFit(c, n);
+        if (c.kind == Kind::SwapDigits) {
+            const int change = swapped(n) - n;
+            return "Swap the digits of " + N + " and you get " + num(swapped(n)) +
+                   (change == 0 ? ", the same number" : change > 0 ? ", " + num(change) + " bigger" : ", " + num(-change) + " smaller") +
+                   ", not " + num(std::abs(c.a)) + (c.a > 0 ? " bigger." : " smaller.");
+        }
         return "The digits of " + N + " are " + num(n / 10) + " and " + num(n % 10) + ": not both " + (c.a == 0 ? "odd." : "even.");
     case Kind::DigitSumIsOneOf: {
         const int sum = digitSum(n);
