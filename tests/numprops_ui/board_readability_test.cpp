@@ -278,6 +278,35 @@ TEST_F(BoardReadabilityTest, WrongRiddleAnswerSaysWhy) {
     EXPECT_FALSE(shown(s, "why_wrong_label"));
 }
 
+// With the conditions file beside the riddles, a wrong pick is told the condition it breaks,
+// and one that meets them all is told which number fits better.
+TEST_F(BoardReadabilityTest, WrongRiddleAnswerSaysWhyFromTheConditionsBeside) {
+    oneRiddleFile(11, "I am the first two-digit prime number.");
+    std::ofstream(std::string(kRiddleConditionsFileName)) << "1 Smallest TwoDigit Prime\r\n";
+    const std::map<int, QString> lines = {
+        {7, QStringLiteral("7 has one digit, and the number has two.")},
+        {8, QStringLiteral("8 has one digit, and the number has two.")},
+        {9, QStringLiteral("9 has one digit, and the number has two.")},
+        {10, QStringLiteral("10 = 2 x 5, so 10 is not a prime number.")},
+        {12, QStringLiteral("12 = 2 x 6, so 12 is not a prime number.")},
+        {13, QStringLiteral("13 fits, but 11 is smaller and fits too.")},
+        {14, QStringLiteral("14 = 2 x 7, so 14 is not a prime number.")},
+        {15, QStringLiteral("15 = 3 x 5, so 15 is not a prime number.")},
+    };
+    NumberPropForm* s = open(1);
+    startAndReveal(s);
+    for (int k = 1; k <= 5; ++k) {
+        if (k == rightSquare(s)) continue;
+        const int value = s->problem()->choices.choice_values[static_cast<std::size_t>(k - 1)];
+        ASSERT_TRUE(clickAt(s->puzzle_square[static_cast<std::size_t>(k)]));
+        EXPECT_EQ(text(s, "why_wrong_label"), lines.at(value));
+    }
+    s = open(7);
+    startAndReveal(s);
+    typeAnswer(s, QStringLiteral("13"));
+    EXPECT_EQ(text(s, "why_wrong_label"), QStringLiteral("13 fits, but 11 is smaller and fits too."));
+}
+
 // Glossary texts as corrected: two-digit numbers are 10 to 99, 1 is not a prime, the scoring
 // text speaks of this program's levels, and the misspellings are gone.
 TEST_F(BoardReadabilityTest, GlossaryTextsSayWhatTheyMean) {
