@@ -517,7 +517,8 @@ bool meetsAll(const riddlegen::RiddleConditions& riddle, int n) {
 } // namespace
 
 std::string riddleConditionsWhyNot(const riddlegen::RiddleConditions& riddle, int answer, int chosen) {
-    if (chosen == answer) return {};
+    // The lines speak of whole numbers a player can give; the arithmetic stays far from overflow.
+    if (chosen == answer || chosen < 0 || chosen > 999) return {};
     // The first condition, in the riddle's order, that surely rules the pick out; one a child
     // might read either way (is 0 even?) is not held against it.
     for (const Condition& c : riddle.conditions) {

@@ -156,6 +156,8 @@ TEST(WhyWrong, FromTheRiddlesOwnConditions) {
         // 0 is even to a teacher, not to every child: no line from the conditions.
         {{Frame::Smallest, {c(Kind::Even)}}, 2, 0, ""},
         {{Frame::Smallest, {c(Kind::Even)}}, 2, 2, ""},
+        {{Frame::Statement, {c(Kind::MultiplyGives, 9999, 9)}}, 0, -5, ""},
+        {{Frame::Statement, {c(Kind::MultiplyGives, 9999, 9)}}, 0, 1000000, ""},
     };
     for (const auto& t : cases) {
         EXPECT_EQ(riddleConditionsWhyNot(t.riddle, t.answer, t.chosen), t.line)
