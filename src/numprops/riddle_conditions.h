@@ -144,7 +144,8 @@ struct RiddleConditions {
 //   "17 Smallest TwoDigit HasFactor:7"   "230 Sentences Remainder:5,3 DigitSum:9"
 // Wordings (`v`) are not kept: they change the words only.
 std::string formatConditionsLine(int record, const RiddleConditions& riddle);
-// Nothing when the line is damaged: an unknown frame or kind, a bad number, too many parameters.
+// Nothing when the line is damaged: an unknown frame or kind, a bad number, too many parameters,
+// or parameters the arithmetic cannot take (a divisor of 0, a family that does not exist).
 std::optional<std::pair<int, RiddleConditions>> parseConditionsLine(std::string_view line);
 
 // Arithmetic the conditions and the generator share.
