@@ -2,6 +2,7 @@
 #   bin/<program>                              the program
 #   share/<program>/sounds/*.wav               its sound cues (found beside bin/../share)
 #   share/<program>/riddles/numbp2.dat         tovanix's riddles
+#   share/<program>/riddles/numbp2.conditions  what each riddle asks, for the reasons of wrong picks
 #   share/applications/<program>.desktop       its menu entry
 #   share/icons/hicolor/scalable/apps/<program>.svg
 #   share/man/man1/<program>.1.gz              its manual page
@@ -81,7 +82,8 @@ function(zentaro_install_program program)
   install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/sounds/ DESTINATION ${CMAKE_INSTALL_DATADIR}/${program}/sounds
           FILES_MATCHING PATTERN "*.wav")
   if(ARG_RIDDLES)
-    install(FILES ${CMAKE_SOURCE_DIR}/assets/riddles/numbp2.dat DESTINATION ${CMAKE_INSTALL_DATADIR}/${program}/riddles)
+    install(FILES ${CMAKE_SOURCE_DIR}/assets/riddles/numbp2.dat ${CMAKE_SOURCE_DIR}/assets/riddles/numbp2.conditions
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/${program}/riddles)
   endif()
   zentaro_link_build_tree_data(${program} ${ARG_RIDDLES})
   set(ZENTARO_PROGRAM ${program})

@@ -1,4 +1,5 @@
-// The riddle file of tovanix, read line by line as the game screen reads it.
+// The riddle file of tovanix, read line by line as the game screen reads it, and the same bytes
+// as the conditions file beside it.
 #include "fuzz_support.h"
 
 #include "numprops/riddle_choices.h"
@@ -28,6 +29,19 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     if (text.find('\n') == std::string::npos && text.compare(0, 3, "\xEF\xBB\xBF") != 0) {
         const auto one = parseRiddleLine(text);
         FUZZ_CHECK((one.has_value() && text.size() <= kRiddleLineMaxBytes) == (table.records.size() == 1));
+    }
+
+    // As conditions: only records that exist get any, and what is kept reads back the same.
+    RiddleTable riddles = parseRiddleTable("15,\"a\"\n4,\"b\"\n11,\"c\"\n9,\"d\"\n");
+    const int attached = attachRiddleConditions(riddles, text);
+    FUZZ_CHECK(attached >= 0 && attached <= riddles.size());
+    FUZZ_CHECK(riddles.conditions.size() == riddles.records.size());
+    for (int k = 1; k <= riddles.size(); ++k) {
+        const riddlegen::RiddleConditions* kept = riddles.conditionsOf(k);
+        if (!kept) continue;
+        const auto back = riddlegen::parseConditionsLine(riddlegen::formatConditionsLine(k, *kept));
+        FUZZ_CHECK(back.has_value() && back->first == k && back->second.frame == kept->frame &&
+                   back->second.conditions == kept->conditions);
     }
     return 0;
 }

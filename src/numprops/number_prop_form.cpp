@@ -772,7 +772,8 @@ void NumberPropForm::onSquareClicked(int k) {
             wrongAnswerPenalty();
             // In combat the line would help the player who may steal; alone it teaches.
             const int chosen = problem_->choices.choice_values[static_cast<std::size_t>(k - 1)];
-            const QString why = sayWhyWrong(riddleWhyWrong(problem_->riddle_text, problem_->correct_answer, chosen));
+            const QString why = sayWhyWrong(riddleWhyWrong(problem_->riddle_conditions ? &*problem_->riddle_conditions : nullptr,
+                                                        problem_->riddle_text, problem_->correct_answer, chosen));
             announce(this, squareName(k) + QStringLiteral(". ") + score_label->text() + why);
         }
         return;
@@ -832,7 +833,8 @@ void NumberPropForm::submitTypedAnswer() {
         answer_textbox->setStyleSheet(kWrongAnswerStyle);
         wrongAnswerPenalty(true);
         // The answer is named above already; a broken condition is worth a line of its own.
-        sayWhyWrong(riddleConditionBroken(problem_->riddle_text, problem_->correct_answer, value));
+        sayWhyWrong(riddleConditionBroken(problem_->riddle_conditions ? &*problem_->riddle_conditions : nullptr,
+                                          problem_->riddle_text, problem_->correct_answer, value));
         return;
     }
     if (isCombat()) combatRight();

@@ -77,6 +77,7 @@ std::optional<PropertiesProblem> drawPropertiesProblem(int game_code, int proble
     const RiddleRecord& record = riddles.records[static_cast<std::size_t>(v - 1)];
     problem.correct_answer = record.answer;
     problem.riddle_text = record.text;
+    if (const riddlegen::RiddleConditions* conditions = riddles.conditionsOf(v)) problem.riddle_conditions = *conditions;
     problem.clues = buildShownClueList(record.text);
     problem.choices = buildRiddleChoices(record.answer, random);
     return problem;

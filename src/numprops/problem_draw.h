@@ -39,6 +39,7 @@ struct PropertiesProblem {
     NumberProperties properties; // levels one and two
     int correct_answer = 0;      // riddle levels
     std::string riddle_text;
+    std::optional<riddlegen::RiddleConditions> riddle_conditions; // riddle levels, when the file beside has them
     ClueList clues;              // riddle levels; shown on levels three, five and seven
     RiddleChoices choices;       // riddle levels; shown on levels three to eight
 };

@@ -68,6 +68,51 @@ RiddleTable parseRiddleTable(std::string_view text) {
     return table;
 }
 
+const riddlegen::RiddleConditions* RiddleTable::conditionsOf(int record) const {
+    if (record < 1 || record > static_cast<int>(conditions.size())) return nullptr;
+    const auto& c = conditions[static_cast<std::size_t>(record - 1)];
+    return c ? &*c : nullptr;
+}
+
+namespace {
+bool meetsAll(const riddlegen::RiddleConditions& riddle, int n) {
+    for (const riddlegen::Condition& c : riddle.conditions) {
+        if (!riddlegen::normalReading(c, n)) return false;
+    }
+    return true;
+}
+
+// A line that does not give its record's answer, as the only one or the smallest or largest,
+// belongs to another file (or another record).
+bool fitsRecord(const riddlegen::RiddleConditions& riddle, int answer) {
+    if (riddle.conditions.empty() || !meetsAll(riddle, answer)) return false;
+    using riddlegen::Frame;
+    for (int n = 0; n <= kLargestRiddleAnswer; ++n) {
+        if (n == answer || !meetsAll(riddle, n)) continue;
+        if (riddle.frame == Frame::Smallest ? n < answer : riddle.frame == Frame::Largest ? n > answer : true) return false;
+    }
+    return true;
+}
+} // namespace
+
+int attachRiddleConditions(RiddleTable& table, std::string_view conditions_text) {
+    table.conditions.assign(table.records.size(), std::nullopt);
+    int attached = 0;
+    while (!conditions_text.empty()) {
+        const std::size_t end = conditions_text.find('\n');
+        const std::string_view line = conditions_text.substr(0, end);
+        conditions_text.remove_prefix(end == std::string_view::npos ? conditions_text.size() : end + 1);
+        if (line.size() > kRiddleLineMaxBytes) continue;
+        auto parsed = riddlegen::parseConditionsLine(line);
+        if (!parsed || parsed->first > table.size()) continue;
+        auto& slot = table.conditions[static_cast<std::size_t>(parsed->first - 1)];
+        if (slot || !fitsRecord(parsed->second, table.records[static_cast<std::size_t>(parsed->first - 1)].answer)) continue;
+        slot = std::move(parsed->second);
+        ++attached;
+    }
+    return attached;
+}
+
 RiddleLoadResult loadRiddleTable(const std::filesystem::path& file) {
     RiddleLoadResult result;
     result.path = file;
@@ -104,6 +149,11 @@ RiddleLoadResult loadRiddleTable(const std::filesystem::path& file) {
         return result;
     }
     result.loaded = true;
+    // The conditions only add reasons to wrong picks: any trouble with them is passed over.
+    const std::filesystem::path conditions = file.parent_path() / kRiddleConditionsFileName;
+    std::optional<std::string> conditions_text;
+    if (linkRefusal(conditions) == FileRefusal::none) conditions_text = readBoundedFile(conditions, kRiddleConditionsMaxBytes, nullptr);
+    if (conditions_text) attachRiddleConditions(result.table, *conditions_text);
     return result;
 }
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "numprops/riddle_conditions.h"
+
 namespace zentaro {
 
 // The property check boxes of levels one and two, in the screen's order.
@@ -41,5 +43,15 @@ std::vector<RiddleCondition> readRiddleConditions(std::string_view text, int ans
 std::string riddleWhyWrong(std::string_view text, int answer, int chosen);
 // The same line without the fallback: empty when no condition read from the text is broken.
 std::string riddleConditionBroken(std::string_view text, int answer, int chosen);
+
+// Why `chosen` is not the answer, from the riddle's own conditions (kept beside the riddle file):
+// the first condition it breaks, "21 is odd, and the number is even."; for a number that meets
+// every condition of "the smallest" riddle, "21 fits, but 15 is smaller and fits too.". Empty
+// when none of them says why (a reading a child may take either way).
+std::string riddleConditionsWhyNot(const riddlegen::RiddleConditions& riddle, int answer, int chosen);
+// The screen's lines: from the conditions when there are any and they say why, else from the text.
+std::string riddleConditionBroken(const riddlegen::RiddleConditions* conditions, std::string_view text, int answer,
+                                  int chosen);
+std::string riddleWhyWrong(const riddlegen::RiddleConditions* conditions, std::string_view text, int answer, int chosen);
 
 } // namespace zentaro

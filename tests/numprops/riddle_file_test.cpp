@@ -212,3 +212,94 @@ TEST_F(RiddleFileTest, LinkMadeByAnotherAccountIsRefused) {
     EXPECT_NE(r.message.find("\" is a link made by another account, so the riddle levels cannot start."), std::string::npos)
         << r.message;
 }
+
+// A conditions line is the record number, the frame and each condition with its parameters;
+// anything else is refused, so a damaged line gives no reasons rather than wrong ones.
+TEST(RiddleConditionsLine, ReadsWhatIsWrittenAndRefusesDamagedLines) {
+    using namespace zentaro::riddlegen;
+    const RiddleConditions written{Frame::Smallest,
+                                   {makeCondition(Kind::TwoDigit), makeCondition(Kind::Remainder, 5, 3),
+                                    makeCondition(Kind::OffsetFromProduct, -4, 3, 7), makeCondition(Kind::ConsecutiveRun, 3, 1, 0, 2, 45)}};
+    const std::string line = formatConditionsLine(17, written);
+    EXPECT_EQ(line, "17 Smallest TwoDigit Remainder:5,3 OffsetFromProduct:-4,3,7 ConsecutiveRun:3,1,0,2,45");
+    const auto read = parseConditionsLine(line + "\r");
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->first, 17);
+    EXPECT_EQ(read->second.frame, Frame::Smallest);
+    EXPECT_EQ(read->second.conditions, written.conditions);
+
+    for (const char* damaged : {"", "17", "17 Smallest", "0 Smallest Odd", "x Smallest Odd", "17 Smalest Odd",
+                                "17 Smallest Oddd", "17 Smallest LessThan:", "17 Smallest LessThan:2x",
+                                "17 Smallest LessThan:1,2,3,4,5,6", "17 Smallest Remainder:0,1", "17 Smallest MultipleOf:0",
+                                "17 Smallest OffsetFromPower:1,2,99999999", "17 Smallest OffsetFromPower:1,2,40",
+                                "17 Smallest MoreThanOneOf:3,9", "17 Smallest ConsecutiveRun:9,0,0,0,45",
+                                "99999999 Smallest Odd"}) {
+        EXPECT_FALSE(parseConditionsLine(damaged).has_value()) << damaged;
+    }
+}
+
+// Conditions reach a record only when they give its answer: a line of another file, a line
+// moved to another record or a "smallest" that is not, is left out and that record alone goes
+// without. Damaged and overlong lines are passed over.
+TEST(RiddleConditionsLine, OnlyConditionsThatGiveTheRecordsAnswerAreKept) {
+    RiddleTable table = parseRiddleTable("15,\"a\"\n4,\"b\"\n11,\"c\"\n9,\"d\"\n");
+    const int attached = attachRiddleConditions(table,
+        "1 Smallest Odd GreaterThan:10 MultipleOf:5\r\n"
+        "2 Statement SumOf:3,2\r\n"                      // gives 5, not 4
+        "3 Largest TwoDigit Prime LessThan:20\r\n"       // gives 19, not 11
+        "4 Sentences Square Odd\n" +                     // 9 fits, and so do 1, 25, 49, 81
+        std::string(kRiddleLineMaxBytes, ' ') + "4 Statement SumOf:4,5\n"
+        "4 Statement SumOf:4,5\n"
+        "9 Statement SumOf:4,5\n");                       // no record 9
+    EXPECT_EQ(attached, 2);
+    ASSERT_NE(table.conditionsOf(1), nullptr);
+    EXPECT_EQ(table.conditionsOf(1)->conditions.size(), 3u);
+    EXPECT_EQ(table.conditionsOf(2), nullptr);
+    EXPECT_EQ(table.conditionsOf(3), nullptr);
+    ASSERT_NE(table.conditionsOf(4), nullptr) << "the first line of record 4 that fits it";
+    EXPECT_EQ(table.conditionsOf(4)->frame, riddlegen::Frame::Statement);
+    EXPECT_EQ(table.conditionsOf(0), nullptr);
+    EXPECT_EQ(table.conditionsOf(5), nullptr);
+}
+
+// The conditions file beside the riddles is read with the riddle file's bounds; whatever is
+// wrong with it, the riddles still load, only without conditions, and nothing waits on a FIFO.
+TEST_F(RiddleFileTest, ConditionsBesideTheRiddlesAreReadSafelyOrLeftOut) {
+    const std::string riddles = "15,\"I am the smallest odd number over 10 that is a multiple of 5.\"\r\n";
+    const std::string conditions = "1 Smallest Odd GreaterThan:10 MultipleOf:5\r\n";
+    write("good/numbp2.dat", riddles);
+    write("good/" + std::string(kRiddleConditionsFileName), conditions);
+    write("none/numbp2.dat", riddles);
+    write("big/numbp2.dat", riddles);
+    const fs::path big = write("big/" + std::string(kRiddleConditionsFileName), conditions);
+    fs::resize_file(big, kRiddleConditionsMaxBytes + 1);
+    write("fifo/numbp2.dat", riddles);
+    ASSERT_EQ(::mkfifo((dir_ / "fifo" / kRiddleConditionsFileName).c_str(), 0666), 0);
+    write("folder/numbp2.dat", riddles);
+    fs::create_directories(dir_ / "folder" / kRiddleConditionsFileName);
+    write("damaged/numbp2.dat", riddles);
+    write("damaged/" + std::string(kRiddleConditionsFileName), "1 Smallest Odd GreaterThan:10 MultipleOf:0\r\n");
+    const struct { const char* folder; bool has_conditions; } cases[] = {
+        {"good", true}, {"none", false}, {"big", false}, {"fifo", false}, {"folder", false}, {"damaged", false},
+    };
+    for (const auto& c : cases) {
+        const RiddleLoadResult r = loadRiddleTable(dir_ / c.folder / "numbp2.dat");
+        ASSERT_TRUE(r.loaded) << c.folder << ": " << r.message;
+        EXPECT_EQ(r.table.size(), 1) << c.folder;
+        EXPECT_EQ(r.table.conditionsOf(1) != nullptr, c.has_conditions) << c.folder;
+    }
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a link to another account needs root";
+    write("planted/numbp2.dat", riddles);
+    fs::create_symlink(dir_ / "good" / kRiddleConditionsFileName, dir_ / "planted" / kRiddleConditionsFileName);
+    ASSERT_EQ(::lchown((dir_ / "planted" / kRiddleConditionsFileName).c_str(), 65534, 65534), 0);
+    const RiddleLoadResult r = loadRiddleTable(dir_ / "planted" / "numbp2.dat");
+    ASSERT_TRUE(r.loaded);
+    EXPECT_EQ(r.table.conditionsOf(1), nullptr) << "a link another account made is not followed";
+}
+
+// The committed conditions file gives every committed riddle its conditions.
+TEST(CommittedRiddleFile, EveryRecordHasItsConditions) {
+    const RiddleLoadResult r = loadRiddleTable(zentaro::testing::committedRiddleFolder() / kRiddleFileName);
+    ASSERT_TRUE(r.loaded) << r.message;
+    for (int k = 1; k <= r.table.size(); ++k) EXPECT_NE(r.table.conditionsOf(k), nullptr) << "record " << k;
+}

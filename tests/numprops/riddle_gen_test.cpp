@@ -26,8 +26,8 @@ Condition c(Kind kind, int a = 0, int b = 0) {
     return x;
 }
 
-std::string committedFile() {
-    std::ifstream in(zentaro::testing::committedRiddleFolder() / zentaro::kRiddleFileName, std::ios::binary);
+std::string committedFile(std::string_view name = zentaro::kRiddleFileName) {
+    std::ifstream in(zentaro::testing::committedRiddleFolder() / name, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
@@ -219,6 +219,8 @@ TEST(RiddleGenerator, CommittedFileIsTheGeneratorsOutput) {
     const std::string file = committedFile();
     EXPECT_TRUE(file == formatRiddleFile(generatedRiddles()))
         << "assets/riddles/numbp2.dat is out of date: build the regenerate_riddles target";
+    EXPECT_TRUE(committedFile(zentaro::kRiddleConditionsFileName) == formatConditionsFile(generatedRiddles()))
+        << "assets/riddles/numbp2.conditions is out of date: build the regenerate_riddles target";
     std::size_t lines = 0;
     for (std::size_t pos = 0; pos < file.size(); ++lines) {
         const std::size_t end = file.find("\r\n", pos);

@@ -1,6 +1,6 @@
 // Each wording the riddle generator can use, with numbers for which it holds, does not hold, or
 // is left in doubt, worked out by hand from the English.
-#include "conditions.h"
+#include "numprops/riddle_conditions.h"
 #include "generated_riddles.h"
 
 #include <gtest/gtest.h>

@@ -13,6 +13,7 @@
 
 #include <fstream>
 #include <set>
+#include <map>
 
 namespace zentaro::testing {
 namespace {
@@ -28,6 +29,26 @@ protected:
     static void oneRiddleFile(int answer, const char* text) {
         std::ofstream out("numbp2.dat");
         out << answer << ",\"" << text << "\"\r\n";
+    }
+    // Level three on "I am the first two-digit prime number." (11): each wrong square, clicked,
+    // shows its line; the one-digit numbers' line and 13's are the ones that vary.
+    void expectWrongSquaresSay(const QString& one_digit, const QString& thirteen) {
+        std::map<int, QString> lines = {
+            {10, QStringLiteral("10 = 2 x 5, so 10 is not a prime number.")},
+            {12, QStringLiteral("12 = 2 x 6, so 12 is not a prime number.")},
+            {13, thirteen},
+            {14, QStringLiteral("14 = 2 x 7, so 14 is not a prime number.")},
+            {15, QStringLiteral("15 = 3 x 5, so 15 is not a prime number.")},
+        };
+        for (int n : {7, 8, 9}) lines[n] = one_digit.arg(n);
+        NumberPropForm* s = open(1);
+        startAndReveal(s);
+        for (int k = 1; k <= 5; ++k) {
+            if (k == rightSquare(s)) continue;
+            const int value = s->problem()->choices.choice_values[static_cast<std::size_t>(k - 1)];
+            ASSERT_TRUE(clickAt(s->puzzle_square[static_cast<std::size_t>(k)]));
+            EXPECT_EQ(text(s, "why_wrong_label"), lines.at(value));
+        }
     }
 };
 
@@ -248,27 +269,10 @@ TEST_F(BoardReadabilityTest, WrongBoxSaysWhy) {
 // it breaks none that can be read; combat gives no such line (it would help the stealer).
 TEST_F(BoardReadabilityTest, WrongRiddleAnswerSaysWhy) {
     oneRiddleFile(11, "I am the first two-digit prime number.");
-    const std::map<int, QString> lines = {
-        {7, QStringLiteral("7 has one digit, so it is not a two-digit number.")},
-        {8, QStringLiteral("8 has one digit, so it is not a two-digit number.")},
-        {9, QStringLiteral("9 has one digit, so it is not a two-digit number.")},
-        {10, QStringLiteral("10 = 2 x 5, so 10 is not a prime number.")},
-        {12, QStringLiteral("12 = 2 x 6, so 12 is not a prime number.")},
-        {13, QStringLiteral("The answer is 11.")},
-        {14, QStringLiteral("14 = 2 x 7, so 14 is not a prime number.")},
-        {15, QStringLiteral("15 = 3 x 5, so 15 is not a prime number.")},
-    };
-    NumberPropForm* s = open(1);
-    startAndReveal(s);
-    for (int k = 1; k <= 5; ++k) {
-        if (k == rightSquare(s)) continue;
-        const int value = s->problem()->choices.choice_values[static_cast<std::size_t>(k - 1)];
-        ASSERT_TRUE(clickAt(s->puzzle_square[static_cast<std::size_t>(k)]));
-        EXPECT_EQ(text(s, "why_wrong_label"), lines.at(value));
-    }
+    expectWrongSquaresSay(QStringLiteral("%1 has one digit, so it is not a two-digit number."), QStringLiteral("The answer is 11."));
 
     // Level nine names the answer already; the line is there only for a broken condition.
-    s = open(7);
+    NumberPropForm* s = open(7);
     startAndReveal(s);
     typeAnswer(s, QStringLiteral("13"));
     EXPECT_FALSE(shown(s, "why_wrong_label"));
@@ -341,6 +345,17 @@ TEST_F(BoardReadabilityTest, GlossaryCoversTheRiddlesWords) {
     for (int topic = 17; topic <= 21; ++topic) help += book.texts[static_cast<std::size_t>(topic - 1)];
     for (const char* promise : {"fraction", "percentage", "algebra", "SAT", "unique", "1/5", "3/10", "one-half of"})
         EXPECT_FALSE(help.contains(QString::fromLatin1(promise))) << promise;
+// With the conditions file beside the riddles, a wrong pick is told the condition it breaks,
+// and one that meets them all is told which number fits better.
+TEST_F(BoardReadabilityTest, WrongRiddleAnswerSaysWhyFromTheConditionsBeside) {
+    oneRiddleFile(11, "I am the first two-digit prime number.");
+    std::ofstream(std::string(kRiddleConditionsFileName)) << "1 Smallest TwoDigit Prime\r\n";
+    expectWrongSquaresSay(QStringLiteral("%1 has one digit, and the number has two."),
+                          QStringLiteral("13 fits, but 11 is smaller and fits too."));
+    NumberPropForm* s = open(7);
+    startAndReveal(s);
+    typeAnswer(s, QStringLiteral("13"));
+    EXPECT_EQ(text(s, "why_wrong_label"), QStringLiteral("13 fits, but 11 is smaller and fits too."));
 }
 
 // Glossary texts as corrected: two-digit numbers are 10 to 99, 1 is not a prime, the scoring

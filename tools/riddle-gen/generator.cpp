@@ -1041,6 +1041,13 @@ std::string formatRiddleFile(const std::vector<Riddle>& riddles) {
     return out;
 }
 
+std::string formatConditionsFile(const std::vector<Riddle>& riddles) {
+    std::string out;
+    int record = 0;
+    for (const Riddle& r : riddles) out += formatConditionsLine(++record, RiddleConditions{r.frame, r.conditions}) + "\r\n";
+    return out;
+}
+
 std::string describeRiddles(const std::vector<Riddle>& riddles) {
     std::string out = std::to_string(riddles.size()) + " riddles\n";
     for (const Band& band : kBands) {

@@ -24,6 +24,10 @@ std::vector<Riddle> generateRiddles();
 // The file: one line per riddle, answer,"text", each ended by CR LF.
 std::string formatRiddleFile(const std::vector<Riddle>& riddles);
 
+// The conditions file kept beside it (see formatConditionsLine): line k holds record k's frame
+// and conditions, each ended by CR LF.
+std::string formatConditionsFile(const std::vector<Riddle>& riddles);
+
 // Counts for the notes: riddles per answer in each level range, frames and condition kinds used.
 std::string describeRiddles(const std::vector<Riddle>& riddles);
 

@@ -1,9 +1,12 @@
-// Writes the riddle file of tovanix: riddle_gen [output file], or to standard output;
+// Writes the riddle file of tovanix: riddle_gen [output file], or to standard output; with an
+// output file, the conditions file (numbp2.conditions) goes beside it;
 // riddle_gen --stats prints how the riddles spread instead.
 // Every riddle is checked against every candidate number before anything is written.
 #include "generator.h"
+#include "numprops/riddle_file.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -23,11 +26,15 @@ int main(int argc, char** argv) {
     }
     const std::string file = formatRiddleFile(riddles);
     if (argc > 1) {
-        std::ofstream out(argv[1], std::ios::binary);
-        out << file;
-        if (!out) {
-            std::cerr << "cannot write " << argv[1] << '\n';
-            return 1;
+        const std::filesystem::path riddleFile = argv[1];
+        const std::filesystem::path conditionsFile = riddleFile.parent_path() / zentaro::kRiddleConditionsFileName;
+        for (const auto& [path, text] : {std::pair{riddleFile, file}, std::pair{conditionsFile, formatConditionsFile(riddles)}}) {
+            std::ofstream out(path, std::ios::binary);
+            out << text;
+            if (!out) {
+                std::cerr << "cannot write " << path.string() << '\n';
+                return 1;
+            }
         }
     } else {
         std::cout << file;

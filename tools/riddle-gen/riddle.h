@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "conditions.h"
+#include "numprops/riddle_conditions.h"
 
 namespace zentaro::riddlegen {
 
@@ -13,14 +13,6 @@ namespace zentaro::riddlegen {
 // limit no greater than this (so larger numbers cannot meet it) or asks for the smallest.
 inline constexpr int kLargestCandidate = 999;
 
-// How a riddle reads (always as the number speaking):
-//   OneSentence  "I am an odd number less than 10 that has 3 as a factor and is a square number."
-//   Sentences    "I am a two-digit number. My digits add up to 5. I am less than 20."
-//   Smallest     "I am the smallest two-digit number that has 7 as a factor." ("the first", or
-//                "I am a two-digit number that has 7 as a factor. I am the smallest one.")
-//   Largest      "I am the largest one-digit prime number." ("the biggest", or two sentences)
-//   Statement    "If you add 7 to me, you get 15."
-enum class Frame { OneSentence, Sentences, Smallest, Largest, Statement };
 
 struct Riddle {
     int answer = 0;

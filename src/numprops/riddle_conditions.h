@@ -1,6 +1,9 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 // The conditions a riddle is made of. Each one is a test on a whole number and the English that
 // says exactly that test, so the text and the check can never drift apart.
@@ -119,6 +122,31 @@ std::string phrasePattern(const Condition& condition);
 
 // How hard the condition is to think through, roughly 1 (odd) to 5 (a run of three products).
 int difficultyOf(const Condition& condition);
+
+// How a riddle reads (always as the number speaking):
+//   OneSentence  "I am an odd number less than 10 that has 3 as a factor and is a square number."
+//   Sentences    "I am a two-digit number. My digits add up to 5. I am less than 20."
+//   Smallest     "I am the smallest two-digit number that has 7 as a factor." ("the first", or
+//                "I am a two-digit number that has 7 as a factor. I am the smallest one.")
+//   Largest      "I am the largest one-digit prime number." ("the biggest", or two sentences)
+//   Statement    "If you add 7 to me, you get 15."
+enum class Frame { OneSentence, Sentences, Smallest, Largest, Statement };
+
+// What a riddle asks, kept beside the riddle file so that a wrong pick can be told which
+// condition it breaks without reading the English back.
+struct RiddleConditions {
+    Frame frame = Frame::OneSentence;
+    std::vector<Condition> conditions;
+};
+
+// One line of the conditions file: the record number, the frame, then each condition as its
+// kind's name with the parameters a..e after a colon, trailing zeros left out:
+//   "17 Smallest TwoDigit HasFactor:7"   "230 Sentences Remainder:5,3 DigitSum:9"
+// Wordings (`v`) are not kept: they change the words only.
+std::string formatConditionsLine(int record, const RiddleConditions& riddle);
+// Nothing when the line is damaged: an unknown frame or kind, a bad number, too many parameters,
+// or parameters the arithmetic cannot take (a divisor of 0, a family that does not exist).
+std::optional<std::pair<int, RiddleConditions>> parseConditionsLine(std::string_view line);
 
 // Arithmetic the conditions and the generator share.
 bool isPrime(int n);

@@ -1,8 +1,9 @@
-#include "conditions.h"
+#include "numprops/riddle_conditions.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <vector>
 
@@ -800,6 +801,104 @@ int difficultyOf(const Condition& c) {
     case Kind::NonConsecutiveRun: return 4;
     default: return 3;
     }
+}
+
+namespace {
+constexpr std::array<const char*, 5> kFrameNames{"OneSentence", "Sentences", "Smallest", "Largest", "Statement"};
+
+// A whole number of at most six digits, with an optional minus sign: parameters are small.
+std::optional<int> smallNumber(std::string_view s) {
+    if (s.empty() || s.size() > 7) return std::nullopt;
+    int value = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc{} || end != s.data() + s.size()) return std::nullopt;
+    return value;
+}
+
+bool inRange(int v, int low, int high) { return v >= low && v <= high; }
+
+// Parameters a damaged file could give that the arithmetic cannot take: a divisor of 0, a
+// power past the cube, a family or run type that does not exist.
+bool wellFormed(const Condition& c) {
+    for (int p : {c.a, c.b, c.c, c.d, c.e}) {
+        if (!inRange(p, -9999, 9999)) return false;
+    }
+    switch (c.kind) {
+    case Kind::HasFactor: case Kind::Remainder: case Kind::MultipleOf: return c.a > 0;
+    case Kind::RemainderOf: return c.b > 0;
+    case Kind::MoreThanOneOf: case Kind::LessThanOneOf: return inRange(c.b, 0, 4);
+    case Kind::SwapGivesOneOf: case Kind::DigitSumIsOneOf: return inRange(c.a, 0, 4);
+    case Kind::TwoSteps: return inRange(c.c, 0, 4) && inRange(c.a, 0, 10);
+    case Kind::TwoStepsGive: return inRange(c.a, 0, 10);
+    case Kind::HalfIs: return inRange(c.a, 0, 2);
+    case Kind::DigitsAlike: return inRange(c.a, 0, 1);
+    case Kind::DigitRelation: return inRange(c.a, 0, 3);
+    case Kind::OffsetFromPower: return inRange(c.b, 0, 99) && inRange(c.c, 2, 3);
+    case Kind::OffsetFromProduct: return inRange(c.b, -99, 99) && inRange(c.c, -99, 99);
+    case Kind::ProductOf: return inRange(c.a, -99, 99) && inRange(c.b, -99, 99);
+    case Kind::SquareOf: case Kind::CubeOf: return inRange(c.a, 0, 99);
+    case Kind::ConsecutiveRun:
+        return inRange(c.a, 2, 3) && inRange(c.b, 0, 2) && inRange(c.c, 0, 1) && inRange(c.d, 0, c.a - 1);
+    case Kind::NonConsecutiveRun: return inRange(c.a, 1, 99) && inRange(c.b, 0, 2);
+    case Kind::Count: return false;
+    default: return true;
+    }
+}
+} // namespace
+
+std::string formatConditionsLine(int record, const RiddleConditions& riddle) {
+    std::string line = num(record) + " " + kFrameNames[static_cast<std::size_t>(riddle.frame)];
+    for (const Condition& c : riddle.conditions) {
+        line += std::string(" ") + kindName(c.kind);
+        const std::array<int, 5> p{c.a, c.b, c.c, c.d, c.e};
+        std::size_t used = p.size();
+        while (used > 0 && p[used - 1] == 0) --used;
+        for (std::size_t i = 0; i < used; ++i) line += (i == 0 ? ":" : ",") + num(p[i]);
+    }
+    return line;
+}
+
+std::optional<std::pair<int, RiddleConditions>> parseConditionsLine(std::string_view line) {
+    std::vector<std::string_view> words;
+    while (!line.empty()) {
+        const std::size_t start = line.find_first_not_of(" \t\r\n");
+        if (start == std::string_view::npos) break;
+        line.remove_prefix(start);
+        const std::size_t end = std::min(line.find_first_of(" \t\r\n"), line.size());
+        words.push_back(line.substr(0, end));
+        line.remove_prefix(end);
+    }
+    if (words.size() < 3) return std::nullopt;
+    const std::optional<int> record = smallNumber(words[0]);
+    if (!record || *record < 1) return std::nullopt;
+    RiddleConditions riddle;
+    const auto frame = std::find(kFrameNames.begin(), kFrameNames.end(), words[1]);
+    if (frame == kFrameNames.end()) return std::nullopt;
+    riddle.frame = static_cast<Frame>(frame - kFrameNames.begin());
+    for (std::size_t w = 2; w < words.size(); ++w) {
+        const std::string_view word = words[w];
+        const std::size_t colon = std::min(word.find(':'), word.size());
+        const std::string_view name = word.substr(0, colon);
+        Condition c;
+        int kind = 0;
+        while (kind < static_cast<int>(Kind::Count) && name != kindName(static_cast<Kind>(kind))) ++kind;
+        if (kind == static_cast<int>(Kind::Count)) return std::nullopt;
+        c.kind = static_cast<Kind>(kind);
+        std::array<int*, 5> p{&c.a, &c.b, &c.c, &c.d, &c.e};
+        std::string_view rest = colon < word.size() ? word.substr(colon + 1) : std::string_view{};
+        for (std::size_t i = 0; colon < word.size(); ++i) {
+            if (i == p.size()) return std::nullopt;
+            const std::size_t comma = std::min(rest.find(','), rest.size());
+            const std::optional<int> value = smallNumber(rest.substr(0, comma));
+            if (!value) return std::nullopt;
+            *p[i] = *value;
+            if (comma == rest.size()) break;
+            rest.remove_prefix(comma + 1);
+        }
+        if (!wellFormed(c)) return std::nullopt;
+        riddle.conditions.push_back(c);
+    }
+    return std::pair{*record, std::move(riddle)};
 }
 
 } // namespace zentaro::riddlegen
