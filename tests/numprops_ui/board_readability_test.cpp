@@ -345,6 +345,8 @@ TEST_F(BoardReadabilityTest, GlossaryCoversTheRiddlesWords) {
     for (int topic = 17; topic <= 21; ++topic) help += book.texts[static_cast<std::size_t>(topic - 1)];
     for (const char* promise : {"fraction", "percentage", "algebra", "SAT", "unique", "1/5", "3/10", "one-half of"})
         EXPECT_FALSE(help.contains(QString::fromLatin1(promise))) << promise;
+}
+
 // With the conditions file beside the riddles, a wrong pick is told the condition it breaks,
 // and one that meets them all is told which number fits better.
 TEST_F(BoardReadabilityTest, WrongRiddleAnswerSaysWhyFromTheConditionsBeside) {
