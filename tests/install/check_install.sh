@@ -32,9 +32,11 @@ for entry in "$@"; do
     cmp -s "$wav" "$prefix/share/$program/sounds/$name" || problem "share/$program/sounds/$name differs from the source"
   done
   if [ "$entry" != "$program" ]; then
-    want "share/$program/riddles/numbp2.dat"
-    cmp -s "$src/assets/riddles/numbp2.dat" "$prefix/share/$program/riddles/numbp2.dat" ||
-      problem "share/$program/riddles/numbp2.dat differs from the source"
+    for f in numbp2.dat numbp2.conditions; do
+      want "share/$program/riddles/$f"
+      cmp -s "$src/assets/riddles/$f" "$prefix/share/$program/riddles/$f" ||
+        problem "share/$program/riddles/$f differs from the source"
+    done
   fi
 
   # The program finds its data beside itself: no path of the tree it was built from (where
