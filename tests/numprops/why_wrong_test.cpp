@@ -1,6 +1,6 @@
 #include "numprops/why_wrong.h"
 
-#include "generated_riddles.h"
+#include "generator.h"
 #include "numprops/level_table.h"
 #include "numprops/riddle_file.h"
 #include "test_assets.h"
@@ -90,15 +90,22 @@ TEST(WhyWrong, Riddles) {
 // Every condition read from a riddle is one the riddle really sets: each number a player can
 // pick (0..99) that meets the riddle's own conditions (the generator's, without "smallest" or
 // "largest") meets it too. So no line ever blames a number for a condition the riddle lacks.
+// The committed conditions file is the generator's own (the generator's tests hold it to that),
+// so this reads it rather than running the generator a second time.
 TEST(WhyWrong, ReadingsAreTheRiddlesOwnConditions) {
     using namespace zentaro::riddlegen;
+    const RiddleLoadResult loaded = loadRiddleTable(zentaro::testing::committedRiddleFolder() / kRiddleFileName);
+    ASSERT_TRUE(loaded.loaded);
     int riddles_with_readings = 0;
-    for (const Riddle& r : generatedRiddles()) {
+    for (int k = 1; k <= loaded.table.size(); ++k) {
+        const RiddleRecord& r = loaded.table.records[static_cast<std::size_t>(k - 1)];
+        const RiddleConditions* own = loaded.table.conditionsOf(k);
+        ASSERT_NE(own, nullptr) << "record " << k << " has no conditions beside it";
         const auto read = readRiddleConditions(r.text, r.answer);
         if (!read.empty()) ++riddles_with_readings;
         for (int n = 0; n <= 99; ++n) {
             bool meets_all = true;
-            for (const Condition& c : r.conditions) meets_all = meets_all && truthOf(c, n) == Truth::Yes;
+            for (const Condition& c : own->conditions) meets_all = meets_all && truthOf(c, n) == Truth::Yes;
             if (!meets_all) continue;
             for (const RiddleCondition& c : read) EXPECT_TRUE(c.heldBy(n)) << r.text << " / " << c.phrase << " / " << n;
         }
