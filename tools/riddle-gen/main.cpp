@@ -5,9 +5,11 @@
 #include "generator.h"
 #include "numprops/riddle_file.h"
 
+#include <QSaveFile>
+#include <QString>
+
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -29,10 +31,14 @@ int main(int argc, char** argv) {
         const std::filesystem::path riddleFile = argv[1];
         const std::filesystem::path conditionsFile = riddleFile.parent_path() / zentaro::kRiddleConditionsFileName;
         for (const auto& [path, text] : {std::pair{riddleFile, file}, std::pair{conditionsFile, formatConditionsFile(riddles)}}) {
-            std::ofstream out(path, std::ios::binary);
-            out << text;
-            if (!out) {
-                std::cerr << "cannot write " << path.string() << '\n';
+            // Whole or not at all: an interrupted run leaves the committed file as it was.
+            QSaveFile out(QString::fromStdString(path.string()));
+            const bool written = out.open(QIODevice::WriteOnly) &&
+                                 out.write(text.data(), static_cast<qint64>(text.size())) ==
+                                     static_cast<qint64>(text.size()) &&
+                                 out.commit();
+            if (!written) {
+                std::cerr << "cannot write " << path.string() << ": " << out.errorString().toStdString() << '\n';
                 return 1;
             }
         }
