@@ -18,13 +18,10 @@ int smallestFactorAbove1(int n) {
     return n;
 }
 
-int factorCount(int n) {
-    int count = 0;
-    for (int d = 1; d <= n; ++d) count += n % d == 0 ? 1 : 0;
-    return count;
-}
+// The same tests the riddles' conditions use.
+using riddlegen::factorCount;
+using riddlegen::isPrime;
 
-bool isPrime(int n) { return n >= 2 && smallestFactorAbove1(n) == n; }
 bool isComposite(int n) { return n >= 4 && !isPrime(n); }
 
 int rootBelow(int n, int power) {
@@ -383,7 +380,7 @@ std::string conditionWhyNot(const Condition& c, int n) {
     case Kind::MultipleOf: return N + " is not a multiple of " + A + ": " + divisionLine(n, c.a) + ".";
     case Kind::Remainder: return divisionLine(n, c.a) + ", not " + B + ".";
     case Kind::FactorCount: {
-        const int count = riddlegen::factorCount(n);
+        const int count = factorCount(n);
         return N + " has " + num(count) + (count == 1 ? " factor" : " factors") + ", not " + A + ".";
     }
     case Kind::DigitSum: return "The digits of " + N + " add up to " + digitSumLine(n) + ", not " + A + ".";
