@@ -153,16 +153,9 @@ QString InputTable::text() const {
     return lines.join(QLatin1Char('\n'));
 }
 
-int InputTable::digitOf(const QKeyEvent& e) {
-    if (!plain(e)) return -1;
-    if (e.key() >= Qt::Key_0 && e.key() <= Qt::Key_9) return e.key() - Qt::Key_0;
-    return -1;
-}
-
-bool InputTable::isDigit(const QKeyEvent& e) { return digitOf(e) >= 0; }
-
-bool InputTable::isEnter(const QKeyEvent& e) {
-    return (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) && plain(e);
-}
+// The key classes are the shell's own, so every screen reads a digit or Enter alike.
+int InputTable::digitOf(const QKeyEvent& e) { return KeyMap::digitOf(e); }
+bool InputTable::isDigit(const QKeyEvent& e) { return KeyMap::isDigit(e); }
+bool InputTable::isEnter(const QKeyEvent& e) { return KeyMap::isEnter(e); }
 
 } // namespace zentaro

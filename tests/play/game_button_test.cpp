@@ -148,6 +148,10 @@ TEST_F(GameButtonTest, FacesShowThePictureTheShadowAndTheDisabledLook) {
     const QImage disabled = button->grab().toImage();
     EXPECT_NE(disabled.pixelColor(5, 5), QColor(0, 170, 60));
     button->setEnabled(true);
+    // A number square: its colour under a caption, and no picture.
+    button->setPicture(QPixmap());
+    button->setFill(QColor(0, 200, 0));
+    EXPECT_EQ(button->grab().toImage().pixelColor(5, 5), QColor(0, 200, 0));
 
     // A big square caption: its shadow copy shows beside it in the shadow colour.
     QFont big;

@@ -29,6 +29,12 @@ void GameButton::setPicture(const QPixmap& picture) {
     update();
 }
 
+void GameButton::setFill(const QColor& colour) {
+    if (fill_ == colour) return;
+    fill_ = colour;
+    update();
+}
+
 void GameButton::setCaption(const QString& caption, const QFont& font, const QColor& colour) {
     setFont(font);
     caption_colour_ = colour;
@@ -93,6 +99,7 @@ void GameButton::paintPictureFace(QPainter& painter, Face face) const {
     QRect area = rect();
     if (face == Face::down) area.translate(kSink, kSink);
     if (face == Face::disabled) painter.setOpacity(kDisabledOpacity);
+    if (fill_.isValid()) painter.fillRect(area, fill_);
     if (!picture_.isNull()) painter.drawPixmap(area, picture_);
     painter.setOpacity(1.0);
     if (face == Face::down) painter.fillRect(area, kDownShade);

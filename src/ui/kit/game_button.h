@@ -47,6 +47,10 @@ public:
     // A copy of the caption in `colour` drawn `offset` pixels away, under it.
     void setCaptionShadow(const QColor& colour, QPoint offset = QPoint(1, 1));
     void clearCaptionShadow();
+    // A colour filling the whole button under the picture (a number square's colour);
+    // an invalid colour fills nothing.
+    void setFill(const QColor& colour);
+    QColor fill() const { return fill_; }
     // Replaces the picture and caption faces with a drawing of one's own.
     void setPainter(Painter painter);
 
@@ -68,6 +72,7 @@ private:
     void paintPictureFace(QPainter& painter, Face face) const;
 
     QPixmap picture_;
+    QColor fill_;
     QColor caption_colour_ = Qt::black;
     QColor shadow_colour_;
     QPoint shadow_offset_{1, 1};
