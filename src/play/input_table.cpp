@@ -75,15 +75,19 @@ QWidget* InputTable::focusWidget() const {
     return QApplication::focusWidget();
 }
 
+bool InputTable::takes(const QKeyEvent& event) const {
+    return rowFor(event) || (isEnter(event) && enterButton(focusWidget()));
+}
+
 bool InputTable::handle(const QKeyEvent& event) const {
-    const Row* row = rowFor(event);
-    if (isEnter(event) && row) {
-        // The one place Enter is decided: the focused push button's, else the table's row.
+    // The one place Enter is decided: the focused push button's, else the table's row.
+    if (isEnter(event)) {
         if (QAbstractButton* button = enterButton(focusWidget())) {
             if (!event.isAutoRepeat()) button->click();
             return true;
         }
     }
+    const Row* row = rowFor(event);
     if (!row) return false;
     if (row->once && event.isAutoRepeat()) return true;
     const int value = row->value_of ? row->value_of(event) : -1;
@@ -136,7 +140,7 @@ void InputTable::install(MainScreen& screen, QMenu* help, QAction* before) const
     for (const Row& row : self->rows_) {
         if (row.keys.isEmpty()) continue;
         if (first) {
-            keys.add(row.keys, row.does, [self](const QKeyEvent& e) { return self->rowFor(e) != nullptr; },
+            keys.add(row.keys, row.does, [self](const QKeyEvent& e) { return self->takes(e); },
                      [self](const QKeyEvent& e) { self->handle(e); });
             first = false;
         } else {

@@ -77,6 +77,8 @@ public:
     // The row a key runs, or nullptr.
     const Row* rowFor(const QKeyEvent& event) const;
 
+    // True when handle() would take the key.
+    bool takes(const QKeyEvent& event) const;
     // Runs what a key does: Enter on a focused push button presses it; otherwise the first
     // row whose keys match. False when nothing took the key.
     bool handle(const QKeyEvent& event) const;

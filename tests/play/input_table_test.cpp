@@ -156,6 +156,22 @@ TEST_F(InputTableTest, EnterIsTheFocusedPushButtonsElsewhereTheTablesEnterRow) {
         EXPECT_EQ(ran.size(), c.enter_rows);
         EXPECT_FALSE(box->isChecked());
     }
+    // A table without an Enter row leaves Enter to the focused push button all the same.
+    InputTable digits;
+    digits.add({.keys = QStringLiteral("1"), .does = QStringLiteral("one"), .qt_keys = {Qt::Key_1},
+                .action = record("one")});
+    digits.bind(board.get());
+    push->setFocus();
+    push_clicks = 0;
+    ran.clear();
+    EXPECT_TRUE(digits.takes(keyEvent(Qt::Key_Return)));
+    EXPECT_TRUE(digits.handle(keyEvent(Qt::Key_Return)));
+    EXPECT_EQ(push_clicks, 1);
+    text->setFocus();
+    EXPECT_FALSE(digits.takes(keyEvent(Qt::Key_Return)));
+    EXPECT_FALSE(digits.handle(keyEvent(Qt::Key_Return)));
+    EXPECT_TRUE(ran.empty());
+
     // A disabled push button takes nothing: the row runs.
     push->setFocus();
     push->setEnabled(false);
