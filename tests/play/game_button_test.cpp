@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -106,6 +107,31 @@ TEST_F(GameButtonTest, AClickAtItsPlacePressesItAndADisabledOneRefuses) {
     button->setFocus();
     QTest::keyClick(button, Qt::Key_Space);
     EXPECT_EQ(presses, 1);
+}
+
+TEST_F(GameButtonTest, APressByAScreensKeyNeedsAButtonOnTheScreen) {
+    EXPECT_TRUE(button->press());
+    button->hide();
+    EXPECT_FALSE(button->press());
+    button->show();
+    button->setEnabled(false);
+    EXPECT_FALSE(button->press());
+    EXPECT_EQ(presses, 1);
+}
+
+// Held and dragged off, it lets go without a click, as a label control reported leaving.
+TEST_F(GameButtonTest, DraggedOffItLetsGoWithoutAClick) {
+    int releases = 0;
+    QObject::connect(button, &QAbstractButton::released, [&releases] { ++releases; });
+    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    EXPECT_EQ(button->face(), GameButton::Face::down);
+    QMouseEvent away(QEvent::MouseMove, QPointF(-20, -20), button->mapToGlobal(QPointF(-20, -20)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &away);
+    EXPECT_EQ(releases, 1);
+    QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(-20, -20));
+    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(button->face(), GameButton::Face::normal);
 }
 
 TEST_F(GameButtonTest, ScreenReadersFindANamedPushButtonWhosePressIsAClick) {

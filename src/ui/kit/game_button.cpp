@@ -78,6 +78,12 @@ void GameButton::refreshName() {
     if (accessibleName() != now) setAccessibleName(now);
 }
 
+bool GameButton::press() {
+    if (!isVisible() || !isEnabled()) return false;
+    click();
+    return true;
+}
+
 GameButton::Face GameButton::face() const {
     if (!isEnabled()) return Face::disabled;
     return isDown() ? Face::down : Face::normal;

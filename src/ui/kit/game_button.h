@@ -24,6 +24,9 @@ class QPainter;
 //   square->setName([=] { return value + (used ? ", used" : ", available"); });
 //   square->refreshName();                           // after its state changed
 // Faces other than picture + caption are drawn by a painter callback (setPainter).
+// In place of a ClickLabel: its pressed() is pressed(), its clicked() is clicked(), its
+// leftArea() is released() without a click, its press() is press(), and setFill() colours
+// the square as the label's background did.
 namespace zentaro {
 
 class GameButton : public QAbstractButton {
@@ -60,6 +63,10 @@ public:
     QString spokenName() const;
     // Tells screen readers a changed name; nothing when it did not change.
     void refreshName();
+
+    // What a click does, for a key a screen maps to this control: false (and nothing done)
+    // when the button is hidden or disabled.
+    bool press();
 
     Face face() const;
     QSize sizeHint() const override;
