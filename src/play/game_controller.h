@@ -42,7 +42,8 @@ public:
     // Announces `text` on the screen's window, unless the same text was already said in this
     // action (an action lasts until the program next waits for the player).
     void say(const QString& text);
-    // Starts a new action at once: the next say() speaks even a text just said.
+    // Starts a new action at once: the next say() speaks even a text just said. A screen's
+    // InputTable calls it ahead of every input (InputTable::onEachInput).
     void newAction();
     // What was said in this action, in order (tests and dumps).
     const QStringList& saidInAction() const { return said_; }

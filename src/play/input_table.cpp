@@ -96,7 +96,14 @@ bool InputTable::handle(const QKeyEvent& event) const {
 }
 
 void InputTable::runRow(const Row& row, const Input& input) const {
-    if (row.action) row.action(input);
+    if (!row.action) return;
+    if (on_each_input_) on_each_input_();
+    row.action(input);
+}
+
+InputTable& InputTable::onEachInput(std::function<void()> before) {
+    on_each_input_ = std::move(before);
+    return *this;
 }
 
 bool InputTable::run(QObject* control) const {
@@ -118,7 +125,10 @@ void InputTable::bind(QWidget* root) {
         const auto controls = root->findChildren<QObject*>(row.control);
         for (QObject* control : controls) {
             if (control->property(kBound).toBool()) continue;
-            auto run = [action, control] { action(Input{nullptr, control, indexOf(control)}); };
+            auto run = [action, before = on_each_input_, control] {
+                if (before) before();
+                action(Input{nullptr, control, indexOf(control)});
+            };
             if (auto* button = qobject_cast<QAbstractButton*>(control))
                 QObject::connect(button, &QAbstractButton::clicked, control, run);
             else if (auto* label = qobject_cast<ClickLabel*>(control))

@@ -29,6 +29,7 @@ class QMenu;
 //   input.add({.keys = "P / Q", .does = "player P or Q buzzes in", .qt_keys = {Qt::Key_P, Qt::Key_Q},
 //              .value_of = [](const QKeyEvent& e) { return e.key() == Qt::Key_P ? 0 : 1; },
 //              .once = true, .action = ...});            // a held buzzer key buzzes once
+//   input.onEachInput([this] { game.newAction(); });   // each input may speak its message anew
 //   input.install(screen, help_menu, about_item);      // F1, the Help menu's Keyboard, clicks
 //
 // Enter is decided in one place, handle(): a focused push button (a GameButton, a QPushButton)
@@ -95,6 +96,11 @@ public:
     // The screen keeps a copy of the table.
     void install(MainScreen& screen, QMenu* help = nullptr, QAction* before = nullptr) const;
 
+    // Runs `before` ahead of every action a key, a click or a press runs (set it before bind
+    // or install): a screen starts a new action of its GameController there, so a message
+    // said again by the next input is spoken again.
+    InputTable& onEachInput(std::function<void()> before);
+
     // "keys: does" a line each, as F1 lists the rows.
     QString text() const;
 
@@ -109,6 +115,7 @@ private:
 
     std::vector<Row> rows_;
     QPointer<QWidget> root_;
+    std::function<void()> on_each_input_;
 };
 
 } // namespace zentaro

@@ -117,6 +117,23 @@ TEST_F(InputTableTest, AKeyAClickAndAPressRunTheSameActionWithTheSameValue) {
     EXPECT_FALSE(table.run(push));
 }
 
+// Every input starts with the screen's hook (a new action of its controller), whichever way it came.
+TEST(InputTableHook, EachInputStartsWithTheHook) {
+    QWidget board;
+    auto* choice = new GameButton(&board, "choice_button", QRect(0, 0, 40, 40));
+    std::vector<QString> seen;
+    InputTable table;
+    table.onEachInput([&seen] { seen.push_back(QStringLiteral("new action")); });
+    table.add({.keys = QStringLiteral("1"), .does = QStringLiteral("pick"), .qt_keys = {Qt::Key_1},
+               .control = QStringLiteral("choice_button"),
+               .action = [&seen](const InputTable::Input& in) { seen.push_back(in.key ? "key" : "click"); }});
+    table.bind(&board);
+    EXPECT_TRUE(table.handle(keyEvent(Qt::Key_1)));
+    choice->click();
+    EXPECT_FALSE(table.handle(keyEvent(Qt::Key_2)));
+    EXPECT_EQ(seen, (std::vector<QString>{"new action", "key", "new action", "click"}));
+}
+
 TEST_F(InputTableTest, BindingAgainConnectsOnlyNewControls) {
     table.bind(board.get());
     auto* late = new GameButton(board.get(), "choice_button", QRect(200, 10, 50, 40));
