@@ -1,6 +1,6 @@
 #include "fendorra_profile.h"
 
-#include "functions/series_titles.h"
+#include "games/functions/series_titles.h"
 
 namespace zentaro {
 

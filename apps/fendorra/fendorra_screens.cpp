@@ -1,11 +1,11 @@
 #include "fendorra_screens.h"
 
-#include "functions/fendorra_score_menus.h"
-#include "functions/series_form.h"
-#include "shell/score_screen.h"
-#include "shell/shell_context.h"
-#include "shell/sign_in_screen.h"
-#include "shell/startup_screen.h"
+#include "ui/boards/functions/fendorra_score_menus.h"
+#include "ui/boards/functions/series_form.h"
+#include "ui/screens/score_screen.h"
+#include "ui/screens/shell_context.h"
+#include "ui/screens/sign_in_screen.h"
+#include "ui/screens/startup_screen.h"
 
 namespace zentaro {
 

@@ -1,8 +1,8 @@
 #include "tovanix_profile.h"
 #include "tovanix_screens.h"
 
-#include "numprops/number_prop_form.h"
-#include "shell/program_main.h"
+#include "ui/boards/numprops/number_prop_form.h"
+#include "ui/screens/program_main.h"
 
 using namespace zentaro;
 

@@ -1,6 +1,6 @@
 #include "tovanix_profile.h"
 
-#include "shell/captions.h"
+#include "core/captions.h"
 
 namespace zentaro {
 

@@ -1,11 +1,11 @@
 #include "tovanix_screens.h"
 
-#include "numprops/number_prop_form.h"
-#include "numprops/tovanix_score_menus.h"
-#include "shell/score_screen.h"
-#include "shell/shell_context.h"
-#include "shell/sign_in_screen.h"
-#include "shell/startup_screen.h"
+#include "ui/boards/numprops/number_prop_form.h"
+#include "ui/boards/numprops/tovanix_score_menus.h"
+#include "ui/screens/score_screen.h"
+#include "ui/screens/shell_context.h"
+#include "ui/screens/sign_in_screen.h"
+#include "ui/screens/startup_screen.h"
 
 namespace zentaro {
 

@@ -1,6 +1,6 @@
 #include "zentaro_profile.h"
 
-#include "shell/captions.h"
+#include "core/captions.h"
 
 namespace zentaro {
 

@@ -1,10 +1,10 @@
 #include "class_report.h"
 
 #include "classview/class_list.h"
-#include "shell/player_names.h"
-#include "shell/player_folder.h"
-#include "shell/results_log.h"
-#include "shell/score_logic.h"
+#include "core/player_names.h"
+#include "core/player_folder.h"
+#include "core/results_log.h"
+#include "core/score_logic.h"
 
 #include <algorithm>
 #include <sys/stat.h>

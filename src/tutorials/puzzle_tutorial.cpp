@@ -1,8 +1,8 @@
 #include "puzzle_tutorial.h"
 
-#include "shell/accessibility.h"
-#include "shell/shell_context.h"
-#include "shell/ui_helpers.h"
+#include "ui/kit/accessibility.h"
+#include "ui/screens/shell_context.h"
+#include "ui/kit/ui_helpers.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -9,7 +9,7 @@
 #include "classview/class_list.h"
 #include "classview/class_pdf.h"
 #include "classview/class_window.h"
-#include "shell/score_screen.h"
+#include "ui/screens/score_screen.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 // gives the same output. One JSON object per problem and line; with --timing a last
 // line with the generation time per problem in microseconds.
 
-#include "puzzles/generator.h"
+#include "games/puzzles/generator.h"
 
 #include <algorithm>
 #include <cerrno>

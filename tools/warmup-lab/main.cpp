@@ -6,7 +6,7 @@
 // is -1000); with --timing a last line with the generation time per problem in
 // microseconds. Bad arguments exit with 2.
 
-#include "warmups/warmup_generator.h"
+#include "games/warmups/warmup_generator.h"
 
 #include <algorithm>
 #include <cerrno>
