@@ -44,20 +44,27 @@ const std::string& rankCaption(int index, bool time_trial) {
     return captions[static_cast<std::size_t>(clampIndex(index))];
 }
 
+std::string rankName(int index, bool time_trial) {
+    const std::string& caption = rankCaption(index, time_trial);
+    std::size_t i = 0;
+    while (i < caption.size() && (caption[i] == ' ' || (caption[i] >= '0' && caption[i] <= '9'))) ++i;
+    return caption.substr(i);
+}
+
 ScoreSummary summarizeScores(const std::vector<int>& s) {
     ScoreSummary r;
     r.n = static_cast<int>(s.size());
-    r.m = std::min(r.n, 10);
+    r.m = std::min(r.n, kRecentGames);
     for (int v : s) r.highest = std::max(r.highest, v);
     if (r.n > 0) {
         long sum = 0;
         for (int i = r.n - r.m; i < r.n; ++i) sum += s[static_cast<std::size_t>(i)];
         r.recent_average = static_cast<double>(sum) / r.m;
     }
-    if (r.n > 10) {
+    if (r.n > kRecentGames) {
         long sum = 0;
-        for (int i = r.n - 11; i < r.n - 1; ++i) sum += s[static_cast<std::size_t>(i)];
-        r.previous_average = static_cast<int>(roundHalfEven(static_cast<double>(sum) / 10.0));
+        for (int i = r.n - kRecentGames - 1; i < r.n - 1; ++i) sum += s[static_cast<std::size_t>(i)];
+        r.previous_average = static_cast<int>(roundHalfEven(static_cast<double>(sum) / kRecentGames));
     }
     std::vector<int> sorted = s;
     std::sort(sorted.begin(), sorted.end(), std::greater<>());

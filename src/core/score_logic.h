@@ -7,6 +7,8 @@
 namespace zentaro {
 
 constexpr int kRankCount = 8;
+// The ten-game average: the latest games it counts (all of them when fewer).
+constexpr int kRecentGames = 10;
 
 // Rank of a value on the ten-problem or the time-trial table (bounds compared as reals).
 int rankIndex(double value, bool time_trial);
@@ -14,14 +16,16 @@ int rankIndex(double value, bool time_trial);
 const std::string& rankWord(int index);
 // "  800   LEARNER" ...: the captions of the rank columns, per kind of game.
 const std::string& rankCaption(int index, bool time_trial);
+// "LEARNER", "MATH PRO": the rank's name as its caption shows it, without the bound.
+std::string rankName(int index, bool time_trial);
 
 // What the score screen shows of the player's history of one game and kind.
 struct ScoreSummary {
     int n = 0;
     int highest = 0;
-    double recent_average = 0.0;  // last ten (or all when fewer)
-    int previous_average = 0;     // the ten before the latest, rounded; 0 unless n > 10
-    int m = 0;                    // min(n, 10)
+    double recent_average = 0.0;  // last kRecentGames (or all when fewer)
+    int previous_average = 0;     // the kRecentGames before the latest, rounded; 0 unless n > kRecentGames
+    int m = 0;                    // min(n, kRecentGames)
     std::string high_scores_text; // "Your Highest Scores:  " + " 1258   " per score
 };
 ScoreSummary summarizeScores(const std::vector<int>& scores_in_file_order);

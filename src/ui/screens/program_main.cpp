@@ -1,6 +1,5 @@
 #include "ui/screens/program_main.h"
 
-#include "classview/class_command_line.h"
 #include "ui/kit/accessibility.h"
 #include "core/class_folder.h"
 #include "ui/kit/focus_ring.h"
@@ -22,8 +21,7 @@
 namespace zentaro {
 
 int runProgram(int argc, char** argv, std::string_view program, const ProgramProfile& profile,
-               const std::function<void(ShellContext&)>& registerScreens,
-               const std::function<void(const std::filesystem::path& installed_data)>& prepare) {
+               const ProgramWiring& wiring) {
     // A file-size limit must not kill the program halfway through a log line or an export:
     // the write fails instead, the file is put back as it was (or never replaced) and the
     // user is told.
@@ -36,7 +34,9 @@ int runProgram(int argc, char** argv, std::string_view program, const ProgramPro
         return 2;
     }
     // The teacher's class report runs instead of the game.
-    if (const auto done = classview::runClassReportCommand(argc, argv, program)) return *done;
+    if (wiring.run_instead) {
+        if (const auto done = wiring.run_instead(argc, argv)) return *done;
+    }
     QApplication app(argc, argv);
     const DataFolderChoice data_folder = usePlayerDataFolderIfStartedFromMenu(argc, argv, program);
     // Screens replace one another; the program ends only when a screen says so.
@@ -48,7 +48,7 @@ int runProgram(int argc, char** argv, std::string_view program, const ProgramPro
 
     const std::filesystem::path installed =
         installedDataFolder(QCoreApplication::applicationDirPath().toStdString(), program);
-    if (prepare) prepare(installed);
+    if (wiring.prepare) wiring.prepare(installed);
 
     // Started from the menu with no folder to keep scores in, the working directory (often
     // "/" or the home folder itself) is no place for them: nothing is saved, and the player
@@ -79,7 +79,7 @@ int runProgram(int argc, char** argv, std::string_view program, const ProgramPro
     context.quit = [] { QCoreApplication::quit(); };
     context.class_folder = class_folder;
     context.pending_games_file = pending_file;
-    registerScreens(context);
+    wiring.register_screens(context);
     // Games kept while the class folder could not be reached go to it now if it is back.
     if (!pending_file.empty()) PendingGames(pending_file).addTo(context.log());
 

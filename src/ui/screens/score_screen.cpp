@@ -9,8 +9,7 @@
 #include "ui/screens/shell_context.h"
 #include "ui/screens/sign_in_screen.h"
 
-#include "classview/class_charts.h"
-#include "classview/class_window.h"
+#include "classview/class_report.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -347,10 +346,11 @@ void ScoreScreen::buildChart(QWidget* board, const classview::ScoreChart& points
                       : points.scores.size() == 1 ? QStringLiteral("YOUR LAST\nGAME")
                                                   : QStringLiteral("YOUR LAST\n%1 GAMES").arg(points.scores.size()),
                       QRect(0, 6, kChartWidth, 48), arialFont(12, true), kGold, 1, Qt::AlignCenter);
-    chart_ = new classview::ScoreChartView(points, panel);
-    chart_->setGeometry(4, 58, kChartWidth - 8, 330);
-    chart_->chart()->setBackgroundBrush(QColor(255, 250, 220));
-    if (points.scores.empty()) chart_->hide();
+    if (context().class_view.score_chart) chart_ = context().class_view.score_chart(points, panel);
+    if (chart_) {
+        chart_->setGeometry(4, 58, kChartWidth - 8, 330);
+        if (points.scores.empty()) chart_->hide();
+    }
     // The key, in the chart's colours.
     const struct {
         const char* name;
@@ -373,22 +373,7 @@ void ScoreScreen::buildChart(QWidget* board, const classview::ScoreChart& points
 
 void ScoreScreen::onClassResults() {
     context().sounds.play(Cue::click);
-    // The class's folder, or without one this account's own logs; on the program played.
-    std::optional<classview::Program> program;
-    const std::string log_name = std::filesystem::path(context().log().path()).filename().string();
-    for (classview::Program p : classview::kPrograms)
-        if (log_name == classview::programLog(p).log_file) program = p;
-    if (!context().class_folder.empty()) {
-        classview::openClassWindow(context().class_folder, program);
-        return;
-    }
-    std::error_code ec;
-    const std::filesystem::path log = std::filesystem::absolute(context().log().path(), ec);
-    // Started from the menu, each program keeps its log in its own data folder; started from
-    // a terminal, in the working folder, where the other programs' logs are too.
-    const classview::ClassFiles account = classview::ClassFiles::ofAccount();
-    if (program && account.logs[static_cast<std::size_t>(*program)] == log) classview::openClassWindow(account, program);
-    else classview::openClassWindow(log.parent_path(), program);
+    if (context().class_view.open_class_results) context().class_view.open_class_results(context());
 }
 
 void ScoreScreen::placeScore(ShadowedLabel& label, int value) {

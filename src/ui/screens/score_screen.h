@@ -11,7 +11,6 @@ class QPushButton;
 class QTimer;
 
 namespace zentaro::classview {
-class ScoreChartView;
 struct ScoreChart;
 }
 
@@ -33,7 +32,8 @@ public:
     const ScoreSummary& summary() const { return summary_; }
     bool promotionShown() const;
     QTimer* timer() const { return timer_; }
-    classview::ScoreChartView* chart() const { return chart_; }
+    // The chart of the last games, where the program gave the screen one.
+    QWidget* chart() const { return chart_; }
 
     // Where a score label stands in its box: three-digit numbers move right to line up.
     static constexpr int kScoreLeft = 100;
@@ -59,7 +59,7 @@ private:
     QLabel* new_rank_label_ = nullptr;
     QPushButton* play_again_ = nullptr;
     QTimer* timer_ = nullptr;
-    classview::ScoreChartView* chart_ = nullptr;
+    QWidget* chart_ = nullptr;
 
     RankClimb game_climb_{0};
     RankClimb average_climb_{0};

@@ -15,7 +15,21 @@
 
 namespace zentaro {
 
+namespace classview {
+struct ScoreChart;
+}
+
 class MainScreen;
+class ShellContext;
+
+// What the teacher's class view adds to the shell's screens. The programs (apps/) fill it, so
+// the shell itself links no chart or class-window code; what is left unset is left out.
+struct ClassViewHooks {
+    // The score screen's chart of the player's last games, made in `parent`.
+    std::function<QWidget*(const classview::ScoreChart& points, QWidget* parent)> score_chart;
+    // The score screen's "Class Results": the class window on this program's results.
+    std::function<void(ShellContext&)> open_class_results;
+};
 
 // The main screens a program can move to. `game` is the screen of AppState game_code.
 enum class ScreenId {
@@ -100,6 +114,9 @@ public:
 
     // Builds the score screen's menus where a program has its own (the Game menu otherwise).
     std::function<void(MainScreen&)> add_score_menus;
+
+    // The score screen's chart and Class Results, from the teacher's class view.
+    ClassViewHooks class_view;
 
     // Ends the program; tests replace it to see that it was asked for.
     std::function<void()> quit;
