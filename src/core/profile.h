@@ -41,4 +41,16 @@ struct ProgramProfile {
     ResultsLog log() const { return ResultsLog(log_file, log_fields); }
 };
 
+// What tells the programs' profiles apart as data; the rest of a profile is each program's
+// own rules (its start-up values, what sign-in restores, the score screen's titles).
+struct ProgramNames {
+    std::string name;  // "Tovanix": the window's and the start-up animation's title
+    std::string log_file;
+    int log_fields = 6;
+};
+
+// A profile worded from the program's names: the titles, "Welcome to <name>" and the About box
+// (the program's name above the suite's, for a program named apart from the suite).
+ProgramProfile profileNamed(const ProgramNames& names);
+
 } // namespace zentaro

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/boards/sidegame/definitions_form.h"
+#include "ui/boards/sidegame/glossary_table.h"
 
 #include <vector>
 
