@@ -2,8 +2,8 @@
 // of zentaro and fendorra and the five-field form of tovanix, then one game appended to it.
 #include "fuzz_support.h"
 
-#include "shell/player_names.h"
-#include "shell/results_log.h"
+#include "core/player_names.h"
+#include "core/results_log.h"
 
 #include <set>
 

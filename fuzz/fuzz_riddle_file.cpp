@@ -2,8 +2,8 @@
 // as the conditions file beside it.
 #include "fuzz_support.h"
 
-#include "numprops/riddle_choices.h"
-#include "numprops/riddle_file.h"
+#include "games/numprops/riddle_choices.h"
+#include "games/numprops/riddle_file.h"
 
 #include <algorithm>
 

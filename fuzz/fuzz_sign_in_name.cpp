@@ -2,7 +2,7 @@
 // UTF-8 check that decides how a logged name is compared and kept.
 #include "fuzz_support.h"
 
-#include "shell/results_log.h"
+#include "core/results_log.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "fendorra_profile.h"
 
-#include "functions/series_titles.h"
+#include "games/functions/series_titles.h"
 
 namespace zentaro {
 
@@ -41,16 +41,8 @@ ScoreTitles scoreTitles(const AppState& s) {
 }
 
 ProgramProfile makeProfile() {
-    ProgramProfile p;
-    p.window_title = "Fendorra";
-    p.startup_title = "Fendorra";
-    p.sign_in_heading = "Welcome to Fendorra";
-    p.log_file = "fendo.txt";
-    p.log_fields = 6;
+    ProgramProfile p = profileNamed({"Fendorra", "fendo.txt", 6});
     p.has_welcome_screen = false;
-    p.about_title = "About Zentaro - Math Edition";
-    p.about_text = "Fendorra\nZentaro - Math Edition\n\nVersion 1.0\n\nOrlumet Software\nMath games for learners\n\n"
-                   "Made with Qt";
     p.play_again_caption = "Play Again";
     // The score screen has no Level menu here; the game screen's has every choice.
     p.score_note = "To play another game at a different level click on Play Again, then on the Level menu of the game.";

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/profile.h"
+#include "core/profile.h"
 
 namespace zentaro {
 

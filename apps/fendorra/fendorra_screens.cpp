@@ -1,13 +1,28 @@
 #include "fendorra_screens.h"
 
-#include "functions/fendorra_score_menus.h"
-#include "functions/series_form.h"
-#include "shell/score_screen.h"
-#include "shell/shell_context.h"
-#include "shell/sign_in_screen.h"
-#include "shell/startup_screen.h"
+#include "ui/boards/functions/fendorra_glossary.h"
+#include "ui/boards/functions/series_form.h"
+#include "ui/boards/sidegame/side_score_menus.h"
+#include "ui/screens/score_screen.h"
+#include "ui/screens/shell_context.h"
+#include "ui/screens/sign_in_screen.h"
+#include "ui/screens/startup_screen.h"
 
 namespace zentaro {
+
+namespace {
+
+// fendorra's score screen has no Level menu.
+const SideScoreMenus kScoreMenus{{},
+                                 {{"Instructions", 16},
+                                  {"Scoring", 17},
+                                  {"Combat! Game Instructions", 21},
+                                  {"Why Play?", 18},
+                                  {"Game Tips and Strategies", 20}},
+                                 fendorraGlossary,
+                                 "About Fendorra"};
+
+} // namespace
 
 void registerFendorraScreens(ShellContext& context) {
     context.setFactory(ScreenId::startup, [](ShellContext& c) { return new StartupScreen(c); });
@@ -15,7 +30,7 @@ void registerFendorraScreens(ShellContext& context) {
     context.setFactory(ScreenId::score, [](ShellContext& c) { return new ScoreScreen(c); });
     // Every game_code plays here; one the program does not offer (a damaged log line) plays level one.
     context.setFactory(ScreenId::game, [](ShellContext& c) -> MainScreen* { return new SeriesForm(c); });
-    context.add_score_menus = [](MainScreen& screen) { addFendorraScoreMenus(screen); };
+    context.add_score_menus = [](MainScreen& screen) { addSideScoreMenus(screen, kScoreMenus); };
 }
 
 } // namespace zentaro

@@ -1,6 +1,6 @@
 #include "tovanix_profile.h"
 
-#include "shell/captions.h"
+#include "core/captions.h"
 
 namespace zentaro {
 
@@ -36,16 +36,8 @@ ScoreTitles scoreTitles(const AppState& s) {
 }
 
 ProgramProfile makeProfile() {
-    ProgramProfile p;
-    p.window_title = "Tovanix";
-    p.startup_title = "Tovanix";
-    p.sign_in_heading = "Welcome to Tovanix";
-    p.log_file = "tovax.txt";
-    p.log_fields = 5;
+    ProgramProfile p = profileNamed({"Tovanix", "tovax.txt", 5});
     p.has_welcome_screen = false;
-    p.about_title = "About Zentaro - Math Edition";
-    p.about_text = "Tovanix\nZentaro - Math Edition\n\nVersion 1.0\n\nOrlumet Software\nMath games for learners\n\n"
-                   "Made with Qt";
     p.play_again_caption = "Play Again";
     p.score_note = "To play another game at a different level click on the Level menu at the top of the form.";
     p.raise_above_centre = 13;  // 200 twips

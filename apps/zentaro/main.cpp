@@ -1,8 +1,17 @@
 #include "zentaro_profile.h"
 #include "zentaro_screens.h"
 
-#include "shell/program_main.h"
+#include "class_view_wiring.h"
+#include "ui/screens/program_main.h"
+
+using namespace zentaro;
 
 int main(int argc, char** argv) {
-    return zentaro::runProgram(argc, argv, "zentaro", zentaro::zentaroProfile(), zentaro::registerZentaroScreens);
+    ProgramWiring wiring;
+    wiring.register_screens = [](ShellContext& context) {
+        registerZentaroScreens(context);
+        wireClassView(context);
+    };
+    wiring.run_instead = [](int c, char** v) { return runClassReport(c, v, "zentaro"); };
+    return runProgram(argc, argv, "zentaro", zentaroProfile(), wiring);
 }

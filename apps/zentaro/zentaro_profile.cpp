@@ -1,6 +1,6 @@
 #include "zentaro_profile.h"
 
-#include "shell/captions.h"
+#include "core/captions.h"
 
 namespace zentaro {
 
@@ -56,16 +56,8 @@ ScoreTitles scoreTitles(const AppState& s) {
 }
 
 ProgramProfile makeProfile() {
-    ProgramProfile p;
-    p.window_title = "Zentaro - Math Edition";
-    p.startup_title = "Zentaro - Math Edition";
-    p.sign_in_heading = "Welcome to Zentaro - Math Edition";
-    p.log_file = "math.txt";
-    p.log_fields = 6;
+    ProgramProfile p = profileNamed({"Zentaro - Math Edition", "math.txt", 6});
     p.has_welcome_screen = true;
-    p.about_title = "About Zentaro - Math Edition";
-    p.about_text = "Zentaro - Math Edition\n\nVersion 1.0\n\nOrlumet Software\nMath games for learners\n\n"
-                   "Made with Qt";
     p.apply_startup_values = applyStartupValues;
     p.apply_restore = applyRestore;
     p.score_titles = scoreTitles;

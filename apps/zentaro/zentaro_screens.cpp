@@ -1,15 +1,15 @@
 #include "zentaro_screens.h"
 
-#include "help/help_screens.h"
-#include "puzzles/puzzle_screen.h"
-#include "shell/score_screen.h"
-#include "shell/shell_context.h"
-#include "shell/sign_in_screen.h"
-#include "shell/startup_screen.h"
-#include "shell/welcome_screen.h"
+#include "ui/help/help_screens.h"
+#include "ui/boards/puzzles/puzzle_screen.h"
+#include "ui/screens/score_screen.h"
+#include "ui/screens/shell_context.h"
+#include "ui/screens/sign_in_screen.h"
+#include "ui/screens/startup_screen.h"
+#include "ui/screens/welcome_screen.h"
 #include "tutorials/puzzle_tutorial.h"
 #include "tutorials/warmup_tutorial.h"
-#include "warmups/warmup_screen.h"
+#include "ui/boards/warmups/warmup_screen.h"
 
 namespace zentaro {
 

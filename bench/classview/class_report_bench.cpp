@@ -2,7 +2,7 @@
 // (100 MB), the size of a school's shared folder after years of play.
 #include "classview/class_list.h"
 #include "classview/class_report.h"
-#include "shell/results_log.h"
+#include "core/results_log.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Generation of one problem (as ten-problem games, so the forced unsolvable problems 9
 // and 10 are included) and the step judge's reachability searches.
 
-#include "puzzles/generator.h"
-#include "puzzles/reachability.h"
+#include "games/puzzles/generator.h"
+#include "games/puzzles/reachability.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,12 +1,12 @@
 // Start-up to sign-in over big classes: reading the roster from the log and filling the
 // sign-in list, over generated logs of one-game players (10^4, 10^5, 10^6), and the log
 // reads of a score screen.
-#include "shell/clock.h"
-#include "shell/random.h"
-#include "shell/results_log.h"
-#include "shell/shell_context.h"
-#include "shell/sign_in_screen.h"
-#include "shell/sound.h"
+#include "core/clock.h"
+#include "core/random.h"
+#include "core/results_log.h"
+#include "ui/screens/shell_context.h"
+#include "ui/screens/sign_in_screen.h"
+#include "core/sound.h"
 
 #include "zentaro_profile.h"
 

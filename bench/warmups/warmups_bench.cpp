@@ -1,7 +1,7 @@
 // Generation of one warm-up problem per game code, with and without the re-seeding that
 // comes before every problem (re-seeding the 64-bit Mersenne Twister is most of the cost).
 
-#include "warmups/warmup_generator.h"
+#include "games/warmups/warmup_generator.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 #include "classview/class_pdf.h"
 #include "classview/class_report.h"
 #include "classview/class_window.h"
-#include "shell/class_folder.h"
+#include "core/class_folder.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -2,7 +2,7 @@
 
 #include "classview/class_report.h"
 #include "classview/shared_files.h"
-#include "shell/player_names.h"
+#include "core/player_names.h"
 
 #include <algorithm>
 #include <unordered_map>

@@ -2,7 +2,7 @@
 
 #include "classview/class_charts.h"
 #include "classview/class_export.h"
-#include "shell/score_logic.h"
+#include "core/score_logic.h"
 
 #include <QChart>
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 #include "class_report.h"
 
 #include "classview/class_list.h"
-#include "shell/player_names.h"
-#include "shell/player_folder.h"
-#include "shell/results_log.h"
-#include "shell/score_logic.h"
+#include "core/player_names.h"
+#include "core/player_folder.h"
+#include "core/results_log.h"
+#include "core/score_logic.h"
 
 #include <algorithm>
 #include <sys/stat.h>
@@ -24,7 +24,6 @@ constexpr std::array<ProgramLog, kProgramCount> kLogs{{
     {"fendorra", "Fendorra", "fendo.txt", 6},
 }};
 
-constexpr int kRecent = 10;
 constexpr int kTrend = 20;
 
 std::size_t at(Program p) { return static_cast<std::size_t>(p); }
@@ -137,7 +136,7 @@ ProgramFigures figuresOf(Program p, const ProgramHead& head, const LevelTail& ta
     f.level_games = tail.games;
     f.best = tail.best;
     f.last_scores.assign(tail.newest_first.rbegin() + (kTrend - tail.kept), tail.newest_first.rend());
-    const int recent = std::min(kRecent, tail.kept);
+    const int recent = std::min(kRecentGames, tail.kept);
     const int* last = f.last_scores.data() + f.last_scores.size();
     f.recent_average = mean(last - recent, last);
     if (tail.games >= kStuckGames && levelRank(p, f.highest_level) == f.working_rank &&
@@ -233,13 +232,6 @@ bool fileExists(const std::filesystem::path& path) {
     std::error_code ec;
     return !path.empty() && std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found &&
            !ec;
-}
-
-std::string rankName(int index, bool time_trial) {
-    const std::string& caption = rankCaption(index, time_trial);
-    std::size_t i = 0;
-    while (i < caption.size() && (caption[i] == ' ' || (caption[i] >= '0' && caption[i] <= '9'))) ++i;
-    return caption.substr(i);
 }
 
 // Which log names make one row: the class list's pupil when the name is on the list, else the
@@ -796,7 +788,7 @@ std::vector<ChartLine> linesOf(const std::vector<GamePoint>& games,
         }
         std::vector<int>& r = recent[static_cast<std::size_t>(it - lines.begin())];
         r.push_back(g.score);
-        if (r.size() > kRecent) r.erase(r.begin());
+        if (r.size() > kRecentGames) r.erase(r.begin());
         it->scores.emplace_back(number, g.score);
         it->averages.emplace_back(number, mean(r.data(), r.data() + r.size()));
         it->dates.push_back(g.date);
@@ -827,7 +819,7 @@ ScoreChart scoreChart(const std::vector<int>& history, bool last_is_this_game, i
     const int n = static_cast<int>(history.size());
     const int start = std::max(0, n - count);
     for (int i = start; i < n; ++i) {
-        const int from = std::max(0, i - kRecent + 1);
+        const int from = std::max(0, i - kRecentGames + 1);
         long sum = 0;
         for (int k = from; k <= i; ++k) sum += history[static_cast<std::size_t>(k)];
         c.game_numbers.push_back(i + 1);

@@ -3,7 +3,7 @@
 #include "classview/class_charts.h"
 #include "classview/class_export.h"
 #include "classview/class_pdf.h"
-#include "shell/score_logic.h"
+#include "core/score_logic.h"
 
 #include <QApplication>
 #include <QCheckBox>

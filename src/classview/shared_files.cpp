@@ -1,6 +1,6 @@
 #include "shared_files.h"
 
-#include "shell/safe_file.h"
+#include "core/safe_file.h"
 
 #include <QCoreApplication>
 #include <QSaveFile>

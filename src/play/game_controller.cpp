@@ -1,9 +1,9 @@
 #include "play/game_controller.h"
 
-#include "flask/flask_widget.h"
-#include "shell/accessibility.h"
-#include "shell/game_record_writer.h"
-#include "shell/shell_context.h"
+#include "ui/boards/flask/flask_widget.h"
+#include "ui/kit/accessibility.h"
+#include "core/game_record_writer.h"
+#include "ui/screens/shell_context.h"
 
 #include <QTimer>
 #include <QWidget>

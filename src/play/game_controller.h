@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "flask/flask_presentation.h"
-#include "flask/flask_widget.h"
-#include "shell/sound.h"
+#include "games/flask/flask_presentation.h"
+#include "ui/boards/flask/flask_widget.h"
+#include "core/sound.h"
 
 class QWidget;
 

@@ -1,8 +1,8 @@
 #include "play/input_table.h"
 
-#include "shell/click_label.h"
-#include "shell/key_map.h"
-#include "shell/main_screen.h"
+#include "ui/kit/click_label.h"
+#include "ui/kit/key_map.h"
+#include "ui/screens/main_screen.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/main_screen.h"
+#include "ui/screens/main_screen.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
 #include "tutorials/warmup_tutorial.h"
 
-#include "shell/pictures.h"
-#include "shell/accessibility.h"
-#include "shell/shell_context.h"
-#include "shell/ui_helpers.h"
-#include "warmups/warmup_generator.h"
+#include "ui/kit/pictures.h"
+#include "ui/kit/accessibility.h"
+#include "ui/screens/shell_context.h"
+#include "ui/kit/ui_helpers.h"
+#include "games/warmups/warmup_generator.h"
 
 #include <QApplication>
 #include <QCloseEvent>

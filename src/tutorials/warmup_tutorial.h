@@ -1,6 +1,6 @@
 #pragma once
-#include "puzzles/puzzle_screen_widgets.h"
-#include "shell/main_screen.h"
+#include "ui/kit/board_pictures.h"
+#include "ui/screens/main_screen.h"
 
 #include <QPointer>
 

@@ -6,11 +6,11 @@
 #include "zentaro_profile.h"
 #include "zentaro_screens.h"
 
-#include "puzzles/puzzle_screen.h"
-#include "shell/accessibility.h"
-#include "shell/click_label.h"
-#include "shell/focus_ring.h"
-#include "warmups/warmup_screen.h"
+#include "ui/boards/puzzles/puzzle_screen.h"
+#include "ui/kit/accessibility.h"
+#include "ui/kit/click_label.h"
+#include "ui/kit/focus_ring.h"
+#include "ui/boards/warmups/warmup_screen.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

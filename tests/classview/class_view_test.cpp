@@ -3,13 +3,14 @@
 #include "shell_fixture.h"
 #include "suite_settings.h"
 #include "zentaro_profile.h"
+#include "class_view_wiring.h"
 
 #include "classview/class_charts.h"
 #include "classview/class_command_line.h"
 #include "classview/class_list.h"
 #include "classview/class_pdf.h"
 #include "classview/class_window.h"
-#include "shell/score_screen.h"
+#include "ui/screens/score_screen.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -662,6 +663,8 @@ class ScoreScreenChart : public ::testing::Test {
 protected:
     ScoreScreenChart() : f(zentaroProfile()) {
         f.context.setFactory(ScreenId::score, [](ShellContext& c) { return new ScoreScreen(c); });
+        // The programs join the chart and Class Results to the score screen.
+        wireClassView(f.context);
     }
     ScoreScreen* open(const std::string& log, bool saved) {
         f.writeLog(log);
@@ -688,15 +691,16 @@ protected:
 // The last 20 games of this level and kind, this game marked, the ten-game average beside.
 TEST_F(ScoreScreenChart, LastTwentyGamesOfTheLevel) {
     ScoreScreen* s = open(history(), true);
-    ASSERT_NE(s->chart(), nullptr);
-    const ScoreChart& p = s->chart()->points();
+    auto* view = qobject_cast<ScoreChartView*>(s->chart());
+    ASSERT_NE(view, nullptr);
+    const ScoreChart& p = view->points();
     ASSERT_EQ(p.scores.size(), 20u);
     EXPECT_EQ(p.game_numbers.front(), 6);
     EXPECT_EQ(p.scores.front(), 300);
     EXPECT_EQ(p.scores.back(), 1250);
     EXPECT_DOUBLE_EQ(p.averages.back(), 1025.0);  // 800, 850, ... 1200, 1250
     EXPECT_EQ(p.marked, 19);
-    QChart* chart = s->chart()->chart();
+    QChart* chart = view->chart();
     ASSERT_EQ(chart->series().size(), 3);
     auto* games = qobject_cast<QLineSeries*>(chart->series()[1]);
     auto* marked = qobject_cast<QScatterSeries*>(chart->series()[2]);
@@ -713,8 +717,10 @@ TEST_F(ScoreScreenChart, LastTwentyGamesOfTheLevel) {
 // A game that could not be stored is not marked on the chart.
 TEST_F(ScoreScreenChart, UnsavedGameIsNotMarked) {
     ScoreScreen* s = open("\"Ann\",\"01-01-2026\",5,#FALSE#,900,15\r\n", false);
-    EXPECT_EQ(s->chart()->points().marked, -1);
-    EXPECT_EQ(s->chart()->points().scores, (std::vector<int>{900}));
+    auto* view = qobject_cast<ScoreChartView*>(s->chart());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->points().marked, -1);
+    EXPECT_EQ(view->points().scores, (std::vector<int>{900}));
     EXPECT_FALSE(s->findChild<QLabel*>("chart_key_this")->isVisibleTo(s));
 }
 

@@ -6,10 +6,10 @@
 #include "test_assets.h"
 
 #include "classview/class_list.h"
-#include "numprops/riddle_file.h"
-#include "shell/qt_sound_output.h"
-#include "shell/results_log.h"
-#include "shell/sound.h"
+#include "games/numprops/riddle_file.h"
+#include "ui/screens/qt_sound_output.h"
+#include "core/results_log.h"
+#include "core/sound.h"
 
 #include <gtest/gtest.h>
 

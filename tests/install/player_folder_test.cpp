@@ -1,4 +1,4 @@
-#include "shell/player_folder.h"
+#include "core/player_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "monkey.h"
 
-#include "shell/results_log.h"
+#include "core/results_log.h"
 
 #include <QAction>
 #include <QApplication>

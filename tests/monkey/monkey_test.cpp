@@ -5,8 +5,8 @@
 #include "side_worlds.h"
 #include "zentaro_world.h"
 
-#include "shell/app_state.h"
-#include "shell/shell_context.h"
+#include "core/app_state.h"
+#include "ui/screens/shell_context.h"
 
 #include <gtest/gtest.h>
 

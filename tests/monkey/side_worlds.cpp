@@ -6,8 +6,8 @@
 #include "tovanix_profile.h"
 #include "tovanix_screens.h"
 
-#include "numprops/number_prop_form.h"
-#include "shell/shell_context.h"
+#include "ui/boards/numprops/number_prop_form.h"
+#include "ui/screens/shell_context.h"
 
 namespace zentaro::testing {
 

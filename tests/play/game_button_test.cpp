@@ -3,8 +3,8 @@
 // button whose press action runs what a click runs.
 #include "player_click.h"
 
-#include "shell/accessibility.h"
-#include "shell/focus_ring.h"
+#include "ui/kit/accessibility.h"
+#include "ui/kit/focus_ring.h"
 #include "ui/kit/game_button.h"
 
 #include <QAccessible>

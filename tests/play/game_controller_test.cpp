@@ -4,10 +4,10 @@
 #include "shell_fixture.h"
 #include "zentaro_profile.h"
 
-#include "flask/flask_widget.h"
+#include "ui/boards/flask/flask_widget.h"
 #include "play/game_controller.h"
-#include "shell/accessibility.h"
-#include "shell/game_record_writer.h"
+#include "ui/kit/accessibility.h"
+#include "core/game_record_writer.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,9 +6,9 @@
 #include "zentaro_profile.h"
 
 #include "play/input_table.h"
-#include "shell/accessibility.h"
-#include "shell/click_label.h"
-#include "shell/main_screen.h"
+#include "ui/kit/accessibility.h"
+#include "ui/kit/click_label.h"
+#include "ui/screens/main_screen.h"
 #include "ui/kit/game_button.h"
 
 #include <QAccessible>

@@ -1,8 +1,8 @@
 #pragma once
 // What a screen reader finds on a window: the accessible tree walked from the window down
 // (silent widgets are not in it), and a check of every control a player can see on it.
-#include "shell/accessibility.h"
-#include "shell/click_label.h"
+#include "ui/kit/accessibility.h"
+#include "ui/kit/click_label.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

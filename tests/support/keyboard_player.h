@@ -2,7 +2,7 @@
 // Keys the way a keyboard delivers them: to the widget that has the focus in the window
 // (or the window itself when nothing has it), from where Qt passes an unused key on to the
 // parents. No test using this touches the mouse.
-#include "shell/sound.h"
+#include "core/sound.h"
 
 #include <QString>
 #include <QTest>

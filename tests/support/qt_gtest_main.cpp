@@ -1,6 +1,6 @@
-#include "shell/accessibility.h"
-#include "shell/focus_ring.h"
-#include "shell/key_map.h"
+#include "ui/kit/accessibility.h"
+#include "ui/kit/focus_ring.h"
+#include "ui/kit/key_map.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 #pragma once
 // A running program without windows of its own: state, fake clock, scripted dialogs,
 // recorded sounds, and a temporary working folder for the results log.
-#include "shell/main_screen.h"
-#include "shell/shell_context.h"
+#include "ui/screens/main_screen.h"
+#include "ui/screens/shell_context.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -5,8 +5,8 @@
 #include "shell_fixture.h"
 #include "zentaro_profile.h"
 
-#include "shell/game_menus.h"
-#include "shell/ui_helpers.h"
+#include "ui/screens/game_menus.h"
+#include "ui/kit/ui_helpers.h"
 #include "tutorials/puzzle_tutorial.h"
 
 #include <QAccessible>

@@ -12,11 +12,11 @@
 #include "zentaro_profile.h"
 #include "zentaro_screens.h"
 
-#include "functions/fendorra_glossary.h"
-#include "numprops/number_prop_form.h"
-#include "numprops/tovanix_glossary.h"
-#include "shell/window_scale.h"
-#include "sidegame/definitions_form.h"
+#include "ui/boards/functions/fendorra_glossary.h"
+#include "ui/boards/numprops/number_prop_form.h"
+#include "ui/boards/numprops/tovanix_glossary.h"
+#include "ui/kit/window_scale.h"
+#include "ui/boards/sidegame/definitions_form.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

@@ -3,8 +3,8 @@
 #include "shell_fixture.h"
 #include "zentaro_profile.h"
 
-#include "help/help_screens.h"
-#include "shell/ui_helpers.h"
+#include "ui/help/help_screens.h"
+#include "ui/kit/ui_helpers.h"
 #include "tutorials/puzzle_tutorial.h"
 
 #include <QApplication>

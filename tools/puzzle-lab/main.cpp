@@ -6,17 +6,11 @@
 // gives the same output. One JSON object per problem and line; with --timing a last
 // line with the generation time per problem in microseconds.
 
-#include "puzzles/generator.h"
+#include "games/puzzles/generator.h"
+#include "lab.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cmath>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
-#include <vector>
 
 using namespace zentaro;
 
@@ -35,25 +29,9 @@ void usage() {
                stderr);
 }
 
-bool parseNumber(const char* text, long long min, long long max, long long& out) {
-    char* end = nullptr;
-    errno = 0;
-    const long long v = std::strtoll(text, &end, 10);
-    if (errno != 0 || end == text || *end != '\0' || v < min || v > max) return false;
-    out = v;
-    return true;
-}
-
 bool parse(int argc, char** argv, Options& options) {
     bool have_screen = false, have_level = false, have_count = false, have_seed = false;
-    for (int a = 1; a < argc; ++a) {
-        const std::string arg = argv[a];
-        if (arg == "--timing") {
-            options.timing = true;
-            continue;
-        }
-        if (a + 1 >= argc) return false;
-        const char* value = argv[++a];
+    const bool read = lab::parseOptions(argc, argv, options.timing, [&](const std::string& arg, const char* value) {
         long long n = 0;
         if (arg == "--screen") {
             const std::string s = value;
@@ -61,27 +39,22 @@ bool parse(int argc, char** argv, Options& options) {
             else if (s == "threeD4") options.screen = Screen::threeD4;
             else if (s == "threeDS") options.screen = Screen::threeDS;
             else return false;
-            have_screen = true;
-        } else if (arg == "--level") {
-            if (!parseNumber(value, 1, 4, n)) return false;
-            options.level = static_cast<int>(n);
-            have_level = true;
-        } else if (arg == "--count") {
-            if (!parseNumber(value, 0, 100000000, n)) return false;
-            options.count = static_cast<long>(n);
-            have_count = true;
-        } else if (arg == "--seed") {
-            char* end = nullptr;
-            errno = 0;
-            const unsigned long long s = std::strtoull(value, &end, 10);
-            if (errno != 0 || end == value || *end != '\0' || value[0] == '-') return false;
-            options.seed = s;
-            have_seed = true;
-        } else {
-            return false;
+            return have_screen = true;
         }
-    }
-    return have_screen && have_level && have_count && have_seed;
+        if (arg == "--level") {
+            if (!lab::parseNumber(value, 1, 4, n)) return false;
+            options.level = static_cast<int>(n);
+            return have_level = true;
+        }
+        if (arg == "--count") {
+            if (!lab::parseNumber(value, 0, 100000000, n)) return false;
+            options.count = static_cast<long>(n);
+            return have_count = true;
+        }
+        if (arg == "--seed") return have_seed = lab::parseSeed(value, options.seed);
+        return false;
+    });
+    return read && have_screen && have_level && have_count && have_seed;
 }
 
 void appendJsonString(std::string& out, const std::string& text) {
@@ -101,15 +74,9 @@ void appendJsonString(std::string& out, const std::string& text) {
     out += '"';
 }
 
+// The counts of targets 1..kMaxTarget.
 void appendCounts(std::string& out, const char* key, const std::array<int, kMaxTarget + 1>& counts) {
-    out += ",\"";
-    out += key;
-    out += "\":[";
-    for (int v = 1; v <= kMaxTarget; ++v) {
-        if (v > 1) out += ',';
-        out += std::to_string(counts[v]);
-    }
-    out += ']';
+    lab::appendArray(out, key, counts, kMaxTarget, 1);
 }
 
 std::string problemLine(long game, int problem, const Problem& p, const WayTables& tables) {
@@ -129,14 +96,6 @@ std::string problemLine(long game, int problem, const Problem& p, const WayTable
     return line;
 }
 
-double percentile(const std::vector<double>& sorted, double fraction) {
-    if (sorted.empty()) return 0.0;
-    // Nearest rank: the smallest value with at least `fraction` of the samples at or below it.
-    std::size_t rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(sorted.size())));
-    rank = std::clamp<std::size_t>(rank, 1, sorted.size());
-    return sorted[rank - 1];
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -149,31 +108,17 @@ int main(int argc, char** argv) {
     DrawnSeedSource seeds(random);
     const int game_code = gameCodeOf(options.screen, options.level);
 
-    std::vector<double> micros;
-    if (options.timing) micros.reserve(static_cast<std::size_t>(options.count));
-    std::string out;
+    lab::Output out(options.timing, options.count, 1);
     int unsolvable_count = 0;
     for (long n = 0; n < options.count; ++n) {
         const long game = n / 10 + 1;
         const int problem = static_cast<int>(n % 10) + 1;
         if (problem == 1) unsolvable_count = 0;
         WayTables tables;
-        const auto start = std::chrono::steady_clock::now();
-        const Problem p = makeProblem({game_code, problem, unsolvable_count, false}, random, seeds, &tables);
-        const auto stop = std::chrono::steady_clock::now();
-        if (options.timing) micros.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
+        const Problem p =
+            out.timed([&] { return makeProblem({game_code, problem, unsolvable_count, false}, random, seeds, &tables); });
         if (p.no_solution_problem) ++unsolvable_count;
-        out += problemLine(game, problem, p, tables);
-        if (out.size() > (1u << 16)) {
-            std::fwrite(out.data(), 1, out.size(), stdout);
-            out.clear();
-        }
+        out.add(problemLine(game, problem, p, tables));
     }
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    if (options.timing) {
-        std::sort(micros.begin(), micros.end());
-        std::printf("generation_us p50=%.1f p99=%.1f p999=%.1f max=%.1f\n", percentile(micros, 0.50),
-                    percentile(micros, 0.99), percentile(micros, 0.999), micros.empty() ? 0.0 : micros.back());
-    }
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return out.finish();
 }

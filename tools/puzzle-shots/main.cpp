@@ -3,8 +3,8 @@
 // game over and the bonus box.
 #include "puzzle_driver.h"
 
-#include "puzzles/combine.h"
-#include "shell/ui_helpers.h"
+#include "games/puzzles/combine.h"
+#include "ui/kit/ui_helpers.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "generator.h"
 
-#include "numprops/clues.h"
+#include "games/numprops/clues.h"
 
 #include <algorithm>
 #include <bitset>

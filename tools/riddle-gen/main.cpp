@@ -3,7 +3,7 @@
 // riddle_gen --stats prints how the riddles spread instead.
 // Every riddle is checked against every candidate number before anything is written.
 #include "generator.h"
-#include "numprops/riddle_file.h"
+#include "games/numprops/riddle_file.h"
 
 #include <QSaveFile>
 #include <QString>

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "numprops/riddle_conditions.h"
+#include "games/numprops/riddle_conditions.h"
 
 namespace zentaro::riddlegen {
 

@@ -2,11 +2,11 @@
 #include "shell_fixture.h"
 #include "zentaro_profile.h"
 
-#include "shell/score_screen.h"
-#include "shell/sign_in_screen.h"
-#include "shell/startup_screen.h"
-#include "shell/ui_helpers.h"
-#include "shell/welcome_screen.h"
+#include "ui/screens/score_screen.h"
+#include "ui/screens/sign_in_screen.h"
+#include "ui/screens/startup_screen.h"
+#include "ui/kit/ui_helpers.h"
+#include "ui/screens/welcome_screen.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,0 +1,20 @@
+#pragma once
+#include "core/profile.h"
+
+#include <optional>
+#include <string_view>
+
+namespace zentaro {
+
+class ShellContext;
+
+// Joins the teacher's class view to a program: the score screen's chart of the last games and
+// its "Class Results" item (the class window on the program's results). Only the programs and
+// the tests of these link the class view's windows and charts.
+void wireClassView(ShellContext& context);
+
+// The teacher's class report on the command line, run instead of the game: its exit code, or
+// nothing when the command line asks for the game.
+std::optional<int> runClassReport(int argc, char** argv, std::string_view program);
+
+} // namespace zentaro

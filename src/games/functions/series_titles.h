@@ -1,0 +1,28 @@
+#pragma once
+// The words that name a fendorra game in window titles and on the score screen. Header-only
+// so the program profile (no widgets) and the game screen share one spelling.
+#include "core/captions.h"
+
+#include <string>
+
+namespace zentaro::functions {
+
+// The game description of the window titles: " Level 3" + 23 blanks, " Function 4" + 17
+// blanks or " Function Group 2" + 11 blanks.
+inline std::string levelText(int game_code) {
+    if (game_code > 0) return " Level" + signSlot(game_code) + std::string(23, ' ');
+    if (game_code >= -20) return " Function" + signSlot(-game_code) + std::string(17, ' ');
+    return " Function Group" + signSlot(-game_code - 20) + std::string(11, ' ');
+}
+
+// The score screen's level label: " LEVEL 3", "Function  4" or "Function Group  2".
+inline std::string scoreLevelLabel(int game_code) {
+    if (game_code > 0) return " LEVEL" + signSlot(game_code);
+    if (game_code >= -20) return "Function " + signSlot(-game_code);
+    return "Function Group " + signSlot(-game_code - 20);
+}
+
+// Function 1 practice is a short game; every other choice gives two minutes.
+inline int trialSecondsFor(int game_code) { return game_code == -1 ? 30 : 120; }
+
+} // namespace zentaro::functions

@@ -1,0 +1,35 @@
+#pragma once
+#include "games/puzzles/board.h"
+
+#include <string>
+#include <string_view>
+
+// The first hint (the first step of one solution, prepared when the problem is made)
+// and the rules of the hint offers. The second hint and the program's third and fourth
+// step on threeDS come out of the step judge (reachability.h), because the way it finds
+// is the hint.
+
+namespace zentaro {
+
+inline constexpr std::string_view kHintPrefix = "HINT    ";                    // threeDM, threeD4
+inline constexpr std::string_view kCombatHintPrefix = "First step of problem:  ";
+inline constexpr std::string_view kFiveNumberHintPrefix = " HINT   ";          // threeDS
+inline constexpr std::string_view kSecondHintPrefix = "HINT  ";
+inline constexpr std::string_view kNoSolutionHint = "Oops - there is no solution!";
+
+// "HINT    ", "First step of problem:  " (combat, not on threeDS) or " HINT   ".
+std::string_view firstHintPrefix(Screen screen, bool combat_game);
+
+// The first hint of a solvable problem from the target's record, e.g. "HINT    B - A =  4":
+// the larger number is named first for a difference or a quotient.
+std::string firstHintText(Screen screen, const SolutionRecord& record, bool combat_game);
+
+// The text of HINT_LABEL for a problem: kNoSolutionHint for an unsolvable one.
+std::string firstHintFor(Screen screen, bool no_solution_problem, const SolutionRecord& target_record,
+                         bool combat_game);
+
+// Opening the first hint halves the score everywhere except threeDM level 1 (game_code 1).
+// Opening the second hint always halves it.
+bool firstHintCostsPoints(int game_code);
+
+} // namespace zentaro

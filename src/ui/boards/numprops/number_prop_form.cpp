@@ -1,0 +1,936 @@
+#include "ui/boards/numprops/number_prop_form.h"
+
+#include "ui/boards/flask/flask_widget.h"
+#include "ui/boards/numprops/tovanix_glossary.h"
+#include "games/numprops/why_wrong.h"
+#include "ui/kit/accessibility.h"
+#include "core/captions.h"
+#include "ui/kit/pictures.h"
+#include "ui/screens/shell_context.h"
+#include "ui/kit/ui_helpers.h"
+#include "ui/boards/sidegame/definitions_form.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include <set>
+
+namespace zentaro {
+
+namespace {
+
+const QColor kCubeText(0, 0, 255);
+const QColor kCubeFill(0, 255, 0);
+const QColor kSquareText(255, 255, 0);
+const QColor kSquareFill(255, 0, 255);
+const QColor kCyan(0, 255, 255);
+// A wrong answer: white on dark red, so the child can still read what was picked (7.7 : 1).
+const QString kWrongBoxStyle = QStringLiteral(
+    "QCheckBox, QCheckBox:disabled { background: rgb(170,0,0); color: white; }");
+const QString kWrongAnswerStyle = QStringLiteral(
+    "QLineEdit, QLineEdit:disabled { background: rgb(170,0,0); color: white; }");
+// Messages in red stand on a pale back of their own: red on the blue board is hard to read.
+const QString kRedMessageStyle = QStringLiteral("color: rgb(160,0,0); background: rgb(255,240,240);"
+                                                " border-radius: 4px; padding: 0px 4px;");
+
+// The cube (square 0) at the start of each problem; the riddle panel widens it.
+const QRect kCube(310, 52, 46, 46);
+constexpr int kRiddleHeight = 60;
+constexpr int kWidenBy = 360;
+constexpr int kWidenSteps = 20;
+// The riddle keeps clear of the panel's edges and rounded corners.
+constexpr int kRiddleMarginX = 12;
+constexpr int kRiddleMarginY = 4;
+// The five purple squares, left to right.
+constexpr int kSquareTop = 128;
+constexpr int kSquareWidth = 56;
+constexpr int kSquareHeight = 44;
+constexpr int kSquareLefts[5] = {150, 230, 310, 390, 470};
+
+const char* const kBoxCaptions[6] = {"ODD", "EVEN", "PRIME", "COMPOSITE", "SQUARE", "CUBE"};
+const char* const kBoxNames[6] = {"odd_checkbox", "even_checkbox", "prime_checkbox",
+                                  "composite_checkbox", "square_checkbox", "cube_checkbox"};
+constexpr int kCompositeBox = 3;
+
+const QString kLevelOneDefinitions = QStringLiteral(
+    "Even numbers are numbers that can be evenly divided by the number two.\n"
+    "e.g. 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, etc.\n"
+    "\n"
+    "Odd numbers are numbers that aren't even.\n"
+    "\n"
+    "Prime numbers are counting numbers that have exactly two factors (divisors).  \n"
+    "e.g. 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61, 67,etc.\n"
+    "\n"
+    "Composite numbers are counting numbers with more than two factors.\n"
+    "e.g. 4, 6, 8, 9, 10, 12, 14, 15, 16, 18, 20, 21, 22, 24, 25, 26, 27, 28, 30,  etc.\n");
+
+// The longest answer a player may type: the answers run from 0 to 99.
+constexpr int kMaxAnswerDigits = 2;
+
+std::optional<std::filesystem::path> g_riddle_folder;
+// Riddle files whose damaged lines the player has been told of in this run.
+std::set<std::filesystem::path> g_damage_told;
+int g_widening_pause_ms = 50;
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+QTextEdit* makeTextBox(QWidget* parent, const char* name, const QRect& r, int points) {
+    auto* t = new QTextEdit(parent);
+    t->setObjectName(name);
+    t->setGeometry(r);
+    t->setReadOnly(true);
+    t->setFont(arialFont(points));
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setStyleSheet(QStringLiteral("background: rgb(255,255,225);"));
+    t->hide();
+    return t;
+}
+
+void setColours(QLabel* l, const QColor& text, const QColor& fill) {
+    l->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 6px;").arg(text.name(), fill.name()));
+}
+
+} // namespace
+
+FlaskGeometry tovanixFlaskGeometry() {
+    FlaskGeometry g;
+    g.neck_top = 50;
+    g.neck_left_min = 199;
+    g.neck_left_max = 361;
+    g.divider_left = 286;
+    g.square_width = 20;
+    g.rise_steps = 2;
+    // Rows on a grid of the step 53: every rise out of the lower rows that reaches the
+    // neck line lands inside the neck window (lefts 229, 282, 335).
+    const std::pair<int, int> places[10] = {{229, 97}, {282, 97}, {176, 97}, {335, 97}, {123, 150},
+                                            {176, 150}, {229, 150}, {282, 150}, {335, 150}, {229, 203}};
+    for (std::size_t i = 0; i < 10; ++i) g.design[i] = FlaskSquare{places[i].first, places[i].second, true};
+    g.time_limit_seconds = 4.0;
+    return g;
+}
+
+void NumberPropForm::setRiddleFallbackFolder(std::optional<std::filesystem::path> folder) {
+    g_riddle_folder = std::move(folder);
+}
+
+void NumberPropForm::setWideningPauseMs(int ms) { g_widening_pause_ms = ms; }
+
+int NumberPropForm::riddleFontSize(const QString& text) {
+    // 12 points, or 10 for a long riddle; smaller still if the panel would clip it.
+    int points = text.size() > 150 ? 10 : 12;
+    const int width = kCube.width() + kWidenBy - 2 * kRiddleMarginX;
+    while (points > 7) {
+        const QFontMetrics fm(arialFont(points, true));
+        const QRect need = fm.boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap | Qt::AlignCenter, text);
+        if (need.height() <= kRiddleHeight - 2 * kRiddleMarginY) break;
+        --points;
+    }
+    return points;
+}
+
+SideGameSetup NumberPropForm::setupFor(const AppState& s) {
+    SideGameSetup setup;
+    setup.program_name = QStringLiteral("Tovanix");
+    const int code = s.game_code;
+    if (code <= 0) setup.bonus = {25.0, 1.25};
+    else if (code == 7) setup.bonus = {60.0, 0.45};
+    else setup.bonus = {22.0, 1.25};
+    setup.trial_seconds = code <= 0 ? 30 : 120;
+    setup.answer_limit = code == 7 ? 8 : 5;
+    setup.steal_time_limit = code == 7 ? 15 : 10;
+    setup.combat_available = combatLevel(code);
+    setup.combat_refused_title = QStringLiteral("Please select an appropriate level for the Combat! game.");
+    setup.combat_refused_text = QStringLiteral(
+        "The Two-Player Combat! Game is only available on levels 4, 6, 8, and 9.\rPlease select one of these levels "
+        "from the Level Menu and then select Combat! game if you would like to play the Combat! game.");
+    setup.flask = tovanixFlaskGeometry();
+    setup.flask_step = 53;
+    return setup;
+}
+
+namespace {
+// Only game_codes -1..7 reach this screen; anything else (a damaged log line) plays level one,
+// with level one's clock and bonus: the level is set before its constants are read.
+const AppState& withValidLevel(AppState& s) {
+    if (!propertiesLevelForGameCode(s.game_code)) s.game_code = -1;
+    return s;
+}
+} // namespace
+
+NumberPropForm::NumberPropForm(ShellContext& context)
+    : SideGameScreen(context, "number_prop_form", setupFor(withValidLevel(context.state))),
+      level_(propertiesLevelForGameCode(context.state.game_code)) {
+    // Combat is only played on its levels; a restored or stale choice falls back.
+    if (context.state.combat_game && !combatLevel(context.state.game_code)) chooseGameKind(context.state, GameKind::ten_problem);
+    buildControls();
+    buildMenus();
+    game_level_label->setText(QStringLiteral("Level ") + qs(signSlot(level())));
+
+    riddles_ = loadRiddleTableWithFallback(g_riddle_folder.value_or(std::filesystem::path{}));
+    riddles_missing_ = riddleLevel() && !riddles_.loaded;
+    finishLoad();
+    std::error_code ec;
+    const std::filesystem::path shown = std::filesystem::absolute(riddles_.path, ec);
+    if (riddleLevel() && riddles_.loaded && riddles_.table.skipped_lines > 0 &&
+        g_damage_told.insert(ec ? riddles_.path : shown).second) {
+        // Said once, on the first riddle level played; the game goes on with the lines it could read.
+        const int n = riddles_.table.skipped_lines;
+        context.dialogs.message(
+            Dialogs::Icon::information, QStringLiteral("Riddle file"),
+            QString::number(n) + (n == 1 ? QStringLiteral(" line") : QStringLiteral(" lines")) +
+                QStringLiteral(" of the riddle file \"") + qs(std::string(kRiddleFileName)) +
+                QStringLiteral("\" could not be read and ") + (n == 1 ? QStringLiteral("is") : QStringLiteral("are")) +
+                QStringLiteral(" left out.  The game goes on with the other ") + QString::number(riddles_.table.size()) +
+                QStringLiteral(" riddles.\n(") + QString::fromStdString((ec ? riddles_.path : shown).string()) +
+                QStringLiteral(")"));
+    }
+    if (riddles_missing_) {
+        // The riddle levels cannot start without their file; the other levels still play.
+        start_image->hide();
+        start_label->hide();
+        start_background_panel->hide();
+        say(qs(riddles_.message) + QStringLiteral("  Please choose level one or two from the Level menu."));
+        context.dialogs.message(Dialogs::Icon::exclamation, QStringLiteral("Riddles missing"), qs(riddles_.message));
+    }
+}
+
+void NumberPropForm::buildControls() {
+    QWidget* b = board();
+    for (int k = 0; k < 6; ++k) {
+        auto* bg = new QLabel(b);
+        bg->setObjectName("puzzle_square_background");
+        bg->setProperty("index", k);
+        bg->hide();
+        puzzle_square_background[static_cast<std::size_t>(k)] = bg;
+        auto* sq = new ClickLabel(b);
+        sq->setObjectName("puzzle_square");
+        sq->setProperty("index", k);
+        sq->setAlignment(Qt::AlignCenter);
+        sq->setWordWrap(k == 0);
+        setAccessibleSilent(bg);
+        sq->hide();
+        puzzle_square[static_cast<std::size_t>(k)] = sq;
+        connect(sq, &ClickLabel::clicked, this, [this, k] { onSquareClicked(k); });
+        connect(sq, &ClickLabel::pressed, this, [this, k] {
+            if (k == 0 || pointerOf(puzzle_square[static_cast<std::size_t>(k)]) != Pointer::hand) return;
+            const QLabel* bgk = puzzle_square_background[static_cast<std::size_t>(k)];
+            const QLabel* sqk = puzzle_square[static_cast<std::size_t>(k)];
+            puzzle_square_yellow->setGeometry(bgk->x() + 1, sqk->y() - 4, bgk->width() - 2, sqk->height() + 8);
+            puzzle_square_yellow->show();
+            puzzle_square_yellow->raise();
+        });
+        connect(sq, &ClickLabel::leftArea, this, [this] { puzzle_square_yellow->hide(); });
+    }
+    placeSquare(0, kCube);
+    for (int k = 1; k <= 5; ++k)
+        placeSquare(k, QRect(kSquareLefts[k - 1], kSquareTop, kSquareWidth, kSquareHeight));
+    for (int k = 1; k <= 5; ++k) {
+        auto* x = new QLabel(b);
+        x->setObjectName("Big_red_X");
+        x->setProperty("index", k);
+        x->setGeometry(kSquareLefts[k - 1] - 9, kSquareTop - 16, 70, 70);
+        x->setPixmap(side_pictures::redCross(QSize(70, 70)));
+        x->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // The square's name says it was wrong.
+        setAccessibleSilent(x);
+        x->hide();
+        Big_red_X[static_cast<std::size_t>(k)] = x;
+    }
+    // The purple squares are answered from the keyboard too; the cube is only read.
+    for (int k = 1; k <= 5; ++k) {
+        puzzle_square[static_cast<std::size_t>(k)]->makeControl([this, k] { return squareName(k); });
+        setKeyTip(puzzle_square[static_cast<std::size_t>(k)], QString::number(k));
+    }
+    const QString frame = QStringLiteral("border: 3px solid rgb(255,255,0); border-radius: 6px;");
+    puzzle_square_yellow = new QFrame(b);
+    puzzle_square_yellow->setObjectName("puzzle_square_yellow");
+    puzzle_square_yellow->setStyleSheet(QStringLiteral("QFrame#puzzle_square_yellow { %1 }").arg(frame));
+    puzzle_square_yellow->setAttribute(Qt::WA_TransparentForMouseEvents);
+    puzzle_square_yellow->hide();
+    puzzle_square_yellow_combat = new QFrame(b);
+    puzzle_square_yellow_combat->setObjectName("puzzle_square_yellow_combat");
+    puzzle_square_yellow_combat->setStyleSheet(
+        QStringLiteral("QFrame#puzzle_square_yellow_combat { border: 5px solid rgb(255,255,0); border-radius: 8px; }"));
+    puzzle_square_yellow_combat->setAttribute(Qt::WA_TransparentForMouseEvents);
+    puzzle_square_yellow_combat->hide();
+    setAccessibleSilent(puzzle_square_yellow);
+    setAccessibleSilent(puzzle_square_yellow_combat);
+
+    for (int i = 0; i < 6; ++i) {
+        auto* box = new ToggleClickBox(QString::fromLatin1(kBoxCaptions[i]), b);
+        box->setObjectName(kBoxNames[i]);
+        box->setGeometry(400, 126 + 36 * i, 136, 30);
+        box->setFont(arialFont(12, true));
+        // As wide as its caption: a click anywhere on the box then reaches it.
+        box->adjustSize();
+        box->move(400, 126 + 36 * i);
+        box->hide();
+        property_boxes[static_cast<std::size_t>(i)] = box;
+        setKeyTip(box, QString::number(i + 1));
+        connect(box, &QCheckBox::clicked, this, [this, i] { onPropertyClicked(i); });
+    }
+    instruction_two_label = makeLabel(b, "instruction_two_label",
+                                      QStringLiteral("Click on ALL of the number properties below that apply to the "
+                                                     "number in the cube."),
+                                      QRect(14, 6, 652, 34), arialFont(12, true), QColor(120, 0, 0), Qt::AlignCenter);
+    instruction_two_label->setWordWrap(true);
+    instruction_two_label->hide();
+    definitions_textbox = makeTextBox(b, "definitions_textbox", QRect(22, 118, 360, 266), 9);
+    definitions_textbox->setPlainText(kLevelOneDefinitions);
+    definitions_textbox->setAccessibleName(QStringLiteral("definitions"));
+    const int clueTops[4] = {187, 238, 290, 339};
+    for (int i = 0; i < 4; ++i) {
+        QTextEdit* t = makeTextBox(b, "show_explanation_textbox", QRect(22, clueTops[i], 640, 48), 9);
+        t->setProperty("index", i);
+        t->setAccessibleName(QStringLiteral("clue %1").arg(i + 1));
+        t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        show_explanation_textbox[static_cast<std::size_t>(i)] = t;
+    }
+
+    type_in_answer_label = makeLabel(b, "type_in_answer_label", QStringLiteral("Type in your answer in the box."),
+                                     QRect(120, 120, 232, 20), arialFont(11, true), QColor(0, 0, 120), Qt::AlignRight);
+    type_in_answer_label_2 = makeLabel(b, "type_in_answer_label_2", QStringLiteral("Then hit Enter or click OK."),
+                                       QRect(120, 140, 232, 20), arialFont(11, true), QColor(0, 0, 120), Qt::AlignRight);
+    answer_textbox = new QLineEdit(b);
+    answer_textbox->setObjectName("answer_textbox");
+    answer_textbox->setGeometry(360, 120, 70, 30);
+    answer_textbox->setFont(arialFont(14, true));
+    answer_textbox->installEventFilter(this);
+    answer_textbox->setAccessibleName(QStringLiteral("Type in your answer in the box."));
+    OK_command = makeButton(b, "OK_command", QStringLiteral("OK"), QRect(440, 120, 60, 30), arialFont(11, true));
+    erase_command = makeButton(b, "erase_command", QStringLiteral("ERASE"), QRect(360, 156, 70, 28), arialFont(10, true));
+    wrong_answer_label = makeLabel(b, "wrong_answer_label", QString(), QRect(4, 116, 346, 46), arialFont(10, true),
+                                   QColor(200, 0, 0), Qt::AlignRight | Qt::AlignVCenter);
+    wrong_answer_label->setWordWrap(true);
+    wrong_answer_label->setStyleSheet(kRedMessageStyle);
+    // Beside ERASE, clear of the player labels that combat shows below.
+    entry_problem_label = makeLabel(b, "entry_problem_label", QString(), QRect(438, 154, 236, 28), arialFont(10, true),
+                                    QColor(160, 0, 0));
+    entry_problem_label->setWordWrap(true);
+    entry_problem_label->setStyleSheet(kRedMessageStyle);
+    for (QWidget* w : std::initializer_list<QWidget*>{type_in_answer_label, type_in_answer_label_2, answer_textbox,
+                                                      OK_command, erase_command, wrong_answer_label,
+                                                      entry_problem_label})
+        w->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{OK_command, erase_command}) w->setCursor(handCursor());
+    connect(answer_textbox, &QLineEdit::textChanged, this, [this] {
+        OK_command->setEnabled(true);
+        erase_command->setEnabled(true);
+    });
+    // Only digits go in, whatever is typed or pasted; anything else is dropped with a word why.
+    connect(answer_textbox, &QLineEdit::textEdited, this, [this](const QString& text) {
+        QString digits;
+        for (QChar c : text)
+            if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) digits += c;
+        if (digits.size() > kMaxAnswerDigits) {
+            answer_textbox->setText(digits.left(kMaxAnswerDigits));
+            entry_problem_label->setText(QStringLiteral("Please type a number from 0 to 99."));
+            entry_problem_label->show();
+            announce(this, entry_problem_label->text());
+        } else if (digits != text) {
+            answer_textbox->setText(digits);
+            entry_problem_label->setText(QStringLiteral("Please type digits only."));
+            entry_problem_label->show();
+            announce(this, entry_problem_label->text());
+        } else {
+            entry_problem_label->hide();
+        }
+    });
+    connect(answer_textbox, &QLineEdit::returnPressed, this, &NumberPropForm::submitTypedAnswer);
+    connect(OK_command, &QPushButton::clicked, this, &NumberPropForm::submitTypedAnswer);
+    connect(erase_command, &QPushButton::clicked, this, [this] {
+        context().sounds.play(Cue::click);
+        answer_textbox->clear();
+        entry_problem_label->hide();
+        answer_textbox->setFocus();
+    });
+
+    // One short line under the board: why the last wrong pick was wrong.
+    why_wrong_label = makeLabel(b, "why_wrong_label", QString(), QRect(14, 402, 496, 52), arialFont(11, true),
+                                QColor(20, 20, 90), Qt::AlignCenter);
+    why_wrong_label->setWordWrap(true);
+    why_wrong_label->setStyleSheet(
+        QStringLiteral("background: rgb(255,250,205); border: 1px solid rgb(200,170,60); border-radius: 6px;"));
+    why_wrong_label->hide();
+
+    // Beside the riddle, clear of the clue boxes; on level nine at the left.
+    correct_image->setGeometry(level() == 9 ? 60 : 584, level() == 9 ? 200 : 100, 80, 80);
+    correct_image->setPixmap(side_pictures::correct(QSize(80, 80)));
+    // The start button, the check boxes and the hover frames lie above the squares.
+    start_background_panel->raise();
+    start_dark->raise();
+    start_image->raise();
+    start_label->raise();
+    chalk_board->raise();
+}
+
+void NumberPropForm::placeSquare(int k, const QRect& r) {
+    // Each back sits 3 left of and 11 above its square; the cube's is 60 wide.
+    const int width = k == 0 ? 60 : r.width() + 6;
+    QLabel* bg = puzzle_square_background[static_cast<std::size_t>(k)];
+    puzzle_square[static_cast<std::size_t>(k)]->setGeometry(r);
+    bg->setGeometry(r.left() - 3, r.top() - 11, width, r.height() + 14);
+    bg->setPixmap(side_pictures::plate(bg->size(), QColor(30, 30, 60)));
+}
+
+void NumberPropForm::buildMenus() {
+    QMenu* levelMenu = menuBar()->addMenu(QStringLiteral("&Level"));
+    levelMenu->setObjectName("level_menu");
+    const bool combat = context().state.combat_game;
+    for (int i = 0; i < 9; ++i) {
+        const PropertiesLevel& l = propertiesLevels()[static_cast<std::size_t>(i)];
+        QAction* a = levelMenu->addAction(QString::fromUtf8(l.menu_caption.data(), static_cast<int>(l.menu_caption.size())));
+        a->setObjectName("level_item");
+        a->setProperty("index", i);
+        a->setCheckable(true);
+        a->setChecked(l.game_code == context().state.game_code);
+        // In combat only the combat levels may be chosen.
+        a->setEnabled(!combat || combatLevel(l.game_code));
+        level_items[static_cast<std::size_t>(i)] = a;
+        connect(a, &QAction::triggered, this, [this, i] {
+            context().state.game_code = i - 1;
+            reopen();
+        });
+    }
+    auto* glossary = new QMenu(QStringLiteral("&Glossary"), this);
+    glossary->setObjectName("glossary_menu");
+    for (const GlossaryItem& item : tovanixGlossaryItems()) {
+        QAction* a = glossary->addAction(item.caption);
+        a->setObjectName("glossary_item");
+        a->setProperty("index", item.topic);
+        connect(a, &QAction::triggered, this, [this, topic = item.topic] { openGlossary(topic); });
+    }
+    auto topic = [this](int t) { return [this, t] { openGlossary(t); }; };
+    addStandardMenus({{QStringLiteral("Scoring"), topic(17)},
+                      {QStringLiteral("Combat! Game Instructions"), topic(21)},
+                      {QStringLiteral("Why Play?"), topic(18)},
+                      {QStringLiteral("Benchmark Numbers"), topic(19)},
+                      {QStringLiteral("Game Tips and Strategies"), topic(20)}},
+                     glossary);
+}
+
+void NumberPropForm::openGlossary(int topic) { DefinitionsForm::open(context(), tovanixGlossary(), topic, this); }
+
+QString NumberPropForm::screenTitle() const {
+    const AppState& s = context().state;
+    const QString blanks26(26, QLatin1Char(' '));
+    const QString head = QStringLiteral("Tovanix - Level") + qs(signSlot(level()));
+    if (s.combat_game)
+        return head + QString(11, QLatin1Char(' ')) + QStringLiteral(" Players P and Q Playing") + blanks26 +
+               qs(s.game_type_name);
+    return head + blanks26 + qs(s.player_first_name) + QStringLiteral(" Playing") + blanks26 + qs(s.game_type_name);
+}
+
+void NumberPropForm::resetProblem() {
+    wrong_answer_label->hide();
+    why_wrong_label->hide();
+    puzzle_square_yellow_combat->hide();
+    puzzle_square_yellow->hide();
+    for (QTextEdit* t : show_explanation_textbox) t->hide();
+    definitions_textbox->hide();
+    for (int k = 0; k < 6; ++k) {
+        puzzle_square[static_cast<std::size_t>(k)]->hide();
+        puzzle_square_background[static_cast<std::size_t>(k)]->hide();
+    }
+    for (int i = 0; i < 6; ++i) {
+        QCheckBox* box = property_boxes[static_cast<std::size_t>(i)];
+        box->hide();
+        box->setChecked(false);
+        box->setStyleSheet(QStringLiteral("background: %1;").arg(kCyan.name()));
+        box->setEnabled(true);
+        box->setCursor(handCursor());
+        box_clicked_[static_cast<std::size_t>(i)] = false;
+    }
+    for (int k = 1; k <= 5; ++k) Big_red_X[static_cast<std::size_t>(k)]->hide();
+    placeSquare(0, kCube);
+    QLabel* cube = puzzle_square[0];
+    cube->setContentsMargins(0, 0, 0, 0);
+    cube->setFont(arialFont(30));
+    cube->setText(QStringLiteral("?"));
+    setColours(cube, kCubeText, kCubeFill);
+    for (int k = 1; k <= 5; ++k) {
+        setColours(puzzle_square[static_cast<std::size_t>(k)], kSquareText, kSquareFill);
+        puzzle_square[static_cast<std::size_t>(k)]->setFont(arialFont(18, true));
+    }
+    // Until the reveal ends the choices cannot be picked, whatever the last problem left.
+    for (int k = 1; k <= 5; ++k) setPointer(puzzle_square[static_cast<std::size_t>(k)], Pointer::no_drop);
+    answer_textbox->clear();
+    answer_textbox->setStyleSheet(QStringLiteral("background: white;"));
+    answer_textbox->setEnabled(true);
+    showTypeIn(false);
+    instruction_two_label->hide();
+    entry_problem_label->hide();
+    properties_found_ = 0;
+}
+
+void NumberPropForm::drawProblem() {
+    AppState& s = context().state;
+    problem_ = drawPropertiesProblem(s.game_code, gameState().problem_index, history_, riddles_.table,
+                                     context().random, context().clock);
+    if (!problem_) return;
+    if (!riddleLevel()) {
+        // The number stays hidden under "?" until its square pops.
+        return;
+    }
+    for (int k = 1; k <= 5; ++k)
+        puzzle_square[static_cast<std::size_t>(k)]->setText(
+            qs(plainForm(problem_->choices.choice_values[static_cast<std::size_t>(k - 1)])));
+    for (int i = 0; i < 4; ++i) {
+        QTextEdit* t = show_explanation_textbox[static_cast<std::size_t>(i)];
+        t->setPlainText(i < problem_->clues.clue_count()
+                            ? QString::fromUtf8(problem_->clues.clues[static_cast<std::size_t>(i)]->text.data(),
+                                                static_cast<int>(problem_->clues.clues[static_cast<std::size_t>(i)]->text.size()))
+                            : QString());
+    }
+}
+
+void NumberPropForm::startReveal() {
+    const int pops = fiveChoices() ? 6 : 1;
+    presentation().start(pops, setup_.flask_step, now());
+}
+
+void NumberPropForm::revealTick() {
+    if (widening_) return;  // the widening serves events, Timer1's among them
+    const int popped = presentation().tick(context().random, now());
+    bottle()->mirror(presentation());
+    if (popped == 0) return;
+    SideGameState& g = gameState();
+    context().sounds.play(Cue::pop);
+    ++g.squares_popped;
+    const int k = g.squares_popped - 1;
+    if (k >= 0 && k < 6) {
+        puzzle_square_background[static_cast<std::size_t>(k)]->show();
+        puzzle_square[static_cast<std::size_t>(k)]->show();
+        puzzle_square[static_cast<std::size_t>(k)]->raise();
+    }
+    if (g.squares_popped == 1) {
+        if (riddleLevel()) {
+            QPointer<NumberPropForm> self(this);
+            widenRiddlePanel();
+            if (!self || !g.presentation_running) return;
+        } else {
+            puzzle_square[0]->setFont(arialFont(30));
+            if (problem_) puzzle_square[0]->setText(qs(plainForm(problem_->drawn_value)));
+            for (QCheckBox* box : property_boxes) box->show();
+            if (level_->clues == PropertiesClues::Definitions) definitions_textbox->show();
+        }
+    }
+    nameSquares();
+    const int needed = fiveChoices() ? 6 : 1;
+    if (g.squares_popped >= needed) finishReveal();
+}
+
+void NumberPropForm::setRiddlePanel(const QRect& cube) {
+    // The back widens by 400 while the panel widens by 360, both about the same centre.
+    const int dw = cube.width() - kCube.width();
+    puzzle_square[0]->setGeometry(cube);
+    puzzle_square_background[0]->setGeometry(cube.left() - 3 - dw / 18, cube.top() - 11, 60 + dw + dw / 9,
+                                             cube.height() + 14);
+    puzzle_square_background[0]->setPixmap(side_pictures::plate(puzzle_square_background[0]->size(), QColor(30, 30, 60)));
+}
+
+void NumberPropForm::widenRiddlePanel() {
+    QLabel* cube = puzzle_square[0];
+    const QString text = problem_ ? qs(problem_->riddle_text) : QString();
+    cube->setText(QString());
+    QRect r(kCube.left(), kCube.top(), kCube.width(), kRiddleHeight);
+    setRiddlePanel(r);
+    if (context().state.flask_graphics_on) {
+        widening_ = true;
+        QPointer<NumberPropForm> self(this);
+        for (int step = 1; step <= kWidenSteps; ++step) {
+            r = QRect(kCube.left() - 9 * step, kCube.top(), kCube.width() + 18 * step, kRiddleHeight);
+            setRiddlePanel(r);
+            // The one-second widening keeps serving events: ticks, keys and clicks run meanwhile.
+            QElapsedTimer pause;
+            pause.start();
+            do {
+                QApplication::processEvents(QEventLoop::AllEvents, 10);
+                if (!self) return;
+            } while (pause.elapsed() < g_widening_pause_ms);
+        }
+        widening_ = false;
+    }
+    r = QRect(kCube.left() - kWidenBy / 2, kCube.top(), kCube.width() + kWidenBy, kRiddleHeight);
+    setRiddlePanel(r);
+    cube->setContentsMargins(kRiddleMarginX, kRiddleMarginY, kRiddleMarginX, kRiddleMarginY);
+    cube->setFont(arialFont(riddleFontSize(text), true));
+    cube->setText(text);
+}
+
+void NumberPropForm::showAnswerControls() {
+    const bool combat = isCombat();
+    if (!riddleLevel()) {
+        instruction_two_label->show();
+        instruction_label->clear();
+    } else if (level_->clues == PropertiesClues::ClueList && problem_) {
+        for (int i = 0; i < problem_->clues.clue_count() && i < 4; ++i) show_explanation_textbox[static_cast<std::size_t>(i)]->show();
+    } else if (typedAnswer() && !combat) {
+        instruction_label->clear();
+        showTypeIn(true);
+        answer_textbox->setFocus();
+    }
+}
+
+void NumberPropForm::showTypeIn(bool on) {
+    for (QWidget* w : std::initializer_list<QWidget*>{type_in_answer_label, type_in_answer_label_2, answer_textbox,
+                                                      OK_command, erase_command})
+        w->setVisible(on);
+    if (on) {
+        answer_textbox->setEnabled(true);
+        OK_command->setEnabled(true);
+        erase_command->setEnabled(true);
+    }
+}
+
+bool NumberPropForm::problemLost() const { return wrong_answer_label->isVisibleTo(this); }
+
+void NumberPropForm::setAnswersClickable(bool on) {
+    if (!fiveChoices()) return;
+    for (int k = 1; k <= 5; ++k)
+        setPointer(puzzle_square[static_cast<std::size_t>(k)], on ? Pointer::hand : Pointer::no_drop);
+}
+
+QString NumberPropForm::buzzInstruction(Player p) const {
+    if (typedAnswer())
+        return QStringLiteral("Player ") + QChar(playerLetter(p)) + QStringLiteral(" please type in the correct answer.");
+    return SideGameScreen::buzzInstruction(p);
+}
+
+void NumberPropForm::onBuzzedIn(Player p) {
+    (void)p;
+    answer_textbox->setStyleSheet(QStringLiteral("background: white;"));
+    if (typedAnswer()) {
+        answer_textbox->clear();
+        showTypeIn(true);
+        answer_textbox->setFocus();
+        return;
+    }
+    setAnswersClickable(true);
+}
+
+void NumberPropForm::disableAnswerEntry() {
+    answer_textbox->setEnabled(false);
+    OK_command->setEnabled(false);
+    erase_command->setEnabled(false);
+}
+
+void NumberPropForm::onStealOpened(bool timed_out) {
+    if (typedAnswer() && timed_out) disableAnswerEntry();
+}
+
+void NumberPropForm::showRightAnswer(ShowReason reason) {
+    if (!problem_) return;
+    if (fiveChoices()) {
+        const int k = problem_->choices.answer_position;
+        const QLabel* bg = puzzle_square_background[static_cast<std::size_t>(k)];
+        puzzle_square_yellow_combat->setGeometry(bg->geometry().adjusted(-2, -2, 2, 2));
+        puzzle_square_yellow_combat->show();
+        puzzle_square_yellow_combat->raise();
+        beep();
+        return;
+    }
+    if (typedAnswer() && reason != ShowReason::time_out) {
+        wrong_answer_label->setText(QStringLiteral(" The correct answer is") + qs(signSlot(problem_->correct_answer)) +
+                                    QStringLiteral("."));
+        wrong_answer_label->show();
+        type_in_answer_label->hide();
+        type_in_answer_label_2->hide();
+        disableAnswerEntry();
+        beep();
+    }
+}
+
+void NumberPropForm::hideAnswerControls() {
+    for (QCheckBox* box : property_boxes) box->hide();
+    for (QTextEdit* t : show_explanation_textbox) t->hide();
+    definitions_textbox->hide();
+    instruction_two_label->hide();
+    showTypeIn(false);
+    entry_problem_label->hide();
+}
+
+bool NumberPropForm::propertyHolds(int box) const {
+    if (!problem_) return false;
+    const NumberProperties& p = problem_->properties;
+    switch (box) {
+    case 0: return p.odd;
+    case 1: return p.even;
+    case 2: return p.prime;
+    case 3: return p.composite;
+    case 4: return p.square;
+    default: return p.cube;
+    }
+}
+
+void NumberPropForm::onPropertyClicked(int i) {
+    QCheckBox* box = property_boxes[static_cast<std::size_t>(i)];
+    const SideGameState& g = gameState();
+    if (box_clicked_[static_cast<std::size_t>(i)] || !g.problem_clock_running || !g.problem_open) {
+        // The box keeps the look it had; a beep answers, and while the number is still open
+        // the message, in place of the standing instruction (the two share one line).
+        box->setChecked(box_clicked_[static_cast<std::size_t>(i)] && propertyHolds(i));
+        beep();
+        if (g.problem_clock_running && g.problem_open) {
+            instruction_two_label->hide();
+            say(QStringLiteral("Please click on another checkbox."));
+        }
+        return;
+    }
+    // An accepted click brings the standing instruction back.
+    if (instruction_label->text() == QLatin1String("Please click on another checkbox.")) {
+        instruction_label->clear();
+        instruction_two_label->show();
+    }
+    box_clicked_[static_cast<std::size_t>(i)] = true;
+    setPointer(box, Pointer::no_drop);
+    if (!propertyHolds(i)) {
+        context().sounds.play(Cue::error);
+        box->setChecked(false);
+        box->setStyleSheet(kWrongBoxStyle);
+        // Disabling the focused box would pass the focus down the chain, into the clue boxes,
+        // where the digit keys do nothing: it stays among the boxes.
+        if (focusWidget() == box) focusNeighbourBox(i);
+        box->setEnabled(false);
+        wrongAnswerPenalty();
+        const QString why =
+            problem_ ? sayWhyWrong(propertyWhyWrong(problem_->drawn_value, static_cast<PropertyBox>(i))) : QString();
+        announce(this, box->text() + QStringLiteral(", wrong. ") + score_label->text() + why);
+        return;
+    }
+    box->setChecked(true);
+    ++properties_found_;
+    if (properties_found_ < problem_->properties.property_count) {
+        context().sounds.play(Cue::tada);
+        return;
+    }
+    context().sounds.play(Cue::correct);
+    showTotalLabel();
+    markSolved();
+    instruction_two_label->hide();
+    for (int j = 0; j < 6; ++j) {
+        if (box_clicked_[static_cast<std::size_t>(j)]) continue;
+        QCheckBox* other = property_boxes[static_cast<std::size_t>(j)];
+        // After COMPOSITE the others only refuse with a message; otherwise they are disabled.
+        if (i == kCompositeBox) setPointer(other, Pointer::no_drop);
+        else other->setEnabled(false);
+    }
+    if (i == kCompositeBox)
+        for (int j = 0; j < 6; ++j) box_clicked_[static_cast<std::size_t>(j)] = true;
+}
+
+void NumberPropForm::focusNeighbourBox(int i) {
+    for (int step = 1; step < 6; ++step) {
+        QCheckBox* next = property_boxes[static_cast<std::size_t>((i + step) % 6)];
+        if (next->isVisibleTo(this) && next->isEnabled()) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void NumberPropForm::onSquareClicked(int k) {
+    if (!fiveChoices()) return;
+    puzzle_square_yellow->hide();
+    QLabel* sq = puzzle_square[static_cast<std::size_t>(k)];
+    const SideGameState& g = gameState();
+    if (k == 0 || pointerOf(sq) != Pointer::hand) {
+        beep();
+        // A closed problem keeps its line ("Please click on next problem button.").
+        const bool closed = !g.presentation_running && !g.problem_clock_running;
+        if (closed) return;
+        if (k == 0) sayOnYellow(QStringLiteral("Please click one of the five purple squares."));
+        else if (isCombat()) sayOnYellow(waitingInstruction());
+        else sayOnYellow(QStringLiteral("Please wait until all choices are visible."));
+        return;
+    }
+    if (!problem_ || !g.problem_clock_running || !g.problem_open) return;
+    puzzle_square_yellow->hide();
+    context().sounds.play(Cue::click);
+    if (k != problem_->choices.answer_position) {
+        context().sounds.play(Cue::error);
+        QLabel* x = Big_red_X[static_cast<std::size_t>(k)];
+        x->show();
+        x->raise();
+        nameSquares();
+        if (isCombat()) {
+            wrongAnswerPenalty();
+            announce(this, squareName(k));
+            combatMiss(false);
+        } else {
+            wrongAnswerPenalty();
+            // In combat the line would help the player who may steal; alone it teaches.
+            const int chosen = problem_->choices.choice_values[static_cast<std::size_t>(k - 1)];
+            const QString why = sayWhyWrong(riddleWhyWrong(problem_->riddle_conditions ? &*problem_->riddle_conditions : nullptr,
+                                                        problem_->riddle_text, problem_->correct_answer, chosen));
+            announce(this, squareName(k) + QStringLiteral(". ") + score_label->text() + why);
+        }
+        return;
+    }
+    if (isCombat()) combatRight();
+    else {
+        showTotalLabel();
+        markSolved();
+    }
+    for (int j = 1; j <= 5; ++j) {
+        puzzle_square[static_cast<std::size_t>(j)]->hide();
+        puzzle_square_background[static_cast<std::size_t>(j)]->hide();
+        Big_red_X[static_cast<std::size_t>(j)]->hide();
+    }
+    context().sounds.play(Cue::tada);
+}
+
+void NumberPropForm::submitTypedAnswer() {
+    const SideGameState& g = gameState();
+    if (!typedAnswer() || !problem_ || !g.problem_clock_running || !g.problem_open) return;
+    if (!answer_textbox->isVisible() || !answer_textbox->isEnabled()) return;
+    if (isCombat() && !combat().anyoneAnswering()) return;
+    const QString text = answer_textbox->text().trimmed();
+    if (text.isEmpty()) {
+        entry_problem_label->setText(QStringLiteral("Please type in your answer first."));
+        entry_problem_label->show();
+        announce(this, entry_problem_label->text());
+        answer_textbox->setFocus();
+        return;
+    }
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || text.size() > kMaxAnswerDigits) {
+        entry_problem_label->setText(QStringLiteral("Please type a number from 0 to 99."));
+        entry_problem_label->show();
+        announce(this, entry_problem_label->text());
+        answer_textbox->setFocus();
+        return;
+    }
+    entry_problem_label->hide();
+    type_in_answer_label->hide();
+    type_in_answer_label_2->hide();
+    disableAnswerEntry();
+    if (value != problem_->correct_answer) {
+        context().sounds.play(Cue::error);
+        if (isCombat()) {
+            answer_textbox->setStyleSheet(kWrongAnswerStyle);
+            combatMiss(false);
+            return;
+        }
+        showTotalLabel();
+        wrong_answer_label->setText(QStringLiteral("Sorry, you are wrong.  The correct answer is") +
+                                    qs(signSlot(problem_->correct_answer)) + QStringLiteral("."));
+        wrong_answer_label->show();
+        showInstruction(QStringLiteral("Please click on next problem button."));
+        announce(this, wrong_answer_label->text() + QLatin1Char(' ') + instruction_label->text());
+        answer_textbox->setStyleSheet(kWrongAnswerStyle);
+        wrongAnswerPenalty(true);
+        // The answer is named above already; a broken condition is worth a line of its own.
+        sayWhyWrong(riddleConditionBroken(problem_->riddle_conditions ? &*problem_->riddle_conditions : nullptr,
+                                          problem_->riddle_text, problem_->correct_answer, value));
+        return;
+    }
+    if (isCombat()) combatRight();
+    else {
+        showTotalLabel();
+        markSolved();
+    }
+    context().sounds.play(Cue::tada);
+}
+
+QString NumberPropForm::sayWhyWrong(const std::string& line) {
+    if (line.empty()) return {};
+    why_wrong_label->setText(qs(line));
+    why_wrong_label->show();
+    why_wrong_label->raise();
+    // A screen reader hears the reason with the wrong pick, in one announcement.
+    return QStringLiteral(". ") + why_wrong_label->text();
+}
+
+void NumberPropForm::nameSquares() {
+    QLabel* cube = puzzle_square[0];
+    if (!riddleLevel()) cube->setAccessibleName(QStringLiteral("number ") + cube->text());
+    else cube->setAccessibleName(cube->text().isEmpty() ? QStringLiteral("riddle") : cube->text());
+    for (int k = 1; k <= 5; ++k) puzzle_square[static_cast<std::size_t>(k)]->refreshAccessibleName();
+}
+
+QString NumberPropForm::squareName(int k) const {
+    QString name = QStringLiteral("choice %1 of 5: %2").arg(k).arg(puzzle_square[static_cast<std::size_t>(k)]->text());
+    if (Big_red_X[static_cast<std::size_t>(k)]->isVisibleTo(this)) name += QStringLiteral(", wrong");
+    return name;
+}
+
+void NumberPropForm::addAnswerKeys(KeyMap& keys) {
+    auto pick = [this](const QKeyEvent& e) { pickAnswer(KeyMap::digitOf(e)); };
+    if (fiveChoices())
+        keys.add(QStringLiteral("1-5"), QStringLiteral("picks the purple square by its place, left to right"),
+                 KeyMap::isDigit, pick);
+    else if (!riddleLevel())
+        keys.add(QStringLiteral("1-6"), QStringLiteral("ticks ODD, EVEN, PRIME, COMPOSITE, SQUARE or CUBE"),
+                 KeyMap::isDigit, pick);
+    else if (typedAnswer())
+        keys.add(QStringLiteral("0-9"), QStringLiteral("type the answer in the box; there Enter is OK and Backspace erases"),
+                 KeyMap::isDigit, pick);
+}
+
+QString NumberPropForm::problemAnnouncement() const {
+    QStringList told{puzzle_square[0]->accessibleName()};
+    if (instruction_two_label->isVisibleTo(this)) told << instruction_two_label->text();
+    if (instruction_label->isVisibleTo(this) && !instruction_label->text().isEmpty()) told << instruction_label->text();
+    if (type_in_answer_label->isVisibleTo(this)) told << type_in_answer_label->text() << type_in_answer_label_2->text();
+    if (isCombat()) told << q_combat_instructions_label->text().trimmed() << p_combat_instructions_label->text().trimmed();
+    return told.join(QLatin1Char(' '));
+}
+
+QList<QWidget*> NumberPropForm::answerControls() const {
+    QList<QWidget*> list;
+    for (int k = 1; k <= 5; ++k) list << puzzle_square[static_cast<std::size_t>(k)];
+    for (QCheckBox* box : property_boxes) list << box;
+    list << answer_textbox << OK_command << erase_command;
+    return list;
+}
+
+QList<QWidget*> NumberPropForm::readingBefore() const { return {definitions_textbox}; }
+
+QList<QWidget*> NumberPropForm::readingAfter() const {
+    QList<QWidget*> list;
+    for (QTextEdit* t : show_explanation_textbox) list << t;
+    return list;
+}
+
+bool NumberPropForm::pickAnswer(int n) {
+    QWidget* target = nullptr;
+    if (fiveChoices() && n >= 1 && n <= 5) target = puzzle_square[static_cast<std::size_t>(n)];
+    else if (!riddleLevel() && n >= 1 && n <= 6) target = property_boxes[static_cast<std::size_t>(n - 1)];
+    else if (typedAnswer() && answer_textbox->isVisibleTo(this) && answer_textbox->isEnabled()) {
+        // A digit typed beside the answer box goes into it.
+        answer_textbox->setFocus();
+        QKeyEvent digit(QEvent::KeyPress, Qt::Key_0 + n, Qt::NoModifier, QString::number(n));
+        QApplication::sendEvent(answer_textbox, &digit);
+        return true;
+    }
+    if (!target) return false;
+    // Only what a player can see can be picked, as only that can be clicked.
+    if (!target->isVisibleTo(this)) return true;
+    if (target->isEnabled()) target->setFocus(Qt::TabFocusReason);
+    press(target);
+    return true;
+}
+
+bool NumberPropForm::eventFilter(QObject* watched, QEvent* event) {
+    // Releasing P or Q in the answer box empties it: a buzzer key is never an answer.
+    if (watched == answer_textbox && event->type() == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_P || key == Qt::Key_Q) answer_textbox->clear();
+    }
+    return SideGameScreen::eventFilter(watched, event);
+}
+
+} // namespace zentaro

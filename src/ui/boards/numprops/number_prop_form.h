@@ -1,0 +1,125 @@
+#pragma once
+#include "games/numprops/level_table.h"
+#include "games/numprops/problem_draw.h"
+#include "games/numprops/riddle_file.h"
+#include "core/app_state.h"
+#include "ui/boards/sidegame/side_game_screen.h"
+
+#include <QPointer>
+
+#include <array>
+#include <filesystem>
+#include <optional>
+
+class QCheckBox;
+class QLineEdit;
+class QTextEdit;
+
+namespace zentaro {
+
+// The flask of tovanix: squares rise two steps at a time and pop above its neck line.
+FlaskGeometry tovanixFlaskGeometry();
+
+// `number_prop_form`, the one game screen of tovanix, at game_code -1..7 (levels one to
+// nine): the number in the cube with its property check boxes, or a riddle with five purple
+// squares or a typed answer; ten-problem, time-trial and combat games.
+class NumberPropForm final : public SideGameScreen {
+    Q_OBJECT
+public:
+    explicit NumberPropForm(ShellContext& context);
+
+    static bool hasScreen(int game_code) { return propertiesLevelForGameCode(game_code) != nullptr; }
+    static bool combatLevel(int game_code) { return game_code == 2 || game_code == 4 || game_code == 6 || game_code == 7; }
+
+    int level() const { return level_->level; }
+    const std::optional<PropertiesProblem>& problem() const { return problem_; }
+    const RiddleLoadResult& riddles() const { return riddles_; }
+    int propertiesFound() const { return properties_found_; }
+    const std::vector<int>& drawnSoFar() const { return history_.values(); }
+
+    // Tests point the riddle reader at their own folder when the working directory has no file.
+    static void setRiddleFallbackFolder(std::optional<std::filesystem::path> folder);
+    // Pause between the steps of the riddle panel's widening (50 ms; tests use 0).
+    static void setWideningPauseMs(int ms);
+    // The height the riddle panel needs for `text` at its width, and the font size it uses.
+    static int riddleFontSize(const QString& text);
+
+    // Controls named as in the design; index k of an array is property "index".
+    std::array<ClickLabel*, 6> puzzle_square{};
+    std::array<QLabel*, 6> puzzle_square_background{};
+    std::array<QLabel*, 6> Big_red_X{};  // 1..5 used
+    std::array<QCheckBox*, 6> property_boxes{};  // ODD, EVEN, PRIME, COMPOSITE, SQUARE, CUBE
+    QTextEdit* definitions_textbox = nullptr;
+    std::array<QTextEdit*, 4> show_explanation_textbox{};
+    QLineEdit* answer_textbox = nullptr;
+    QPushButton* OK_command = nullptr;
+    QPushButton* erase_command = nullptr;
+    QLabel* instruction_two_label = nullptr;
+    QLabel* type_in_answer_label = nullptr;
+    QLabel* type_in_answer_label_2 = nullptr;
+    QLabel* wrong_answer_label = nullptr;
+    QLabel* entry_problem_label = nullptr;  // a refused typed answer says why here
+    QLabel* why_wrong_label = nullptr;      // under the board: why the last pick was wrong
+    QFrame* puzzle_square_yellow = nullptr;
+    QFrame* puzzle_square_yellow_combat = nullptr;
+    std::array<QAction*, 9> level_items{};
+
+    void onSquareClicked(int k);
+    void onPropertyClicked(int box);
+    void submitTypedAnswer();
+
+protected:
+    void resetProblem() override;
+    void drawProblem() override;
+    void startReveal() override;
+    void revealTick() override;
+    void showAnswerControls() override;
+    bool problemLost() const override;
+    void setAnswersClickable(bool on) override;
+    void onBuzzedIn(Player p) override;
+    QString buzzInstruction(Player p) const override;
+    void disableAnswerEntry() override;
+    void onStealOpened(bool timed_out) override;
+    void showRightAnswer(ShowReason reason) override;
+    void hideAnswerControls() override;
+    QString screenTitle() const override;
+    QList<QWidget*> answerControls() const override;
+    QList<QWidget*> readingBefore() const override;
+    QList<QWidget*> readingAfter() const override;
+    bool pickAnswer(int n) override;
+    void addAnswerKeys(KeyMap& keys) override;
+    QString problemAnnouncement() const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    static SideGameSetup setupFor(const AppState& state);
+    void buildControls();
+    void buildMenus();
+    void placeSquare(int k, const QRect& r);
+    // Moves the focus from box `i` to the next box that still takes a tick.
+    void focusNeighbourBox(int i);
+    void widenRiddlePanel();
+    void setRiddlePanel(const QRect& cube);
+    void showTypeIn(bool on);
+    bool riddleLevel() const { return level_->problem == PropertiesProblemKind::Riddle; }
+    bool fiveChoices() const { return level_->answer_by == PropertiesAnswerMode::FiveChoices; }
+    bool typedAnswer() const { return level_->answer_by == PropertiesAnswerMode::TypedNumber; }
+    bool propertyHolds(int box) const;
+    void openGlossary(int topic);
+    // Shows why a pick is wrong under the board; returns the words to add to its announcement.
+    QString sayWhyWrong(const std::string& line);
+    // What a screen reader says for the cube and the purple squares as they are now.
+    void nameSquares();
+    QString squareName(int k) const;
+
+    const PropertiesLevel* level_;
+    RiddleLoadResult riddles_;
+    DrawHistory history_;
+    std::optional<PropertiesProblem> problem_;
+    std::array<bool, 6> box_clicked_{};
+    int properties_found_ = 0;
+    bool widening_ = false;
+    bool riddles_missing_ = false;
+};
+
+} // namespace zentaro

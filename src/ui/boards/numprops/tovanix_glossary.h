@@ -1,0 +1,18 @@
+#pragma once
+#include "ui/boards/sidegame/glossary_table.h"
+
+#include <vector>
+
+namespace zentaro {
+
+// The glossary and help texts of tovanix: topics 1 to 21 and 26 to 33.
+const GlossaryBook& tovanixGlossary();
+
+struct GlossaryItem {
+    QString caption;
+    int topic;
+};
+// The Glossary submenu of tovanix, in the order of its captions.
+const std::vector<GlossaryItem>& tovanixGlossaryItems();
+
+} // namespace zentaro

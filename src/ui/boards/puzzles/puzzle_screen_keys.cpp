@@ -1,0 +1,283 @@
+// Keyboard play and screen readers on a puzzle screen: the key map, the controls' names,
+// the focus and the Tab order. Every key presses the control a click would (ClickLabel::press),
+// so the click handlers decide, refuse, score and sound exactly as for the mouse.
+#include "ui/boards/puzzles/puzzle_screen.h"
+
+#include "ui/boards/flask/flask_widget.h"
+#include "ui/boards/flask/trail_overlay.h"
+#include "games/puzzles/combine.h"
+#include "ui/kit/accessibility.h"
+#include "ui/screens/game_menus.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+namespace zentaro {
+
+namespace {
+constexpr const char* kStepWords[4] = {"first", "second", "third", "fourth"};
+// Two digits typed within this time make one number.
+constexpr int kDigitPauseMs = 900;
+} // namespace
+
+void PuzzleScreen::setUpAccess() {
+    // Decorations: plates, covers, press shadows and frames, the flask, the trail.
+    for (int s = 0; s < sourceCount(); ++s) {
+        const Source& src = sources_[static_cast<std::size_t>(s)];
+        setAccessibleSilent(src.background);
+        setAccessibleSilent(src.cover);
+        setAccessibleSilent(src.click_cover);
+        setAccessibleSilent(src.yellow);
+        const int index = s;
+        src.label->makeControl([this, index] { return sourceName(index); });
+        // A press by mouse, Enter or a typed number ends any number being typed.
+        connect(src.label, &ClickLabel::pressed, this, [this] {
+            if (digit_timer_) digit_timer_->stop();
+            typed_digits_.clear();
+        });
+        setKeyTip(src.label, QStringLiteral("type its number"));
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{answer_square_background_, puzzle_square_yellow_,
+                                                       operation_yellow_, status_bar_, bottle_, trail_})
+        setAccessibleSilent(w);
+    equal_sign_blue_->setAccessibleName(QStringLiteral("equals"));
+    for (int k = 1; k <= table_.rows; ++k) {
+        StepRow& row = rows_[static_cast<std::size_t>(k - 1)];
+        for (QWidget* w : std::initializer_list<QWidget*>{row.first_cover, row.second_cover, row.first_gray,
+                                                           row.second_gray, row.first_cover_shape,
+                                                           row.second_cover_shape, row.panel, row.error_dark})
+            setAccessibleSilent(w);
+        row.equal->setAccessibleName(QStringLiteral("equals"));
+        for (int op = 0; op < 4; ++op)
+            row.operation_pictures[static_cast<std::size_t>(op)]->setAccessibleName(
+                QString::fromLatin1(operationWord(op + 1)));
+        for (int op = 0; op < 4; ++op) {
+            ClickLabel* l = row.operation_labels[static_cast<std::size_t>(op)];
+            if (!l) continue;
+            l->makeControl([op] { return QString::fromLatin1(operationWord(op + 1)); });
+            setKeyTip(l, op == 0 ? QStringLiteral("+") : op == 1 ? QStringLiteral("-")
+                                 : op == 2 ? QStringLiteral("x or *") : QStringLiteral("/"));
+        }
+        if (row.error_image) {
+            row.error_image->makeControl([k] {
+                return QStringLiteral("undo the ") + QString::fromLatin1(kStepWords[k - 1]) + QStringLiteral(" step");
+            });
+            setKeyTip(row.error_image, QStringLiteral("Backspace"));
+        }
+    }
+    // A picture button is named by its caption, which is itself silent.
+    for (const ImageButton* b : {&start_, &erase_, &first_hint_, &second_hint_, &replay_, &claim_}) {
+        if (!b->image) continue;
+        QLabel* caption = b->label;
+        b->image->makeControl([caption] { return caption->text().trimmed(); });
+        setAccessibleSilent(b->label);
+        setAccessibleSilent(b->shadow);
+        setAccessibleSilent(b->dark);
+        setAccessibleSilent(b->backing);
+    }
+    setKeyTip(start_.image, QStringLiteral("Enter"));
+    setKeyTip(erase_.image, QStringLiteral("Backspace"));
+    setKeyTip(first_hint_.image, QStringLiteral("H"));
+    if (second_hint_.image) setKeyTip(second_hint_.image, QStringLiteral("H"));
+    if (replay_.image) setKeyTip(replay_.image, QStringLiteral("Enter"));
+    if (claim_.image) setKeyTip(claim_.image, QStringLiteral("U"));
+    correct_image_->setAccessibleName(QStringLiteral("Correct!"));
+    // Tab reaches the skip button of the two-player game; Space presses it only from there.
+    skip_problem_->setFocusPolicy(Qt::TabFocus);
+
+    // Tab order: the target, the numbers, each step's choices, answer and undo, then the
+    // buttons beside. The target is read, not pressed: Tab reaches it, a click does nothing.
+    answer_square_->setFocusPolicy(Qt::TabFocus);
+    std::vector<QWidget*> order{answer_square_};
+    for (int s = 0; s < table_.number_count; ++s) order.push_back(sources_[static_cast<std::size_t>(s)].label);
+    for (int k = 1; k <= table_.rows; ++k) {
+        StepRow& row = rows_[static_cast<std::size_t>(k - 1)];
+        for (ClickLabel* l : row.operation_labels)
+            if (l) order.push_back(l);
+        order.push_back(sources_[static_cast<std::size_t>(answerSource(k))].label);
+        if (row.error_image) order.push_back(row.error_image);
+    }
+    for (const ImageButton* b : {&start_, &erase_, &first_hint_, &second_hint_, &replay_, &claim_})
+        if (b->image) order.push_back(b->image);
+    order.push_back(skip_problem_);
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+
+    digit_timer_ = new QTimer(this);
+    digit_timer_->setObjectName("digit_timer");
+    digit_timer_->setSingleShot(true);
+    digit_timer_->setInterval(kDigitPauseMs);
+    connect(digit_timer_, &QTimer::timeout, this, [this] { pickTyped(true); });
+
+    KeyMap keys;
+    keys.add(QStringLiteral("Enter"), QStringLiteral("the big button: start, Next Problem, show scores, SEE THIRD STEP, SEE FOURTH STEP"),
+             {Qt::Key_Return, Qt::Key_Enter}, [this](const QKeyEvent&) {
+                 if (start_.shown()) start_.image->press();
+                 else if (replay_.shown()) replay_.image->press();
+             });
+    keys.add(QStringLiteral("0-9"),
+             QStringLiteral("pick the available number with that value (type two digits quickly for 10 and more)"),
+             KeyMap::isDigit, [this](const QKeyEvent& e) { onDigitKey(KeyMap::digitOf(e)); });
+    keys.add(QStringLiteral("Arrow keys"), QStringLiteral("move between the numbers"),
+             {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}, [this](const QKeyEvent& e) {
+                 moveAmongNumbers(e.key() == Qt::Key_Left || e.key() == Qt::Key_Up ? -1 : 1);
+             });
+    keys.add(QStringLiteral("+ - * x /"), QStringLiteral("pick the operation (x or * for times)"),
+             {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Asterisk, Qt::Key_X, Qt::Key_Slash}, [this](const QKeyEvent& e) {
+                 const int op = e.key() == Qt::Key_Plus    ? 1
+                                : e.key() == Qt::Key_Minus ? 2
+                                : e.key() == Qt::Key_Slash ? 4
+                                                           : 3;
+                 pressOperationKey(op);
+             });
+    keys.add(QStringLiteral("Backspace"), QStringLiteral("Erase Entry (or undo a wrong step)"), {Qt::Key_Backspace},
+             [this](const QKeyEvent&) {
+                 for (int k = 1; k <= table_.steps_entered; ++k) {
+                     const StepRow& row = rows_[static_cast<std::size_t>(k - 1)];
+                     if (shown(row.error_image)) {
+                         row.error_image->press();
+                         return;
+                     }
+                 }
+                 if (erase_.shown()) erase_.image->press();
+             });
+    keys.add(QStringLiteral("H"), QStringLiteral("SEE HINT, when a hint is on offer"), {Qt::Key_H},
+             [this](const QKeyEvent&) {
+                 if (first_hint_.shown()) first_hint_.image->press();
+                 else if (second_hint_.shown()) second_hint_.image->press();
+             });
+    if (claim_.image) {
+        keys.add(QStringLiteral("U"), QStringLiteral("UNSOLVABLE: claim the puzzle cannot be done"), {Qt::Key_U},
+                 [this](const QKeyEvent&) {
+                     if (claim_.shown()) claim_.image->press();
+                 });
+    }
+    if (table_.combat_item)
+        keys.note(QStringLiteral("P / Q"), QStringLiteral("two-player game: take the turn when you see the answer"));
+    setKeyMap(keys, game_menus_->help_menu, game_menus_->about_item);
+    start_.image->setFocus();
+}
+
+QString PuzzleScreen::sourceName(int source) const {
+    const Source& s = sources_[static_cast<std::size_t>(source)];
+    const QString value = s.label->text();
+    // The numbers marked for the program's third step are not used yet.
+    const bool unused = isGreen(source) || (shown(s.label) && fillOf(s.label) == colours::darker_green);
+    const QString state = unused ? QStringLiteral("available") : QStringLiteral("used");
+    if (isSquare(source)) return value + QStringLiteral(", ") + state;
+    const int step = source - table_.number_count + 1;
+    return QString::fromLatin1(kStepWords[step - 1]) + QStringLiteral(" step answer ") + value + QStringLiteral(", ") +
+           state;
+}
+
+// After every tick and key: screen readers hear names that changed, the target is named,
+// and the focus never rests on a control that has gone.
+void PuzzleScreen::refreshAccess() {
+    for (int s = 0; s < sourceCount(); ++s) sources_[static_cast<std::size_t>(s)].label->refreshAccessibleName();
+    const QString target = shown(answer_square_) ? QStringLiteral("target ") + answer_square_->text() : QString();
+    if (answer_square_->accessibleName() != target) answer_square_->setAccessibleName(target);
+    const QWidget* focus = focusWidget();
+    if (focus && focus != this && focus->isVisible()) return;
+    focusLikelyControl();
+}
+
+// The control a player most likely wants next.
+void PuzzleScreen::focusLikelyControl() {
+    for (int k = 1; k <= table_.steps_entered; ++k) {
+        const StepRow& row = rows_[static_cast<std::size_t>(k - 1)];
+        if (shown(row.error_image)) {
+            row.error_image->setFocus();
+            return;
+        }
+    }
+    if (start_.shown()) {
+        start_.image->setFocus();
+        return;
+    }
+    for (int s = 0; s < sourceCount(); ++s)
+        if (isGreen(s)) {
+            sources_[static_cast<std::size_t>(s)].label->setFocus();
+            return;
+        }
+    if (replay_.shown()) replay_.image->setFocus();
+}
+
+void PuzzleScreen::onDigitKey(int digit) {
+    const QString d = QString::number(digit);
+    typed_digits_ = digit_timer_->isActive() ? typed_digits_ + d : d;
+    digit_timer_->stop();
+    auto prefixOfAvailable = [this](const QString& typed) {
+        for (int s = 0; s < sourceCount(); ++s)
+            if (isGreen(s) && sources_[static_cast<std::size_t>(s)].label->text().startsWith(typed)) return true;
+        return false;
+    };
+    // A digit that no available number continues starts a new number.
+    if (typed_digits_ != d && !prefixOfAvailable(typed_digits_)) typed_digits_ = d;
+    pickTyped(false);
+}
+
+// Picks the number typed so far: at once when no longer available number begins with it,
+// otherwise when the pause after the last digit ends (or Enter presses the focused one).
+void PuzzleScreen::pickTyped(bool pause_ended) {
+    const QString typed = typed_digits_;
+    if (typed.isEmpty()) return;
+    int exact = -1;
+    int exact_used = -1;
+    bool longer = false;
+    for (int s = 0; s < sourceCount(); ++s) {
+        const ClickLabel* l = sources_[static_cast<std::size_t>(s)].label;
+        if (!shown(l)) continue;
+        const bool green = isGreen(s);
+        if (l->text() == typed) {
+            if (green && exact < 0) exact = s;
+            if (!green && exact_used < 0) exact_used = s;
+        } else if (green && l->text().startsWith(typed)) {
+            longer = true;
+        }
+    }
+    if (longer && !pause_ended) {
+        // Wait for a second digit; the ring shows which number a pause would pick.
+        if (exact >= 0) sources_[static_cast<std::size_t>(exact)].label->setFocus();
+        digit_timer_->start();
+        return;
+    }
+    typed_digits_.clear();
+    // A used number is pressed as a click on it would be: refused the same way.
+    const int pick = exact >= 0 ? exact : exact_used;
+    if (pick < 0) {
+        announce(this, QStringLiteral("There is no ") + typed + QStringLiteral(" on the board."));
+        return;
+    }
+    ClickLabel* label = sources_[static_cast<std::size_t>(pick)].label;
+    label->setFocus();
+    label->press();
+    refreshAccess();
+}
+
+void PuzzleScreen::moveAmongNumbers(int delta) {
+    std::vector<ClickLabel*> shownNumbers;
+    for (int s = 0; s < sourceCount(); ++s)
+        if (shown(sources_[static_cast<std::size_t>(s)].label)) shownNumbers.push_back(sources_[static_cast<std::size_t>(s)].label);
+    if (shownNumbers.empty()) return;
+    const auto at = std::find(shownNumbers.begin(), shownNumbers.end(), focusWidget());
+    const int n = static_cast<int>(shownNumbers.size());
+    int i = at == shownNumbers.end() ? (delta > 0 ? 0 : n - 1)
+                                     : (static_cast<int>(at - shownNumbers.begin()) + delta + n) % n;
+    shownNumbers[static_cast<std::size_t>(i)]->setFocus(Qt::TabFocusReason);
+}
+
+void PuzzleScreen::pressOperationKey(int op) {
+    for (int k = 1; k <= table_.steps_entered; ++k) {
+        ClickLabel* l = rows_[static_cast<std::size_t>(k - 1)].operation_labels[static_cast<std::size_t>(op - 1)];
+        if (shown(l)) {
+            l->press();
+            refreshAccess();
+            return;
+        }
+    }
+}
+
+} // namespace zentaro

@@ -1,0 +1,858 @@
+#include "ui/boards/sidegame/side_game_screen.h"
+
+#include "ui/boards/flask/flask_widget.h"
+#include "ui/kit/accessibility.h"
+#include "core/captions.h"
+#include "ui/kit/focus_ring.h"
+#include "core/game_record_writer.h"
+#include "ui/screens/settings_menus.h"
+#include "ui/screens/shell_context.h"
+#include "ui/kit/ui_helpers.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zentaro {
+
+namespace {
+const QColor kGrey(224, 224, 224);
+const QColor kBlack(0, 0, 0);
+const QColor kYellow(255, 255, 0);
+const QColor kStatusText(20, 20, 90);
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+} // namespace
+
+SideGameScreen::SideGameScreen(ShellContext& context, const char* objectName, SideGameSetup setup)
+    : MainScreen(context, objectName),
+      setup_(std::move(setup)),
+      combat_(setup_.answer_limit, setup_.steal_time_limit),
+      presentation_(setup_.flask) {
+    board_ = new QWidget(this);
+    board_->setObjectName("board");
+    // The board holds the keys while nothing can be pressed; a ring around all of it would
+    // only draw a stray line under the menu bar.
+    FocusRing::drawNoneAround(board_);
+    setCentralWidget(board_);
+    setGradientBackground(board_, QColor(150, 220, 255), QColor(60, 140, 230), setup_.board_size.height());
+    game_.flask_step = setup_.flask_step;
+    context.state.trial_seconds = setup_.trial_seconds;
+    setRaiseAboveCentre(context.profile.raise_above_centre);
+    buildCommonControls();
+    // The key preview: buzzers are seen before the focused control gets the key.
+    qApp->installEventFilter(this);
+}
+
+SideGameScreen::~SideGameScreen() = default;
+
+void SideGameScreen::buildCommonControls() {
+    bottle_ = new FlaskWidget(presentation_.geometry(), setup_.flask_step, board_);
+    bottle_->setObjectName("bottle_image");
+    bottle_->move(38, 168);
+    bottle_->mirror(presentation_);
+    bottle_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    instruction_label = makeLabel(board_, "instruction_label", QString(), QRect(14, 6, 652, 34), arialFont(12, true),
+                                  QColor(120, 0, 0), Qt::AlignCenter);
+    instruction_label->setWordWrap(true);
+    instruction_label->hide();
+
+    correct_image = new QLabel(board_);
+    correct_image->setObjectName("correct_image");
+    correct_image->setGeometry(540, 200, 90, 90);
+    correct_image->setPixmap(side_pictures::correct(QSize(90, 90)));
+    correct_image->setAccessibleName(QStringLiteral("Correct!"));
+    correct_image->hide();
+
+    // The start button: a picture with its caption on top and a dark copy for the pressed look.
+    start_background_panel = makeFrame(board_, "start_background_panel", QRect(518, 390, 150, 62),
+                                       QStringLiteral("background: rgb(90,40,170); border: 2px solid white;"
+                                                      " border-radius: 16px;"));
+    const QRect startRect(528, 399, 130, 44);
+    start_dark = makeLabel(board_, "start_dark", QString(), startRect.translated(4, 4), arialFont(12));
+    start_dark->setPixmap(side_pictures::dark(startRect.size()));
+    start_dark->hide();
+    start_image = new ClickLabel(board_);
+    start_image->setObjectName("start_image");
+    start_image->setGeometry(startRect);
+    start_image->setPixmap(side_pictures::button(startRect.size(), QColor(130, 255, 130), QColor(0, 170, 60)));
+    setPointer(start_image, Pointer::hand);
+    start_label = makeLabel(board_, "start_label", QStringLiteral("start"), startRect, arialFont(18, true), kBlack,
+                            Qt::AlignCenter);
+    start_label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Reached by Tab and named by its caption; the caption label on top stays silent.
+    start_image->makeControl([this] { return start_label->text(); });
+    setKeyTip(start_image, QStringLiteral("Enter"));
+    setAccessibleSilent(start_label);
+    setAccessibleSilent(start_dark);
+    setAccessibleSilent(start_background_panel);
+    setAccessibleSilent(bottle_);
+    connect(start_image, &ClickLabel::pressed, this, [this] { start_dark->show(); start_dark->stackUnder(start_image); });
+    connect(start_image, &ClickLabel::leftArea, this, [this] { start_dark->hide(); });
+    connect(start_image, &ClickLabel::clicked, this, &SideGameScreen::onStartClicked);
+
+    buildCombatPanel();
+    buildStatusBar();
+
+    // The game-over panel lies over the flask.
+    chalk_board = makeFrame(board_, "chalk_board", QRect(6, 187, 440, 200),
+                            QStringLiteral("background: rgb(30,70,45); border: 8px solid rgb(150,90,30);"
+                                           " border-radius: 8px;"));
+    advanced_game_over_label = makeLabel(chalk_board, "advanced_game_over_label", QStringLiteral("Game Over "),
+                                         QRect(10, 30, 420, 60), timesFont(34, true, true), QColor(255, 255, 255),
+                                         Qt::AlignCenter);
+    advanced_well_done_label = makeLabel(chalk_board, "advanced_well_done_label", QString(), QRect(10, 100, 420, 60),
+                                         timesFont(24, true, true), QColor(255, 240, 120), Qt::AlignCenter);
+    score_not_saved_label = makeLabel(chalk_board, "score_not_saved_label", QString::fromLatin1(kScoreNotSavedText),
+                                      QRect(16, 156, 408, 36), arialFont(10, true), QColor(255, 160, 160),
+                                      Qt::AlignCenter);
+    score_not_saved_label->setWordWrap(true);
+    score_not_saved_label->hide();
+    chalk_board->hide();
+
+    fast_timer_ = new QTimer(this);
+    fast_timer_->setObjectName("Timer1");
+    fast_timer_->setInterval(setup_.fast_interval_ms);
+    connect(fast_timer_, &QTimer::timeout, this, &SideGameScreen::onFastTick);
+    slow_timer_ = new QTimer(this);
+    slow_timer_->setObjectName("Timer2");
+    slow_timer_->setInterval(setup_.slow_interval_ms);
+    connect(slow_timer_, &QTimer::timeout, this, &SideGameScreen::onSlowTick);
+}
+
+void SideGameScreen::buildStatusBar() {
+    const int top = setup_.board_size.height() - 36;
+    setAccessibleSilent(makeFrame(board_, "status_bar", QRect(0, top, setup_.board_size.width(), 36),
+                                  QStringLiteral("background: rgb(255,250,220); border-top: 2px solid rgb(20,50,140);")));
+    const QFont font = arialFont(10, true);
+    struct Slot {
+        QLabel** label;
+        const char* name;
+        int left, width;
+    };
+    const Slot places[] = {
+        {&game_level_label, "game_level_label", 6, 78},
+        {&Problem_number_label, "Problem_number_label", 86, 124},
+        {&average_score_label, "average_score_label", 212, 144},
+        {&time_bonus, "time_bonus", 358, 118},
+        {&score_label, "score_label", 478, 86},
+        {&total_game_score_label, "total_game_score_label", 566, 112},
+    };
+    for (const Slot& s : places) *s.label = makeLabel(board_, s.name, QString(), QRect(s.left, top + 6, s.width, 26), font, kStatusText);
+}
+
+void SideGameScreen::buildCombatPanel() {
+    const QFont big = arialFont(16, true);
+    q_player_label = makeLabel(board_, "q_player_label", QStringLiteral("Q Player"), QRect(132, 190, 130, 36), big, kBlack,
+                               Qt::AlignCenter);
+    p_player_label = makeLabel(board_, "p_player_label", QStringLiteral("P Player"), QRect(391, 190, 130, 36), big, kBlack,
+                               Qt::AlignCenter);
+    q_player_score_label = makeLabel(board_, "q_player_score_label", QStringLiteral("Score 0"),
+                                     QRect(132, 236, 130, 30), arialFont(14, true), kBlack, Qt::AlignCenter);
+    p_player_score_label = makeLabel(board_, "p_player_score_label", QStringLiteral("Score 0"),
+                                     QRect(391, 236, 130, 30), arialFont(14, true), kBlack, Qt::AlignCenter);
+    const QString border = QStringLiteral("border: 4px solid rgb(255,0,0); border-radius: 8px;");
+    q_player_border_shape = makeFrame(board_, "q_player_border_shape", QRect(126, 184, 142, 88), border);
+    p_player_border_shape = makeFrame(board_, "p_player_border_shape", QRect(385, 184, 142, 88), border);
+    setAccessibleSilent(q_player_border_shape);
+    setAccessibleSilent(p_player_border_shape);
+    q_combat_instructions_label = makeLabel(board_, "q_combat_instructions_label",
+                                            QStringLiteral("Q Player - if you see the answer, press the \"Q\" key. "),
+                                            QRect(132, 303, 420, 22), arialFont(11, true), QColor(0, 0, 140));
+    p_combat_instructions_label = makeLabel(board_, "p_combat_instructions_label",
+                                            QStringLiteral("P Player - if you see the answer, press the \"P\" key. "),
+                                            QRect(132, 327, 420, 22), arialFont(11, true), QColor(0, 0, 140));
+    // Low enough that the focus ring around it stays off the P player's line above.
+    skip_problem_command = makeButton(board_, "skip_problem_command", QStringLiteral("Skip Problem"),
+                                      QRect(293, 357, 130, 32), arialFont(11, true));
+    connect(skip_problem_command, &QPushButton::clicked, this, &SideGameScreen::onSkipClicked);
+    // Clicks on the combat labels only beep.
+    for (QLabel* l : {q_player_label, p_player_label, q_player_score_label, p_player_score_label}) {
+        l->installEventFilter(this);
+    }
+    showCombatPanel(false);
+    skip_problem_command->hide();
+}
+
+void SideGameScreen::addStandardMenus(const std::vector<HelpItem>& help_items, QMenu* glossary_menu,
+                                      bool hint_delay_menu) {
+    SettingsMenus::Config config;
+    config.time_trial_caption = QStringLiteral("Time Trial Game");
+    config.combat_caption = QStringLiteral("Combat! Two Players");
+    config.hint_delay_menu = hint_delay_menu;
+    config.hint_delay_reopens = hint_delay_menu;
+    config.combat_allowed = [this] {
+        if (setup_.combat_available) return true;
+        context().dialogs.message(Dialogs::Icon::information, setup_.combat_refused_title, setup_.combat_refused_text);
+        return false;
+    };
+    settings_menus_ = new SettingsMenus(
+        menuBar(), context(), config, [this] { reopen(); },
+        [this](bool on) { bottle_->setVisible(on && (game_.presentation_running || game_.problem_index == 0)); });
+
+    help_menu_ = menuBar()->addMenu(QStringLiteral("&Help"));
+    help_menu_->setObjectName("help_menu");
+    for (const HelpItem& item : help_items) {
+        QAction* a = help_menu_->addAction(item.caption);
+        a->setObjectName("help_item");
+        connect(a, &QAction::triggered, this, item.action);
+    }
+    if (glossary_menu) help_menu_->addMenu(glossary_menu);
+    QAction* about = help_menu_->addAction(QStringLiteral("About ") + setup_.program_name);
+    about->setObjectName("about_item");
+    connect(about, &QAction::triggered, this, [this] {
+        context().dialogs.message(Dialogs::Icon::information, QStringLiteral("About ") + setup_.program_name,
+                                  qs(context().profile.about_text));
+    });
+    QAction* exitItem = menuBar()->addAction(QStringLiteral("&Exit"));
+    exitItem->setObjectName("exit_item");
+    connect(exitItem, &QAction::triggered, this, [this] { context().confirmQuit(false); });
+}
+
+bool SideGameScreen::isCombat() const { return context().state.combat_game; }
+
+QString SideGameScreen::startCaption() const { return start_label->text(); }
+
+bool SideGameScreen::startShown() const { return start_image->isVisibleTo(this); }
+
+double SideGameScreen::now() const { return context().clock.secondsSinceMidnight(); }
+
+double SideGameScreen::sinceAnswerable() const { return elapsedSeconds(game_.problem_start_time, now()); }
+
+void SideGameScreen::finishLoad() {
+    AppState& s = context().state;
+    // Offered once, to a player who has finished three games and never tried a time trial.
+    if (!s.time_trial_played && s.games_finished == 3) {
+        context().dialogs.message(
+            Dialogs::Icon::information, QStringLiteral("Try the time-trial game."),
+            QStringLiteral("You haven't tried playing the time-trial game yet.  Many players find that game more "
+                           "exciting than the ten-problem game.  To play the time trial game, go to 'Options' on "
+                           "the menu bar."));
+        ++s.games_finished;
+    }
+    for (QLabel* l : {total_game_score_label, average_score_label, score_label, Problem_number_label}) l->hide();
+    game_ = SideGameState{};
+    game_.flask_step = setup_.flask_step;
+    s.trial_seconds = setup_.trial_seconds;
+    advanced_well_done_label->setText(QStringLiteral("Well Done, ") + qs(s.player_first_name) + QStringLiteral("!!!"));
+    if (s.combat_game) s.game_type_name = "Combat Game";
+    else if (s.time_trial) s.game_type_name = "Time Trial Game";
+    else {
+        s.ten_problem_game = true;
+        s.game_type_name = "Ten Problem Game";
+    }
+    if (settings_menus_) settings_menus_->syncFromState();
+    setWindowTitle(screenTitle());
+    if (s.combat_game) {
+        total_game_score_label->setText(QStringLiteral("P's Score  0"));
+        total_game_score_label->show();
+        time_bonus->setText(QStringLiteral("Q's Score  0"));
+        time_bonus->show();
+    } else {
+        total_game_score_label->clear();
+        time_bonus->clear();
+    }
+    bottle_->setVisible(s.flask_graphics_on);
+    installKeyMap();
+    setReadingOrder();
+    start_image->setFocus();
+    // The menus are in place now, so the menu bar's height is known.
+    setFixedSize(setup_.board_size.width(), setup_.board_size.height() + menuBar()->sizeHint().height());
+    fast_timer_->start();
+    slow_timer_->start();
+}
+
+void SideGameScreen::reopen() { context().open(ScreenId::game); }
+
+void SideGameScreen::onStartClicked() {
+    if (!startShown()) return;
+    start_dark->hide();
+    if (start_label->text() == QLatin1String("Play Again")) {
+        // A new combat game starts its first problem without another click.
+        MainScreen* fresh = context().open(ScreenId::game);
+        if (auto* screen = qobject_cast<SideGameScreen*>(fresh)) screen->startProblem();
+        return;
+    }
+    startProblem();
+}
+
+void SideGameScreen::startProblem() {
+    AppState& s = context().state;
+    combat_.startProblem();
+    showCombatPanel(false);
+    skip_problem_command->hide();
+    setPlayerLabelsGrey(Player::P, false);
+    setPlayerLabelsGrey(Player::Q, false);
+    key_preview_ = false;
+    resetProblem();
+    context().sounds.play(Cue::click);
+    correct_image->hide();
+    instruction_label->hide();
+    instruction_label->setStyleSheet(QString());
+
+    ++game_.problem_index;
+    if (s.time_trial) {
+        if (game_.problem_index == 1) Problem_number_label->clear();
+    } else if (s.combat_game) {
+        Problem_number_label->setText(QStringLiteral("Problem ") + qs(signSlot(game_.problem_index)));
+    } else {
+        Problem_number_label->setText(QStringLiteral("Problem ") + qs(signSlot(game_.problem_index)) +
+                                      QStringLiteral(" of 10"));
+    }
+    Problem_number_label->show();
+    // Nothing to press until the problem can be answered; the keys wait on the board.
+    board_->setFocus();
+    start_image->hide();
+    start_label->hide();
+    start_background_panel->hide();
+    if (!s.combat_game) time_bonus->setText(QStringLiteral("Time Bonus 25"));
+    if (s.combat_game && !setup_.buzz_only_after_reveal) {
+        key_preview_ = true;
+        // From the start the top line says that either player may buzz.
+        showInstruction(waitingInstruction());
+    }
+    setWindowPointer(Pointer::hourglass);
+
+    game_.problem_score = 100;
+    game_.shown_score = 100;
+    game_.problem_open = true;
+    game_.time_bonus_lost = false;
+    game_.flask_step = setup_.flask_step;
+    game_.squares_popped = 0;
+
+    const GameEndInput end{s.game_mode, game_.problem_index, game_.trial_elapsed_seconds, s.trial_seconds,
+                           combat_.p_score, combat_.q_score};
+    if (!s.combat_game && noMoreProblems(end)) {
+        if (s.time_trial) Problem_number_label->setText(QStringLiteral("Time Left 0"));
+        game_.problem_open = false;
+        leaveForScores();
+        return;
+    }
+    drawProblem();
+    chalk_board->hide();
+    game_.presentation_running = true;
+    startReveal();
+    bottle_->mirror(presentation_);
+    bottle_->setVisible(s.flask_graphics_on);
+}
+
+void SideGameScreen::finishReveal() {
+    AppState& s = context().state;
+    game_.presentation_running = false;
+    presentation_.stop();
+    const bool answering = combat_.anyoneAnswering();
+    if (!answering) {
+        // A refusal during the reveal left its yellow back: the standing line has none.
+        instruction_label->setStyleSheet(QString());
+        instruction_label->setText(QStringLiteral("Please click on the correct answer."));
+    }
+    if (s.combat_game) {
+        for (QLabel* l : {p_player_label, q_player_label, p_player_score_label, q_player_score_label}) l->show();
+        if (!answering) {
+            p_combat_instructions_label->show();
+            q_combat_instructions_label->show();
+        }
+        skip_problem_command->show();
+        // A player who buzzed during the reveal is answering; the skip waits until then.
+        skip_problem_command->setEnabled(!answering);
+        if (!answering) skip_problem_command->setFocus();
+        key_preview_ = !answering;
+    }
+    bottle_->hide();
+    showAnswerControls();
+    if (!s.combat_game) {
+        setAnswersClickable(true);
+        instruction_label->show();
+        focusFirstAnswer();
+    } else {
+        setAnswersClickable(answering);
+        if (answering) focusFirstAnswer();
+        // Until somebody buzzes the top line says that either player may.
+        else showInstruction(waitingInstruction());
+    }
+    setWindowPointer(Pointer::normal);
+    // A screen reader hears the problem and what to do, once.
+    announce(this, problemAnnouncement());
+    game_.problem_start_time = now();
+    game_.problem_clock_running = true;
+    if (!s.combat_game) {
+        score_label->show();
+        time_bonus->show();
+        if (game_.problem_index >= 2) average_score_label->show();
+    }
+}
+
+void SideGameScreen::onFastTick() {
+    beforeRevealStep();
+    if (game_.presentation_running) {
+        ++game_.shake_seed;
+        score_label->hide();
+        average_score_label->hide();
+        if (!isCombat()) time_bonus->hide();
+        // A reveal step may serve events (the riddle panel's widening); a level chosen
+        // meanwhile replaces this screen.
+        QPointer<SideGameScreen> self(this);
+        revealTick();
+        if (!self || self->leaving()) return;
+    }
+    trialAndBonusClocks();
+    closeProblemIfDone();
+}
+
+void SideGameScreen::trialAndBonusClocks() {
+    const AppState& s = context().state;
+    if (!game_.problem_clock_running) return;
+    const double t = sinceAnswerable();
+    if (s.time_trial) {
+        const int left = trialSecondsLeft(s.trial_seconds, game_.trial_elapsed_seconds, t);
+        // Once the clock is used up the problem under way still counts, and it is the last one.
+        Problem_number_label->setText(left > 0 || game_.game_over ? QStringLiteral("Time Left") + qs(signSlot(left))
+                                                                  : QStringLiteral("Last problem!"));
+    }
+    if (!game_.time_bonus_lost && game_.problem_open && t < setup_.bonus.window_seconds) {
+        game_.time_bonus_points = timeBonus(setup_.bonus, t);
+        if (!s.combat_game) {
+            time_bonus->setText(QStringLiteral("Time Bonus ") + qs(signSlot(game_.time_bonus_points)));
+            setScoreCaption(100 + game_.time_bonus_points);
+        }
+    }
+}
+
+void SideGameScreen::setScoreCaption(int score) {
+    game_.shown_score = score;
+    score_label->setText(QStringLiteral("Score ") + qs(signSlot(score)));
+}
+
+void SideGameScreen::closeProblemIfDone() {
+    if (game_.problem_clock_running && (!game_.problem_open || problemLost())) closeProblem(true);
+}
+
+void SideGameScreen::closeProblem(bool add_score) {
+    AppState& s = context().state;
+    game_.problem_clock_running = false;
+    game_.trial_elapsed_seconds += static_cast<int>(std::floor(sinceAnswerable()));
+    if (add_score) game_.total_score += game_.shown_score;
+    if (!s.combat_game) {
+        average_score_label->setText(
+            s.game_mode == 1 ? QStringLiteral("Average Score") + qs(signSlot(game_.total_score / game_.problem_index))
+                             : QString());
+        average_score_label->show();
+        // A long time trial can pass 10000 points: the caption shrinks rather than being cut.
+        setFittedText(total_game_score_label, QStringLiteral("Total Score ") + qs(signSlot(game_.total_score)));
+    }
+    const GameEndInput end{s.game_mode, game_.problem_index, game_.trial_elapsed_seconds, s.trial_seconds,
+                           combat_.p_score, combat_.q_score};
+    if (gameIsOver(end)) {
+        gameOver();
+        return;
+    }
+    showNextProblemButton();
+    // What the problem scored and the game's total, after its verdict.
+    if (!s.combat_game)
+        announce(this, score_label->text().simplified() + QStringLiteral(". ") +
+                           total_game_score_label->text().simplified() + QLatin1Char('.'));
+}
+
+void SideGameScreen::showStartButton(const QString& caption) {
+    start_label->setText(caption);
+    start_label->setFont(arialFont(12, true));
+    start_background_panel->show();
+    start_image->show();
+    start_label->show();
+    start_label->raise();
+    start_image->refreshAccessibleName();
+    // Enter and Space now go to the big button.
+    start_image->setFocus();
+}
+
+void SideGameScreen::showNextProblemButton() { showStartButton(QStringLiteral("Next Problem")); }
+
+void SideGameScreen::gameOver() {
+    AppState& s = context().state;
+    game_.game_over = true;
+    key_preview_ = false;
+    if (s.combat_game) {
+        showStartButton(QStringLiteral("Play Again"));
+        showInstruction(QStringLiteral("Click on the Play Again button to start another game."));
+        advanced_well_done_label->setText(QStringLiteral("Well Done, Player ") + QChar(playerLetter(combat_.winner())) +
+                                          setup_.combat_well_done_end);
+    } else {
+        showStartButton(QStringLiteral("show scores"));
+        showInstruction(QStringLiteral("Now click on the show scores button to see your results."));
+    }
+    // "Last problem!" was for the problem under way; the game is over now and the clock
+    // reads what it is.
+    if (s.time_trial && !s.combat_game && Problem_number_label->text() == QStringLiteral("Last problem!"))
+        Problem_number_label->setText(QStringLiteral("Time Left") + qs(signSlot(0)));
+    // One announcement: the time that ran out, the game-over panel and what to do now.
+    QStringList told;
+    if (s.time_trial && !s.combat_game) told << Problem_number_label->text();
+    told << advanced_game_over_label->text().trimmed() << advanced_well_done_label->text();
+    if (!s.combat_game) told << total_game_score_label->text().simplified() + QLatin1Char('.');
+    told << instruction_label->text();
+    announce(this, told.join(QLatin1Char(' ')));
+    hideAnswerControls();
+    showCombatPanel(false);
+    skip_problem_command->hide();
+    chalk_board->show();
+    chalk_board->raise();
+    if (s.combat_game) return;
+
+    if (!recordFinishedGame(s, context().log(), context().clock, game_.total_score)) {
+        score_not_saved_label->setText(QString::fromLatin1(scoreNotSavedText(s)));
+        score_not_saved_label->show();
+        score_not_saved_label->raise();
+    }
+    if (s.time_trial) s.time_trial_played = true;
+}
+
+void SideGameScreen::leaveForScores() { context().open(ScreenId::score); }
+
+void SideGameScreen::onSlowTick() {
+    if (startShown()) blinkStart();
+    if (chalk_board->isVisibleTo(this)) {
+        ++game_.game_over_ticks;
+        if (game_.game_over_ticks == 10) context().sounds.play(Cue::cheer);
+        gameOverTick(game_.game_over_ticks);
+    }
+    if (isCombat() && !game_.game_over) combatClocks();
+}
+
+void SideGameScreen::blinkStart() {
+    ++game_.start_blink_ticks;
+    if (game_.start_blink_ticks % 8 == 0) setTextColour(start_label, kBlack);
+    if (game_.start_blink_ticks % 8 == 5) setTextColour(start_label, kYellow);
+}
+
+void SideGameScreen::combatClocks() {
+    const double t = now();
+    if (combat_.anyoneAnswering()) {
+        average_score_label->show();
+        average_score_label->setText(QStringLiteral("Time Left ") + qs(plainForm(combat_.answerSecondsLeft(t))));
+        if (combat_.answerTimedOut(t)) {
+            say(QStringLiteral("Sorry, Player ") + QChar(playerLetter(combat_.answeringPlayer())) +
+                QStringLiteral(", you took too long to answer."));
+            combatMiss(true);
+        }
+    } else if (combat_.steal_running) {
+        average_score_label->show();
+        average_score_label->setText(QStringLiteral("Steal Time ") + qs(plainForm(combat_.stealSecondsLeft(t))));
+        if (combat_.stealTimedOut(t)) endShownProblem(ShowReason::steal_expired);
+    } else {
+        average_score_label->hide();
+    }
+}
+
+void SideGameScreen::buzzKey(Player p) {
+    if (!key_preview_ || !isCombat() || game_.game_over) return;
+    if (setup_.buzz_only_after_reveal && !p_player_label->isVisibleTo(this)) return;
+    if (!combat_.buzz(p, now())) return;
+    skip_problem_command->setEnabled(false);
+    if (setup_.buzz_hides_skip) skip_problem_command->hide();
+    average_score_label->show();
+    key_preview_ = false;
+    (p == Player::P ? p_player_border_shape : q_player_border_shape)->show();
+    setPlayerLabelsGrey(otherPlayer(p), true);
+    setPlayerLabelsGrey(p, false);
+    instruction_label->setStyleSheet(QString());
+    say(buzzInstruction(p));
+    p_combat_instructions_label->hide();
+    q_combat_instructions_label->hide();
+    onBuzzedIn(p);
+    focusFirstAnswer();
+}
+
+QString SideGameScreen::stealInstruction(Player missed, bool timed_out) const {
+    const QChar other = QChar(playerLetter(otherPlayer(missed)));
+    if (timed_out)
+        return QStringLiteral("Sorry, Player ") + QChar(playerLetter(missed)) + QStringLiteral(", you took too long.  Player ") +
+               other + QStringLiteral(" may steal: press \"") + other + QStringLiteral("\".");
+    return QStringLiteral("Player ") + other + QStringLiteral(" may steal: press the \"") + other +
+           QStringLiteral("\" key if you see the answer.");
+}
+
+QString SideGameScreen::waitingInstruction() const {
+    // Nobody is answering: before a buzz either player may press a key; during a steal only one.
+    if (combat_.steal_running) {
+        const QChar who = QChar(playerLetter(combat_.mayBuzz(Player::P) ? Player::P : Player::Q));
+        return QStringLiteral("Only Player ") + who + QStringLiteral(" may answer now: press the \"") + who +
+               QStringLiteral("\" key.");
+    }
+    return QStringLiteral("You must type in P or Q");
+}
+
+QString SideGameScreen::buzzInstruction(Player p) const {
+    return QStringLiteral("Player ") + QChar(playerLetter(p)) + QStringLiteral(" please click on the correct answer.");
+}
+
+void SideGameScreen::updateCombatCaptions() {
+    p_player_score_label->setText(QStringLiteral("Score ") + qs(plainForm(combat_.p_score)));
+    q_player_score_label->setText(QStringLiteral("Score ") + qs(plainForm(combat_.q_score)));
+    total_game_score_label->setText(QStringLiteral("P's Score  ") + qs(plainForm(combat_.p_score)));
+    time_bonus->setText(QStringLiteral("Q's Score  ") + qs(plainForm(combat_.q_score)));
+}
+
+void SideGameScreen::combatRight() {
+    combat_.answeredRight();
+    key_preview_ = false;
+    average_score_label->hide();  // no clock runs any more
+    skip_problem_command->setEnabled(false);
+    updateCombatCaptions();
+    markSolved();
+}
+
+void SideGameScreen::combatMiss(bool timed_out) {
+    if (!combat_.anyoneAnswering()) return;
+    const Player p = combat_.answeringPlayer();
+    const MissOutcome outcome = combat_.missed(now());
+    updateCombatCaptions();
+    (p == Player::P ? p_player_border_shape : q_player_border_shape)->hide();
+    setAnswersClickable(false);
+    setPlayerLabelsGrey(p, true);
+    skip_problem_command->setEnabled(false);
+    if (outcome == MissOutcome::steal_open) {
+        const Player other = otherPlayer(p);
+        QLabel* stealer = other == Player::P ? p_combat_instructions_label : q_combat_instructions_label;
+        stealer->show();
+        announce(this, stealer->text().trimmed());
+        skip_problem_command->show();
+        skip_problem_command->setEnabled(true);
+        skip_problem_command->setFocus();
+        // The top line names who may act now: the other player, who may steal.
+        instruction_label->setStyleSheet(QString());
+        say(stealInstruction(p, timed_out));
+        onStealOpened(timed_out);
+        setPlayerLabelsGrey(other, false);
+        key_preview_ = true;
+        return;
+    }
+    endShownProblem(timed_out ? ShowReason::time_out : ShowReason::wrong_answer);
+}
+
+void SideGameScreen::onSkipClicked() {
+    if (!isCombat() || !game_.problem_clock_running) return;
+    skip_problem_command->hide();
+    endShownProblem(ShowReason::skipped);
+}
+
+void SideGameScreen::endShownProblem(ShowReason reason) {
+    combat_.closeProblem();
+    key_preview_ = false;
+    if (reason == ShowReason::steal_expired || reason == ShowReason::skipped) {
+        p_combat_instructions_label->hide();
+        q_combat_instructions_label->hide();
+        p_player_border_shape->hide();
+        q_player_border_shape->hide();
+        setPlayerLabelsGrey(Player::P, true);
+        setPlayerLabelsGrey(Player::Q, true);
+        setAnswersClickable(false);
+        disableAnswerEntry();
+    }
+    skip_problem_command->setEnabled(false);
+    average_score_label->hide();
+    instruction_label->setStyleSheet(QString());
+    say(QStringLiteral("Please click on next problem button."));
+    showRightAnswer(reason);
+    game_.problem_open = false;
+    // Nobody scored: the problem closes without a score of its own.
+    closeProblem(false);
+}
+
+void SideGameScreen::setPlayerLabelsGrey(Player p, bool grey) {
+    const QColor c = grey ? kGrey : kBlack;
+    if (p == Player::P) {
+        setTextColour(p_player_label, c);
+        setTextColour(p_player_score_label, c);
+    } else {
+        setTextColour(q_player_label, c);
+        setTextColour(q_player_score_label, c);
+    }
+}
+
+void SideGameScreen::showCombatPanel(bool on) {
+    for (QWidget* w : std::initializer_list<QWidget*>{p_player_label, q_player_label, p_player_score_label,
+                                                      q_player_score_label, p_combat_instructions_label,
+                                                      q_combat_instructions_label}) {
+        w->setVisible(on);
+    }
+    p_player_border_shape->hide();
+    q_player_border_shape->hide();
+}
+
+void SideGameScreen::wrongAnswerPenalty(bool zero) {
+    game_.problem_score = zero ? 0 : halveScore(game_.problem_score);
+    game_.time_bonus_lost = true;
+    if (!isCombat()) {
+        time_bonus->setText(QStringLiteral("Time Bonus 0"));
+        setScoreCaption(game_.problem_score);
+    } else {
+        game_.shown_score = game_.problem_score;
+    }
+}
+
+void SideGameScreen::markSolved() {
+    game_.problem_open = false;
+    correct_image->show();
+    correct_image->raise();
+    instruction_label->setStyleSheet(QString());
+    showInstruction(QStringLiteral("Please click on next problem button."));
+    QStringList told{correct_image->accessibleName()};
+    if (const QString more = solvedAnnouncement(); !more.isEmpty()) told << more;
+    told << instruction_label->text();
+    announce(this, told.join(QLatin1Char(' ')));
+}
+
+void SideGameScreen::showTotalLabel() {
+    if (!isCombat()) total_game_score_label->show();
+}
+
+void SideGameScreen::say(const QString& text) {
+    showInstruction(text);
+    announce(this, text);
+}
+
+void SideGameScreen::showInstruction(const QString& text) {
+    instruction_label->setText(text);
+    instruction_label->show();
+    instruction_label->raise();
+}
+
+void SideGameScreen::sayOnYellow(const QString& text) {
+    instruction_label->setStyleSheet(QStringLiteral("background: rgb(255,255,0);"));
+    say(text);
+}
+
+void SideGameScreen::beep() {
+    if (!context().state.sound_on) return;
+    ++beeps_;
+    QApplication::beep();
+}
+
+void SideGameScreen::setWindowPointer(Pointer pointer) { setPointer(board_, pointer); }
+
+bool SideGameScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress &&
+        (watched == p_player_label || watched == q_player_label || watched == p_player_score_label ||
+         watched == q_player_score_label)) {
+        beep();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress && isCombat()) {
+        // A buzzer key held a moment too long repeats: the repeats are no buzz and no answer.
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (key->isAutoRepeat() && (key->key() == Qt::Key_P || key->key() == Qt::Key_Q) && w && w->window() == this)
+            return true;
+    }
+    if (event->type() == QEvent::KeyPress && KeyMap::isEnter(*static_cast<QKeyEvent*>(event))) {
+        // Enter is the big button's key: an answer box is ticked by Space or its digit only, so
+        // a second Enter after Next Problem never answers.
+        auto* box = qobject_cast<QCheckBox*>(watched);
+        if (box && box->window() == this) {
+            if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) onEnterKey();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (edit && edit->window() == this && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            // The box's Enter is its own OK: it must not go on to press what has the focus after it.
+            static_cast<QObject*>(edit)->event(event);
+            event->accept();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress && key_preview_) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->window() == this) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_P || key == Qt::Key_Q) {
+                buzzKey(key == Qt::Key_P ? Player::P : Player::Q);
+                return true;
+            }
+        }
+    }
+    return MainScreen::eventFilter(watched, event);
+}
+
+void SideGameScreen::press(QWidget* control) {
+    // A disabled button ignores click(), as it ignores the mouse; a hidden label refuses.
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) button->click();
+    else if (auto* label = qobject_cast<ClickLabel*>(control)) label->press();
+}
+
+namespace {
+bool takesKeys(const QWidget* w) {
+    return w && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
+}
+bool isArrow(const QKeyEvent& e) {
+    const int k = e.key();
+    return e.modifiers() == Qt::NoModifier &&
+           (k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down);
+}
+} // namespace
+
+void SideGameScreen::installKeyMap() {
+    KeyMap keys;
+    keys.add(QStringLiteral("Enter"),
+             QStringLiteral("the big button: start, Next Problem, show scores or Play Again (a focused push button: "
+                            "that button; Space ticks a check box)"),
+             {Qt::Key_Return, Qt::Key_Enter}, [this](const QKeyEvent&) { onEnterKey(); });
+    addAnswerKeys(keys);
+    keys.add(QStringLiteral("Arrows"), QStringLiteral("move between the answers"), isArrow, [this](const QKeyEvent& e) {
+        moveAmongAnswers(e.key() == Qt::Key_Left || e.key() == Qt::Key_Up ? -1 : 1);
+    });
+    if (setup_.combat_available) keys.note(QStringLiteral("P / Q"), QStringLiteral("Combat!: player P or Q buzzes in"));
+    keys.note(QStringLiteral("Esc"), QStringLiteral("closes the glossary window"));
+    setKeyMap(keys, help_menu_, help_menu_ ? help_menu_->findChild<QAction*>("about_item") : nullptr);
+}
+
+void SideGameScreen::onEnterKey() {
+    // The focused push button first (Qt's buttons take Space only), else the big button.
+    QWidget* focus = focusWidget();
+    if (qobject_cast<QAbstractButton*>(focus) && !qobject_cast<QCheckBox*>(focus) && takesKeys(focus)) press(focus);
+    else if (startShown()) start_image->press();
+}
+
+void SideGameScreen::moveAmongAnswers(int step) {
+    QList<QWidget*> shown;
+    for (QWidget* w : answerControls())
+        if (takesKeys(w)) shown << w;
+    if (shown.isEmpty()) return;
+    const qsizetype at = shown.indexOf(focusWidget());
+    qsizetype next = at < 0 ? (step > 0 ? 0 : shown.size() - 1) : at + step;
+    next = std::clamp<qsizetype>(next, 0, shown.size() - 1);
+    shown[next]->setFocus(Qt::TabFocusReason);
+}
+
+void SideGameScreen::focusFirstAnswer() {
+    for (QWidget* w : answerControls()) {
+        if (takesKeys(w)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void SideGameScreen::setReadingOrder() {
+    QList<QWidget*> chain = readingBefore() + answerControls() + readingAfter();
+    chain << skip_problem_command << start_image;
+    for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
+
+} // namespace zentaro

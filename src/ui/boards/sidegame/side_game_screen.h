@@ -1,0 +1,287 @@
+#pragma once
+// SideGameScreen: the game-screen mechanics that `number_prop_form` (tovanix) and
+// `series_form` (fendorra) share.
+//
+// How a game screen derives from it:
+//   1. Build a SideGameSetup for the current game_code (bonus rule, trial seconds, combat
+//      limits, flask, timer periods, well-done ending) and pass it to the constructor.
+//      The base builds the common controls on board(): start button, status bar,
+//      instruction_label, correct_image, chalk board with the game-over panel, combat
+//      panel with "Skip Problem", bottle_image, Timer1 and Timer2.
+//   2. In the derived constructor build the screen's own controls on board() and its menus
+//      (addLevelMenu-style menus first, then call addStandardMenus() with the Help items),
+//      then call finishLoad() last.
+//   3. Implement the hooks below: resetProblem() clears the own controls for a new problem,
+//      drawProblem() makes the problem, revealTick() runs one Timer1 step of the reveal and
+//      calls finishReveal() when it is done, and the combat hooks say how the own answer
+//      controls follow the buzzers (setAnswersClickable, onBuzzedIn, showRightAnswer).
+//   4. Judge the player's answers in the derived screen and report them with
+//      wrongAnswerPenalty() / markSolved() (one-player games) or combatRight() / combatMiss()
+//      (combat). Timer1 then closes the problem, adds its score and tests for game over;
+//      the base writes the results log line (all the fields the program's log has) and
+//      moves to the score screen.
+// Tests drive the clocks with onFastTick() (Timer1) and onSlowTick() (Timer2).
+
+#include "games/flask/flask_presentation.h"
+#include "ui/screens/main_screen.h"
+#include "core/results_log.h"
+#include "ui/boards/sidegame/side_game_widgets.h"
+#include "games/sidegame/side_rules.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+
+namespace zentaro {
+
+class FlaskWidget;
+class SettingsMenus;
+
+struct SideGameSetup {
+    QString program_name;              // "Tovanix": the About item and box
+    TimeBonusRule bonus;
+    int trial_seconds = 120;
+    int answer_limit = 5;
+    int steal_time_limit = 10;
+    bool combat_available = true;      // combat may be chosen at this game_code
+    QString combat_refused_title;      // the message when it may not
+    QString combat_refused_text;
+    int fast_interval_ms = 100;        // Timer1
+    int slow_interval_ms = 100;        // Timer2
+    FlaskGeometry flask;
+    int flask_step = 53;
+    QString combat_well_done_end = QStringLiteral("!!!");
+    bool buzz_only_after_reveal = false;  // fendorra ignores buzzers during the reveal
+    bool buzz_hides_skip = false;         // fendorra hides "Skip Problem" while answering
+    QSize board_size{680, 500};
+};
+
+// Why the right answer is shown in combat, without a right answer.
+enum class ShowReason { wrong_answer, time_out, steal_expired, skipped };
+
+// The problem states of a side-program game (screen variables reset at every load).
+struct SideGameState {
+    int problem_index = 0;
+    int problem_score = 100;
+    int time_bonus_points = 0;
+    int total_score = 0;
+    int shown_score = 0;           // the number score_label shows: the problem's score
+    double problem_start_time = 0.0;
+    bool time_bonus_lost = false;
+    bool problem_open = false;     // not yet solved
+    bool problem_clock_running = false;
+    int trial_elapsed_seconds = 0;
+    bool presentation_running = false;
+    int flask_step = 53;
+    int squares_popped = 0;
+    int start_blink_ticks = 0;
+    int game_over_ticks = 0;
+    int shake_seed = 0;
+    bool game_over = false;
+};
+
+class SideGameScreen : public MainScreen {
+    Q_OBJECT
+public:
+    SideGameScreen(ShellContext& context, const char* objectName, SideGameSetup setup);
+    ~SideGameScreen() override;
+
+    void onFastTick();  // Timer1: reveal, clocks, closing a problem
+    void onSlowTick();  // Timer2: blinking, game-over cue, combat clocks
+    QTimer* fastTimer() const { return fast_timer_; }
+    QTimer* slowTimer() const { return slow_timer_; }
+
+    const SideGameState& game() const { return game_; }
+    const CombatRules& combat() const { return combat_; }
+    const SideGameSetup& setup() const { return setup_; }
+    bool isCombat() const;
+    QString startCaption() const;
+    bool startShown() const;
+    int beeps() const { return beeps_; }
+    FlaskPresentation& presentation() { return presentation_; }
+    FlaskWidget* bottle() const { return bottle_; }
+    SettingsMenus* settingsMenus() const { return settings_menus_; }
+    QMenu* helpMenu() const { return help_menu_; }
+
+    // The start button's click, as a player's click on start_image does it.
+    void onStartClicked();
+    // A buzzer key (P or Q), as the key preview sees it.
+    void buzzKey(Player p);
+
+    // Reloads the screen: a fresh game with the state's level and kind of game.
+    void reopen();
+
+    // Keyboard play (the screen's key map, Help > Keyboard): Space or Enter press the control
+    // that has the focus; Enter elsewhere presses the big button; a digit picks an answer by
+    // its position; the arrows move between the answer controls. Keys call the click handlers.
+    // Presses `control` as a click on it would (a button, check box or clickable label).
+    static void press(QWidget* control);
+
+protected:
+    // --- What each game screen adds ---
+    // Clear the screen's own controls for a new problem (start button steps of its own).
+    virtual void resetProblem() = 0;
+    // Make the problem (after the end-of-game test, only when the game goes on).
+    virtual void drawProblem() = 0;
+    // Called when the reveal starts (the flask squares are at their home places).
+    virtual void startReveal() {}
+    // Every Timer1 tick, before the reveal step (fendorra offers its hint here).
+    virtual void beforeRevealStep() {}
+    // One Timer1 step of the reveal; call finishReveal() when it is over.
+    virtual void revealTick() = 0;
+    // At the end of the reveal, after the common steps: show the answer controls.
+    virtual void showAnswerControls() = 0;
+    // A live problem is lost without being solved (a wrong typed answer shows its line).
+    virtual bool problemLost() const { return false; }
+    // The answer controls can (hand) or cannot (no-drop) be used now.
+    virtual void setAnswersClickable(bool on) = 0;
+    // Combat: the answering player may now answer (type-in controls, pointers).
+    virtual void onBuzzedIn(Player p) { (void)p; setAnswersClickable(true); }
+    virtual QString buzzInstruction(Player p) const;
+    // Combat: the top line after `missed` missed and the other player may steal.
+    QString stealInstruction(Player missed, bool timed_out) const;
+    // Combat: what a click on an answer says while nobody is answering and the problem is live.
+    QString waitingInstruction() const;
+    // Combat: the answer entry is turned off (a miss, the steal clock ran out, a skip).
+    virtual void disableAnswerEntry() {}
+    // Combat: the first miss opened the steal (timed_out: the miss was a time-out).
+    virtual void onStealOpened(bool timed_out) { (void)timed_out; }
+    // Combat: show the right answer without anyone answering it.
+    virtual void showRightAnswer(ShowReason reason) = 0;
+    // Game over: hide the screen's own answer controls.
+    virtual void hideAnswerControls() = 0;
+    // Timer2 while the game-over panel shows (ticks from 1).
+    virtual void gameOverTick(int ticks) { (void)ticks; }
+    // A window title for the current game.
+    virtual QString screenTitle() const = 0;
+    // The answer controls in reading order (squares, check boxes, the typed answer): the
+    // arrows move between the visible ones, and the focus goes to the first when a problem
+    // can be answered.
+    virtual QList<QWidget*> answerControls() const = 0;
+    // The controls a reader meets before and after the answer controls (texts to read).
+    virtual QList<QWidget*> readingBefore() const { return {}; }
+    virtual QList<QWidget*> readingAfter() const { return {}; }
+    // Digit key n (0..9) picks answer n as a click on it would; false when it means nothing here.
+    virtual bool pickAnswer(int n) = 0;
+    // The screen's own keyboard rows (its answer keys), shown in Help > Keyboard.
+    virtual void addAnswerKeys(KeyMap& keys) = 0;
+    // What a screen reader hears when the problem can be answered: the problem and what to do.
+    virtual QString problemAnnouncement() const = 0;
+    // Said between "Correct!" and the next instruction when a problem is solved (the rule).
+    virtual QString solvedAnnouncement() const { return {}; }
+
+    // --- What the base offers ---
+    QWidget* board() const { return board_; }
+    SideGameState& gameState() { return game_; }
+    // Options (ten-problem, time trial, combat gated by setup().combat_available), Settings
+    // (Sound, optionally Hint Delay, which then starts a fresh game, and Flask Graphics),
+    // Help (`help_items` in order, then `glossary_menu` as a submenu, then "About " +
+    // program_name), Exit. Call it after the screen's own menus (its Level menu).
+    struct HelpItem {
+        QString caption;
+        std::function<void()> action;
+    };
+    void addStandardMenus(const std::vector<HelpItem>& help_items, QMenu* glossary_menu = nullptr,
+                          bool hint_delay_menu = false);
+    void finishLoad();
+    void finishReveal();
+    // One-player wrong answer: halve, freeze the bonus, captions. zero: the score becomes 0.
+    void wrongAnswerPenalty(bool zero = false);
+    void markSolved();
+    void combatRight();
+    void combatMiss(bool timed_out);
+    void say(const QString& text);             // instruction_label, visible, announced
+    void showInstruction(const QString& text); // the same, told to screen readers by the caller
+    void sayOnYellow(const QString& text);     // instruction_label on a yellow back
+    void beep();
+    void setScoreCaption(int score);
+    void setWindowPointer(Pointer pointer);
+    void showTotalLabel();
+    double now() const;
+    double sinceAnswerable() const;
+
+    // The key preview (buzzers) and the beeping combat labels; derived screens chain to it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab order in reading order: before, the answer controls, after, "Skip Problem", start.
+    void setReadingOrder();
+    // The focus goes to the first visible answer control (after the reveal, after a buzz).
+    void focusFirstAnswer();
+
+    // Shared controls, named as in the design.
+    QLabel* instruction_label = nullptr;
+    QLabel* correct_image = nullptr;
+    QLabel* game_level_label = nullptr;
+    QLabel* Problem_number_label = nullptr;
+    QLabel* average_score_label = nullptr;
+    QLabel* time_bonus = nullptr;
+    QLabel* score_label = nullptr;
+    QLabel* total_game_score_label = nullptr;
+    QFrame* chalk_board = nullptr;
+    QLabel* advanced_well_done_label = nullptr;
+    QLabel* advanced_game_over_label = nullptr;
+    QLabel* score_not_saved_label = nullptr;  // on the chalk board when the log line failed
+    ClickLabel* start_image = nullptr;
+    QLabel* start_label = nullptr;
+    QLabel* start_dark = nullptr;
+    QFrame* start_background_panel = nullptr;
+    QLabel* p_player_label = nullptr;
+    QLabel* q_player_label = nullptr;
+    QLabel* p_player_score_label = nullptr;
+    QLabel* q_player_score_label = nullptr;
+    QLabel* p_combat_instructions_label = nullptr;
+    QLabel* q_combat_instructions_label = nullptr;
+    QFrame* p_player_border_shape = nullptr;
+    QFrame* q_player_border_shape = nullptr;
+    QPushButton* skip_problem_command = nullptr;
+
+    SideGameSetup setup_;
+
+private:
+    void buildCommonControls();
+    void buildStatusBar();
+    void buildCombatPanel();
+    void startProblem();
+    void trialAndBonusClocks();
+    void closeProblemIfDone();
+    void closeProblem(bool add_score);
+    void gameOver();
+    void showNextProblemButton();
+    void showStartButton(const QString& caption);
+    void leaveForScores();
+    void blinkStart();
+    void combatClocks();
+    void endShownProblem(ShowReason reason);
+    void onSkipClicked();
+    void setPlayerLabelsGrey(Player p, bool grey);
+    void showCombatPanel(bool on);
+    void updateCombatCaptions();
+    void moveAmongAnswers(int step);
+    void installKeyMap();
+    void onEnterKey();
+
+    SideGameState game_;
+    CombatRules combat_;
+    FlaskPresentation presentation_;
+    bool key_preview_ = false;
+    int beeps_ = 0;
+
+    QWidget* board_ = nullptr;
+    FlaskWidget* bottle_ = nullptr;
+    QTimer* fast_timer_ = nullptr;
+    QTimer* slow_timer_ = nullptr;
+    SettingsMenus* settings_menus_ = nullptr;
+    QMenu* help_menu_ = nullptr;
+};
+
+} // namespace zentaro

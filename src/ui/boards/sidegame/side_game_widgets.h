@@ -1,0 +1,32 @@
+#pragma once
+#include "ui/kit/click_label.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QSize>
+
+// Pictures the side programs' screens are built from, drawn in code (the clickable label and
+// the pointers are the suite's, in shell/click_label.h).
+
+#include <QCheckBox>
+
+namespace zentaro {
+
+// A check box whose screen-reader toggle clicks it, as the mouse and Space do: the game
+// judges clicks, and Qt's own toggle action would tick the box without a click.
+class ToggleClickBox final : public QCheckBox {
+    Q_OBJECT
+public:
+    ToggleClickBox(const QString& text, QWidget* parent);
+};
+
+namespace side_pictures {
+QPixmap button(QSize size, const QColor& top, const QColor& bottom);
+QPixmap dark(QSize size);
+QPixmap plate(QSize size, const QColor& fill);
+QPixmap correct(QSize size);   // the big green tick of a right answer
+QPixmap redCross(QSize size);  // over a wrong answer square
+QPixmap chalkBoard(QSize size);
+} // namespace side_pictures
+
+} // namespace zentaro

@@ -1,0 +1,111 @@
+// Keyboard play and screen readers on the warm-up screen: 1-5 pick a choice by its place,
+// Enter is the big button; the choices, the numbers and the button are named for what the
+// player needs to know. Keys press the control a click would, so nothing else differs.
+#include "ui/boards/warmups/warmup_screen.h"
+
+#include "ui/boards/flask/flask_widget.h"
+#include "ui/kit/accessibility.h"
+#include "ui/screens/game_menus.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QMenu>
+
+namespace zentaro {
+
+void WarmupScreen::setUpAccess() {
+    for (int i = 0; i < 7; ++i) {
+        setAccessibleSilent(backgrounds_[static_cast<std::size_t>(i)]);
+        setAccessibleSilent(red_x_[static_cast<std::size_t>(i)]);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{yellow_frame_, answer_background_, start_dark_, start_label_,
+                                                       start_panel_, bottle_})
+        setAccessibleSilent(w);
+    correct_image_->setAccessibleName(QStringLiteral("Correct!"));
+    equal_sign_->setAccessibleName(QStringLiteral("equals"));
+    // The given numbers and the signs answer a click with a hint where to click: they are
+    // controls as well, so keys and screen readers meet the same answer.
+    for (int i = 0; i < 2; ++i) {
+        ClickLabel* given = squares_[static_cast<std::size_t>(i)];
+        const QString which = i == 0 ? QStringLiteral("first number ") : QStringLiteral("second number ");
+        given->makeControl([given, which] { return which + given->text(); });
+    }
+    constexpr const char* kSignNames[4] = {"plus", "minus", "times", "divided by"};
+    for (int op = 0; op < 4; ++op) {
+        const QString name = QString::fromLatin1(kSignNames[op]);
+        signs_[static_cast<std::size_t>(op)]->makeControl([name] { return name; });
+    }
+    for (int i = 2; i < 7; ++i) {
+        ClickLabel* choice = squares_[static_cast<std::size_t>(i)];
+        choice->makeControl([this, i] { return choiceName(i); });
+        setKeyTip(choice, QString::number(i - 1));
+    }
+    start_image_->makeControl([this] { return start_label_->text().trimmed(); });
+    setKeyTip(start_image_, QStringLiteral("Enter"));
+    // Tab order: the question first (its numbers and signs, as they are read), then the
+    // choices, then the big button.
+    std::vector<QWidget*> order{squares_[0]};
+    for (ClickLabel* sign : signs_) order.push_back(sign);
+    for (QWidget* w : {squares_[1], squares_[2], squares_[3], squares_[4], squares_[5], squares_[6]}) order.push_back(w);
+    order.push_back(start_image_);
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+
+    KeyMap keys;
+    keys.add(QStringLiteral("Enter"), QStringLiteral("the big button: start, Next Problem, show scores"),
+             {Qt::Key_Return, Qt::Key_Enter}, [this](const QKeyEvent&) {
+                 if (shown(start_image_)) start_image_->press();
+             });
+    keys.add(QStringLiteral("1-5"), QStringLiteral("pick the purple choice at that place, from the left"),
+             [](const QKeyEvent& e) { return KeyMap::digitOf(e) >= 1 && KeyMap::digitOf(e) <= 5; },
+             [this](const QKeyEvent& e) {
+                 ClickLabel* choice = squares_[static_cast<std::size_t>(KeyMap::digitOf(e) + 1)];
+                 if (!shown(choice)) return;
+                 choice->setFocus();
+                 choice->press();
+                 refreshAccess();
+             });
+    keys.add(QStringLiteral("Arrow keys"), QStringLiteral("move between the choices"),
+             {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down},
+             [this](const QKeyEvent& e) { moveAmongChoices(e.key() == Qt::Key_Left || e.key() == Qt::Key_Up ? -1 : 1); });
+    setKeyMap(keys, game_menus_->help_menu, game_menus_->about_item);
+    start_image_->setFocus();
+}
+
+QString WarmupScreen::choiceName(int square) const {
+    const ClickLabel* choice = squares_[static_cast<std::size_t>(square)];
+    QString name = QStringLiteral("choice %1 of 5: %2").arg(square - 1).arg(choice->text());
+    if (shown(red_x_[static_cast<std::size_t>(square)])) name += QStringLiteral(", wrong");
+    return name;
+}
+
+// After every tick and key: new names reach screen readers, and the focus never rests on
+// a control that has gone.
+void WarmupScreen::refreshAccess() {
+    for (int i = 2; i < 7; ++i) squares_[static_cast<std::size_t>(i)]->refreshAccessibleName();
+    start_image_->refreshAccessibleName();
+    const QWidget* focus = focusWidget();
+    if (focus && focus != this && focus->isVisible()) return;
+    if (shown(start_image_)) {
+        start_image_->setFocus();
+        return;
+    }
+    for (int i = 2; i < 7; ++i)
+        if (shown(squares_[static_cast<std::size_t>(i)])) {
+            squares_[static_cast<std::size_t>(i)]->setFocus();
+            return;
+        }
+}
+
+void WarmupScreen::moveAmongChoices(int delta) {
+    std::vector<ClickLabel*> choices;
+    for (int i = 2; i < 7; ++i)
+        if (shown(squares_[static_cast<std::size_t>(i)])) choices.push_back(squares_[static_cast<std::size_t>(i)]);
+    if (choices.empty()) return;
+    const auto at = std::find(choices.begin(), choices.end(), focusWidget());
+    const int n = static_cast<int>(choices.size());
+    const int i = at == choices.end() ? (delta > 0 ? 0 : n - 1)
+                                      : (static_cast<int>(at - choices.begin()) + delta + n) % n;
+    choices[static_cast<std::size_t>(i)]->setFocus(Qt::TabFocusReason);
+}
+
+} // namespace zentaro

@@ -1,0 +1,216 @@
+// The puzzle screens played with the keyboard alone: the same game as by mouse (same
+// seed, same clock) gives the same scores and the same line in the results log.
+#include "puzzle_driver.h"
+
+#include "ui/kit/accessibility.h"
+#include "ui/kit/focus_ring.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace zentaro::testing {
+namespace {
+
+// A key as the keyboard sends it: to the widget with the focus (or the window).
+void key(PuzzleDriver& d, int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* to = QApplication::focusWidget();
+    QTest::keyClick(to ? to : d.screen(), static_cast<Qt::Key>(k), mods);
+}
+
+void typeNumber(PuzzleDriver& d, int value) {
+    for (QChar c : QString::number(value)) key(d, Qt::Key_0 + c.digitValue());
+    // A number that begins a longer one on the board waits for a pause; Enter takes it now.
+    if (auto* t = d.screen()->findChild<QTimer*>(QStringLiteral("digit_timer")); t && t->isActive())
+        key(d, Qt::Key_Return);
+}
+
+int valueOf(PuzzleDriver& d, int source) { return static_cast<QLabel*>(d.source(source))->text().toInt(); }
+
+constexpr int kOperationKeys[4] = {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_X, Qt::Key_Slash};
+
+void enterStepByKeys(PuzzleDriver& d, const PlannedStep& step) {
+    const int first = valueOf(d, step.first);
+    const int second = valueOf(d, step.second);
+    typeNumber(d, first);
+    d.tickUntil([&] { return !d.moving(); });
+    key(d, kOperationKeys[step.op - 1]);
+    typeNumber(d, second);
+    d.tickUntil([&] { return !d.moving(); });
+}
+
+void startByKeys(PuzzleDriver& d) {
+    key(d, Qt::Key_Return);
+    for (int i = 0; i < 400 && d.screen() && !d.board().problem_clock_running; ++i) d.fast();
+    ASSERT_TRUE(d.board().problem_clock_running);
+}
+
+void finishByKeys(PuzzleDriver& d) {
+    if (d.board().problem.no_solution_problem) {
+        key(d, Qt::Key_U);
+        return;
+    }
+    for (const PlannedStep& step : recordedWay(d.board().problem)) enterStepByKeys(d, step);
+    if (d.screen()->table().replay && d.board().replay_plan && !d.board().wrong_answer_given) {
+        for (int i = 0; i < 2; ++i) {
+            key(d, Qt::Key_Return);  // SEE THIRD STEP, then SEE FOURTH STEP
+            for (int t = 0; t < 20 && d.board().replay_step > 0; ++t) d.slow(1, false);
+        }
+    }
+}
+
+struct KeyGame {
+    const char* name;
+    int game_code;
+};
+
+class KeyboardOnlyGame : public ::testing::TestWithParam<KeyGame> {};
+
+// Ten problems from "start" to "show scores" with keys only; the scores and the log line
+// are those of the same game clicked by mouse.
+TEST_P(KeyboardOnlyGame, SameResultAsTheMouse) {
+    const KeyGame& c = GetParam();
+    std::string mouseLog;
+    int mouseTotal = 0;
+    {
+        PuzzleDriver m;
+        m.open(c.game_code);
+        for (int n = 1; n <= 10; ++n) {
+            m.startProblem();
+            m.finish();
+        }
+        mouseTotal = m.board().total_score;
+        mouseLog = m.f.readLog();
+    }
+
+    PuzzleDriver d;
+    PuzzleScreen* s = d.open(c.game_code);
+    ASSERT_NE(s, nullptr);
+    s->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    // The big button has the focus, and the ring shows it, before any key.
+    EXPECT_EQ(QApplication::focusWidget(), d.widget("start_image"));
+    ASSERT_NE(FocusRing::of(s), nullptr);
+    EXPECT_TRUE(FocusRing::of(s)->isVisible());
+    EXPECT_EQ(FocusRing::of(s)->target(), d.widget("start_image"));
+
+    for (int n = 1; n <= 10; ++n) {
+        startByKeys(d);
+        // The first available number has the focus once the problem is on the clock.
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        finishByKeys(d);
+        ASSERT_TRUE(d.shown("start_image")) << "problem " << n;
+        EXPECT_EQ(QApplication::focusWidget(), d.widget("start_image")) << "problem " << n;
+    }
+    EXPECT_EQ(d.text("start_label"), "show scores");
+    EXPECT_EQ(d.board().total_score, mouseTotal);
+    EXPECT_EQ(d.f.readLog(), mouseLog);
+    EXPECT_FALSE(mouseLog.empty());
+    key(d, Qt::Key_Return);
+    ASSERT_NE(d.f.context.current(), nullptr);
+    EXPECT_EQ(d.f.context.current()->objectName(), "show_scores_form");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, KeyboardOnlyGame,
+                         ::testing::Values(KeyGame{"threeDM_level3", 3}, KeyGame{"threeD4_level1", 5},
+                                           KeyGame{"threeDS_level2", 10}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class PuzzleKeys : public ::testing::Test {
+protected:
+    void SetUp() override {
+        s = d.open(1);
+        s->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+        startByKeys(d);
+    }
+    PuzzleDriver d;
+    PuzzleScreen* s = nullptr;
+};
+
+// A key refused is refused as the click is: a digit for a used number plays the error cue
+// and shows (and announces) the same message as a click on it.
+TEST_F(PuzzleKeys, UsedNumberRefusedLikeAClick) {
+    const int first = valueOf(d, 0);
+    typeNumber(d, first);
+    d.tickUntil([&] { return !d.moving(); });
+    d.f.output.played.clear();
+    typeNumber(d, first == valueOf(d, 1) || first == valueOf(d, 2) ? 999 : first);
+    if (first == valueOf(d, 1) || first == valueOf(d, 2)) GTEST_SKIP() << "a repeated number";
+    ASSERT_FALSE(d.f.output.played.empty());
+    EXPECT_EQ(d.f.output.played.back(), Cue::error);
+    EXPECT_EQ(d.text("instruction_label"), "Please click on one of the black operation squares below.");
+    EXPECT_EQ(lastAnnouncement(s), "Please click on one of the black operation squares below.");
+}
+
+// Arrows move between the numbers, Space picks the focused one, Backspace erases it.
+TEST_F(PuzzleKeys, ArrowsSpaceAndBackspace) {
+    key(d, Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), d.source(1));
+    key(d, Qt::Key_Left);
+    key(d, Qt::Key_Left);
+    EXPECT_EQ(QApplication::focusWidget(), d.source(2));
+    key(d, Qt::Key_Space);
+    d.tickUntil([&] { return !d.moving(); });
+    EXPECT_EQ(d.board().first_source[0], 2);
+    EXPECT_EQ(d.text("instruction_label"), "Now select plus, minus, times, or divides.");
+    ASSERT_TRUE(d.shown("erase_image"));
+    key(d, Qt::Key_Backspace);
+    EXPECT_FALSE(d.shown("erase_image"));
+    EXPECT_EQ(d.board().first_source[0], -1);
+}
+
+// What a screen reader finds on the board: named numbers and target, operation choices
+// as push buttons whose press action picks them.
+TEST_F(PuzzleKeys, NamesAndPressActions) {
+    const QString v0 = d.text("puzzle_square", 0);
+    QAccessibleInterface* square = accessibleOf(d.source(0));
+    EXPECT_EQ(square->role(), QAccessible::Button);
+    EXPECT_EQ(square->text(QAccessible::Name), v0 + ", available");
+    EXPECT_EQ(accessibleOf(d.widget("answer_square"))->text(QAccessible::Name),
+              "target " + d.text("answer_square"));
+    square->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    d.tickUntil([&] { return !d.moving(); });
+    EXPECT_EQ(square->text(QAccessible::Name), v0 + ", used");
+    QAccessibleInterface* times = accessibleOf(d.widget("TIMES_OPERATION_LABEL"));
+    EXPECT_EQ(times->role(), QAccessible::Button);
+    EXPECT_EQ(times->text(QAccessible::Name), "times");
+    times->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(d.shown("first_step_operation_times"));
+    EXPECT_EQ(accessibleOf(d.widget("erase_image"))->text(QAccessible::Name), "Erase Entry");
+}
+
+// A screen reader hears the problem (its numbers and target) when it is out, each step's
+// result, then "Correct!" with the problem's score and the total; Tab reaches the target
+// first.
+TEST_F(PuzzleKeys, ProblemStepsAndVerdictAreAnnounced) {
+    const QString problem = QStringLiteral("Problem 1 of 10. Numbers %1, %2, %3. Target %4.")
+                                .arg(valueOf(d, 0))
+                                .arg(valueOf(d, 1))
+                                .arg(valueOf(d, 2))
+                                .arg(d.text("answer_square"));
+    EXPECT_EQ(recentAnnouncements(s).count(problem), 1) << recentAnnouncements(s).join('|').toStdString();
+    d.source(0)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), d.widget("answer_square"));
+    EXPECT_EQ(accessibleOf(d.widget("answer_square"))->text(QAccessible::Name), "target " + d.text("answer_square"));
+
+    const int before = announcementCount(s);
+    finishByKeys(d);
+    const QStringList said = recentAnnouncements(s);
+    const QRegularExpression stepLine(QStringLiteral("^\\d+ (plus|minus|times|divided by) \\d+ equals \\d+\\.$"));
+    EXPECT_EQ(said.filter(stepLine).size(), 2) << said.join('|').toStdString();
+    EXPECT_EQ(said.last(), QStringLiteral("Correct! %1. %2.")
+                               .arg(d.text("score_label").simplified(), d.text("total_game_score_label").simplified()));
+    EXPECT_TRUE(said.last().contains(QStringLiteral("Total Score")));
+    EXPECT_GT(announcementCount(s), before);
+}
+
+} // namespace
+} // namespace zentaro::testing
