@@ -47,4 +47,14 @@ std::optional<int> runClassReport(int argc, char** argv, std::string_view progra
     return classview::runClassReportCommand(argc, argv, program);
 }
 
+ProgramWiring classViewWiring(std::string_view program, std::function<void(ShellContext&)> register_screens) {
+    ProgramWiring wiring;
+    wiring.register_screens = [register_screens = std::move(register_screens)](ShellContext& context) {
+        register_screens(context);
+        wireClassView(context);
+    };
+    wiring.run_instead = [program](int argc, char** argv) { return runClassReport(argc, argv, program); };
+    return wiring;
+}
+
 } // namespace zentaro

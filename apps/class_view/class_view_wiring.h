@@ -1,6 +1,7 @@
 #pragma once
-#include "core/profile.h"
+#include "ui/screens/program_main.h"
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -16,5 +17,9 @@ void wireClassView(ShellContext& context);
 // The teacher's class report on the command line, run instead of the game: its exit code, or
 // nothing when the command line asks for the game.
 std::optional<int> runClassReport(int argc, char** argv, std::string_view program);
+
+// A program's wiring with the class view joined in: `register_screens`, then the hooks above,
+// and the class report on the command line of `program`.
+ProgramWiring classViewWiring(std::string_view program, std::function<void(ShellContext&)> register_screens);
 
 } // namespace zentaro

@@ -2,16 +2,9 @@
 #include "zentaro_screens.h"
 
 #include "class_view_wiring.h"
-#include "ui/screens/program_main.h"
 
 using namespace zentaro;
 
 int main(int argc, char** argv) {
-    ProgramWiring wiring;
-    wiring.register_screens = [](ShellContext& context) {
-        registerZentaroScreens(context);
-        wireClassView(context);
-    };
-    wiring.run_instead = [](int c, char** v) { return runClassReport(c, v, "zentaro"); };
-    return runProgram(argc, argv, "zentaro", zentaroProfile(), wiring);
+    return runProgram(argc, argv, "zentaro", zentaroProfile(), classViewWiring("zentaro", registerZentaroScreens));
 }
