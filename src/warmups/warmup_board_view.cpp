@@ -21,6 +21,10 @@ std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
 bool WarmupBoardView::shown(const QWidget* w) { return w && !w->isHidden(); }
 
+void WarmupBoardView::refreshNames() {
+    for (GameButton* square : squares) square->refreshName();
+}
+
 void WarmupBoardView::clearForProblem(bool basic) {
     hideChalkRows();
     equal_sign->hide();
@@ -32,23 +36,22 @@ void WarmupBoardView::clearForProblem(bool basic) {
     yellow_frame->hide();
     answer_square->hide();
     answer_background->hide();
-    for (int i = 0; i < 2; ++i) {
-        setFill(squares[at(i)], colours::green);
-        setTextColour(squares[at(i)], colours::blue);
-    }
-    for (int i = 2; i < 7; ++i) {
-        setFill(squares[at(i)], colours::magenta);
-        setTextColour(squares[at(i)], colours::yellow);
-        setPointer(squares[at(i)], Pointer::no_drop);
-    }
+    for (int i = 0; i < 7; ++i) paintSquare(i);
+    for (int i = 2; i < 7; ++i) setPointer(squares[at(i)], Pointer::no_drop);
     correct_image->hide();
     answer_square->setText(QStringLiteral("?"));
     placeSignsInBlock(basic);
     for (QLabel* sign : signs) sign->hide();
 }
 
+void WarmupBoardView::paintSquare(int square) {
+    const bool given = square < 2;
+    squares[at(square)]->setFill(given ? colours::green : colours::magenta);
+    squares[at(square)]->setCaptionColour(given ? colours::blue : colours::yellow);
+}
+
 void WarmupBoardView::showPopped(int square, int value) {
-    ClickLabel* s = squares[at(square)];
+    GameButton* s = squares[at(square)];
     s->setText(QString::number(value));
     backgrounds[at(square)]->show();
     s->show();

@@ -1,5 +1,6 @@
 #pragma once
 #include "shell/click_label.h"
+#include "ui/kit/game_button.h"
 
 #include <QString>
 
@@ -24,6 +25,8 @@ public:
     // A new problem: every square, sign, cross and chalk row hidden, colours and pointers reset.
     void clearForProblem(bool basic);
     void showPopped(int square, int value);
+    // A number square's colours: blue on green (given), yellow on magenta (choice).
+    void paintSquare(int square);
     void showSign(int op);
     void showEqualSign();
     void showQuestionMark();
@@ -46,7 +49,9 @@ public:
     // announcement follows).
     void say(const QString& text, bool opaque, bool spoken = true);
     ClickLabel* signOf(int op) const { return signs[static_cast<std::size_t>(op - 1)]; }
-    ClickLabel* choice(int square) const { return squares[static_cast<std::size_t>(square)]; }
+    GameButton* choice(int square) const { return squares[static_cast<std::size_t>(square)]; }
+    // Screen readers hear the squares' new names (their numbers, ", wrong").
+    void refreshNames();
     static bool shown(const QWidget* w);
 
     struct ChalkRow {
@@ -61,7 +66,7 @@ public:
     // The controls, named as the design names them; the screen connects them and names
     // them for screen readers.
     QWidget* board = nullptr;
-    std::array<ClickLabel*, 7> squares{};     // puzzle_square 0..6
+    std::array<GameButton*, 7> squares{};     // puzzle_square 0..6
     std::array<QLabel*, 7> backgrounds{};     // puzzle_square_background 0..6
     std::array<QLabel*, 7> red_x{};           // Big_red_X 2..6 at [2..6]
     QFrame* yellow_frame = nullptr;           // puzzle_square_yellow

@@ -98,7 +98,7 @@ void WarmupScreen::onGivenClicked() { draw(game_.clickGiven()); }
 void WarmupScreen::onSignClicked() { draw(game_.clickSign()); }
 
 void WarmupScreen::onChoicePressed(int choice) {
-    ClickLabel* square = view_.choice(choice);
+    GameButton* square = view_.choice(choice);
     if (pointerOf(square) != Pointer::hand) return;
     const QRect bg = view_.backgrounds[static_cast<std::size_t>(choice)]->geometry();
     view_.yellow_frame->move(bg.left() + 1, square->y() - 3);
@@ -116,6 +116,7 @@ void WarmupScreen::onChoiceClicked(int choice) {
 
 void WarmupScreen::draw(const WarmupEvents& events) {
     for (const WarmupEvent& e : events) draw(e);
+    if (!events.empty()) view_.refreshNames();
 }
 
 void WarmupScreen::draw(const WarmupEvent& e) {

@@ -109,20 +109,15 @@ void WarmupBoardView::buildSquares() {
     auto square = [&](int i, const QRect& r) {
         backgrounds[static_cast<std::size_t>(i)] =
             indexed(plateBehind(board, "puzzle_square_background", r, 3, 11), i);
-        ClickLabel* l = indexed(makeClickLabel(board, "puzzle_square", r), i);
-        l->setFont(numberFont);
-        l->setAlignment(Qt::AlignCenter);
-        squares[static_cast<std::size_t>(i)] = l;
+        // A real button: Tab, Space, Enter and a screen reader's press come from Qt.
+        GameButton* b = indexed(new GameButton(board, "puzzle_square", r), i);
+        b->setCaption(QString(), numberFont, colours::yellow);
+        squares[static_cast<std::size_t>(i)] = b;
     };
     for (int i = 0; i < 2; ++i) square(i, QRect(kGivenLefts[i], kGivenTop, kSquare, kSquare));
     for (int i = 2; i < 7; ++i) square(i, QRect(kChoiceLefts[i - 2], kChoiceTop, kSquare, kSquare));
-    for (int i = 0; i < 2; ++i) {
-        setFill(squares[static_cast<std::size_t>(i)], colours::green);
-        setTextColour(squares[static_cast<std::size_t>(i)], colours::blue);
-    }
+    for (int i = 0; i < 7; ++i) paintSquare(i);
     for (int i = 2; i < 7; ++i) {
-        setFill(squares[static_cast<std::size_t>(i)], colours::magenta);
-        setTextColour(squares[static_cast<std::size_t>(i)], colours::yellow);
         const QRect r = squares[static_cast<std::size_t>(i)]->geometry();
         QLabel* x = indexed(makeLabel(board, "Big_red_X", QString(),
                                       QRect(r.x() - 9, r.y() - 16, r.width() + 18, r.height() + 32), arialFont(10)),
@@ -291,12 +286,12 @@ void WarmupScreen::buildMenus() {
 void WarmupScreen::connectControls() {
     WarmupBoardView& v = view_;
     for (int i = 0; i < 2; ++i)
-        connect(v.squares[static_cast<std::size_t>(i)], &ClickLabel::clicked, this, &WarmupScreen::onGivenClicked);
+        connect(v.squares[static_cast<std::size_t>(i)], &QAbstractButton::clicked, this, &WarmupScreen::onGivenClicked);
     for (int i = 2; i < 7; ++i) {
-        ClickLabel* l = v.choice(i);
-        connect(l, &ClickLabel::clicked, this, [this, i] { onChoiceClicked(i); });
-        connect(l, &ClickLabel::pressed, this, [this, i] { onChoicePressed(i); });
-        connect(l, &ClickLabel::leftArea, v.yellow_frame, &QWidget::hide);
+        GameButton* b = v.choice(i);
+        connect(b, &QAbstractButton::clicked, this, [this, i] { onChoiceClicked(i); });
+        connect(b, &QAbstractButton::pressed, this, [this, i] { onChoicePressed(i); });
+        connect(b, &QAbstractButton::released, v.yellow_frame, &QWidget::hide);
     }
     for (ClickLabel* sign : v.signs) connect(sign, &ClickLabel::clicked, this, &WarmupScreen::onSignClicked);
     connect(v.start_image, &ClickLabel::pressed, this, [&v] {

@@ -26,9 +26,9 @@ void WarmupScreen::setUpAccess() {
     // The given numbers and the signs answer a click with a hint where to click: they are
     // controls as well, so keys and screen readers meet the same answer.
     for (int i = 0; i < 2; ++i) {
-        ClickLabel* given = view_.squares[static_cast<std::size_t>(i)];
+        GameButton* given = view_.squares[static_cast<std::size_t>(i)];
         const QString which = i == 0 ? QStringLiteral("first number ") : QStringLiteral("second number ");
-        given->makeControl([given, which] { return which + given->text(); });
+        given->setName([given, which] { return which + given->text(); });
     }
     constexpr const char* kSignNames[4] = {"plus", "minus", "times", "divided by"};
     for (int op = 0; op < 4; ++op) {
@@ -36,8 +36,8 @@ void WarmupScreen::setUpAccess() {
         view_.signs[static_cast<std::size_t>(op)]->makeControl([name] { return name; });
     }
     for (int i = 2; i < 7; ++i) {
-        ClickLabel* choice = view_.squares[static_cast<std::size_t>(i)];
-        choice->makeControl([this, i] { return choiceName(i); });
+        GameButton* choice = view_.choice(i);
+        choice->setName([this, i] { return choiceName(i); });
         setKeyTip(choice, QString::number(i - 1));
     }
     view_.start_image->makeControl([this] { return view_.start_label->text().trimmed(); });
@@ -58,10 +58,10 @@ void WarmupScreen::setUpAccess() {
     keys.add(QStringLiteral("1-5"), QStringLiteral("pick the purple choice at that place, from the left"),
              [](const QKeyEvent& e) { return KeyMap::digitOf(e) >= 1 && KeyMap::digitOf(e) <= 5; },
              [this](const QKeyEvent& e) {
-                 ClickLabel* choice = view_.squares[static_cast<std::size_t>(KeyMap::digitOf(e) + 1)];
+                 GameButton* choice = view_.choice(KeyMap::digitOf(e) + 1);
                  if (!WarmupBoardView::shown(choice)) return;
                  choice->setFocus();
-                 choice->press();
+                 choice->click();
                  refreshAccess();
              });
     keys.add(QStringLiteral("Arrow keys"), QStringLiteral("move between the choices"),
@@ -72,7 +72,7 @@ void WarmupScreen::setUpAccess() {
 }
 
 QString WarmupScreen::choiceName(int square) const {
-    const ClickLabel* choice = view_.squares[static_cast<std::size_t>(square)];
+    const GameButton* choice = view_.choice(square);
     QString name = QStringLiteral("choice %1 of 5: %2").arg(square - 1).arg(choice->text());
     if (WarmupBoardView::shown(view_.red_x[static_cast<std::size_t>(square)])) name += QStringLiteral(", wrong");
     return name;
@@ -81,7 +81,7 @@ QString WarmupScreen::choiceName(int square) const {
 // After every tick and key: new names reach screen readers, and the focus never rests on
 // a control that has gone.
 void WarmupScreen::refreshAccess() {
-    for (int i = 2; i < 7; ++i) view_.squares[static_cast<std::size_t>(i)]->refreshAccessibleName();
+    view_.refreshNames();
     view_.start_image->refreshAccessibleName();
     const QWidget* focus = focusWidget();
     if (focus && focus != this && focus->isVisible()) return;
@@ -97,7 +97,7 @@ void WarmupScreen::refreshAccess() {
 }
 
 void WarmupScreen::moveAmongChoices(int delta) {
-    std::vector<ClickLabel*> choices;
+    std::vector<GameButton*> choices;
     for (int i = 2; i < 7; ++i)
         if (WarmupBoardView::shown(view_.choice(i))) choices.push_back(view_.choice(i));
     if (choices.empty()) return;
