@@ -3,7 +3,6 @@
 #include "warmups/warmup_board_view.h"
 
 #include "puzzles/puzzle_screen_widgets.h"
-#include "shell/accessibility.h"
 #include "shell/ui_helpers.h"
 #include "warmups/warmup_rules.h"
 
@@ -167,14 +166,13 @@ void WarmupBoardView::setStartCaption(const QString& text) {
     start_label->setFont(arialFont(12, true));
 }
 
-void WarmupBoardView::say(const QString& text, bool opaque, bool spoken) {
+QString WarmupBoardView::say(const QString& text, bool opaque) {
     instruction->setText(text);
     if (opaque) setFill(instruction, QColor(255, 255, 140));
     else instruction->setAutoFillBackground(false);
     instruction->show();
     instruction->raise();
-    // The "correct" picture is read with the words that come with it.
-    if (spoken) announce(instruction, shown(correct_image) ? QStringLiteral("Correct! ") + text : text);
+    return shown(correct_image) ? QStringLiteral("Correct! ") + text : text;
 }
 
 } // namespace zentaro

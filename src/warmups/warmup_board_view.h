@@ -45,9 +45,9 @@ public:
     void restoreSigns(const std::array<bool, 4>& found, int answer_operation, bool basic);
     void setStartVisible(bool on);
     void setStartCaption(const QString& text);
-    // The instruction line; `spoken`: screen readers hear it (false where a fuller
-    // announcement follows).
-    void say(const QString& text, bool opaque, bool spoken = true);
+    // The instruction line; returns what a screen reader is to hear of it (the "correct"
+    // picture is read with the words that come with it).
+    QString say(const QString& text, bool opaque);
     ClickLabel* signOf(int op) const { return signs[static_cast<std::size_t>(op - 1)]; }
     GameButton* choice(int square) const { return squares[static_cast<std::size_t>(square)]; }
     // Screen readers hear the squares' new names (their numbers, ", wrong").

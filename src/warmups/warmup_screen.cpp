@@ -6,7 +6,6 @@
 #include "puzzles/puzzle_screen_widgets.h"
 #include "puzzles/scoring.h"
 #include "shell/accessibility.h"
-#include "shell/game_record_writer.h"
 #include "shell/shell_context.h"
 #include "shell/ui_helpers.h"
 
@@ -121,26 +120,25 @@ void WarmupScreen::draw(const WarmupEvents& events) {
 
 void WarmupScreen::draw(const WarmupEvent& e) {
     using Kind = WarmupEvent::Kind;
-    Sounds& sounds = context().sounds;
     switch (e.kind) {
     case Kind::problem_started: drawProblemStarted(e.count); break;
     case Kind::popped: drawPopped(e); break;
     case Kind::sign_shown:
-        sounds.play(Cue::type);
+        controller_.cue(Cue::type);
         view_.showSign(e.op);
         break;
     case Kind::equal_shown:
-        sounds.play(Cue::type);
+        controller_.cue(Cue::type);
         view_.showEqualSign();
         break;
     case Kind::question_shown:
         view_.showQuestionMark();
-        sounds.play(Cue::pop);
+        controller_.cue(Cue::pop);
         break;
     case Kind::presentation_ended: drawPresentationEnded(); break;
     case Kind::explained:
         beep(e.always);
-        view_.say(QString::fromStdString(e.text), true);
+        controller_.say(view_.say(QString::fromStdString(e.text), true));
         break;
     case Kind::beeped: beep(false); break;
     case Kind::choice_wrong: drawWrong(e); break;
@@ -165,7 +163,7 @@ void WarmupScreen::draw(const WarmupEvent& e) {
     case Kind::signs_restored:
         view_.restoreSigns(game_.operationsFound(), game_.answerOperation(), basic());
         break;
-    case Kind::cheer: sounds.play(Cue::cheer); break;
+    case Kind::cheer: controller_.cue(Cue::cheer); break;
     case Kind::panel_timeout: drawPanelTimeout(); break;
     }
 }
@@ -174,7 +172,7 @@ void WarmupScreen::drawProblemStarted(int count) {
     AppState& s = context().state;
     WarmupBoardView& v = view_;
     v.start_dark->hide();
-    context().sounds.play(Cue::click);
+    controller_.cue(Cue::click);
     v.clearForProblem(basic());
     if (s.time_trial && count == 1) {
         v.problem_number_label->setText(QString());
@@ -187,7 +185,7 @@ void WarmupScreen::drawProblemStarted(int count) {
     v.setStartVisible(false);
     v.time_bonus->setText(QStringLiteral("Time Bonus 25"));
     // Read out once every choice is on the board (drawPresentationEnded).
-    v.say(fromStd(warmupInstruction(game_.gameCode())), false, false);
+    v.say(fromStd(warmupInstruction(game_.gameCode())), false);
     setPointer(v.board, Pointer::hourglass);
     v.chalk_board->hide();
     v.bottle->mirror(game_.presentation());
@@ -196,7 +194,7 @@ void WarmupScreen::drawProblemStarted(int count) {
 }
 
 void WarmupScreen::drawPopped(const WarmupEvent& e) {
-    context().sounds.play(Cue::pop);
+    controller_.cue(Cue::pop);
     view_.showPopped(e.square, e.value);
 }
 
@@ -204,9 +202,9 @@ void WarmupScreen::drawPresentationEnded() {
     WarmupBoardView& v = view_;
     v.bottle->hide();
     v.openChoices();
-    v.say(fromStd(warmupInstruction(game_.gameCode())), false, false);
-    announce(v.instruction, v.problem_number_label->text().trimmed() + QStringLiteral(". ") +
-                                fromStd(warmupProblemSpoken(game_.problem())));
+    v.say(fromStd(warmupInstruction(game_.gameCode())), false);
+    controller_.say(v.problem_number_label->text().trimmed() + QStringLiteral(". ") +
+                    fromStd(warmupProblemSpoken(game_.problem())));
     setPointer(v.board, Pointer::normal);
     v.score_label->show();
     v.time_bonus->show();
@@ -214,46 +212,45 @@ void WarmupScreen::drawPresentationEnded() {
 }
 
 void WarmupScreen::drawWrong(const WarmupEvent& e) {
-    context().sounds.play(Cue::click);
+    controller_.cue(Cue::click);
     view_.time_bonus->setText(QStringLiteral("Time Bonus 0"));
     setScoreCaption(e.score);
-    context().sounds.play(Cue::error);
+    controller_.cue(Cue::error);
     view_.markWrong(e.square);
-    announce(view_.red_x[static_cast<std::size_t>(e.square)],
-             QString::number(e.value) + QStringLiteral(" is wrong. ") + view_.score_label->text().trimmed() +
-                 QLatin1Char('.'));
+    controller_.say(QString::number(e.value) + QStringLiteral(" is wrong. ") + view_.score_label->text().trimmed() +
+                    QLatin1Char('.'));
 }
 
 void WarmupScreen::drawRight(const WarmupEvent& e) {
     WarmupBoardView& v = view_;
-    context().sounds.play(Cue::click);
+    controller_.cue(Cue::click);
     v.total_game_score_label->show();
     v.showCorrect();
-    v.say(QStringLiteral("Please click on next problem button."), false);
+    controller_.say(v.say(QStringLiteral("Please click on next problem button."), false));
     v.hideChoices();
     v.answer_square->setText(QString::number(e.value));
     v.showOnlySign(e.op);
-    context().sounds.play(Cue::tada);
+    controller_.cue(Cue::tada);
 }
 
 void WarmupScreen::drawSolution(const WarmupEvent& e) {
     WarmupBoardView& v = view_;
     const WarmupProblem& p = game_.problem();
-    context().sounds.play(Cue::click);
+    controller_.cue(Cue::click);
     v.total_game_score_label->show();
-    v.say(QStringLiteral("CORRECT !!! Now click on another solution."), false);
+    controller_.say(v.say(QStringLiteral("CORRECT !!! Now click on another solution."), false));
     v.hideChoice(e.square);
     v.answer_square->setText(QString::number(e.value));
     if (e.count == 1) v.showChalkBoard();
     v.writeChalkRow(e.row, p.first_number, e.op, p.second_number, e.value);
-    if (e.more) context().sounds.play(Cue::tada);
+    if (e.more) controller_.cue(Cue::tada);
     v.showOnlySign(e.op);
 }
 
 void WarmupScreen::drawSolved() {
     view_.showCorrect();
-    context().sounds.playPraise();
-    view_.say(QStringLiteral("Please click on next problem button."), false);
+    controller_.praise();
+    controller_.say(view_.say(QStringLiteral("Please click on next problem button."), false));
     view_.hideChoices();
 }
 
@@ -261,10 +258,10 @@ void WarmupScreen::drawHint(const WarmupEvent& e) {
     view_.showOnlySign(e.op);
     if (!e.first) return;
     const WarmupProblem& p = game_.problem();
-    announce(view_.signOf(e.op), QStringLiteral("Hint: %1 %2 %3.")
-                                     .arg(p.first_number)
-                                     .arg(QString::fromLatin1(operationWord(e.op)))
-                                     .arg(p.second_number));
+    controller_.say(QStringLiteral("Hint: %1 %2 %3.")
+                        .arg(p.first_number)
+                        .arg(QString::fromLatin1(operationWord(e.op)))
+                        .arg(p.second_number));
 }
 
 void WarmupScreen::drawFinished(const WarmupEvent& e) {
@@ -275,36 +272,36 @@ void WarmupScreen::drawFinished(const WarmupEvent& e) {
     v.total_game_score_label->setText(fromStd(totalScoreCaption(e.total)));
     v.total_game_score_label->show();
     if (!e.more) return;  // the game-over event follows
-    announce(v.total_game_score_label, v.score_label->text().trimmed() + QStringLiteral(". ") +
-                                           v.total_game_score_label->text().trimmed() + QLatin1Char('.'));
+    controller_.say(v.score_label->text().trimmed() + QStringLiteral(". ") +
+                    v.total_game_score_label->text().trimmed() + QLatin1Char('.'));
     v.setStartCaption(kNextProblem);
     v.setStartVisible(true);
 }
 
 void WarmupScreen::drawGameOver(const WarmupEvent& e) {
-    AppState& s = context().state;
     WarmupBoardView& v = view_;
     v.setStartCaption(kShowScores);
-    v.say(QStringLiteral("Now click on the show scores button to see your results."), false, false);
+    v.say(QStringLiteral("Now click on the show scores button to see your results."), false);
     v.setStartVisible(true);
     if (game_.timeTrial()) v.problem_number_label->setText(QStringLiteral("Time Left 0"));
     if (game_.gameCode() != kAdvancedWarmup) v.hideChalkRows();
     v.showChalkBoard();
     v.game_over_panel->show();
     v.game_over_panel->raise();
-    announce(v.game_over_panel, QStringLiteral("Game Over. ") + v.well_done_label->text().trimmed() +
-                                    QLatin1Char(' ') + v.total_game_score_label->text().trimmed() +
-                                    QStringLiteral(". Now click on the show scores button to see your results."));
+    controller_.say(QStringLiteral("Game Over. ") + v.well_done_label->text().trimmed() + QLatin1Char(' ') +
+                    v.total_game_score_label->text().trimmed() +
+                    QStringLiteral(". Now click on the show scores button to see your results."));
     // The line is on disk before "show scores" can be clicked.
-    if (recordFinishedGame(s, context().log(), context().clock, e.record.score)) return;
-    v.score_not_saved->setText(QString::fromLatin1(scoreNotSavedText(s)));
+    const QString not_saved = controller_.finishGame(e.record.score);
+    if (not_saved.isEmpty()) return;
+    v.score_not_saved->setText(not_saved);
     v.score_not_saved->show();
     v.score_not_saved->raise();
 }
 
 void WarmupScreen::drawShowScores() {
     // The game is on disk; the score screen reads it back.
-    context().sounds.play(Cue::click);
+    controller_.cue(Cue::click);
     view_.start_dark->hide();
     if (game_.timeTrial()) view_.problem_number_label->setText(QStringLiteral("Time Left 0"));
     setLeaving();

@@ -1,4 +1,5 @@
 #pragma once
+#include "play/game_controller.h"
 #include "puzzles/generator.h"
 #include "shell/main_screen.h"
 #include "warmups/warmup_board_view.h"
@@ -93,6 +94,7 @@ private:
     ClockSeedSource seeds_;
     WarmupGame game_;
     WarmupBoardView view_;
+    GameController controller_;  // speech, cues and the log line
     int beeps_ = 0;
     double longest_tick_us_ = 0.0;
 

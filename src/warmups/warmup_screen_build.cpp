@@ -249,7 +249,8 @@ WarmupScreen::WarmupScreen(ShellContext& context)
     : MainScreen(context, "Multiple_Choice_form"),
       seeds_(context.clock),
       game_(context.state, context.clock, context.random, seeds_),
-      view_(this, game_.presentation(), WarmupGame::kFlaskStep) {
+      view_(this, game_.presentation(), WarmupGame::kFlaskStep),
+      controller_(context, *this) {
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setCentralWidget(view_.board);
     buildMenus();
@@ -283,23 +284,20 @@ void WarmupScreen::buildMenus() {
     game_menus_->addExitAndHelp(menuBar());
 }
 
+// Clicks that are actions go through the input table (setUpAccess); these only show that
+// a control is held down.
 void WarmupScreen::connectControls() {
     WarmupBoardView& v = view_;
-    for (int i = 0; i < 2; ++i)
-        connect(v.squares[static_cast<std::size_t>(i)], &QAbstractButton::clicked, this, &WarmupScreen::onGivenClicked);
     for (int i = 2; i < 7; ++i) {
         GameButton* b = v.choice(i);
-        connect(b, &QAbstractButton::clicked, this, [this, i] { onChoiceClicked(i); });
         connect(b, &QAbstractButton::pressed, this, [this, i] { onChoicePressed(i); });
         connect(b, &QAbstractButton::released, v.yellow_frame, &QWidget::hide);
     }
-    for (ClickLabel* sign : v.signs) connect(sign, &ClickLabel::clicked, this, &WarmupScreen::onSignClicked);
     connect(v.start_image, &ClickLabel::pressed, this, [&v] {
         v.start_dark->show();
         v.start_dark->stackUnder(v.start_image);
     });
     connect(v.start_image, &ClickLabel::leftArea, v.start_dark, &QWidget::hide);
-    connect(v.start_image, &ClickLabel::clicked, this, &WarmupScreen::onStartClicked);
 }
 
 void WarmupScreen::runLoadSequence() {

@@ -5,6 +5,7 @@
 
 #include "flask/flask_widget.h"
 #include "shell/accessibility.h"
+#include "play/input_table.h"
 #include "shell/game_menus.h"
 
 #include <QFrame>
@@ -50,24 +51,40 @@ void WarmupScreen::setUpAccess() {
     order.push_back(view_.start_image);
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 
-    KeyMap keys;
-    keys.add(QStringLiteral("Enter"), QStringLiteral("the big button: start, Next Problem, show scores"),
-             {Qt::Key_Return, Qt::Key_Enter}, [this](const QKeyEvent&) {
-                 if (WarmupBoardView::shown(view_.start_image)) view_.start_image->press();
-             });
-    keys.add(QStringLiteral("1-5"), QStringLiteral("pick the purple choice at that place, from the left"),
-             [](const QKeyEvent& e) { return KeyMap::digitOf(e) >= 1 && KeyMap::digitOf(e) <= 5; },
-             [this](const QKeyEvent& e) {
-                 GameButton* choice = view_.choice(KeyMap::digitOf(e) + 1);
-                 if (!WarmupBoardView::shown(choice)) return;
-                 choice->setFocus();
-                 choice->click();
-                 refreshAccess();
-             });
-    keys.add(QStringLiteral("Arrow keys"), QStringLiteral("move between the choices"),
-             {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down},
-             [this](const QKeyEvent& e) { moveAmongChoices(e.key() == Qt::Key_Left || e.key() == Qt::Key_Up ? -1 : 1); });
-    setKeyMap(keys, game_menus_->help_menu, game_menus_->about_item);
+    // One table for keys, clicks and a screen reader's press: each runs the same action.
+    using Input = InputTable::Input;
+    InputTable input;
+    input.add({.keys = QStringLiteral("Enter"),
+               .does = QStringLiteral("the big button: start, Next Problem, show scores"),
+               .qt_keys = {Qt::Key_Return, Qt::Key_Enter},
+               .control = QStringLiteral("start_image"),
+               .action = [this](const Input&) { onStartClicked(); }});
+    input.add({.keys = QStringLiteral("1-5"),
+               .does = QStringLiteral("pick the purple choice at that place, from the left"),
+               .matches = [](const QKeyEvent& e) { return InputTable::digitOf(e) >= 1 && InputTable::digitOf(e) <= 5; },
+               .value_of = InputTable::digitOf,
+               .control = QStringLiteral("puzzle_square"),
+               .action = [this](const Input& in) {
+                   if (!in.key) {
+                       // A click or press: the given numbers only explain.
+                       if (in.value < 2) onGivenClicked();
+                       else onChoiceClicked(in.value);
+                       return;
+                   }
+                   // A key presses the choice at its place, so the focus follows it.
+                   GameButton* choice = view_.choice(in.value + 1);
+                   if (!WarmupBoardView::shown(choice)) return;
+                   choice->setFocus();
+                   choice->click();
+                   refreshAccess();
+               }});
+    input.add(QStringLiteral("Arrow keys"), QStringLiteral("move between the choices"),
+              {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}, [this](const QKeyEvent& e) {
+                  moveAmongChoices(e.key() == Qt::Key_Left || e.key() == Qt::Key_Up ? -1 : 1);
+              });
+    for (const char* sign : {"plus_sign_image", "minus_sign_image", "multiplication_sign_image", "division_sign_image"})
+        input.add({.control = QString::fromLatin1(sign), .action = [this](const Input&) { onSignClicked(); }});
+    input.install(*this, game_menus_->help_menu, game_menus_->about_item);
     view_.start_image->setFocus();
 }
 
