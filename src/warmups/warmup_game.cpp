@@ -27,7 +27,7 @@ WarmupGame::WarmupGame(const AppState& state, const Clock& clock, Random& random
       presentation_(FlaskGeometry::warmup()) {}
 
 bool WarmupGame::startOffered() const {
-    return phase_ == WarmupPhase::waiting || phase_ == WarmupPhase::between || phase_ == WarmupPhase::game_over;
+    return phase_ == WarmupPhase::waiting_to_start || phase_ == WarmupPhase::problem_over || phase_ == WarmupPhase::game_over;
 }
 
 bool WarmupGame::squareFound(int square) const {
@@ -100,7 +100,7 @@ void WarmupGame::presentationTick(WarmupEvents& out) {
 
     const int k = presentation_.tick(random_, t);
     if (k == 0) return;
-    WarmupEvent e = event(WarmupEvent::Kind::popped);
+    WarmupEvent e = event(WarmupEvent::Kind::number_revealed);
     e.square = k - 1;
     e.value = k == 1 ? problem_.first_number
               : k == 2 ? problem_.second_number
@@ -121,7 +121,7 @@ void WarmupGame::presentationTick(WarmupEvents& out) {
         pending_.clear();
         problem_start_time_ = t;
         phase_ = WarmupPhase::answering;
-        out.push_back(event(WarmupEvent::Kind::presentation_ended));
+        out.push_back(event(WarmupEvent::Kind::problem_shown));
         const int bonus = warmupTimeBonus(0.0);
         shown_score_ = 100 + bonus;
         WarmupEvent b = event(WarmupEvent::Kind::bonus);
@@ -245,7 +245,7 @@ void WarmupGame::solutionPick(int square, WarmupEvents& out) {
 // ---------------------------------------------------------------------------------------
 // The clocks
 
-WarmupEvents WarmupGame::onFastTick() {
+WarmupEvents WarmupGame::fastTick() {
     WarmupEvents out;
     if (phase_ == WarmupPhase::presenting) presentationTick(out);
     offerHint(out);
@@ -275,7 +275,7 @@ void WarmupGame::offerHint(WarmupEvents& out) {
     if (game_code_ == kIntermediateWarmup) out.push_back(event(WarmupEvent::Kind::beeped));
     const int op = operationShownFor(problem_.correct_answer);
     if (op == 0) return;
-    WarmupEvent e = event(WarmupEvent::Kind::hint);
+    WarmupEvent e = event(WarmupEvent::Kind::hint_offered);
     e.op = op;
     e.first = !hint_said_;
     hint_said_ = true;
@@ -299,7 +299,7 @@ void WarmupGame::finishProblem(WarmupEvents& out) {
     e.more = more;
     out.push_back(e);
     if (more) {
-        enterWaitingForStart(WarmupPhase::between);
+        enterWaitingForStart(WarmupPhase::problem_over);
         return;
     }
     enterWaitingForStart(WarmupPhase::game_over);
@@ -307,12 +307,13 @@ void WarmupGame::finishProblem(WarmupEvents& out) {
     panel_open_ = true;
     WarmupEvent over = event(WarmupEvent::Kind::game_over);
     over.total = total_score_;
-    over.record = GameRecord{state_.player_name, clock_.dateText(), game_code_, time_trial_, total_score_,
-                             playerHintDelay(state_)};
+    record_ = GameRecord{state_.player_name, clock_.dateText(), game_code_, time_trial_, total_score_,
+                         playerHintDelay(state_)};
+    over.record = *record_;
     out.push_back(over);
 }
 
-WarmupEvents WarmupGame::onSlowTick() {
+WarmupEvents WarmupGame::slowTick() {
     WarmupEvents out;
     if (startOffered()) {
         ++blink_ticks_;

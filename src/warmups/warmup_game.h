@@ -10,6 +10,7 @@
 
 #include <array>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@
 //
 //   WarmupGame game(state, clock, random, seeds);   // state.game_code -5..0, time_trial
 //   auto events = game.next();                      // the start button
-//   events = game.onFastTick();                     // every 70 ms; game.onSlowTick() every 100 ms
+//   events = game.fastTick();                       // every 70 ms; game.slowTick() every 100 ms
 //   events = game.pickChoice(2);                    // squares 2..6 are the five choices
 //
 // Every action returns what happened, in order; a board draws it, a test reads it. The
@@ -30,23 +31,23 @@ namespace zentaro {
 
 // Where a warm-up game stands.
 enum class WarmupPhase {
-    waiting,     // before the first start click
-    presenting,  // the numbers pop out of the flask
-    answering,   // the choices are open and the problem clock runs
-    judged,      // solved; the next fast tick closes the problem
-    between,     // waiting for "Next Problem"
-    game_over,   // the record is made; waiting for "show scores"
-    left,        // "show scores" was pressed
+    waiting_to_start,  // before the first start click
+    presenting,        // the numbers pop out of the flask
+    answering,         // the choices are open and the problem clock runs
+    judged,            // solved; the next fast tick closes the problem
+    problem_over,      // "Next Problem" waits
+    game_over,         // the record is made; "show scores" waits
+    left,              // "show scores" was pressed
 };
 
 struct WarmupEvent {
     enum class Kind {
         problem_started,   // count: the new problem's number; the board is cleared
-        popped,            // square 0..6 shows value (a pop of the flask)
+        number_revealed,   // square 0..6 shows value (a pop of the flask)
         sign_shown,        // op 1..4 appears in the sign block
         equal_shown,
         question_shown,    // the "?" answer square
-        presentation_ended,
+        problem_shown,     // every number is out; the choices open and the clock runs
         explained,         // text: where to click instead (always: the beep ignores sound_on)
         beeped,            // always: the beep ignores sound_on
         choice_wrong,      // square, score: the halved problem score
@@ -54,7 +55,7 @@ struct WarmupEvent {
         solution_found,    // square, value, op, row (chalk row), more (solutions left)
         quotient_row,      // value: advanced n x 1 also writes n / 1 in row 3
         problem_solved,    // the last solution of an advanced problem (praise)
-        hint,              // op: the answer's sign; first: the first tick of the hint's second
+        hint_offered,      // op: the answer's sign; first: the first tick of the hint's second
         time_left,         // value: seconds left in a time trial ("Time Left 0" at 0)
         bonus,             // value: the time bonus; score: 100 + bonus
         problem_finished,  // score: what it added; total, average (-1 in a time trial), more
@@ -92,8 +93,8 @@ public:
     WarmupEvents pickChoice(int square); // 2..6
     WarmupEvents clickGiven();           // a click on one of the two given numbers
     WarmupEvents clickSign();            // a click on a sign picture
-    WarmupEvents onFastTick();           // Timer1, 70 ms
-    WarmupEvents onSlowTick();           // Timer2, 100 ms
+    WarmupEvents fastTick();             // Timer1, 70 ms
+    WarmupEvents slowTick();             // Timer2, 100 ms
     void stop();                         // the screen goes away mid-game
 
     // State.
@@ -114,6 +115,8 @@ public:
     const std::array<bool, 4>& operationsFound() const { return operations_found_; }
     // The sign a basic game shows, or the operation of a value of this problem.
     int operationShownFor(int value) const;
+    // The results-log line, once the game is over.
+    const std::optional<GameRecord>& finalRecord() const { return record_; }
 
     static constexpr int kFlaskStep = 53;
 
@@ -143,7 +146,7 @@ private:
     const int game_code_;
     const bool time_trial_;
 
-    WarmupPhase phase_ = WarmupPhase::waiting;
+    WarmupPhase phase_ = WarmupPhase::waiting_to_start;
     WarmupProblem problem_;
     FlaskPresentation presentation_;
     std::deque<PendingReveal> pending_;
@@ -166,6 +169,7 @@ private:
     int blink_ticks_ = 0;
     int game_over_ticks_ = 0;
     bool panel_open_ = false;
+    std::optional<GameRecord> record_;
 };
 
 } // namespace zentaro

@@ -76,7 +76,7 @@ void WarmupScreen::onFastTick() {
         view_.average_score_label->hide();
         view_.time_bonus->hide();
     }
-    const WarmupEvents events = game_.onFastTick();
+    const WarmupEvents events = game_.fastTick();
     if (presenting) view_.bottle->mirror(game_.presentation());
     draw(events);
     refreshAccess();
@@ -84,7 +84,7 @@ void WarmupScreen::onFastTick() {
 
 void WarmupScreen::onSlowTick() {
     TickTimer timing(longest_tick_us_);
-    draw(game_.onSlowTick());
+    draw(game_.slowTick());
 }
 
 void WarmupScreen::onStartClicked() {
@@ -122,7 +122,7 @@ void WarmupScreen::draw(const WarmupEvent& e) {
     using Kind = WarmupEvent::Kind;
     switch (e.kind) {
     case Kind::problem_started: drawProblemStarted(e.count); break;
-    case Kind::popped: drawPopped(e); break;
+    case Kind::number_revealed: drawPopped(e); break;
     case Kind::sign_shown:
         controller_.cue(Cue::type);
         view_.showSign(e.op);
@@ -135,7 +135,7 @@ void WarmupScreen::draw(const WarmupEvent& e) {
         view_.showQuestionMark();
         controller_.cue(Cue::pop);
         break;
-    case Kind::presentation_ended: drawPresentationEnded(); break;
+    case Kind::problem_shown: drawPresentationEnded(); break;
     case Kind::explained:
         beep(e.always);
         controller_.say(view_.say(QString::fromStdString(e.text), true));
@@ -148,7 +148,7 @@ void WarmupScreen::draw(const WarmupEvent& e) {
         view_.writeChalkRow(e.row, game_.problem().first_number, 4, 1, e.value);
         break;
     case Kind::problem_solved: drawSolved(); break;
-    case Kind::hint: drawHint(e); break;
+    case Kind::hint_offered: drawHint(e); break;
     case Kind::time_left: view_.problem_number_label->setText(fromStd(timeLeftCaption(e.value))); break;
     case Kind::bonus:
         view_.time_bonus->setText(fromStd(timeBonusCaption(e.value)));

@@ -26,13 +26,13 @@ struct Player {
     void fast(int ticks = 1) {
         for (int i = 0; i < ticks; ++i) {
             clock.advance(0.07);
-            take(game->onFastTick());
+            take(game->fastTick());
         }
     }
     void slow(int ticks = 1) {
         for (int i = 0; i < ticks; ++i) {
             clock.advance(0.1);
-            take(game->onSlowTick());
+            take(game->slowTick());
         }
     }
     // The start button, then the flask until the choices are open.
@@ -125,11 +125,13 @@ TEST(WarmupGame, WholeGamesToTheRecord) {
         EXPECT_FALSE(finished.back().more);
         EXPECT_EQ(finished.back().average, r.time_trial ? -1 : r.problem_score);
         EXPECT_EQ(static_cast<int>(p.all(Kind::choice_wrong).size()), r.problems * r.wrong_picks);
-        EXPECT_EQ(static_cast<int>(p.all(Kind::hint).size()), r.hints);
+        EXPECT_EQ(static_cast<int>(p.all(Kind::hint_offered).size()), r.hints);
 
         const auto over = p.all(Kind::game_over);
         ASSERT_EQ(over.size(), 1u);
-        const GameRecord& rec = over[0].record;
+        ASSERT_TRUE(p.game->finalRecord().has_value());
+        const GameRecord& rec = *p.game->finalRecord();
+        EXPECT_EQ(over[0].record.score, rec.score);
         EXPECT_EQ(rec.player_name, "Mary Lou Smith");
         EXPECT_EQ(rec.date_text, "03-15-1998");
         EXPECT_EQ(rec.game_code, r.game_code);
@@ -173,14 +175,14 @@ TEST(WarmupGame, PresentationOrderAndEarlyPicks) {
     std::vector<Kind> reveals;
     std::vector<int> pops;
     for (const WarmupEvent& e : p.log) {
-        if (e.kind == Kind::popped) pops.push_back(e.square);
+        if (e.kind == Kind::number_revealed) pops.push_back(e.square);
         if (e.kind != Kind::bonus && e.kind != Kind::problem_started) reveals.push_back(e.kind);
     }
     EXPECT_EQ(pops, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
-    const std::vector<Kind> order{Kind::popped,   Kind::sign_shown,     Kind::sign_shown, Kind::sign_shown,
-                                  Kind::sign_shown, Kind::popped,       Kind::equal_shown, Kind::question_shown,
-                                  Kind::popped,   Kind::popped,         Kind::popped,     Kind::popped,
-                                  Kind::popped,   Kind::presentation_ended};
+    const std::vector<Kind> order{Kind::number_revealed,   Kind::sign_shown,     Kind::sign_shown, Kind::sign_shown,
+                                  Kind::sign_shown, Kind::number_revealed,       Kind::equal_shown, Kind::question_shown,
+                                  Kind::number_revealed,   Kind::number_revealed,         Kind::number_revealed,     Kind::number_revealed,
+                                  Kind::number_revealed,   Kind::problem_shown};
     EXPECT_EQ(reveals, order);
     EXPECT_EQ(p.all(Kind::problem_started).size(), 1u);
 
