@@ -52,7 +52,7 @@ WarmupBoard WarmupScreen::board() const {
     b.answering = phase == WarmupPhase::answering || phase == WarmupPhase::judged;
     b.problem_unsolved = phase == WarmupPhase::presenting || phase == WarmupPhase::answering;
     b.problem_score = game_.problemScore();
-    b.game_over = phase == WarmupPhase::game_over || (phase == WarmupPhase::left && game_.problemCount() > 0);
+    b.game_over = game_.finalRecord().has_value();
     b.beeps = beeps_;
     return b;
 }
