@@ -190,6 +190,21 @@ TEST(WarmupGame, PresentationOrderAndEarlyPicks) {
     EXPECT_TRUE(p.game->pickChoice(p.wrongSquare()).empty());
 }
 
+// The signs follow the first number 0.2 s apart: the flask waits for them.
+TEST(WarmupGame, RevealPauses) {
+    Player p(kIntermediateWarmup);
+    p.take(p.game->next());
+    for (int i = 0; i < 400 && p.all(Kind::number_revealed).empty(); ++i) p.fast();
+    ASSERT_EQ(p.all(Kind::number_revealed).size(), 1u);
+    p.fast(2);  // 0.14 s
+    EXPECT_TRUE(p.all(Kind::sign_shown).empty());
+    p.fast();  // 0.21 s
+    EXPECT_EQ(p.all(Kind::sign_shown).size(), 1u);
+    p.fast(2);
+    EXPECT_EQ(p.all(Kind::sign_shown).size(), 1u) << "the next sign waits its own 0.2 s";
+    EXPECT_EQ(p.all(Kind::number_revealed).size(), 1u) << "no pop while signs are waiting";
+}
+
 // Advanced: each solution goes to the next chalk row; 3 s after one the signs come back.
 TEST(WarmupGame, AdvancedSolutionsAndSignRestore) {
     Player p(kAdvancedWarmup);
