@@ -5,6 +5,7 @@
 
 #include "ui/boards/flask/flask_widget.h"
 #include "ui/kit/accessibility.h"
+#include "play/input_table.h"
 #include "ui/screens/game_menus.h"
 
 #include <QFrame>
@@ -15,91 +16,107 @@ namespace zentaro {
 
 void WarmupScreen::setUpAccess() {
     for (int i = 0; i < 7; ++i) {
-        setAccessibleSilent(backgrounds_[static_cast<std::size_t>(i)]);
-        setAccessibleSilent(red_x_[static_cast<std::size_t>(i)]);
+        setAccessibleSilent(view_.backgrounds[static_cast<std::size_t>(i)]);
+        setAccessibleSilent(view_.red_x[static_cast<std::size_t>(i)]);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{yellow_frame_, answer_background_, start_dark_, start_label_,
-                                                       start_panel_, bottle_})
+    for (QWidget* w : std::initializer_list<QWidget*>{view_.yellow_frame, view_.answer_background, view_.start_dark,
+                                                       view_.start_label, view_.start_panel, view_.bottle})
         setAccessibleSilent(w);
-    correct_image_->setAccessibleName(QStringLiteral("Correct!"));
-    equal_sign_->setAccessibleName(QStringLiteral("equals"));
+    view_.correct_image->setAccessibleName(QStringLiteral("Correct!"));
+    view_.equal_sign->setAccessibleName(QStringLiteral("equals"));
     // The given numbers and the signs answer a click with a hint where to click: they are
     // controls as well, so keys and screen readers meet the same answer.
     for (int i = 0; i < 2; ++i) {
-        ClickLabel* given = squares_[static_cast<std::size_t>(i)];
+        GameButton* given = view_.squares[static_cast<std::size_t>(i)];
         const QString which = i == 0 ? QStringLiteral("first number ") : QStringLiteral("second number ");
-        given->makeControl([given, which] { return which + given->text(); });
+        given->setName([given, which] { return which + given->text(); });
     }
     constexpr const char* kSignNames[4] = {"plus", "minus", "times", "divided by"};
     for (int op = 0; op < 4; ++op) {
         const QString name = QString::fromLatin1(kSignNames[op]);
-        signs_[static_cast<std::size_t>(op)]->makeControl([name] { return name; });
+        view_.signs[static_cast<std::size_t>(op)]->makeControl([name] { return name; });
     }
     for (int i = 2; i < 7; ++i) {
-        ClickLabel* choice = squares_[static_cast<std::size_t>(i)];
-        choice->makeControl([this, i] { return choiceName(i); });
+        GameButton* choice = view_.choice(i);
+        choice->setName([this, i] { return choiceName(i); });
         setKeyTip(choice, QString::number(i - 1));
     }
-    start_image_->makeControl([this] { return start_label_->text().trimmed(); });
-    setKeyTip(start_image_, QStringLiteral("Enter"));
+    view_.start_image->makeControl([this] { return view_.start_label->text().trimmed(); });
+    setKeyTip(view_.start_image, QStringLiteral("Enter"));
     // Tab order: the question first (its numbers and signs, as they are read), then the
     // choices, then the big button.
-    std::vector<QWidget*> order{squares_[0]};
-    for (ClickLabel* sign : signs_) order.push_back(sign);
-    for (QWidget* w : {squares_[1], squares_[2], squares_[3], squares_[4], squares_[5], squares_[6]}) order.push_back(w);
-    order.push_back(start_image_);
+    std::vector<QWidget*> order{view_.squares[0]};
+    for (ClickLabel* sign : view_.signs) order.push_back(sign);
+    for (int i = 1; i < 7; ++i) order.push_back(view_.squares[static_cast<std::size_t>(i)]);
+    order.push_back(view_.start_image);
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 
-    KeyMap keys;
-    keys.add(QStringLiteral("Enter"), QStringLiteral("the big button: start, Next Problem, show scores"),
-             {Qt::Key_Return, Qt::Key_Enter}, [this](const QKeyEvent&) {
-                 if (shown(start_image_)) start_image_->press();
-             });
-    keys.add(QStringLiteral("1-5"), QStringLiteral("pick the purple choice at that place, from the left"),
-             [](const QKeyEvent& e) { return KeyMap::digitOf(e) >= 1 && KeyMap::digitOf(e) <= 5; },
-             [this](const QKeyEvent& e) {
-                 ClickLabel* choice = squares_[static_cast<std::size_t>(KeyMap::digitOf(e) + 1)];
-                 if (!shown(choice)) return;
-                 choice->setFocus();
-                 choice->press();
-                 refreshAccess();
-             });
-    keys.add(QStringLiteral("Arrow keys"), QStringLiteral("move between the choices"),
-             {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down},
-             [this](const QKeyEvent& e) { moveAmongChoices(e.key() == Qt::Key_Left || e.key() == Qt::Key_Up ? -1 : 1); });
-    setKeyMap(keys, game_menus_->help_menu, game_menus_->about_item);
-    start_image_->setFocus();
+    // One table for keys, clicks and a screen reader's press: each runs the same action.
+    using Input = InputTable::Input;
+    InputTable input;
+    input.add({.keys = QStringLiteral("Enter"),
+               .does = QStringLiteral("the big button: start, Next Problem, show scores"),
+               .qt_keys = {Qt::Key_Return, Qt::Key_Enter},
+               .control = QStringLiteral("start_image"),
+               .action = [this](const Input&) { onStartClicked(); }});
+    input.add({.keys = QStringLiteral("1-5"),
+               .does = QStringLiteral("pick the purple choice at that place, from the left"),
+               .matches = [](const QKeyEvent& e) { return InputTable::digitOf(e) >= 1 && InputTable::digitOf(e) <= 5; },
+               .value_of = InputTable::digitOf,
+               .control = QStringLiteral("puzzle_square"),
+               .action = [this](const Input& in) {
+                   if (!in.key) {
+                       // A click or press: the given numbers only explain.
+                       if (in.value < 2) onGivenClicked();
+                       else onChoiceClicked(in.value);
+                       return;
+                   }
+                   // A key presses the choice at its place, so the focus follows it.
+                   GameButton* choice = view_.choice(in.value + 1);
+                   if (!WarmupBoardView::shown(choice)) return;
+                   choice->setFocus();
+                   choice->click();
+                   refreshAccess();
+               }});
+    input.add(QStringLiteral("Arrow keys"), QStringLiteral("move between the choices"),
+              {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}, [this](const QKeyEvent& e) {
+                  moveAmongChoices(e.key() == Qt::Key_Left || e.key() == Qt::Key_Up ? -1 : 1);
+              });
+    for (const char* sign : {"plus_sign_image", "minus_sign_image", "multiplication_sign_image", "division_sign_image"})
+        input.add({.control = QString::fromLatin1(sign), .action = [this](const Input&) { onSignClicked(); }});
+    input.install(*this, game_menus_->help_menu, game_menus_->about_item);
+    view_.start_image->setFocus();
 }
 
 QString WarmupScreen::choiceName(int square) const {
-    const ClickLabel* choice = squares_[static_cast<std::size_t>(square)];
+    const GameButton* choice = view_.choice(square);
     QString name = QStringLiteral("choice %1 of 5: %2").arg(square - 1).arg(choice->text());
-    if (shown(red_x_[static_cast<std::size_t>(square)])) name += QStringLiteral(", wrong");
+    if (WarmupBoardView::shown(view_.red_x[static_cast<std::size_t>(square)])) name += QStringLiteral(", wrong");
     return name;
 }
 
 // After every tick and key: new names reach screen readers, and the focus never rests on
 // a control that has gone.
 void WarmupScreen::refreshAccess() {
-    for (int i = 2; i < 7; ++i) squares_[static_cast<std::size_t>(i)]->refreshAccessibleName();
-    start_image_->refreshAccessibleName();
+    view_.refreshNames();
+    view_.start_image->refreshAccessibleName();
     const QWidget* focus = focusWidget();
     if (focus && focus != this && focus->isVisible()) return;
-    if (shown(start_image_)) {
-        start_image_->setFocus();
+    if (WarmupBoardView::shown(view_.start_image)) {
+        view_.start_image->setFocus();
         return;
     }
     for (int i = 2; i < 7; ++i)
-        if (shown(squares_[static_cast<std::size_t>(i)])) {
-            squares_[static_cast<std::size_t>(i)]->setFocus();
+        if (WarmupBoardView::shown(view_.squares[static_cast<std::size_t>(i)])) {
+            view_.squares[static_cast<std::size_t>(i)]->setFocus();
             return;
         }
 }
 
 void WarmupScreen::moveAmongChoices(int delta) {
-    std::vector<ClickLabel*> choices;
+    std::vector<GameButton*> choices;
     for (int i = 2; i < 7; ++i)
-        if (shown(squares_[static_cast<std::size_t>(i)])) choices.push_back(squares_[static_cast<std::size_t>(i)]);
+        if (WarmupBoardView::shown(view_.choice(i))) choices.push_back(view_.choice(i));
     if (choices.empty()) return;
     const auto at = std::find(choices.begin(), choices.end(), focusWidget());
     const int n = static_cast<int>(choices.size());

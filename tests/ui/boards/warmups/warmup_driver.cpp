@@ -5,6 +5,7 @@
 
 #include "ui/screens/score_screen.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTimer>
 
@@ -52,7 +53,11 @@ QLabel* WarmupDriver::label(const char* name, int index) const {
     return l;
 }
 
-QString WarmupDriver::text(const char* name, int index) const { return label(name, index)->text(); }
+QString WarmupDriver::text(const char* name, int index) const {
+    // The number squares are buttons; the other captions are labels.
+    if (auto* b = qobject_cast<QAbstractButton*>(widget(name, index))) return b->text();
+    return label(name, index)->text();
+}
 
 bool WarmupDriver::shown(const char* name, int index) const { return !widget(name, index)->isHidden(); }
 

@@ -20,8 +20,8 @@ public:
     // Opens the warm-up screen of `game_code` for a signed-in player, its timers stopped.
     WarmupScreen* open(int game_code, bool time_trial = false);
     WarmupScreen* screen() const;
-    const WarmupBoard& board() const { return screen()->board(); }
-    const WarmupProblem& problem() const { return board().problem; }
+    WarmupBoard board() const { return screen()->board(); }
+    const WarmupProblem& problem() const { return screen()->game().problem(); }
 
     QWidget* widget(const char* name, int index = -1) const;
     QLabel* label(const char* name, int index = -1) const;

@@ -157,6 +157,8 @@ TEST(WarmupAccess, ChoicesNamedAndPressed) {
     ASSERT_GE(wrong, 0);
     QAccessibleInterface* a = accessibleOf(d.widget("puzzle_square", wrong));
     a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    // Qt's press action clicks the button a moment later, as a player's click would.
+    for (int i = 0; i < 100 && !d.shown("Big_red_X", wrong); ++i) QTest::qWait(10);
     EXPECT_TRUE(d.shown("Big_red_X", wrong));
     EXPECT_EQ(lastAnnouncement(s), d.text("puzzle_square", wrong) + QStringLiteral(" is wrong. Score 50."));
     EXPECT_TRUE(a->text(QAccessible::Name).endsWith(QStringLiteral(", wrong")));
