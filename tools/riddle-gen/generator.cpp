@@ -11,6 +11,7 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -484,7 +485,7 @@ int patternId(const std::string& pattern) {
     return ids.emplace(pattern, static_cast<int>(ids.size())).first->second;
 }
 
-int patternNumber(const std::string& pattern);
+int patternNumber(std::string_view pattern);
 
 // How many sentences the candidate's wordings can have at most, without wording them all.
 int mostSentences(const Candidate& c) {
@@ -590,9 +591,16 @@ int unexplainedClues(const std::string& text) {
     return missing;
 }
 
-int patternNumber(const std::string& pattern) {
-    static std::unordered_map<std::string, int> numbers;
-    return numbers.emplace(pattern, static_cast<int>(numbers.size())).first->second;
+// Looked up without a string made for the key: nearly every pattern asked for is known already.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+int patternNumber(std::string_view pattern) {
+    static std::unordered_map<std::string, int, TextHash, std::equal_to<>> numbers;
+    if (const auto it = numbers.find(pattern); it != numbers.end()) return it->second;
+    return numbers.emplace(std::string(pattern), static_cast<int>(numbers.size())).first->second;
 }
 
 // The measures of one wording, or nothing when its length, sentences or frame do not suit the
@@ -604,7 +612,7 @@ std::optional<Wording> measure(const Riddle& r, const Preferences& pref) {
     if (newForm && !pref.hardest) return std::nullopt;
     const int words = wordCount(r.text);
     if (words > pref.most_words) return std::nullopt;
-    const std::vector<std::string> sentences = sentencePatterns(r.text);
+    std::vector<std::string> sentences = sentencePatterns(r.text);
     if (static_cast<int>(sentences.size()) < pref.fewest_sentences || sentences.size() > Wording::kMostSentences) return std::nullopt;
     Wording w;
     for (const std::string& one : sentences) {
@@ -617,7 +625,7 @@ std::optional<Wording> measure(const Riddle& r, const Preferences& pref) {
     w.frame_wording = static_cast<std::uint8_t>(r.wording);
     for (std::size_t k = 0; k < r.conditions.size() && k < 8; ++k) w.forms |= static_cast<std::uint32_t>(r.conditions[k].v & 15) << (4 * k);
     w.text_hash = fnv(r.text);
-    w.whole = patternNumber(shapeOf(r.text));
+    w.whole = patternNumber(shapeOfSentences(std::move(sentences)));
     w.story = tellsStory(r);
     w.words = static_cast<std::uint8_t>(words);
     w.opening = patternNumber("opening:" + openingOf(r.text));

@@ -6,7 +6,6 @@
 #include <functional>
 #include <cctype>
 #include <regex>
-#include <sstream>
 
 namespace zentaro::riddlegen {
 
@@ -357,15 +356,19 @@ bool needsFamilyAbove99(const Riddle& riddle) {
 }
 
 std::string openingOf(const std::string& text) {
-    std::istringstream in(text);
-    std::string out, word;
-    for (int k = 0; k < 3 && in >> word; ++k) {
-        std::string w;
-        for (char ch : word) {
-            if (!std::isdigit(static_cast<unsigned char>(ch))) w += ch;
-            else if (w.empty() || w.back() != '#') w += '#';
+    // Words are runs between blanks of any kind; the generator asks this of every wording, so
+    // no stream is made for it.
+    std::string out;
+    std::size_t i = 0;
+    for (int k = 0; k < 3; ++k) {
+        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+        if (i == text.size()) break;
+        if (k > 0) out += ' ';
+        const std::size_t word = out.size();
+        for (; i < text.size() && !std::isspace(static_cast<unsigned char>(text[i])); ++i) {
+            if (!std::isdigit(static_cast<unsigned char>(text[i]))) out += text[i];
+            else if (out.size() == word || out.back() != '#') out += '#';
         }
-        out += (out.empty() ? "" : " ") + w;
     }
     return out;
 }
@@ -393,8 +396,9 @@ bool tellsStory(const Riddle& riddle) {
     });
 }
 
-std::string shapeOf(const std::string& text) {
-    std::vector<std::string> shapes = sentencePatterns(text);
+std::string shapeOf(const std::string& text) { return shapeOfSentences(sentencePatterns(text)); }
+
+std::string shapeOfSentences(std::vector<std::string> shapes) {
     std::sort(shapes.begin(), shapes.end());
     std::string out;
     for (const std::string& one : shapes) out += one + " ";

@@ -80,6 +80,8 @@ bool tellsStory(const Riddle& riddle);
 // Its sentence shapes (numbers as #), sorted and joined: two riddles with the same shape differ
 // only in their numbers.
 std::string shapeOf(const std::string& text);
+// The same from its sentence patterns (see sentencePatterns), when they are at hand.
+std::string shapeOfSentences(std::vector<std::string> patterns);
 
 // A sentence that reads two ways when worked left to right: "Add 1 to 2 times 3 and you get me."
 // is 7 as meant but 9 left to right. Gives {as meant, left to right} when the two differ.
