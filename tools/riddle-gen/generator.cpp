@@ -1159,7 +1159,13 @@ std::vector<std::string> riddleProblems(const Riddle& r, std::size_t band, bool 
     // "my two digits", "two consecutive numbers": a count of things is a word; numbers the child
     // works with stay numerals.
     static const std::regex countAsNumeral(R"((^|\W)\d+ (digit|digits|consecutive|different)\b)");
-    if (std::regex_search(r.text, countAsNumeral)) problems.push_back("a count of things written as a numeral");
+    // Only a numeral followed by " c" or " d" can be one; most texts have none, and the regex costs.
+    bool mayCount = false;
+    for (std::size_t p = r.text.find(' '); p != std::string::npos && !mayCount; p = r.text.find(' ', p + 1)) {
+        mayCount = p > 0 && p + 1 < r.text.size() && std::isdigit(static_cast<unsigned char>(r.text[p - 1])) &&
+                   (r.text[p + 1] == 'c' || r.text[p + 1] == 'd');
+    }
+    if (mayCount && std::regex_search(r.text, countAsNumeral)) problems.push_back("a count of things written as a numeral");
     if (band >= 1) {
         for (const std::string& p : giveAwayProblems(r)) problems.push_back(p);
     }

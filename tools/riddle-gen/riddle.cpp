@@ -410,6 +410,8 @@ std::optional<std::pair<int, int>> leftToRightReading(const std::string& sentenc
     static const std::regex offsetFirst(R"((\d+) (more|less) than (\d+) times (\d+)(?: times (\d+))?)");
     static const std::regex addTo(R"((?:^|\W)[Aa]dd (\d+) to (\d+) times (\d+)(?: times (\d+))?)");
     static const std::regex takeFrom(R"((?:^|\W)[Tt]ake (\d+) away from (\d+) times (\d+)(?: times (\d+))?)");
+    // Each reading needs "times"; most sentences have none, and the regexes cost far more.
+    if (sentence.find(" times ") == std::string::npos) return std::nullopt;
     std::smatch m;
     int k = 0, a = 0, b = 0, c = 1;
     bool more = true;
@@ -440,6 +442,7 @@ std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 // "I come before 6 when you count" as "just before 6": the size is replaced by the one number.
 void justBeforeOrAfter(const Riddle& r, std::vector<std::string>& problems) {
     static const std::regex comes(R"(I come (before|after) (\d+) when you count)");
+    if (r.text.find("I come ") == std::string::npos) return;
     for (auto it = std::sregex_iterator(r.text.begin(), r.text.end(), comes); it != std::sregex_iterator(); ++it) {
         const bool before = (*it)[1] == "before";
         const int n = std::stoi((*it)[2]);
