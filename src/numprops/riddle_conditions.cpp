@@ -5,7 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
-#include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace zentaro::riddlegen {
@@ -690,7 +690,14 @@ namespace {
 // holds until the next call.
 const std::vector<std::string>& knownSentenceForms(const Condition& c) {
     constexpr std::size_t kMostKept = 1 << 16;
-    thread_local std::map<std::array<int, 6>, std::vector<std::string>> known;
+    struct KeyHash {
+        std::size_t operator()(const std::array<int, 6>& k) const {
+            std::size_t h = 1469598103934665603ull;
+            for (int x : k) h = (h ^ static_cast<std::size_t>(static_cast<unsigned>(x))) * 1099511628211ull;
+            return h;
+        }
+    };
+    thread_local std::unordered_map<std::array<int, 6>, std::vector<std::string>, KeyHash> known;
     const std::array<int, 6> key{static_cast<int>(c.kind), c.a, c.b, c.c, c.d, c.e};
     auto it = known.find(key);
     if (it == known.end()) {

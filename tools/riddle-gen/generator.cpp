@@ -492,7 +492,8 @@ int mostSentences(const Candidate& c) {
     switch (c.frame) {
     case Frame::Statement: {
         int most = 1;
-        for (Condition x = c.conditions[0]; x.v < sentenceWordings(c.conditions[0]); ++x.v) {
+        const int wordings = sentenceWordings(c.conditions[0]);
+        for (Condition x = c.conditions[0]; x.v < wordings; ++x.v) {
             most = std::max(most, static_cast<int>(sentencePatterns(sentence(x)).size()));
         }
         return most;
@@ -525,7 +526,8 @@ void complete(std::vector<Candidate>& list) {
         c.neighbours = isNeighbourKind(kindOfRiddle(asRiddle));
         c.one_step = isOneStep(asRiddle);
         c.can_tell_story = std::any_of(c.conditions.begin(), c.conditions.end(), [](Condition x) {
-            for (x.v = 0; x.v < sentenceWordings(x); ++x.v) {
+            const int wordings = sentenceWordings(x);
+            for (x.v = 0; x.v < wordings; ++x.v) {
                 if (isStory(x)) return true;
             }
             return false;

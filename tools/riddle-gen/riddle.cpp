@@ -98,6 +98,7 @@ std::vector<std::string> sentencesOf(const Parts& p, const std::vector<Condition
     sizesInNoun = sizesInNoun && described && !p.sizes.empty();
     clauseInNoun = clauseInNoun && described && !p.clauses.empty();
     std::vector<std::string> sentences;
+    sentences.reserve(1 + p.sizeConditions.size() + p.clauses.size() + 1); // and a superlative's ending
     const auto digits = std::find_if(conditions.begin(), conditions.end(), [](const Condition& c) {
         return c.kind == Kind::OneDigit || c.kind == Kind::TwoDigit;
     });
@@ -125,8 +126,14 @@ std::vector<std::string> sentencesOf(const Parts& p, const std::vector<Condition
 }
 
 std::string joinSentences(const std::vector<std::string>& sentences) {
+    std::size_t length = sentences.size();
+    for (const std::string& one : sentences) length += one.size();
     std::string s;
-    for (const std::string& one : sentences) s += (s.empty() ? "" : " ") + one;
+    s.reserve(length);
+    for (const std::string& one : sentences) {
+        if (!s.empty()) s += ' ';
+        s += one;
+    }
     return s;
 }
 
