@@ -335,25 +335,38 @@ std::vector<Candidate> candidatesFor(int a) {
     static const Numbers large = above99(), small = upTo99();
     std::vector<Candidate> out;
 
-    auto pins = [&](const Subset& idx, Frame frame) -> bool {
+    // What some facts allow together. Made up fact by fact while the combinations are walked,
+    // so that a triple costs one step more than its pair.
+    struct Allowed {
         Numbers possible, yes, plainNo;
-        possible.set();
-        yes.set();
         bool limited = false;
-        for (int i : idx) {
-            possible &= facts[static_cast<std::size_t>(i)].possible;
-            yes &= facts[static_cast<std::size_t>(i)].yes;
-            plainNo |= facts[static_cast<std::size_t>(i)].plainNo;
-            limited = limited || facts[static_cast<std::size_t>(i)].limited;
+        Allowed() {
+            possible.set();
+            yes.set();
         }
-        if (!yes.test(static_cast<std::size_t>(a))) return false;
+        Allowed with(const Fact& f) const {
+            Allowed out = *this;
+            out.possible &= f.possible;
+            out.yes &= f.yes;
+            out.plainNo |= f.plainNo;
+            out.limited = out.limited || f.limited;
+            return out;
+        }
+    };
+    auto pinsAllowed = [&](const Allowed& s, Frame frame) -> bool {
+        if (!s.yes.test(static_cast<std::size_t>(a))) return false;
         // "A non-prime number 8 away from 95": 103 goes only because it is prime.
-        if (frame != Frame::Smallest && (large & ~plainNo).any()) return false;
+        if (frame != Frame::Smallest && (large & ~s.plainNo).any()) return false;
         switch (frame) {
-        case Frame::Smallest: return (possible << static_cast<std::size_t>(kCandidates - a)).none();
-        case Frame::Largest: return limited && (possible >> static_cast<std::size_t>(a + 1)).none();
-        default: return limited && possible.count() == 1;
+        case Frame::Smallest: return (s.possible << static_cast<std::size_t>(kCandidates - a)).none();
+        case Frame::Largest: return s.limited && (s.possible >> static_cast<std::size_t>(a + 1)).none();
+        default: return s.limited && s.possible.count() == 1;
         }
+    };
+    auto pins = [&](const Subset& idx, Frame frame) -> bool {
+        Allowed s;
+        for (int i : idx) s = s.with(facts[static_cast<std::size_t>(i)]);
+        return pinsAllowed(s, frame);
     };
     auto build = [&](const Subset& idx, Frame frame, int wording) {
         Candidate c;
@@ -417,13 +430,16 @@ std::vector<Candidate> candidatesFor(int a) {
         return true;
     };
 
-    auto consider = [&](const Subset& idx) {
+    std::vector<bool> isClause;
+    isClause.reserve(facts.size());
+    for (const Fact& f : facts) isClause.push_back(roleOf(f.condition.kind) == Role::Clause);
+    auto consider = [&](const Subset& idx, const Allowed& allowed) {
         int clauses = 0;
         for (int i : idx) {
-            if (roleOf(facts[static_cast<std::size_t>(i)].condition.kind) == Role::Clause) ++clauses;
+            if (isClause[static_cast<std::size_t>(i)]) ++clauses;
         }
         if (clauses > 2) return;
-        if (pins(idx, Frame::OneSentence)) {
+        if (pinsAllowed(allowed, Frame::OneSentence)) {
             if (!minimal(idx, Frame::OneSentence)) return;
             build(idx, Frame::OneSentence, 0);
             if (idx.size >= 2) build(idx, Frame::Sentences, -1);
@@ -431,7 +447,7 @@ std::vector<Candidate> candidatesFor(int a) {
         }
         // A superlative only where the facts leave more than one number.
         for (Frame frame : {Frame::Smallest, Frame::Largest}) {
-            if (pins(idx, frame) && minimal(idx, frame)) build(idx, frame, -1);
+            if (pinsAllowed(allowed, frame) && minimal(idx, frame)) build(idx, frame, -1);
         }
     };
 
@@ -439,13 +455,16 @@ std::vector<Candidate> candidatesFor(int a) {
     // otherwise answer a "smallest ..." or "less than 3" riddle with something else.
     const int n = a == 0 ? 0 : static_cast<int>(facts.size());
     auto group = [&](int i) { return facts[static_cast<std::size_t>(i)].group; };
+    auto fact = [&](int i) -> const Fact& { return facts[static_cast<std::size_t>(i)]; };
     for (int i = 0; i < n; ++i) {
-        consider(Subset{{i, 0, 0}, 1});
+        const Allowed one = Allowed().with(fact(i));
+        consider(Subset{{i, 0, 0}, 1}, one);
         for (int j = i + 1; j < n; ++j) {
             if (group(j) == group(i)) continue; // odd with even, two sizes, ...
-            consider(Subset{{i, j, 0}, 2});
+            const Allowed two = one.with(fact(j));
+            consider(Subset{{i, j, 0}, 2}, two);
             for (int k = j + 1; k < n; ++k) {
-                if (group(k) != group(i) && group(k) != group(j)) consider(Subset{{i, j, k}, 3});
+                if (group(k) != group(i) && group(k) != group(j)) consider(Subset{{i, j, k}, 3}, two.with(fact(k)));
             }
         }
     }
