@@ -633,20 +633,36 @@ std::optional<Wording> measure(const Riddle& r, const Preferences& pref) {
     if (newForm && !pref.hardest) return std::nullopt;
     const int words = wordCount(r.text);
     if (words > pref.most_words) return std::nullopt;
-    std::vector<std::string> sentences = sentencePatterns(r.text);
-    if (static_cast<int>(sentences.size()) < pref.fewest_sentences || sentences.size() > Wording::kMostSentences) return std::nullopt;
+    // The sentences go into strings kept from call to call; most patterns and shapes are known
+    // already, so they are looked up rather than made again.
+    static std::vector<std::string> sentences;
+    const std::size_t count = sentencePatternsInto(r.text, sentences);
+    if (static_cast<int>(count) < pref.fewest_sentences || count > Wording::kMostSentences) return std::nullopt;
     Wording w;
-    for (const std::string& one : sentences) {
-        const int n = wordCount(one);
+    for (std::size_t k = 0; k < count; ++k) {
+        const int n = wordCount(sentences[k]);
         if (n > pref.longest_sentence) return std::nullopt;
-        w.sentences[w.sentence_count] = patternNumber(one);
+        w.sentences[w.sentence_count] = patternNumber(sentences[k]);
         w.sentence_words[w.sentence_count] = static_cast<std::uint8_t>(n);
         ++w.sentence_count;
     }
     w.frame_wording = static_cast<std::uint8_t>(r.wording);
     for (std::size_t k = 0; k < r.conditions.size() && k < 8; ++k) w.forms |= static_cast<std::uint32_t>(r.conditions[k].v & 15) << (4 * k);
     w.text_hash = fnv(r.text);
-    w.whole = patternNumber(shapeOfSentences(std::move(sentences)));
+    // The shape is the sentence patterns sorted, so the sorted pattern numbers name it.
+    static std::map<std::array<int, Wording::kMostSentences + 1>, int> shapes;
+    std::array<int, Wording::kMostSentences + 1> shapeKey{};
+    for (std::size_t k = 0; k < w.sentence_count; ++k) {
+        std::size_t at = k; // insertion sort: four at most
+        for (; at > 0 && shapeKey[at - 1] > w.sentences[k]; --at) shapeKey[at] = shapeKey[at - 1];
+        shapeKey[at] = w.sentences[k];
+    }
+    shapeKey.back() = w.sentence_count;
+    auto shape = shapes.find(shapeKey);
+    if (shape == shapes.end()) {
+        shape = shapes.emplace(shapeKey, patternNumber(shapeOfSentences({sentences.begin(), sentences.begin() + static_cast<std::ptrdiff_t>(count)}))).first;
+    }
+    w.whole = shape->second;
     w.story = tellsStory(r);
     w.words = static_cast<std::uint8_t>(words);
     w.opening = patternNumber("opening:" + openingOf(r.text));

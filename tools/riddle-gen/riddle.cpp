@@ -325,23 +325,37 @@ int largestNumberIn(const std::string& text) {
 
 std::vector<std::string> sentencePatterns(const std::string& text) {
     std::vector<std::string> out;
-    std::string current;
+    out.resize(sentencePatternsInto(text, out));
+    return out;
+}
+
+std::size_t sentencePatternsInto(std::string_view text, std::vector<std::string>& out) {
+    std::size_t count = 0;
+    bool open = false; // out[count] is being written
+    auto current = [&]() -> std::string& {
+        if (!open) {
+            if (out.size() <= count) out.emplace_back();
+            out[count].clear();
+            open = true;
+        }
+        return out[count];
+    };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char ch = text[i];
         if (std::isdigit(static_cast<unsigned char>(ch))) {
-            if (current.empty() || current.back() != '#') current += '#';
+            std::string& c = current();
+            if (c.empty() || c.back() != '#') c += '#';
             continue;
         }
-        if (ch == ' ' && current.empty()) continue;
-        current += ch;
+        if (ch == ' ' && !open) continue;
+        current() += ch;
         const bool end = (ch == '.' || ch == '?' || ch == '!') && (i + 1 == text.size() || text[i + 1] == ' ');
         if (end) {
-            out.push_back(current);
-            current.clear();
+            ++count;
+            open = false;
         }
     }
-    if (!current.empty()) out.push_back(current);
-    return out;
+    return open ? count + 1 : count;
 }
 
 int wordCount(const std::string& text) {
