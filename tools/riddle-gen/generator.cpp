@@ -862,7 +862,7 @@ std::vector<Riddle> generateRiddles() {
     }
 
     std::array<int, 100> perAnswer{};
-    std::map<int, int> patternUse;
+    std::vector<int> patternUse; // by patternId
     std::array<int, 5> frameUse{};
     std::vector<std::unordered_set<std::uint64_t>> signaturesOf(100), factsOf(100), clausesOf(100);
     std::unordered_set<std::uint64_t> texts; // by hash; the checker still compares the texts themselves
@@ -923,7 +923,7 @@ std::vector<Riddle> generateRiddles() {
                     if (c.words > 28 || c.difficulty < pref.easiest - (c.frame == Frame::Statement ? 1 : 0)) continue;
                 }
                 double cost = 0;
-                for (int p : c.patterns) cost += patternUse[p];
+                for (int p : c.patterns) cost += useOf(patternUse, p);
                 cost /= static_cast<double>(std::max<std::size_t>(c.patterns.size(), 1));
                 if (pref.hardest && c.words > 12) cost += 20.0 * (c.words - 12);
                 // Three facts make a long riddle: the hardest range keeps them for where two do not do.
@@ -960,7 +960,11 @@ std::vector<Riddle> generateRiddles() {
                 shortlist.emplace_back(cost, static_cast<int>(i));
             }
             if (shortlist.empty()) return false;
-            std::sort(shortlist.begin(), shortlist.end());
+            // In order as far as the words are looked for at first; the rest only when needed
+            // (no two entries are equal, so the order is the full sort's).
+            const auto sortedPart = static_cast<std::ptrdiff_t>(std::min(shortlist.size(), 6 * kKeptWordings));
+            std::nth_element(shortlist.begin(), shortlist.begin() + sortedPart, shortlist.end());
+            std::sort(shortlist.begin(), shortlist.begin() + sortedPart);
 
             // Then the words: every wording of the best few candidates, or of all of them when
             // the few would all repeat a sentence too often.
@@ -1016,6 +1020,7 @@ std::vector<Riddle> generateRiddles() {
             consider(0, kKeptWordings);
             // Past the first few, a good wording is looked for among the next few hundred; all
             // of them are looked at only when none fits at all.
+            if (best < 0) std::sort(shortlist.begin() + sortedPart, shortlist.end());
             if (best < 0 || bestCost >= 1000.0) consider(kKeptWordings, best < 0 ? shortlist.size() : 6 * kKeptWordings);
             if (best < 0) {
                 for (const auto& [cost, index] : shortlist) taken[static_cast<std::size_t>(index)] = true; // none fits
@@ -1035,7 +1040,7 @@ std::vector<Riddle> generateRiddles() {
             texts.insert(measured.text_hash);
             for (std::size_t m = 0; m < measured.sentence_count; ++m) ++useOf(sentenceUse, measured.sentences[m]);
             ++useOf(riddleUse, measured.whole);
-            for (int p : c.patterns) ++patternUse[p];
+            for (int p : c.patterns) ++useOf(patternUse, p);
             ++frameUse[static_cast<std::size_t>(c.frame)];
             signaturesOf[static_cast<std::size_t>(a)].insert(c.signature);
             factsOf[static_cast<std::size_t>(a)].insert(c.facts_key);
