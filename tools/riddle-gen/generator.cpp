@@ -529,6 +529,7 @@ int mostSentences(const Candidate& c) {
 // larger font (150 characters).
 void complete(std::vector<Candidate>& list) {
     std::vector<Candidate> kept;
+    kept.reserve(list.size());
     for (Candidate& c : list) {
         const std::string text = composeText(c.frame, c.conditions, c.wording);
         if (text.size() > 150) continue;
