@@ -651,8 +651,16 @@ std::optional<Wording> measure(const Riddle& r, const Preferences& pref) {
     for (std::size_t k = 0; k < r.conditions.size() && k < 8; ++k) w.forms |= static_cast<std::uint32_t>(r.conditions[k].v & 15) << (4 * k);
     w.text_hash = fnv(r.text);
     // The shape is the sentence patterns sorted, so the sorted pattern numbers name it.
-    static std::map<std::array<int, Wording::kMostSentences + 1>, int> shapes;
-    std::array<int, Wording::kMostSentences + 1> shapeKey{};
+    using ShapeKey = std::array<int, Wording::kMostSentences + 1>;
+    struct ShapeHash {
+        std::size_t operator()(const ShapeKey& k) const {
+            std::uint64_t h = 1469598103934665603ull;
+            for (int x : k) h = (h ^ static_cast<std::uint32_t>(x)) * 1099511628211ull;
+            return static_cast<std::size_t>(h);
+        }
+    };
+    static std::unordered_map<ShapeKey, int, ShapeHash> shapes;
+    ShapeKey shapeKey{};
     for (std::size_t k = 0; k < w.sentence_count; ++k) {
         std::size_t at = k; // insertion sort: four at most
         for (; at > 0 && shapeKey[at - 1] > w.sentences[k]; --at) shapeKey[at] = shapeKey[at - 1];
