@@ -14,6 +14,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace zentaro::riddlegen {
 
@@ -707,7 +708,9 @@ constexpr std::uint64_t kMostWordings = 40;
 
 // Ways of wording a candidate: its frame's wordings (those kept for the hardest range only
 // there) times each sentence's wordings, all of them or an even spread of kMostWordings.
-std::vector<Riddle> wordingsOf(int answer, const Candidate& c, bool hardest) {
+// Each is handed to `visit` in turn, in one riddle that is reused (none of them is kept).
+template <class Visit>
+void forEachWording(int answer, const Candidate& c, bool hardest, Visit&& visit) {
     Riddle base;
     base.answer = answer;
     base.frame = c.frame;
@@ -741,11 +744,11 @@ std::vector<Riddle> wordingsOf(int answer, const Candidate& c, bool hardest) {
         total *= radix.back();
     }
     const std::uint64_t count = std::min(total, kMostWordings);
-    std::vector<Riddle> out;
+    Riddle r = base;
     for (std::uint64_t i = 0; i < count; ++i) {
         // The plain wording first, then an even spread from a place of the candidate's own.
+        // Every condition that varies is set afresh; the others stay as they are in `base`.
         std::uint64_t index = i == 0 ? 0 : (i * total / count + c.hash % (total / count)) % total;
-        Riddle r = base;
         r.wording = frameWordings[index % radix[0]];
         index /= radix[0];
         for (std::size_t k = 0; k < varied.size(); ++k) {
@@ -753,7 +756,7 @@ std::vector<Riddle> wordingsOf(int answer, const Candidate& c, bool hardest) {
             index /= radix[k + 1];
         }
         r.text = composeText(r.frame, r.conditions, r.wording);
-        out.push_back(std::move(r));
+        visit(std::as_const(r));
     }
     // The hardest range wants stories: each story wording of a sentence, with a few frames.
     if (hardest && total > count) {
@@ -762,16 +765,15 @@ std::vector<Riddle> wordingsOf(int answer, const Candidate& c, bool hardest) {
             for (story.v = 0; story.v < static_cast<int>(radix[k + 1]); ++story.v) {
                 if (!isStory(story)) continue;
                 for (std::size_t f = 0; f < frameWordings.size(); f += std::max<std::size_t>(1, frameWordings.size() / 6)) {
-                    Riddle r = base;
+                    r.conditions = base.conditions;
                     r.wording = frameWordings[f];
                     r.conditions[varied[k]] = story;
                     r.text = composeText(r.frame, r.conditions, r.wording);
-                    out.push_back(std::move(r));
+                    visit(std::as_const(r));
                 }
             }
         }
     }
-    return out;
 }
 
 // Within one difficulty the order is free: no two neighbours share a sentence pattern, and no
@@ -988,9 +990,9 @@ std::vector<Riddle> generateRiddles() {
                     // Candidates come back pick after pick: their wordings are measured once.
                     if (c.worded_for != static_cast<int>(b)) {
                         c.wordings.clear();
-                        for (const Riddle& r : wordingsOf(a, c, pref.hardest)) {
+                        forEachWording(a, c, pref.hardest, [&](const Riddle& r) {
                             if (auto w = measure(r, pref)) c.wordings.push_back(*w);
-                        }
+                        });
                         c.wordings.shrink_to_fit();
                         c.worded_for = static_cast<int>(b);
                     }
