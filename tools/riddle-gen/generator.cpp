@@ -11,8 +11,10 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace zentaro::riddlegen {
 
@@ -334,25 +336,38 @@ std::vector<Candidate> candidatesFor(int a) {
     static const Numbers large = above99(), small = upTo99();
     std::vector<Candidate> out;
 
-    auto pins = [&](const Subset& idx, Frame frame) -> bool {
+    // What some facts allow together. Made up fact by fact while the combinations are walked,
+    // so that a triple costs one step more than its pair.
+    struct Allowed {
         Numbers possible, yes, plainNo;
-        possible.set();
-        yes.set();
         bool limited = false;
-        for (int i : idx) {
-            possible &= facts[static_cast<std::size_t>(i)].possible;
-            yes &= facts[static_cast<std::size_t>(i)].yes;
-            plainNo |= facts[static_cast<std::size_t>(i)].plainNo;
-            limited = limited || facts[static_cast<std::size_t>(i)].limited;
+        Allowed() {
+            possible.set();
+            yes.set();
         }
-        if (!yes.test(static_cast<std::size_t>(a))) return false;
+        Allowed with(const Fact& f) const {
+            Allowed out = *this;
+            out.possible &= f.possible;
+            out.yes &= f.yes;
+            out.plainNo |= f.plainNo;
+            out.limited = out.limited || f.limited;
+            return out;
+        }
+    };
+    auto pinsAllowed = [&](const Allowed& s, Frame frame) -> bool {
+        if (!s.yes.test(static_cast<std::size_t>(a))) return false;
         // "A non-prime number 8 away from 95": 103 goes only because it is prime.
-        if (frame != Frame::Smallest && (large & ~plainNo).any()) return false;
+        if (frame != Frame::Smallest && (large & ~s.plainNo).any()) return false;
         switch (frame) {
-        case Frame::Smallest: return (possible << static_cast<std::size_t>(kCandidates - a)).none();
-        case Frame::Largest: return limited && (possible >> static_cast<std::size_t>(a + 1)).none();
-        default: return limited && possible.count() == 1;
+        case Frame::Smallest: return (s.possible << static_cast<std::size_t>(kCandidates - a)).none();
+        case Frame::Largest: return s.limited && (s.possible >> static_cast<std::size_t>(a + 1)).none();
+        default: return s.limited && s.possible.count() == 1;
         }
+    };
+    auto pins = [&](const Subset& idx, Frame frame) -> bool {
+        Allowed s;
+        for (int i : idx) s = s.with(facts[static_cast<std::size_t>(i)]);
+        return pinsAllowed(s, frame);
     };
     auto build = [&](const Subset& idx, Frame frame, int wording) {
         Candidate c;
@@ -416,13 +431,16 @@ std::vector<Candidate> candidatesFor(int a) {
         return true;
     };
 
-    auto consider = [&](const Subset& idx) {
+    std::vector<bool> isClause;
+    isClause.reserve(facts.size());
+    for (const Fact& f : facts) isClause.push_back(roleOf(f.condition.kind) == Role::Clause);
+    auto consider = [&](const Subset& idx, const Allowed& allowed) {
         int clauses = 0;
         for (int i : idx) {
-            if (roleOf(facts[static_cast<std::size_t>(i)].condition.kind) == Role::Clause) ++clauses;
+            if (isClause[static_cast<std::size_t>(i)]) ++clauses;
         }
         if (clauses > 2) return;
-        if (pins(idx, Frame::OneSentence)) {
+        if (pinsAllowed(allowed, Frame::OneSentence)) {
             if (!minimal(idx, Frame::OneSentence)) return;
             build(idx, Frame::OneSentence, 0);
             if (idx.size >= 2) build(idx, Frame::Sentences, -1);
@@ -430,7 +448,7 @@ std::vector<Candidate> candidatesFor(int a) {
         }
         // A superlative only where the facts leave more than one number.
         for (Frame frame : {Frame::Smallest, Frame::Largest}) {
-            if (pins(idx, frame) && minimal(idx, frame)) build(idx, frame, -1);
+            if (pinsAllowed(allowed, frame) && minimal(idx, frame)) build(idx, frame, -1);
         }
     };
 
@@ -438,13 +456,16 @@ std::vector<Candidate> candidatesFor(int a) {
     // otherwise answer a "smallest ..." or "less than 3" riddle with something else.
     const int n = a == 0 ? 0 : static_cast<int>(facts.size());
     auto group = [&](int i) { return facts[static_cast<std::size_t>(i)].group; };
+    auto fact = [&](int i) -> const Fact& { return facts[static_cast<std::size_t>(i)]; };
     for (int i = 0; i < n; ++i) {
-        consider(Subset{{i, 0, 0}, 1});
+        const Allowed one = Allowed().with(fact(i));
+        consider(Subset{{i, 0, 0}, 1}, one);
         for (int j = i + 1; j < n; ++j) {
             if (group(j) == group(i)) continue; // odd with even, two sizes, ...
-            consider(Subset{{i, j, 0}, 2});
+            const Allowed two = one.with(fact(j));
+            consider(Subset{{i, j, 0}, 2}, two);
             for (int k = j + 1; k < n; ++k) {
-                if (group(k) != group(i) && group(k) != group(j)) consider(Subset{{i, j, k}, 3});
+                if (group(k) != group(i) && group(k) != group(j)) consider(Subset{{i, j, k}, 3}, two.with(fact(k)));
             }
         }
     }
@@ -484,14 +505,15 @@ int patternId(const std::string& pattern) {
     return ids.emplace(pattern, static_cast<int>(ids.size())).first->second;
 }
 
-int patternNumber(const std::string& pattern);
+int patternNumber(std::string_view pattern);
 
 // How many sentences the candidate's wordings can have at most, without wording them all.
 int mostSentences(const Candidate& c) {
     switch (c.frame) {
     case Frame::Statement: {
         int most = 1;
-        for (Condition x = c.conditions[0]; x.v < sentenceWordings(c.conditions[0]); ++x.v) {
+        const int wordings = sentenceWordings(c.conditions[0]);
+        for (Condition x = c.conditions[0]; x.v < wordings; ++x.v) {
             most = std::max(most, static_cast<int>(sentencePatterns(sentence(x)).size()));
         }
         return most;
@@ -508,6 +530,7 @@ int mostSentences(const Candidate& c) {
 // larger font (150 characters).
 void complete(std::vector<Candidate>& list) {
     std::vector<Candidate> kept;
+    kept.reserve(list.size());
     for (Candidate& c : list) {
         const std::string text = composeText(c.frame, c.conditions, c.wording);
         if (text.size() > 150) continue;
@@ -524,7 +547,8 @@ void complete(std::vector<Candidate>& list) {
         c.neighbours = isNeighbourKind(kindOfRiddle(asRiddle));
         c.one_step = isOneStep(asRiddle);
         c.can_tell_story = std::any_of(c.conditions.begin(), c.conditions.end(), [](Condition x) {
-            for (x.v = 0; x.v < sentenceWordings(x); ++x.v) {
+            const int wordings = sentenceWordings(x);
+            for (x.v = 0; x.v < wordings; ++x.v) {
                 if (isStory(x)) return true;
             }
             return false;
@@ -590,9 +614,16 @@ int unexplainedClues(const std::string& text) {
     return missing;
 }
 
-int patternNumber(const std::string& pattern) {
-    static std::unordered_map<std::string, int> numbers;
-    return numbers.emplace(pattern, static_cast<int>(numbers.size())).first->second;
+// Looked up without a string made for the key: nearly every pattern asked for is known already.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+int patternNumber(std::string_view pattern) {
+    static std::unordered_map<std::string, int, TextHash, std::equal_to<>> numbers;
+    if (const auto it = numbers.find(pattern); it != numbers.end()) return it->second;
+    return numbers.emplace(std::string(pattern), static_cast<int>(numbers.size())).first->second;
 }
 
 // The measures of one wording, or nothing when its length, sentences or frame do not suit the
@@ -604,20 +635,44 @@ std::optional<Wording> measure(const Riddle& r, const Preferences& pref) {
     if (newForm && !pref.hardest) return std::nullopt;
     const int words = wordCount(r.text);
     if (words > pref.most_words) return std::nullopt;
-    const std::vector<std::string> sentences = sentencePatterns(r.text);
-    if (static_cast<int>(sentences.size()) < pref.fewest_sentences || sentences.size() > Wording::kMostSentences) return std::nullopt;
+    // The sentences go into strings kept from call to call; most patterns and shapes are known
+    // already, so they are looked up rather than made again.
+    static std::vector<std::string> sentences;
+    const std::size_t count = sentencePatternsInto(r.text, sentences);
+    if (static_cast<int>(count) < pref.fewest_sentences || count > Wording::kMostSentences) return std::nullopt;
     Wording w;
-    for (const std::string& one : sentences) {
-        const int n = wordCount(one);
+    for (std::size_t k = 0; k < count; ++k) {
+        const int n = wordCount(sentences[k]);
         if (n > pref.longest_sentence) return std::nullopt;
-        w.sentences[w.sentence_count] = patternNumber(one);
+        w.sentences[w.sentence_count] = patternNumber(sentences[k]);
         w.sentence_words[w.sentence_count] = static_cast<std::uint8_t>(n);
         ++w.sentence_count;
     }
     w.frame_wording = static_cast<std::uint8_t>(r.wording);
     for (std::size_t k = 0; k < r.conditions.size() && k < 8; ++k) w.forms |= static_cast<std::uint32_t>(r.conditions[k].v & 15) << (4 * k);
     w.text_hash = fnv(r.text);
-    w.whole = patternNumber(shapeOf(r.text));
+    // The shape is the sentence patterns sorted, so the sorted pattern numbers name it.
+    using ShapeKey = std::array<int, Wording::kMostSentences + 1>;
+    struct ShapeHash {
+        std::size_t operator()(const ShapeKey& k) const {
+            std::uint64_t h = 1469598103934665603ull;
+            for (int x : k) h = (h ^ static_cast<std::uint32_t>(x)) * 1099511628211ull;
+            return static_cast<std::size_t>(h);
+        }
+    };
+    static std::unordered_map<ShapeKey, int, ShapeHash> shapes;
+    ShapeKey shapeKey{};
+    for (std::size_t k = 0; k < w.sentence_count; ++k) {
+        std::size_t at = k; // insertion sort: four at most
+        for (; at > 0 && shapeKey[at - 1] > w.sentences[k]; --at) shapeKey[at] = shapeKey[at - 1];
+        shapeKey[at] = w.sentences[k];
+    }
+    shapeKey.back() = w.sentence_count;
+    auto shape = shapes.find(shapeKey);
+    if (shape == shapes.end()) {
+        shape = shapes.emplace(shapeKey, patternNumber(shapeOfSentences({sentences.begin(), sentences.begin() + static_cast<std::ptrdiff_t>(count)}))).first;
+    }
+    w.whole = shape->second;
     w.story = tellsStory(r);
     w.words = static_cast<std::uint8_t>(words);
     w.opening = patternNumber("opening:" + openingOf(r.text));
@@ -653,7 +708,9 @@ constexpr std::uint64_t kMostWordings = 40;
 
 // Ways of wording a candidate: its frame's wordings (those kept for the hardest range only
 // there) times each sentence's wordings, all of them or an even spread of kMostWordings.
-std::vector<Riddle> wordingsOf(int answer, const Candidate& c, bool hardest) {
+// Each is handed to `visit` in turn, in one riddle that is reused (none of them is kept).
+template <class Visit>
+void forEachWording(int answer, const Candidate& c, bool hardest, Visit&& visit) {
     Riddle base;
     base.answer = answer;
     base.frame = c.frame;
@@ -687,11 +744,11 @@ std::vector<Riddle> wordingsOf(int answer, const Candidate& c, bool hardest) {
         total *= radix.back();
     }
     const std::uint64_t count = std::min(total, kMostWordings);
-    std::vector<Riddle> out;
+    Riddle r = base;
     for (std::uint64_t i = 0; i < count; ++i) {
         // The plain wording first, then an even spread from a place of the candidate's own.
+        // Every condition that varies is set afresh; the others stay as they are in `base`.
         std::uint64_t index = i == 0 ? 0 : (i * total / count + c.hash % (total / count)) % total;
-        Riddle r = base;
         r.wording = frameWordings[index % radix[0]];
         index /= radix[0];
         for (std::size_t k = 0; k < varied.size(); ++k) {
@@ -699,7 +756,7 @@ std::vector<Riddle> wordingsOf(int answer, const Candidate& c, bool hardest) {
             index /= radix[k + 1];
         }
         r.text = composeText(r.frame, r.conditions, r.wording);
-        out.push_back(std::move(r));
+        visit(std::as_const(r));
     }
     // The hardest range wants stories: each story wording of a sentence, with a few frames.
     if (hardest && total > count) {
@@ -708,16 +765,15 @@ std::vector<Riddle> wordingsOf(int answer, const Candidate& c, bool hardest) {
             for (story.v = 0; story.v < static_cast<int>(radix[k + 1]); ++story.v) {
                 if (!isStory(story)) continue;
                 for (std::size_t f = 0; f < frameWordings.size(); f += std::max<std::size_t>(1, frameWordings.size() / 6)) {
-                    Riddle r = base;
+                    r.conditions = base.conditions;
                     r.wording = frameWordings[f];
                     r.conditions[varied[k]] = story;
                     r.text = composeText(r.frame, r.conditions, r.wording);
-                    out.push_back(std::move(r));
+                    visit(std::as_const(r));
                 }
             }
         }
     }
-    return out;
 }
 
 // Within one difficulty the order is free: no two neighbours share a sentence pattern, and no
@@ -817,7 +873,7 @@ std::vector<Riddle> generateRiddles() {
     }
 
     std::array<int, 100> perAnswer{};
-    std::map<int, int> patternUse;
+    std::vector<int> patternUse; // by patternId
     std::array<int, 5> frameUse{};
     std::vector<std::unordered_set<std::uint64_t>> signaturesOf(100), factsOf(100), clausesOf(100);
     std::unordered_set<std::uint64_t> texts; // by hash; the checker still compares the texts themselves
@@ -878,7 +934,7 @@ std::vector<Riddle> generateRiddles() {
                     if (c.words > 28 || c.difficulty < pref.easiest - (c.frame == Frame::Statement ? 1 : 0)) continue;
                 }
                 double cost = 0;
-                for (int p : c.patterns) cost += patternUse[p];
+                for (int p : c.patterns) cost += useOf(patternUse, p);
                 cost /= static_cast<double>(std::max<std::size_t>(c.patterns.size(), 1));
                 if (pref.hardest && c.words > 12) cost += 20.0 * (c.words - 12);
                 // Three facts make a long riddle: the hardest range keeps them for where two do not do.
@@ -915,7 +971,11 @@ std::vector<Riddle> generateRiddles() {
                 shortlist.emplace_back(cost, static_cast<int>(i));
             }
             if (shortlist.empty()) return false;
-            std::sort(shortlist.begin(), shortlist.end());
+            // In order as far as the words are looked for at first; the rest only when needed
+            // (no two entries are equal, so the order is the full sort's).
+            const auto sortedPart = static_cast<std::ptrdiff_t>(std::min(shortlist.size(), 6 * kKeptWordings));
+            std::nth_element(shortlist.begin(), shortlist.begin() + sortedPart, shortlist.end());
+            std::sort(shortlist.begin(), shortlist.begin() + sortedPart);
 
             // Then the words: every wording of the best few candidates, or of all of them when
             // the few would all repeat a sentence too often.
@@ -930,9 +990,9 @@ std::vector<Riddle> generateRiddles() {
                     // Candidates come back pick after pick: their wordings are measured once.
                     if (c.worded_for != static_cast<int>(b)) {
                         c.wordings.clear();
-                        for (const Riddle& r : wordingsOf(a, c, pref.hardest)) {
+                        forEachWording(a, c, pref.hardest, [&](const Riddle& r) {
                             if (auto w = measure(r, pref)) c.wordings.push_back(*w);
-                        }
+                        });
                         c.wordings.shrink_to_fit();
                         c.worded_for = static_cast<int>(b);
                     }
@@ -971,6 +1031,7 @@ std::vector<Riddle> generateRiddles() {
             consider(0, kKeptWordings);
             // Past the first few, a good wording is looked for among the next few hundred; all
             // of them are looked at only when none fits at all.
+            if (best < 0) std::sort(shortlist.begin() + sortedPart, shortlist.end());
             if (best < 0 || bestCost >= 1000.0) consider(kKeptWordings, best < 0 ? shortlist.size() : 6 * kKeptWordings);
             if (best < 0) {
                 for (const auto& [cost, index] : shortlist) taken[static_cast<std::size_t>(index)] = true; // none fits
@@ -990,7 +1051,7 @@ std::vector<Riddle> generateRiddles() {
             texts.insert(measured.text_hash);
             for (std::size_t m = 0; m < measured.sentence_count; ++m) ++useOf(sentenceUse, measured.sentences[m]);
             ++useOf(riddleUse, measured.whole);
-            for (int p : c.patterns) ++patternUse[p];
+            for (int p : c.patterns) ++useOf(patternUse, p);
             ++frameUse[static_cast<std::size_t>(c.frame)];
             signaturesOf[static_cast<std::size_t>(a)].insert(c.signature);
             factsOf[static_cast<std::size_t>(a)].insert(c.facts_key);
@@ -1151,7 +1212,13 @@ std::vector<std::string> riddleProblems(const Riddle& r, std::size_t band, bool 
     // "my two digits", "two consecutive numbers": a count of things is a word; numbers the child
     // works with stay numerals.
     static const std::regex countAsNumeral(R"((^|\W)\d+ (digit|digits|consecutive|different)\b)");
-    if (std::regex_search(r.text, countAsNumeral)) problems.push_back("a count of things written as a numeral");
+    // Only a numeral followed by " c" or " d" can be one; most texts have none, and the regex costs.
+    bool mayCount = false;
+    for (std::size_t p = r.text.find(' '); p != std::string::npos && !mayCount; p = r.text.find(' ', p + 1)) {
+        mayCount = p > 0 && p + 1 < r.text.size() && std::isdigit(static_cast<unsigned char>(r.text[p - 1])) &&
+                   (r.text[p + 1] == 'c' || r.text[p + 1] == 'd');
+    }
+    if (mayCount && std::regex_search(r.text, countAsNumeral)) problems.push_back("a count of things written as a numeral");
     if (band >= 1) {
         for (const std::string& p : giveAwayProblems(r)) problems.push_back(p);
     }

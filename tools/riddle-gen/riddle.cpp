@@ -6,7 +6,6 @@
 #include <functional>
 #include <cctype>
 #include <regex>
-#include <sstream>
 
 namespace zentaro::riddlegen {
 
@@ -99,6 +98,7 @@ std::vector<std::string> sentencesOf(const Parts& p, const std::vector<Condition
     sizesInNoun = sizesInNoun && described && !p.sizes.empty();
     clauseInNoun = clauseInNoun && described && !p.clauses.empty();
     std::vector<std::string> sentences;
+    sentences.reserve(1 + p.sizeConditions.size() + p.clauses.size() + 1); // and a superlative's ending
     const auto digits = std::find_if(conditions.begin(), conditions.end(), [](const Condition& c) {
         return c.kind == Kind::OneDigit || c.kind == Kind::TwoDigit;
     });
@@ -126,8 +126,14 @@ std::vector<std::string> sentencesOf(const Parts& p, const std::vector<Condition
 }
 
 std::string joinSentences(const std::vector<std::string>& sentences) {
+    std::size_t length = sentences.size();
+    for (const std::string& one : sentences) length += one.size();
     std::string s;
-    for (const std::string& one : sentences) s += (s.empty() ? "" : " ") + one;
+    s.reserve(length);
+    for (const std::string& one : sentences) {
+        if (!s.empty()) s += ' ';
+        s += one;
+    }
     return s;
 }
 
@@ -319,23 +325,37 @@ int largestNumberIn(const std::string& text) {
 
 std::vector<std::string> sentencePatterns(const std::string& text) {
     std::vector<std::string> out;
-    std::string current;
+    out.resize(sentencePatternsInto(text, out));
+    return out;
+}
+
+std::size_t sentencePatternsInto(std::string_view text, std::vector<std::string>& out) {
+    std::size_t count = 0;
+    bool open = false; // out[count] is being written
+    auto current = [&]() -> std::string& {
+        if (!open) {
+            if (out.size() <= count) out.emplace_back();
+            out[count].clear();
+            open = true;
+        }
+        return out[count];
+    };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char ch = text[i];
         if (std::isdigit(static_cast<unsigned char>(ch))) {
-            if (current.empty() || current.back() != '#') current += '#';
+            std::string& c = current();
+            if (c.empty() || c.back() != '#') c += '#';
             continue;
         }
-        if (ch == ' ' && current.empty()) continue;
-        current += ch;
+        if (ch == ' ' && !open) continue;
+        current() += ch;
         const bool end = (ch == '.' || ch == '?' || ch == '!') && (i + 1 == text.size() || text[i + 1] == ' ');
         if (end) {
-            out.push_back(current);
-            current.clear();
+            ++count;
+            open = false;
         }
     }
-    if (!current.empty()) out.push_back(current);
-    return out;
+    return open ? count + 1 : count;
 }
 
 int wordCount(const std::string& text) {
@@ -357,15 +377,19 @@ bool needsFamilyAbove99(const Riddle& riddle) {
 }
 
 std::string openingOf(const std::string& text) {
-    std::istringstream in(text);
-    std::string out, word;
-    for (int k = 0; k < 3 && in >> word; ++k) {
-        std::string w;
-        for (char ch : word) {
-            if (!std::isdigit(static_cast<unsigned char>(ch))) w += ch;
-            else if (w.empty() || w.back() != '#') w += '#';
+    // Words are runs between blanks of any kind; the generator asks this of every wording, so
+    // no stream is made for it.
+    std::string out;
+    std::size_t i = 0;
+    for (int k = 0; k < 3; ++k) {
+        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+        if (i == text.size()) break;
+        if (k > 0) out += ' ';
+        const std::size_t word = out.size();
+        for (; i < text.size() && !std::isspace(static_cast<unsigned char>(text[i])); ++i) {
+            if (!std::isdigit(static_cast<unsigned char>(text[i]))) out += text[i];
+            else if (out.size() == word || out.back() != '#') out += '#';
         }
-        out += (out.empty() ? "" : " ") + w;
     }
     return out;
 }
@@ -393,8 +417,9 @@ bool tellsStory(const Riddle& riddle) {
     });
 }
 
-std::string shapeOf(const std::string& text) {
-    std::vector<std::string> shapes = sentencePatterns(text);
+std::string shapeOf(const std::string& text) { return shapeOfSentences(sentencePatterns(text)); }
+
+std::string shapeOfSentences(std::vector<std::string> shapes) {
     std::sort(shapes.begin(), shapes.end());
     std::string out;
     for (const std::string& one : shapes) out += one + " ";
@@ -406,6 +431,8 @@ std::optional<std::pair<int, int>> leftToRightReading(const std::string& sentenc
     static const std::regex offsetFirst(R"((\d+) (more|less) than (\d+) times (\d+)(?: times (\d+))?)");
     static const std::regex addTo(R"((?:^|\W)[Aa]dd (\d+) to (\d+) times (\d+)(?: times (\d+))?)");
     static const std::regex takeFrom(R"((?:^|\W)[Tt]ake (\d+) away from (\d+) times (\d+)(?: times (\d+))?)");
+    // Each reading needs "times"; most sentences have none, and the regexes cost far more.
+    if (sentence.find(" times ") == std::string::npos) return std::nullopt;
     std::smatch m;
     int k = 0, a = 0, b = 0, c = 1;
     bool more = true;
@@ -436,6 +463,7 @@ std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 // "I come before 6 when you count" as "just before 6": the size is replaced by the one number.
 void justBeforeOrAfter(const Riddle& r, std::vector<std::string>& problems) {
     static const std::regex comes(R"(I come (before|after) (\d+) when you count)");
+    if (r.text.find("I come ") == std::string::npos) return;
     for (auto it = std::sregex_iterator(r.text.begin(), r.text.end(), comes); it != std::sregex_iterator(); ++it) {
         const bool before = (*it)[1] == "before";
         const int n = std::stoi((*it)[2]);

@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -53,6 +54,9 @@ int largestNumberIn(const std::string& text);
 // The sentences of a text with every number written as "#": "My digits add up to #." The
 // measure of how often one way of saying something comes back.
 std::vector<std::string> sentencePatterns(const std::string& text);
+// The same into `out`, whose strings are reused (the generator asks this of millions of
+// wordings): the first (returned) count of them are the patterns, the rest left over.
+std::size_t sentencePatternsInto(std::string_view text, std::vector<std::string>& out);
 
 // Words as a reader counts them: runs of characters between blanks.
 int wordCount(const std::string& text);
@@ -80,6 +84,8 @@ bool tellsStory(const Riddle& riddle);
 // Its sentence shapes (numbers as #), sorted and joined: two riddles with the same shape differ
 // only in their numbers.
 std::string shapeOf(const std::string& text);
+// The same from its sentence patterns (see sentencePatterns), when they are at hand.
+std::string shapeOfSentences(std::vector<std::string> patterns);
 
 // A sentence that reads two ways when worked left to right: "Add 1 to 2 times 3 and you get me."
 // is 7 as meant but 9 left to right. Gives {as meant, left to right} when the two differ.

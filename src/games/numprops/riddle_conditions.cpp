@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
+#include <unordered_map>
 #include <vector>
 
 namespace zentaro::riddlegen {
@@ -683,10 +684,34 @@ bool isStory(const Condition& c) {
     }
 }
 
-int sentenceWordings(const Condition& c) { return std::max<int>(1, static_cast<int>(sentenceForms(c).size())); }
+namespace {
+// The generator asks for the wordings of the same conditions millions of times: they are made
+// once per condition (the wording `v` aside) and kept, up to a bound, per thread. The reference
+// holds until the next call.
+const std::vector<std::string>& knownSentenceForms(const Condition& c) {
+    constexpr std::size_t kMostKept = 1 << 16;
+    struct KeyHash {
+        std::size_t operator()(const std::array<int, 6>& k) const {
+            std::size_t h = 1469598103934665603ull;
+            for (int x : k) h = (h ^ static_cast<std::size_t>(static_cast<unsigned>(x))) * 1099511628211ull;
+            return h;
+        }
+    };
+    thread_local std::unordered_map<std::array<int, 6>, std::vector<std::string>, KeyHash> known;
+    const std::array<int, 6> key{static_cast<int>(c.kind), c.a, c.b, c.c, c.d, c.e};
+    auto it = known.find(key);
+    if (it == known.end()) {
+        if (known.size() >= kMostKept) known.clear();
+        it = known.emplace(key, sentenceForms(c)).first;
+    }
+    return it->second;
+}
+} // namespace
+
+int sentenceWordings(const Condition& c) { return std::max<int>(1, static_cast<int>(knownSentenceForms(c).size())); }
 
 std::string sentence(const Condition& c) {
-    const std::vector<std::string> forms = sentenceForms(c);
+    const std::vector<std::string>& forms = knownSentenceForms(c);
     if (!forms.empty()) return forms[static_cast<std::size_t>(c.v) % forms.size()];
     // "that is a factor of 36" -> "I am a factor of 36."
     const std::string clause = relativeClause(c);
@@ -853,7 +878,10 @@ std::string formatConditionsLine(int record, const RiddleConditions& riddle) {
         const std::array<int, 5> p{c.a, c.b, c.c, c.d, c.e};
         std::size_t used = p.size();
         while (used > 0 && p[used - 1] == 0) --used;
-        for (std::size_t i = 0; i < used; ++i) line += (i == 0 ? ":" : ",") + num(p[i]);
+        for (std::size_t i = 0; i < used; ++i) {
+            line += i == 0 ? ':' : ',';
+            line += num(p[i]);
+        }
     }
     return line;
 }

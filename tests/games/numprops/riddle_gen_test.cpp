@@ -45,6 +45,59 @@ TEST(RiddleGenerator, ExampleRiddleReadsAndSolves) {
     EXPECT_EQ(v.answer, 23);
 }
 
+// Sentence patterns, shapes and openings by hand; patterns written into strings that held
+// longer ones before come out the same as fresh ones.
+TEST(RiddleGenerator, PatternsShapesAndOpenings) {
+    const struct {
+        const char* text;
+        std::vector<std::string> patterns;
+        const char* shape;
+        const char* opening;
+    } cases[] = {
+        {"I am odd. My digits add up to 12.", {"I am odd.", "My digits add up to #."}, "I am odd. My digits add up to #. ", "I am odd."},
+        {"Add 3 to me. You get 41.", {"Add # to me.", "You get #."}, "Add # to me. You get #. ", "Add # to"},
+        // No blank after the stop: one sentence; the last one need not end with a stop.
+        {"I am 2.5 more than 7", {"I am #.# more than #"}, "I am #.# more than # ", "I am #.#"},
+        {"  12  x3y45  z", {"#  x#y#  z"}, "#  x#y#  z ", "# x#y# z"},
+        {"Is it 7? Yes! 9 is.", {"Is it #?", "Yes!", "# is."}, "# is. Is it #? Yes! ", "Is it #?"},
+        {"", {}, "", ""},
+    };
+    std::vector<std::string> reused{"A long sentence left over from an earlier text.", "Another.", "And a third.", "x"};
+    for (const auto& k : cases) {
+        EXPECT_EQ(sentencePatterns(k.text), k.patterns) << k.text;
+        const std::size_t count = sentencePatternsInto(k.text, reused);
+        EXPECT_EQ(std::vector<std::string>(reused.begin(), reused.begin() + static_cast<std::ptrdiff_t>(count)), k.patterns) << k.text;
+        EXPECT_EQ(shapeOf(k.text), k.shape) << k.text;
+        EXPECT_EQ(shapeOfSentences(k.patterns), k.shape) << k.text;
+        EXPECT_EQ(openingOf(k.text), k.opening) << k.text;
+    }
+}
+
+// A condition's wordings are kept once made, up to a bound: past it they are made again, and a
+// wording read before and after says the same.
+TEST(RiddleGenerator, SentenceWordingsStayRightPastTheirStore) {
+    const Condition first = makeCondition(Kind::LessThan, 0);
+    Condition x = first;
+    x.v = 3;
+    EXPECT_EQ(sentence(x), "I am under 0.");
+    for (int limit = 1; limit <= 70000; ++limit) {
+        x.a = limit;
+        x.v = limit % sentenceWordings(x);
+        if (limit % 9999 == 0) {
+            const std::string n = std::to_string(limit);
+            const std::vector<std::string> expected{"I am less than " + n + ".", "I am smaller than " + n + ".",
+                                                    "I come before " + n + " when you count.", "I am under " + n + ".",
+                                                    "I am below " + n + ".", "I do not reach " + n + ".", "I am not as big as " + n + "."};
+            ASSERT_EQ(sentenceWordings(x), 7);
+            EXPECT_EQ(sentence(x), expected[static_cast<std::size_t>(x.v)]);
+        }
+    }
+    x = first;
+    x.v = 3;
+    EXPECT_EQ(sentence(x), "I am under 0.");
+    EXPECT_EQ(sentenceWordings(first), 7);
+}
+
 // The checker's verdicts: one answer, several, none, a number left in doubt, no limit.
 TEST(RiddleGenerator, SolveGivesClearVerdicts) {
     const auto sq = static_cast<int>(Family::SquareNumber);
