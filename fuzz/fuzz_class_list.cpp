@@ -3,7 +3,7 @@
 // what is written reads back the same.
 #include "fuzz_support.h"
 
-#include "classview/class_list.h"
+#include "core/class_list.h"
 
 using namespace zentaro::classview;
 

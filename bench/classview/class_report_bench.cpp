@@ -1,6 +1,6 @@
 // The class report over a large results log: 20,000 players, about 2 million lines
 // (100 MB), the size of a school's shared folder after years of play.
-#include "classview/class_list.h"
+#include "core/class_list.h"
 #include "classview/class_report.h"
 #include "core/results_log.h"
 

@@ -1,7 +1,7 @@
 #include "class_command_line.h"
 
 #include "classview/class_export.h"
-#include "classview/class_list.h"
+#include "core/class_list.h"
 #include "classview/class_pdf.h"
 #include "classview/class_report.h"
 #include "classview/class_window.h"

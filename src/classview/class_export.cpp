@@ -1,7 +1,7 @@
 #include "class_export.h"
 
-#include "classview/class_list.h"
-#include "classview/shared_files.h"
+#include "core/class_list.h"
+#include "core/shared_files.h"
 
 #include <QCoreApplication>
 

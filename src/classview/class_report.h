@@ -1,6 +1,8 @@
 #pragma once
 // The class view's figures: every player of the three programs' results logs in one folder,
 // read as a stream (only per-player totals and the last scores are kept, never the lines).
+#include "core/score_logic.h"
+
 #include <QDate>
 #include <QString>
 
@@ -220,14 +222,9 @@ struct ChartLine {
 std::vector<ChartLine> levelLines(Program p, const std::vector<GamePoint>& games);  // by level order, then kind
 std::vector<ChartLine> levelLines(const std::vector<GamePoint>& games);  // by game code, then kind
 
-// The score screen's chart: the last 20 games of one level and kind.
-struct ScoreChart {
-    std::vector<int> game_numbers;  // the game's number in the player's history of the level
-    std::vector<int> scores;
-    std::vector<double> averages;  // ten-game average ending at each game
-    int marked = -1;               // index of this game, or -1 when it was not stored
-};
-ScoreChart scoreChart(const std::vector<int>& history_in_file_order, bool last_is_this_game, int count = 20);
+// The score screen's chart figures are a player's own: they live with the scores.
+using zentaro::ScoreChart;
+using zentaro::scoreChart;
 
 // The rank's name as the score screen's rank column shows it ("LEARNER", "MATH PRO").
 std::string rankNameOf(int index, bool time_trial);

@@ -2,7 +2,7 @@
 // The teacher's window: every pupil of the class in one table, a tab per program beside an
 // "All programs" summary. The logs are read once, off the interface thread; a filter change
 // works the figures out again from what was read.
-#include "classview/class_list.h"
+#include "core/class_list.h"
 #include "classview/class_report.h"
 
 #include <QAbstractTableModel>

@@ -2,6 +2,8 @@
 
 #include "core/results_log.h"
 
+#include <QString>
+
 namespace zentaro {
 
 namespace {
@@ -54,6 +56,44 @@ std::string cutName(std::string_view utf8, std::size_t max_chars) {
         }
     }
     return std::string(utf8);
+}
+
+QString foldedName(std::string_view bytes) {
+    // Most names are plain ASCII: fold them without the Unicode tables.
+    bool ascii = true;
+    for (char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (!ascii) return foldedName(QString::fromStdString(canonicalName(bytes)));
+    QString out;
+    out.reserve(static_cast<qsizetype>(bytes.size()));
+    bool blank = false;
+    for (char c : bytes) {
+        if (isBlank(c)) {
+            blank = true;
+            continue;
+        }
+        if (blank && !out.isEmpty()) out += QLatin1Char(' ');
+        blank = false;
+        out += QLatin1Char(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    }
+    return out;
+}
+
+QString foldedName(const QString& name) {
+    // Accents come apart from their letters in the decomposed form and are then dropped.
+    const QString decomposed = name.normalized(QString::NormalizationForm_D);
+    QString bare;
+    bare.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        const QChar::Category cat = c.category();
+        if (cat == QChar::Mark_NonSpacing || cat == QChar::Mark_SpacingCombining || cat == QChar::Mark_Enclosing)
+            continue;
+        bare += c;
+    }
+    return bare.toCaseFolded().simplified();
 }
 
 } // namespace zentaro

@@ -1,5 +1,7 @@
 #pragma once
 // Player names as the logs keep them.
+#include <QString>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -20,5 +22,11 @@ bool isCanonicalName(std::string_view bytes);
 
 // The first `max_chars` characters of a UTF-8 name (never a character cut in two).
 std::string cutName(std::string_view utf8, std::size_t max_chars = kMaxNameChars);
+
+// Names compare with case and accents ignored ("Zoë" = "zoe", "Harry Evans" = "harry evans"),
+// blanks at the ends and runs of blanks inside ignored; a name in Latin-1 and the same name in
+// UTF-8 are one name.
+QString foldedName(std::string_view name_bytes);
+QString foldedName(const QString& name);
 
 } // namespace zentaro

@@ -97,4 +97,20 @@ void RankClimb::tick(std::array<bool, kRankCount>& shown) {
     shown[static_cast<std::size_t>(target_)] = (c % 2) == 1;
 }
 
+ScoreChart scoreChart(const std::vector<int>& history, bool last_is_this_game, int count) {
+    ScoreChart c;
+    const int n = static_cast<int>(history.size());
+    const int start = std::max(0, n - count);
+    for (int i = start; i < n; ++i) {
+        const int from = std::max(0, i - kRecentGames + 1);
+        long sum = 0;
+        for (int k = from; k <= i; ++k) sum += history[static_cast<std::size_t>(k)];
+        c.game_numbers.push_back(i + 1);
+        c.scores.push_back(history[static_cast<std::size_t>(i)]);
+        c.averages.push_back(static_cast<double>(sum) / static_cast<double>(i - from + 1));
+    }
+    if (last_is_this_game && n > 0) c.marked = static_cast<int>(c.scores.size()) - 1;
+    return c;
+}
+
 } // namespace zentaro

@@ -52,4 +52,13 @@ private:
     int ticks_ = 0;
 };
 
+// The score screen's chart: the last 20 games of one level and kind.
+struct ScoreChart {
+    std::vector<int> game_numbers;  // the game's number in the player's history of the level
+    std::vector<int> scores;
+    std::vector<double> averages;  // ten-game average ending at each game
+    int marked = -1;               // index of this game, or -1 when it was not stored
+};
+ScoreChart scoreChart(const std::vector<int>& history_in_file_order, bool last_is_this_game, int count = 20);
+
 } // namespace zentaro

@@ -5,7 +5,7 @@
 
 #include "classview/class_command_line.h"
 #include "classview/class_export.h"
-#include "classview/class_list.h"
+#include "core/class_list.h"
 
 #include <gtest/gtest.h>
 

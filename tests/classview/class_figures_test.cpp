@@ -2,7 +2,7 @@
 // levels by each program's order, who needs help, and the CSV of it all.
 #include "class_fixture.h"
 
-#include "classview/class_list.h"
+#include "core/class_list.h"
 #include "classview/class_report.h"
 
 #include <gtest/gtest.h>

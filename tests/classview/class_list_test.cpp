@@ -2,7 +2,7 @@
 // written whole, the teacher's edits.
 #include "fixture.h"
 
-#include "classview/class_list.h"
+#include "core/class_list.h"
 
 #include <gtest/gtest.h>
 

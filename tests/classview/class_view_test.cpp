@@ -7,7 +7,7 @@
 
 #include "classview/class_charts.h"
 #include "classview/class_command_line.h"
-#include "classview/class_list.h"
+#include "core/class_list.h"
 #include "classview/class_pdf.h"
 #include "classview/class_window.h"
 #include "ui/screens/score_screen.h"

@@ -5,7 +5,7 @@
 #include "bounded_child.h"
 #include "test_assets.h"
 
-#include "classview/class_list.h"
+#include "core/class_list.h"
 #include "games/numprops/riddle_file.h"
 #include "ui/screens/qt_sound_output.h"
 #include "core/results_log.h"

@@ -9,7 +9,6 @@
 #include "ui/screens/shell_context.h"
 #include "ui/screens/sign_in_screen.h"
 
-#include "classview/class_report.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -128,7 +127,7 @@ ScoreScreen::ScoreScreen(ShellContext& context) : MainScreen(context, "show_scor
     bool read = true;
     const std::vector<int> history = context.log().history(playerGamesMatch(state), state.game_code, trial, &read);
     summary_ = summarizeScores(history);
-    buildChart(board, classview::scoreChart(history, state.last_game_saved));
+    buildChart(board, scoreChart(history, state.last_game_saved));
 
     if (state.last_game_saved && read) {
         high_scores_label_->setText(fromStd(summary_.high_scores_text));
@@ -339,7 +338,7 @@ void ScoreScreen::buildPanels(QWidget* board) {
     promotion_->hide();
 }
 
-void ScoreScreen::buildChart(QWidget* board, const classview::ScoreChart& points) {
+void ScoreScreen::buildChart(QWidget* board, const ScoreChart& points) {
     QFrame* panel = makePanel(board, "score_chart_panel", QRect(kChartLeft, 14, kChartWidth, 468), kPanel);
     makeShadowedLabel(panel, "score_chart_label", "score_chart_background",
                       points.scores.empty()       ? QStringLiteral("NO GAMES\nSTORED YET")

@@ -10,7 +10,7 @@ class QFrame;
 class QPushButton;
 class QTimer;
 
-namespace zentaro::classview {
+namespace zentaro {
 struct ScoreChart;
 }
 
@@ -41,7 +41,7 @@ public:
 
 private:
     void buildPanels(QWidget* board);
-    void buildChart(QWidget* board, const classview::ScoreChart& points);
+    void buildChart(QWidget* board, const ScoreChart& points);
     void placeScore(ShadowedLabel& label, int value);
     void applyColumn(int offset, const std::array<bool, kRankCount>& shown);
 

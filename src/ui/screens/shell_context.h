@@ -15,9 +15,7 @@
 
 namespace zentaro {
 
-namespace classview {
 struct ScoreChart;
-}
 
 class MainScreen;
 class ShellContext;
@@ -26,7 +24,7 @@ class ShellContext;
 // the shell itself links no chart or class-window code; what is left unset is left out.
 struct ClassViewHooks {
     // The score screen's chart of the player's last games, made in `parent`.
-    std::function<QWidget*(const classview::ScoreChart& points, QWidget* parent)> score_chart;
+    std::function<QWidget*(const ScoreChart& points, QWidget* parent)> score_chart;
     // The score screen's "Class Results": the class window on this program's results.
     std::function<void(ShellContext&)> open_class_results;
 };

@@ -2,7 +2,7 @@
 #include "ui/screens/main_screen.h"
 #include "core/results_log.h"
 
-#include "classview/class_list.h"
+#include "core/class_list.h"
 
 #include <QString>
 

@@ -5,6 +5,8 @@
 // The teacher edits it in the class window; the sign-in screens list it first.
 #include <QString>
 
+#include "core/player_names.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,11 +17,8 @@ namespace zentaro::classview {
 
 inline constexpr const char* kClassListFile = "class-list.txt";
 
-// Names compare with case and accents ignored ("Zoë" = "zoe", "Harry Evans" = "harry evans"),
-// blanks at the ends and runs of blanks inside ignored; a name in Latin-1 and the same name in
-// UTF-8 are one name.
-QString foldedName(std::string_view name_bytes);
-QString foldedName(const QString& name);
+// How names compare: one rule for the whole suite.
+using zentaro::foldedName;
 
 struct ClassPupil {
     std::string name;                      // UTF-8

@@ -1,7 +1,6 @@
 #include "class_list.h"
 
-#include "classview/class_report.h"
-#include "classview/shared_files.h"
+#include "core/shared_files.h"
 #include "core/player_names.h"
 
 #include <algorithm>
@@ -14,47 +13,8 @@ namespace {
 // A class of a few hundred pupils with a few other names each fits many times over.
 constexpr std::size_t kMaxClassListBytes = 256 * 1024;
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
-
 } // namespace
 
-QString foldedName(std::string_view bytes) {
-    // Most names are plain ASCII: fold them without the Unicode tables.
-    bool ascii = true;
-    for (char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            ascii = false;
-            break;
-        }
-    if (!ascii) return foldedName(readableName(std::string(bytes)));
-    QString out;
-    out.reserve(static_cast<qsizetype>(bytes.size()));
-    bool blank = false;
-    for (char c : bytes) {
-        if (isBlank(c)) {
-            blank = true;
-            continue;
-        }
-        if (blank && !out.isEmpty()) out += QLatin1Char(' ');
-        blank = false;
-        out += QLatin1Char(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
-    }
-    return out;
-}
-
-QString foldedName(const QString& name) {
-    // Accents come apart from their letters in the decomposed form and are then dropped.
-    const QString decomposed = name.normalized(QString::NormalizationForm_D);
-    QString bare;
-    bare.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-        const QChar::Category cat = c.category();
-        if (cat == QChar::Mark_NonSpacing || cat == QChar::Mark_SpacingCombining || cat == QChar::Mark_Enclosing)
-            continue;
-        bare += c;
-    }
-    return bare.toCaseFolded().simplified();
-}
 
 ClassList ClassList::read(const std::filesystem::path& file, std::string* error) {
     std::string why;
