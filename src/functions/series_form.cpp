@@ -112,8 +112,7 @@ SideGameSetup SeriesForm::setupFor(const AppState& s) {
     setup.program_name = QStringLiteral("Fendorra");
     setup.bonus = {22.0, 1.25};
     setup.trial_seconds = functions::trialSecondsFor(s.game_code);
-    setup.answer_limit = 5;
-    setup.steal_time_limit = 10;
+    setup.combat = sideCombatOptions(5, 10);
     setup.combat_available = true;
     setup.flask = fendorraFlaskGeometry();
     // Without the flask to watch, the columns come twice as fast.

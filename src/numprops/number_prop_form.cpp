@@ -147,8 +147,7 @@ SideGameSetup NumberPropForm::setupFor(const AppState& s) {
     else if (code == 7) setup.bonus = {60.0, 0.45};
     else setup.bonus = {22.0, 1.25};
     setup.trial_seconds = code <= 0 ? 30 : 120;
-    setup.answer_limit = code == 7 ? 8 : 5;
-    setup.steal_time_limit = code == 7 ? 15 : 10;
+    setup.combat = code == 7 ? sideCombatOptions(8, 15) : sideCombatOptions(5, 10);
     setup.combat_available = combatLevel(code);
     setup.combat_refused_title = QStringLiteral("Please select an appropriate level for the Combat! game.");
     setup.combat_refused_text = QStringLiteral(
@@ -602,13 +601,13 @@ void NumberPropForm::setAnswersClickable(bool on) {
         setPointer(puzzle_square[static_cast<std::size_t>(k)], on ? Pointer::hand : Pointer::no_drop);
 }
 
-QString NumberPropForm::buzzInstruction(Player p) const {
+QString NumberPropForm::buzzInstruction(CombatPlayer p) const {
     if (typedAnswer())
-        return QStringLiteral("Player ") + QChar(playerLetter(p)) + QStringLiteral(" please type in the correct answer.");
+        return QStringLiteral("Player ") + QChar(CombatGame::playerLetter(p)) + QStringLiteral(" please type in the correct answer.");
     return SideGameScreen::buzzInstruction(p);
 }
 
-void NumberPropForm::onBuzzedIn(Player p) {
+void NumberPropForm::onBuzzedIn(CombatPlayer p) {
     (void)p;
     answer_textbox->setStyleSheet(QStringLiteral("background: white;"));
     if (typedAnswer()) {
@@ -795,7 +794,7 @@ void NumberPropForm::submitTypedAnswer() {
     const SideGameState& g = gameState();
     if (!typedAnswer() || !problem_ || !g.problem_clock_running || !g.problem_open) return;
     if (!answer_textbox->isVisible() || !answer_textbox->isEnabled()) return;
-    if (isCombat() && !combat().anyoneAnswering()) return;
+    if (isCombat() && !combat().answering()) return;
     const QString text = answer_textbox->text().trimmed();
     if (text.isEmpty()) {
         entry_problem_label->setText(QStringLiteral("Please type in your answer first."));

@@ -76,8 +76,8 @@ protected:
     void showAnswerControls() override;
     bool problemLost() const override;
     void setAnswersClickable(bool on) override;
-    void onBuzzedIn(Player p) override;
-    QString buzzInstruction(Player p) const override;
+    void onBuzzedIn(CombatPlayer p) override;
+    QString buzzInstruction(CombatPlayer p) const override;
     void disableAnswerEntry() override;
     void onStealOpened(bool timed_out) override;
     void showRightAnswer(ShowReason reason) override;

@@ -40,7 +40,7 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 SideGameScreen::SideGameScreen(ShellContext& context, const char* objectName, SideGameSetup setup)
     : MainScreen(context, objectName),
       setup_(std::move(setup)),
-      combat_(setup_.answer_limit, setup_.steal_time_limit),
+      combat_(setup_.combat),
       presentation_(setup_.flask) {
     board_ = new QWidget(this);
     board_->setObjectName("board");
@@ -292,11 +292,11 @@ void SideGameScreen::onStartClicked() {
 
 void SideGameScreen::startProblem() {
     AppState& s = context().state;
-    combat_.startProblem();
+    combat_.newProblem();
     showCombatPanel(false);
     skip_problem_command->hide();
-    setPlayerLabelsGrey(Player::P, false);
-    setPlayerLabelsGrey(Player::Q, false);
+    setPlayerLabelsGrey(CombatPlayer::p, false);
+    setPlayerLabelsGrey(CombatPlayer::q, false);
     key_preview_ = false;
     resetProblem();
     context().sounds.play(Cue::click);
@@ -335,7 +335,7 @@ void SideGameScreen::startProblem() {
     game_.squares_popped = 0;
 
     const GameEndInput end{s.game_mode, game_.problem_index, game_.trial_elapsed_seconds, s.trial_seconds,
-                           combat_.p_score, combat_.q_score};
+                           combat_.score(CombatPlayer::p), combat_.score(CombatPlayer::q)};
     if (!s.combat_game && noMoreProblems(end)) {
         if (s.time_trial) Problem_number_label->setText(QStringLiteral("Time Left 0"));
         game_.problem_open = false;
@@ -354,7 +354,7 @@ void SideGameScreen::finishReveal() {
     AppState& s = context().state;
     game_.presentation_running = false;
     presentation_.stop();
-    const bool answering = combat_.anyoneAnswering();
+    const bool answering = combat_.answering();
     if (!answering) {
         // A refusal during the reveal left its yellow back: the standing line has none.
         instruction_label->setStyleSheet(QString());
@@ -455,7 +455,7 @@ void SideGameScreen::closeProblem(bool add_score) {
         setFittedText(total_game_score_label, QStringLiteral("Total Score ") + qs(signSlot(game_.total_score)));
     }
     const GameEndInput end{s.game_mode, game_.problem_index, game_.trial_elapsed_seconds, s.trial_seconds,
-                           combat_.p_score, combat_.q_score};
+                           combat_.score(CombatPlayer::p), combat_.score(CombatPlayer::q)};
     if (gameIsOver(end)) {
         gameOver();
         return;
@@ -488,7 +488,7 @@ void SideGameScreen::gameOver() {
     if (s.combat_game) {
         showStartButton(QStringLiteral("Play Again"));
         showInstruction(QStringLiteral("Click on the Play Again button to start another game."));
-        advanced_well_done_label->setText(QStringLiteral("Well Done, Player ") + QChar(playerLetter(combat_.winner())) +
+        advanced_well_done_label->setText(QStringLiteral("Well Done, ") + qs(combat_.winnerName()) +
                                           setup_.combat_well_done_end);
     } else {
         showStartButton(QStringLiteral("show scores"));
@@ -539,34 +539,33 @@ void SideGameScreen::blinkStart() {
 }
 
 void SideGameScreen::combatClocks() {
-    const double t = now();
-    if (combat_.anyoneAnswering()) {
-        average_score_label->show();
-        average_score_label->setText(QStringLiteral("Time Left ") + qs(plainForm(combat_.answerSecondsLeft(t))));
-        if (combat_.answerTimedOut(t)) {
-            say(QStringLiteral("Sorry, Player ") + QChar(playerLetter(combat_.answeringPlayer())) +
-                QStringLiteral(", you took too long to answer."));
-            combatMiss(true);
-        }
-    } else if (combat_.steal_running) {
-        average_score_label->show();
-        average_score_label->setText(QStringLiteral("Steal Time ") + qs(plainForm(combat_.stealSecondsLeft(t))));
-        if (combat_.stealTimedOut(t)) endShownProblem(ShowReason::steal_expired);
-    } else {
+    const CombatTick t = combat_.tick(now(), false);
+    if (t.event == CombatEvent::turn_timed_out) {
+        say(QStringLiteral("Sorry, Player ") + QChar(CombatGame::playerLetter(t.player)) +
+            QStringLiteral(", you took too long to answer."));
+        afterMiss(t.player, t.after, true);
+    } else if (t.event == CombatEvent::steal_expired) {
+        endShownProblem(ShowReason::steal_expired);
+    }
+    // The clock that runs now: the answer clock, the steal clock, or none.
+    if (combat_.clock() == CombatClock::hidden) {
         average_score_label->hide();
+    } else {
+        average_score_label->show();
+        average_score_label->setText(qs(combat_.clockCaption()));
     }
 }
 
-void SideGameScreen::buzzKey(Player p) {
+void SideGameScreen::buzzKey(CombatPlayer p) {
     if (!key_preview_ || !isCombat() || game_.game_over) return;
     if (setup_.buzz_only_after_reveal && !p_player_label->isVisibleTo(this)) return;
-    if (!combat_.buzz(p, now())) return;
+    if (!combat_.takeTurn(p, now())) return;
     skip_problem_command->setEnabled(false);
     if (setup_.buzz_hides_skip) skip_problem_command->hide();
     average_score_label->show();
     key_preview_ = false;
-    (p == Player::P ? p_player_border_shape : q_player_border_shape)->show();
-    setPlayerLabelsGrey(otherPlayer(p), true);
+    (p == CombatPlayer::p ? p_player_border_shape : q_player_border_shape)->show();
+    setPlayerLabelsGrey(CombatGame::other(p), true);
     setPlayerLabelsGrey(p, false);
     instruction_label->setStyleSheet(QString());
     say(buzzInstruction(p));
@@ -576,10 +575,10 @@ void SideGameScreen::buzzKey(Player p) {
     focusFirstAnswer();
 }
 
-QString SideGameScreen::stealInstruction(Player missed, bool timed_out) const {
-    const QChar other = QChar(playerLetter(otherPlayer(missed)));
+QString SideGameScreen::stealInstruction(CombatPlayer missed, bool timed_out) const {
+    const QChar other = QChar(CombatGame::playerLetter(CombatGame::other(missed)));
     if (timed_out)
-        return QStringLiteral("Sorry, Player ") + QChar(playerLetter(missed)) + QStringLiteral(", you took too long.  Player ") +
+        return QStringLiteral("Sorry, Player ") + QChar(CombatGame::playerLetter(missed)) + QStringLiteral(", you took too long.  Player ") +
                other + QStringLiteral(" may steal: press \"") + other + QStringLiteral("\".");
     return QStringLiteral("Player ") + other + QStringLiteral(" may steal: press the \"") + other +
            QStringLiteral("\" key if you see the answer.");
@@ -587,27 +586,29 @@ QString SideGameScreen::stealInstruction(Player missed, bool timed_out) const {
 
 QString SideGameScreen::waitingInstruction() const {
     // Nobody is answering: before a buzz either player may press a key; during a steal only one.
-    if (combat_.steal_running) {
-        const QChar who = QChar(playerLetter(combat_.mayBuzz(Player::P) ? Player::P : Player::Q));
+    if (combat_.stealRunning()) {
+        const QChar who = QChar(CombatGame::playerLetter(combat_.locked(CombatPlayer::p) ? CombatPlayer::q : CombatPlayer::p));
         return QStringLiteral("Only Player ") + who + QStringLiteral(" may answer now: press the \"") + who +
                QStringLiteral("\" key.");
     }
     return QStringLiteral("You must type in P or Q");
 }
 
-QString SideGameScreen::buzzInstruction(Player p) const {
-    return QStringLiteral("Player ") + QChar(playerLetter(p)) + QStringLiteral(" please click on the correct answer.");
+QString SideGameScreen::buzzInstruction(CombatPlayer p) const {
+    return QStringLiteral("Player ") + QChar(CombatGame::playerLetter(p)) + QStringLiteral(" please click on the correct answer.");
 }
 
 void SideGameScreen::updateCombatCaptions() {
-    p_player_score_label->setText(QStringLiteral("Score ") + qs(plainForm(combat_.p_score)));
-    q_player_score_label->setText(QStringLiteral("Score ") + qs(plainForm(combat_.q_score)));
-    total_game_score_label->setText(QStringLiteral("P's Score  ") + qs(plainForm(combat_.p_score)));
-    time_bonus->setText(QStringLiteral("Q's Score  ") + qs(plainForm(combat_.q_score)));
+    const int p = combat_.score(CombatPlayer::p);
+    const int q = combat_.score(CombatPlayer::q);
+    p_player_score_label->setText(QStringLiteral("Score ") + qs(plainForm(p)));
+    q_player_score_label->setText(QStringLiteral("Score ") + qs(plainForm(q)));
+    total_game_score_label->setText(QStringLiteral("P's Score  ") + qs(plainForm(p)));
+    time_bonus->setText(QStringLiteral("Q's Score  ") + qs(plainForm(q)));
 }
 
 void SideGameScreen::combatRight() {
-    combat_.answeredRight();
+    combat_.scorePoint();
     key_preview_ = false;
     average_score_label->hide();  // no clock runs any more
     skip_problem_command->setEnabled(false);
@@ -616,17 +617,20 @@ void SideGameScreen::combatRight() {
 }
 
 void SideGameScreen::combatMiss(bool timed_out) {
-    if (!combat_.anyoneAnswering()) return;
-    const Player p = combat_.answeringPlayer();
-    const MissOutcome outcome = combat_.missed(now());
+    if (!combat_.answering()) return;
+    const CombatPlayer p = combat_.holder();
+    afterMiss(p, combat_.failTurn(now()), timed_out);
+}
+
+void SideGameScreen::afterMiss(CombatPlayer p, AfterFailedTurn outcome, bool timed_out) {
     updateCombatCaptions();
-    (p == Player::P ? p_player_border_shape : q_player_border_shape)->hide();
+    (p == CombatPlayer::p ? p_player_border_shape : q_player_border_shape)->hide();
     setAnswersClickable(false);
     setPlayerLabelsGrey(p, true);
     skip_problem_command->setEnabled(false);
-    if (outcome == MissOutcome::steal_open) {
-        const Player other = otherPlayer(p);
-        QLabel* stealer = other == Player::P ? p_combat_instructions_label : q_combat_instructions_label;
+    if (outcome == AfterFailedTurn::steal_offered) {
+        const CombatPlayer other = CombatGame::other(p);
+        QLabel* stealer = other == CombatPlayer::p ? p_combat_instructions_label : q_combat_instructions_label;
         stealer->show();
         announce(this, stealer->text().trimmed());
         skip_problem_command->show();
@@ -657,8 +661,8 @@ void SideGameScreen::endShownProblem(ShowReason reason) {
         q_combat_instructions_label->hide();
         p_player_border_shape->hide();
         q_player_border_shape->hide();
-        setPlayerLabelsGrey(Player::P, true);
-        setPlayerLabelsGrey(Player::Q, true);
+        setPlayerLabelsGrey(CombatPlayer::p, true);
+        setPlayerLabelsGrey(CombatPlayer::q, true);
         setAnswersClickable(false);
         disableAnswerEntry();
     }
@@ -672,9 +676,9 @@ void SideGameScreen::endShownProblem(ShowReason reason) {
     closeProblem(false);
 }
 
-void SideGameScreen::setPlayerLabelsGrey(Player p, bool grey) {
+void SideGameScreen::setPlayerLabelsGrey(CombatPlayer p, bool grey) {
     const QColor c = grey ? kGrey : kBlack;
-    if (p == Player::P) {
+    if (p == CombatPlayer::p) {
         setTextColour(p_player_label, c);
         setTextColour(p_player_score_label, c);
     } else {
@@ -782,7 +786,7 @@ bool SideGameScreen::eventFilter(QObject* watched, QEvent* event) {
         if (w && w->window() == this) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_P || key == Qt::Key_Q) {
-                buzzKey(key == Qt::Key_P ? Player::P : Player::Q);
+                buzzKey(key == Qt::Key_P ? CombatPlayer::p : CombatPlayer::q);
                 return true;
             }
         }

@@ -52,8 +52,7 @@ struct SideGameSetup {
     QString program_name;              // "Tovanix": the About item and box
     TimeBonusRule bonus;
     int trial_seconds = 120;
-    int answer_limit = 5;
-    int steal_time_limit = 10;
+    CombatOptions combat = sideCombatOptions(5, 10);
     bool combat_available = true;      // combat may be chosen at this game_code
     QString combat_refused_title;      // the message when it may not
     QString combat_refused_text;
@@ -103,7 +102,7 @@ public:
     QTimer* slowTimer() const { return slow_timer_; }
 
     const SideGameState& game() const { return game_; }
-    const CombatRules& combat() const { return combat_; }
+    const CombatGame& combat() const { return combat_; }
     const SideGameSetup& setup() const { return setup_; }
     bool isCombat() const;
     QString startCaption() const;
@@ -117,7 +116,7 @@ public:
     // The start button's click, as a player's click on start_image does it.
     void onStartClicked();
     // A buzzer key (P or Q), as the key preview sees it.
-    void buzzKey(Player p);
+    void buzzKey(CombatPlayer p);
 
     // Reloads the screen: a fresh game with the state's level and kind of game.
     void reopen();
@@ -147,10 +146,10 @@ protected:
     // The answer controls can (hand) or cannot (no-drop) be used now.
     virtual void setAnswersClickable(bool on) = 0;
     // Combat: the answering player may now answer (type-in controls, pointers).
-    virtual void onBuzzedIn(Player p) { (void)p; setAnswersClickable(true); }
-    virtual QString buzzInstruction(Player p) const;
+    virtual void onBuzzedIn(CombatPlayer p) { (void)p; setAnswersClickable(true); }
+    virtual QString buzzInstruction(CombatPlayer p) const;
     // Combat: the top line after `missed` missed and the other player may steal.
-    QString stealInstruction(Player missed, bool timed_out) const;
+    QString stealInstruction(CombatPlayer missed, bool timed_out) const;
     // Combat: what a click on an answer says while nobody is answering and the problem is live.
     QString waitingInstruction() const;
     // Combat: the answer entry is turned off (a miss, the steal clock ran out, a skip).
@@ -263,7 +262,8 @@ private:
     void combatClocks();
     void endShownProblem(ShowReason reason);
     void onSkipClicked();
-    void setPlayerLabelsGrey(Player p, bool grey);
+    void setPlayerLabelsGrey(CombatPlayer p, bool grey);
+    void afterMiss(CombatPlayer p, AfterFailedTurn outcome, bool timed_out);
     void showCombatPanel(bool on);
     void updateCombatCaptions();
     void moveAmongAnswers(int step);
@@ -271,7 +271,7 @@ private:
     void onEnterKey();
 
     SideGameState game_;
-    CombatRules combat_;
+    CombatGame combat_;
     FlaskPresentation presentation_;
     bool key_preview_ = false;
     int beeps_ = 0;
