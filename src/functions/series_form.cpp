@@ -407,12 +407,12 @@ void SeriesForm::drawProblem() {
 
 void SeriesForm::startReveal() {
     // The squares go home; the presentation itself never pops one.
-    presentation().start(0, gameState().flask_step, now());
+    presentation().start(0, revealState().flask_step, now());
 }
 
 void SeriesForm::beforeRevealStep() {
-    const SideGameState& g = game();
-    if (!problem_ || !g.problem_clock_running || !g.problem_open || formula_label->isVisibleTo(this)) return;
+    const SideGame& g = game();
+    if (!problem_ || !g.clockRunning() || !g.problemOpen() || formula_label->isVisibleTo(this)) return;
     if (!hintOfferDue(sinceAnswerable(), context().state.hint_delay)) return;
     beep();
     formula_label->setText(qs(problem_->hint_text));
@@ -422,7 +422,7 @@ void SeriesForm::beforeRevealStep() {
 }
 
 void SeriesForm::revealTick() {
-    SideGameState& g = gameState();
+    RevealState& g = revealState();
     presentation().shake(context().random);
     bottle()->mirror(presentation());
     if (g.shake_seed % 3 != 0) return;
@@ -503,9 +503,9 @@ void SeriesForm::onSquareClicked(int k) {
     if (k < 12 || k > 16) return;
     const int place = k - 11;
     ClickLabel* sq = choice(place);
-    const SideGameState& g = game();
+    const SideGame& g = game();
     puzzle_square_yellow->hide();
-    if (pointerOf(sq) != Pointer::hand || !problem_ || !g.problem_clock_running || !g.problem_open) {
+    if (pointerOf(sq) != Pointer::hand || !problem_ || !g.clockRunning() || !g.problemOpen()) {
         beep();
         return;
     }

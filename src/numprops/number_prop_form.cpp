@@ -475,7 +475,7 @@ void NumberPropForm::resetProblem() {
 
 void NumberPropForm::drawProblem() {
     AppState& s = context().state;
-    problem_ = drawPropertiesProblem(s.game_code, gameState().problem_index, history_, riddles_.table,
+    problem_ = drawPropertiesProblem(s.game_code, game().problemIndex(), history_, riddles_.table,
                                      context().random, context().clock);
     if (!problem_) return;
     if (!riddleLevel()) {
@@ -504,7 +504,7 @@ void NumberPropForm::revealTick() {
     const int popped = presentation().tick(context().random, now());
     bottle()->mirror(presentation());
     if (popped == 0) return;
-    SideGameState& g = gameState();
+    RevealState& g = revealState();
     context().sounds.play(Cue::pop);
     ++g.squares_popped;
     const int k = g.squares_popped - 1;
@@ -517,7 +517,7 @@ void NumberPropForm::revealTick() {
         if (riddleLevel()) {
             QPointer<NumberPropForm> self(this);
             widenRiddlePanel();
-            if (!self || !g.presentation_running) return;
+            if (!self || !game().revealing()) return;
         } else {
             puzzle_square[0]->setFont(arialFont(30));
             if (problem_) puzzle_square[0]->setText(qs(plainForm(problem_->drawn_value)));
@@ -675,13 +675,13 @@ bool NumberPropForm::propertyHolds(int box) const {
 
 void NumberPropForm::onPropertyClicked(int i) {
     QCheckBox* box = property_boxes[static_cast<std::size_t>(i)];
-    const SideGameState& g = gameState();
-    if (box_clicked_[static_cast<std::size_t>(i)] || !g.problem_clock_running || !g.problem_open) {
+    const SideGame& g = game();
+    if (box_clicked_[static_cast<std::size_t>(i)] || !g.clockRunning() || !g.problemOpen()) {
         // The box keeps the look it had; a beep answers, and while the number is still open
         // the message, in place of the standing instruction (the two share one line).
         box->setChecked(box_clicked_[static_cast<std::size_t>(i)] && propertyHolds(i));
         beep();
-        if (g.problem_clock_running && g.problem_open) {
+        if (g.clockRunning() && g.problemOpen()) {
             instruction_two_label->hide();
             say(QStringLiteral("Please click on another checkbox."));
         }
@@ -743,18 +743,18 @@ void NumberPropForm::onSquareClicked(int k) {
     if (!fiveChoices()) return;
     puzzle_square_yellow->hide();
     QLabel* sq = puzzle_square[static_cast<std::size_t>(k)];
-    const SideGameState& g = gameState();
+    const SideGame& g = game();
     if (k == 0 || pointerOf(sq) != Pointer::hand) {
         beep();
         // A closed problem keeps its line ("Please click on next problem button.").
-        const bool closed = !g.presentation_running && !g.problem_clock_running;
+        const bool closed = !g.revealing() && !g.clockRunning();
         if (closed) return;
         if (k == 0) sayOnYellow(QStringLiteral("Please click one of the five purple squares."));
         else if (isCombat()) sayOnYellow(waitingInstruction());
         else sayOnYellow(QStringLiteral("Please wait until all choices are visible."));
         return;
     }
-    if (!problem_ || !g.problem_clock_running || !g.problem_open) return;
+    if (!problem_ || !g.clockRunning() || !g.problemOpen()) return;
     puzzle_square_yellow->hide();
     context().sounds.play(Cue::click);
     if (k != problem_->choices.answer_position) {
@@ -791,8 +791,8 @@ void NumberPropForm::onSquareClicked(int k) {
 }
 
 void NumberPropForm::submitTypedAnswer() {
-    const SideGameState& g = gameState();
-    if (!typedAnswer() || !problem_ || !g.problem_clock_running || !g.problem_open) return;
+    const SideGame& g = game();
+    if (!typedAnswer() || !problem_ || !g.clockRunning() || !g.problemOpen()) return;
     if (!answer_textbox->isVisible() || !answer_textbox->isEnabled()) return;
     if (isCombat() && !combat().answering()) return;
     const QString text = answer_textbox->text().trimmed();

@@ -40,7 +40,7 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 SideGameScreen::SideGameScreen(ShellContext& context, const char* objectName, SideGameSetup setup)
     : MainScreen(context, objectName),
       setup_(std::move(setup)),
-      combat_(setup_.combat),
+      game_(rulesFor(context.state)),
       presentation_(setup_.flask) {
     board_ = new QWidget(this);
     board_->setObjectName("board");
@@ -49,7 +49,7 @@ SideGameScreen::SideGameScreen(ShellContext& context, const char* objectName, Si
     FocusRing::drawNoneAround(board_);
     setCentralWidget(board_);
     setGradientBackground(board_, QColor(150, 220, 255), QColor(60, 140, 230), setup_.board_size.height());
-    game_.flask_step = setup_.flask_step;
+    reveal_.flask_step = setup_.flask_step;
     context.state.trial_seconds = setup_.trial_seconds;
     setRaiseAboveCentre(context.profile.raise_above_centre);
     buildCommonControls();
@@ -202,7 +202,7 @@ void SideGameScreen::addStandardMenus(const std::vector<HelpItem>& help_items, Q
     };
     settings_menus_ = new SettingsMenus(
         menuBar(), context(), config, [this] { reopen(); },
-        [this](bool on) { bottle_->setVisible(on && (game_.presentation_running || game_.problem_index == 0)); });
+        [this](bool on) { bottle_->setVisible(on && (game_.revealing() || game_.problemIndex() == 0)); });
 
     help_menu_ = menuBar()->addMenu(QStringLiteral("&Help"));
     help_menu_->setObjectName("help_menu");
@@ -231,7 +231,17 @@ bool SideGameScreen::startShown() const { return start_image->isVisibleTo(this);
 
 double SideGameScreen::now() const { return context().clock.secondsSinceMidnight(); }
 
-double SideGameScreen::sinceAnswerable() const { return elapsedSeconds(game_.problem_start_time, now()); }
+double SideGameScreen::sinceAnswerable() const { return game_.sinceAnswerable(now()); }
+
+SideGameRules SideGameScreen::rulesFor(const AppState& s) const {
+    SideGameRules rules;
+    rules.kind = s.combat_game ? GameKind::combat : s.time_trial ? GameKind::time_trial : GameKind::ten_problem;
+    rules.bonus = setup_.bonus;
+    rules.trial_seconds = setup_.trial_seconds;
+    rules.combat = setup_.combat;
+    rules.buzz_during_reveal = !setup_.buzz_only_after_reveal;
+    return rules;
+}
 
 void SideGameScreen::finishLoad() {
     AppState& s = context().state;
@@ -245,8 +255,8 @@ void SideGameScreen::finishLoad() {
         ++s.games_finished;
     }
     for (QLabel* l : {total_game_score_label, average_score_label, score_label, Problem_number_label}) l->hide();
-    game_ = SideGameState{};
-    game_.flask_step = setup_.flask_step;
+    reveal_ = RevealState{};
+    reveal_.flask_step = setup_.flask_step;
     s.trial_seconds = setup_.trial_seconds;
     advanced_well_done_label->setText(QStringLiteral("Well Done, ") + qs(s.player_first_name) + QStringLiteral("!!!"));
     if (s.combat_game) s.game_type_name = "Combat Game";
@@ -255,6 +265,7 @@ void SideGameScreen::finishLoad() {
         s.ten_problem_game = true;
         s.game_type_name = "Ten Problem Game";
     }
+    game_ = SideGame(rulesFor(s));
     if (settings_menus_) settings_menus_->syncFromState();
     setWindowTitle(screenTitle());
     if (s.combat_game) {
@@ -292,7 +303,7 @@ void SideGameScreen::onStartClicked() {
 
 void SideGameScreen::startProblem() {
     AppState& s = context().state;
-    combat_.newProblem();
+    const bool more = game_.start();
     showCombatPanel(false);
     skip_problem_command->hide();
     setPlayerLabelsGrey(CombatPlayer::p, false);
@@ -304,14 +315,13 @@ void SideGameScreen::startProblem() {
     instruction_label->hide();
     instruction_label->setStyleSheet(QString());
 
-    ++game_.problem_index;
+    const int index = game_.problemIndex();
     if (s.time_trial) {
-        if (game_.problem_index == 1) Problem_number_label->clear();
+        if (index == 1) Problem_number_label->clear();
     } else if (s.combat_game) {
-        Problem_number_label->setText(QStringLiteral("Problem ") + qs(signSlot(game_.problem_index)));
+        Problem_number_label->setText(QStringLiteral("Problem ") + qs(signSlot(index)));
     } else {
-        Problem_number_label->setText(QStringLiteral("Problem ") + qs(signSlot(game_.problem_index)) +
-                                      QStringLiteral(" of 10"));
+        Problem_number_label->setText(QStringLiteral("Problem ") + qs(signSlot(index)) + QStringLiteral(" of 10"));
     }
     Problem_number_label->show();
     // Nothing to press until the problem can be answered; the keys wait on the board.
@@ -326,25 +336,16 @@ void SideGameScreen::startProblem() {
         showInstruction(waitingInstruction());
     }
     setWindowPointer(Pointer::hourglass);
+    reveal_.flask_step = setup_.flask_step;
+    reveal_.squares_popped = 0;
 
-    game_.problem_score = 100;
-    game_.shown_score = 100;
-    game_.problem_open = true;
-    game_.time_bonus_lost = false;
-    game_.flask_step = setup_.flask_step;
-    game_.squares_popped = 0;
-
-    const GameEndInput end{s.game_mode, game_.problem_index, game_.trial_elapsed_seconds, s.trial_seconds,
-                           combat_.score(CombatPlayer::p), combat_.score(CombatPlayer::q)};
-    if (!s.combat_game && noMoreProblems(end)) {
+    if (!more) {
         if (s.time_trial) Problem_number_label->setText(QStringLiteral("Time Left 0"));
-        game_.problem_open = false;
         leaveForScores();
         return;
     }
     drawProblem();
     chalk_board->hide();
-    game_.presentation_running = true;
     startReveal();
     bottle_->mirror(presentation_);
     bottle_->setVisible(s.flask_graphics_on);
@@ -352,9 +353,8 @@ void SideGameScreen::startProblem() {
 
 void SideGameScreen::finishReveal() {
     AppState& s = context().state;
-    game_.presentation_running = false;
     presentation_.stop();
-    const bool answering = combat_.answering();
+    const bool answering = game_.combat().answering();
     if (!answering) {
         // A refusal during the reveal left its yellow back: the standing line has none.
         instruction_label->setStyleSheet(QString());
@@ -387,19 +387,18 @@ void SideGameScreen::finishReveal() {
     setWindowPointer(Pointer::normal);
     // A screen reader hears the problem and what to do, once.
     announce(this, problemAnnouncement());
-    game_.problem_start_time = now();
-    game_.problem_clock_running = true;
+    game_.revealDone(now());
     if (!s.combat_game) {
         score_label->show();
         time_bonus->show();
-        if (game_.problem_index >= 2) average_score_label->show();
+        if (game_.problemIndex() >= 2) average_score_label->show();
     }
 }
 
 void SideGameScreen::onFastTick() {
     beforeRevealStep();
-    if (game_.presentation_running) {
-        ++game_.shake_seed;
+    if (game_.revealing()) {
+        ++reveal_.shake_seed;
         score_label->hide();
         average_score_label->hide();
         if (!isCombat()) time_bonus->hide();
@@ -410,53 +409,39 @@ void SideGameScreen::onFastTick() {
         if (!self || self->leaving()) return;
     }
     trialAndBonusClocks();
-    closeProblemIfDone();
 }
 
 void SideGameScreen::trialAndBonusClocks() {
     const AppState& s = context().state;
-    if (!game_.problem_clock_running) return;
-    const double t = sinceAnswerable();
+    if (!game_.clockRunning()) return;
     if (s.time_trial) {
-        const int left = trialSecondsLeft(s.trial_seconds, game_.trial_elapsed_seconds, t);
+        const int left = game_.trialSecondsLeft(now());
         // Once the clock is used up the problem under way still counts, and it is the last one.
-        Problem_number_label->setText(left > 0 || game_.game_over ? QStringLiteral("Time Left") + qs(signSlot(left))
-                                                                  : QStringLiteral("Last problem!"));
+        Problem_number_label->setText(left > 0 ? QStringLiteral("Time Left") + qs(signSlot(left))
+                                               : QStringLiteral("Last problem!"));
     }
-    if (!game_.time_bonus_lost && game_.problem_open && t < setup_.bonus.window_seconds) {
-        game_.time_bonus_points = timeBonus(setup_.bonus, t);
-        if (!s.combat_game) {
-            time_bonus->setText(QStringLiteral("Time Bonus ") + qs(signSlot(game_.time_bonus_points)));
-            setScoreCaption(100 + game_.time_bonus_points);
-        }
+    const SideClockTick t = game_.clockTick(now(), problemLost());
+    if (t.bonus_changed && !s.combat_game) {
+        time_bonus->setText(QStringLiteral("Time Bonus ") + qs(signSlot(game_.timeBonusPoints())));
+        setScoreCaption(game_.shownScore());
     }
+    if (t.closed) drawClosed();
 }
 
 void SideGameScreen::setScoreCaption(int score) {
-    game_.shown_score = score;
     score_label->setText(QStringLiteral("Score ") + qs(signSlot(score)));
 }
 
-void SideGameScreen::closeProblemIfDone() {
-    if (game_.problem_clock_running && (!game_.problem_open || problemLost())) closeProblem(true);
-}
-
-void SideGameScreen::closeProblem(bool add_score) {
+void SideGameScreen::drawClosed() {
     AppState& s = context().state;
-    game_.problem_clock_running = false;
-    game_.trial_elapsed_seconds += static_cast<int>(std::floor(sinceAnswerable()));
-    if (add_score) game_.total_score += game_.shown_score;
     if (!s.combat_game) {
         average_score_label->setText(
-            s.game_mode == 1 ? QStringLiteral("Average Score") + qs(signSlot(game_.total_score / game_.problem_index))
-                             : QString());
+            s.game_mode == 1 ? QStringLiteral("Average Score") + qs(signSlot(game_.averageScore())) : QString());
         average_score_label->show();
         // A long time trial can pass 10000 points: the caption shrinks rather than being cut.
-        setFittedText(total_game_score_label, QStringLiteral("Total Score ") + qs(signSlot(game_.total_score)));
+        setFittedText(total_game_score_label, QStringLiteral("Total Score ") + qs(signSlot(game_.totalScore())));
     }
-    const GameEndInput end{s.game_mode, game_.problem_index, game_.trial_elapsed_seconds, s.trial_seconds,
-                           combat_.score(CombatPlayer::p), combat_.score(CombatPlayer::q)};
-    if (gameIsOver(end)) {
+    if (game_.over()) {
         gameOver();
         return;
     }
@@ -483,12 +468,11 @@ void SideGameScreen::showNextProblemButton() { showStartButton(QStringLiteral("N
 
 void SideGameScreen::gameOver() {
     AppState& s = context().state;
-    game_.game_over = true;
     key_preview_ = false;
     if (s.combat_game) {
         showStartButton(QStringLiteral("Play Again"));
         showInstruction(QStringLiteral("Click on the Play Again button to start another game."));
-        advanced_well_done_label->setText(QStringLiteral("Well Done, ") + qs(combat_.winnerName()) +
+        advanced_well_done_label->setText(QStringLiteral("Well Done, ") + qs(game_.combat().winnerName()) +
                                           setup_.combat_well_done_end);
     } else {
         showStartButton(QStringLiteral("show scores"));
@@ -512,7 +496,7 @@ void SideGameScreen::gameOver() {
     chalk_board->raise();
     if (s.combat_game) return;
 
-    if (!recordFinishedGame(s, context().log(), context().clock, game_.total_score)) {
+    if (!recordFinishedGame(s, context().log(), context().clock, game_.totalScore())) {
         score_not_saved_label->setText(QString::fromLatin1(scoreNotSavedText(s)));
         score_not_saved_label->show();
         score_not_saved_label->raise();
@@ -523,23 +507,18 @@ void SideGameScreen::gameOver() {
 void SideGameScreen::leaveForScores() { context().open(ScreenId::score); }
 
 void SideGameScreen::onSlowTick() {
-    if (startShown()) blinkStart();
-    if (chalk_board->isVisibleTo(this)) {
-        ++game_.game_over_ticks;
-        if (game_.game_over_ticks == 10) context().sounds.play(Cue::cheer);
-        gameOverTick(game_.game_over_ticks);
+    const bool was_over = game_.over();
+    const SideSlowTick t = game_.slowTick(now());
+    if (t.blink_changed) setTextColour(start_label, game_.blink() == BlinkColour::yellow ? kYellow : kBlack);
+    if (was_over) {
+        if (t.cheer) context().sounds.play(Cue::cheer);
+        gameOverTick(game_.gameOverTicks());
+    } else if (isCombat()) {
+        combatClocks(t.combat);
     }
-    if (isCombat() && !game_.game_over) combatClocks();
 }
 
-void SideGameScreen::blinkStart() {
-    ++game_.start_blink_ticks;
-    if (game_.start_blink_ticks % 8 == 0) setTextColour(start_label, kBlack);
-    if (game_.start_blink_ticks % 8 == 5) setTextColour(start_label, kYellow);
-}
-
-void SideGameScreen::combatClocks() {
-    const CombatTick t = combat_.tick(now(), false);
+void SideGameScreen::combatClocks(const CombatTick& t) {
     if (t.event == CombatEvent::turn_timed_out) {
         say(QStringLiteral("Sorry, Player ") + QChar(CombatGame::playerLetter(t.player)) +
             QStringLiteral(", you took too long to answer."));
@@ -548,18 +527,18 @@ void SideGameScreen::combatClocks() {
         endShownProblem(ShowReason::steal_expired);
     }
     // The clock that runs now: the answer clock, the steal clock, or none.
-    if (combat_.clock() == CombatClock::hidden) {
+    const CombatGame& combat = game_.combat();
+    if (combat.clock() == CombatClock::hidden) {
         average_score_label->hide();
     } else {
         average_score_label->show();
-        average_score_label->setText(qs(combat_.clockCaption()));
+        average_score_label->setText(qs(combat.clockCaption()));
     }
 }
 
 void SideGameScreen::buzzKey(CombatPlayer p) {
-    if (!key_preview_ || !isCombat() || game_.game_over) return;
-    if (setup_.buzz_only_after_reveal && !p_player_label->isVisibleTo(this)) return;
-    if (!combat_.takeTurn(p, now())) return;
+    if (!key_preview_ || !isCombat() || game_.over()) return;
+    if (!game_.buzz(p, now())) return;
     skip_problem_command->setEnabled(false);
     if (setup_.buzz_hides_skip) skip_problem_command->hide();
     average_score_label->show();
@@ -586,8 +565,9 @@ QString SideGameScreen::stealInstruction(CombatPlayer missed, bool timed_out) co
 
 QString SideGameScreen::waitingInstruction() const {
     // Nobody is answering: before a buzz either player may press a key; during a steal only one.
-    if (combat_.stealRunning()) {
-        const QChar who = QChar(CombatGame::playerLetter(combat_.locked(CombatPlayer::p) ? CombatPlayer::q : CombatPlayer::p));
+    const CombatGame& combat = game_.combat();
+    if (combat.stealRunning()) {
+        const QChar who = QChar(CombatGame::playerLetter(combat.locked(CombatPlayer::p) ? CombatPlayer::q : CombatPlayer::p));
         return QStringLiteral("Only Player ") + who + QStringLiteral(" may answer now: press the \"") + who +
                QStringLiteral("\" key.");
     }
@@ -599,8 +579,8 @@ QString SideGameScreen::buzzInstruction(CombatPlayer p) const {
 }
 
 void SideGameScreen::updateCombatCaptions() {
-    const int p = combat_.score(CombatPlayer::p);
-    const int q = combat_.score(CombatPlayer::q);
+    const int p = game_.combat().score(CombatPlayer::p);
+    const int q = game_.combat().score(CombatPlayer::q);
     p_player_score_label->setText(QStringLiteral("Score ") + qs(plainForm(p)));
     q_player_score_label->setText(QStringLiteral("Score ") + qs(plainForm(q)));
     total_game_score_label->setText(QStringLiteral("P's Score  ") + qs(plainForm(p)));
@@ -608,7 +588,7 @@ void SideGameScreen::updateCombatCaptions() {
 }
 
 void SideGameScreen::combatRight() {
-    combat_.scorePoint();
+    game_.solved();  // the point first, so the captions show it
     key_preview_ = false;
     average_score_label->hide();  // no clock runs any more
     skip_problem_command->setEnabled(false);
@@ -617,9 +597,9 @@ void SideGameScreen::combatRight() {
 }
 
 void SideGameScreen::combatMiss(bool timed_out) {
-    if (!combat_.answering()) return;
-    const CombatPlayer p = combat_.holder();
-    afterMiss(p, combat_.failTurn(now()), timed_out);
+    if (!game_.combat().answering()) return;
+    const CombatPlayer p = game_.combat().holder();
+    afterMiss(p, game_.miss(now()), timed_out);
 }
 
 void SideGameScreen::afterMiss(CombatPlayer p, AfterFailedTurn outcome, bool timed_out) {
@@ -648,13 +628,13 @@ void SideGameScreen::afterMiss(CombatPlayer p, AfterFailedTurn outcome, bool tim
 }
 
 void SideGameScreen::onSkipClicked() {
-    if (!isCombat() || !game_.problem_clock_running) return;
+    if (!isCombat() || !game_.clockRunning()) return;
     skip_problem_command->hide();
     endShownProblem(ShowReason::skipped);
 }
 
 void SideGameScreen::endShownProblem(ShowReason reason) {
-    combat_.closeProblem();
+    game_.showAnswer(now());
     key_preview_ = false;
     if (reason == ShowReason::steal_expired || reason == ShowReason::skipped) {
         p_combat_instructions_label->hide();
@@ -671,9 +651,8 @@ void SideGameScreen::endShownProblem(ShowReason reason) {
     instruction_label->setStyleSheet(QString());
     say(QStringLiteral("Please click on next problem button."));
     showRightAnswer(reason);
-    game_.problem_open = false;
-    // Nobody scored: the problem closes without a score of its own.
-    closeProblem(false);
+    // Nobody scored: the problem closed without a score of its own.
+    drawClosed();
 }
 
 void SideGameScreen::setPlayerLabelsGrey(CombatPlayer p, bool grey) {
@@ -698,18 +677,15 @@ void SideGameScreen::showCombatPanel(bool on) {
 }
 
 void SideGameScreen::wrongAnswerPenalty(bool zero) {
-    game_.problem_score = zero ? 0 : halveScore(game_.problem_score);
-    game_.time_bonus_lost = true;
+    game_.wrongAnswer(zero);
     if (!isCombat()) {
         time_bonus->setText(QStringLiteral("Time Bonus 0"));
-        setScoreCaption(game_.problem_score);
-    } else {
-        game_.shown_score = game_.problem_score;
+        setScoreCaption(game_.shownScore());
     }
 }
 
 void SideGameScreen::markSolved() {
-    game_.problem_open = false;
+    game_.solved();
     correct_image->show();
     correct_image->raise();
     instruction_label->setStyleSheet(QString());

@@ -26,6 +26,7 @@
 #include "shell/main_screen.h"
 #include "shell/results_log.h"
 #include "sidegame/side_game_widgets.h"
+#include "sidegame/side_game.h"
 #include "sidegame/side_rules.h"
 
 #include <QList>
@@ -69,25 +70,11 @@ struct SideGameSetup {
 // Why the right answer is shown in combat, without a right answer.
 enum class ShowReason { wrong_answer, time_out, steal_expired, skipped };
 
-// The problem states of a side-program game (screen variables reset at every load).
-struct SideGameState {
-    int problem_index = 0;
-    int problem_score = 100;
-    int time_bonus_points = 0;
-    int total_score = 0;
-    int shown_score = 0;           // the number score_label shows: the problem's score
-    double problem_start_time = 0.0;
-    bool time_bonus_lost = false;
-    bool problem_open = false;     // not yet solved
-    bool problem_clock_running = false;
-    int trial_elapsed_seconds = 0;
-    bool presentation_running = false;
+// The flask reveal's own counters (the game's flow is SideGame's).
+struct RevealState {
     int flask_step = 53;
     int squares_popped = 0;
-    int start_blink_ticks = 0;
-    int game_over_ticks = 0;
     int shake_seed = 0;
-    bool game_over = false;
 };
 
 class SideGameScreen : public MainScreen {
@@ -101,8 +88,9 @@ public:
     QTimer* fastTimer() const { return fast_timer_; }
     QTimer* slowTimer() const { return slow_timer_; }
 
-    const SideGameState& game() const { return game_; }
-    const CombatGame& combat() const { return combat_; }
+    const SideGame& game() const { return game_; }
+    const RevealState& reveal() const { return reveal_; }
+    const CombatGame& combat() const { return game_.combat(); }
     const SideGameSetup& setup() const { return setup_; }
     bool isCombat() const;
     QString startCaption() const;
@@ -182,7 +170,7 @@ protected:
 
     // --- What the base offers ---
     QWidget* board() const { return board_; }
-    SideGameState& gameState() { return game_; }
+    RevealState& revealState() { return reveal_; }
     // Options (ten-problem, time trial, combat gated by setup().combat_available), Settings
     // (Sound, optionally Hint Delay, which then starts a fresh game, and Flask Graphics),
     // Help (`help_items` in order, then `glossary_menu` as a submenu, then "About " +
@@ -252,14 +240,13 @@ private:
     void buildCombatPanel();
     void startProblem();
     void trialAndBonusClocks();
-    void closeProblemIfDone();
-    void closeProblem(bool add_score);
+    void drawClosed();
+    SideGameRules rulesFor(const AppState& s) const;
     void gameOver();
     void showNextProblemButton();
     void showStartButton(const QString& caption);
     void leaveForScores();
-    void blinkStart();
-    void combatClocks();
+    void combatClocks(const CombatTick& t);
     void endShownProblem(ShowReason reason);
     void onSkipClicked();
     void setPlayerLabelsGrey(CombatPlayer p, bool grey);
@@ -270,8 +257,8 @@ private:
     void installKeyMap();
     void onEnterKey();
 
-    SideGameState game_;
-    CombatGame combat_;
+    SideGame game_;
+    RevealState reveal_;
     FlaskPresentation presentation_;
     bool key_preview_ = false;
     int beeps_ = 0;

@@ -39,7 +39,7 @@ TEST_F(FendorraCombatTest, LevelOneBuzzOnlyAfterTheReveal) {
         QTest::keyClick(s, Qt::Key_P);
         QTest::keyClick(s, Qt::Key_Q);
     }
-    EXPECT_TRUE(s->game().presentation_running);
+    EXPECT_TRUE(s->game().revealing());
     EXPECT_FALSE(s->combat().answering());
     EXPECT_EQ(s->combat().buzzCount(), 0);
     reveal(s);
@@ -79,7 +79,7 @@ TEST_F(FendorraCombatTest, SkipShowsTheRuleAndTheRightChoice) {
     EXPECT_EQ(s->combat().score(CombatPlayer::p), 0);
     EXPECT_EQ(s->combat().score(CombatPlayer::q), 0);
     EXPECT_EQ(text(s, "total_game_score_label"), QStringLiteral("P's Score  0"));
-    EXPECT_FALSE(s->game().problem_clock_running);
+    EXPECT_FALSE(s->game().clockRunning());
     for (int place = 1; place <= 5; ++place) EXPECT_EQ(pointerOf(choice(s, place)), Pointer::no_drop);
     QTest::keyClick(s, Qt::Key_P);
     EXPECT_FALSE(s->combat().answering()) << "nobody buzzes into a shown problem";
@@ -182,8 +182,8 @@ TEST_F(FendorraCombatTest, TwoPlayersFinishAGame) {
     ASSERT_TRUE(clickAt(startButton(s)));
     SeriesForm* fresh = settle();
     ASSERT_NE(fresh, nullptr);
-    EXPECT_EQ(fresh->game().problem_index, 1);
-    EXPECT_TRUE(fresh->game().presentation_running);
+    EXPECT_EQ(fresh->game().problemIndex(), 1);
+    EXPECT_TRUE(fresh->game().revealing());
     EXPECT_EQ(text(fresh, "total_game_score_label"), QStringLiteral("P's Score  0"));
 }
 

@@ -30,7 +30,7 @@ TEST_F(CombatTest, TopLineSaysEitherMayBuzzFromTheStart) {
     for (int problem = 1; problem <= 2; ++problem) {
         SCOPED_TRACE(problem);
         ASSERT_TRUE(clickAt(s->findChild<QWidget*>("start_image")));
-        EXPECT_TRUE(s->game().presentation_running);
+        EXPECT_TRUE(s->game().revealing());
         // The board holds the keys during the reveal, with no ring drawn around all of it.
         EXPECT_EQ(s->focusWidget(), s->findChild<QWidget*>("board"));
         EXPECT_FALSE(FocusRing::of(s) && FocusRing::of(s)->isVisible());
@@ -204,8 +204,8 @@ TEST_F(CombatTest, FirstToFiveWinsAndPlayAgain) {
     NumberPropForm* fresh = current();
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh, s);
-    EXPECT_EQ(fresh->game().problem_index, 1);
-    EXPECT_TRUE(fresh->game().presentation_running);
+    EXPECT_EQ(fresh->game().problemIndex(), 1);
+    EXPECT_TRUE(fresh->game().revealing());
     EXPECT_EQ(text(fresh, "q_player_score_label"), QStringLiteral("Score 0"));
 }
 

@@ -85,11 +85,11 @@ public:
 
     void reveal() {
         NumberPropForm* s = game();
-        for (int i = 0; i < 400 && s->game().presentation_running; ++i) {
+        for (int i = 0; i < 400 && s->game().revealing(); ++i) {
             f.clock.advance(0.1);
             s->onFastTick();
         }
-        ASSERT_TRUE(s->game().problem_clock_running);
+        ASSERT_TRUE(s->game().clockRunning());
     }
 
     // Ten problems: start, reveal, wait a little longer each time, answer; then "show scores".
@@ -105,7 +105,7 @@ public:
         }
         NumberPropForm* s = game();
         EXPECT_EQ(s->startCaption(), QStringLiteral("show scores"));
-        r.total_score = s->game().total_score;
+        r.total_score = s->game().totalScore();
         r.beeps = s->beeps();
         pressStart();
         settle();
@@ -261,12 +261,12 @@ TEST_F(TovanixKeysTest, TypedAnswerByKeys) {
     EXPECT_EQ(s->answer_textbox->text(), QStringLiteral("30"));
     pressKey(s, Qt::Key_Return);
     EXPECT_TRUE(shown(s, "correct_image"));
-    EXPECT_FALSE(s->game().problem_open);
+    EXPECT_FALSE(s->game().problemOpen());
     // The problem closes on the next tick and the big button takes the focus, unpressed.
     tick(s);
     EXPECT_EQ(s->startCaption(), QStringLiteral("Next Problem"));
     EXPECT_EQ(s->focusWidget(), s->findChild<QWidget*>("start_image"));
-    EXPECT_EQ(s->game().problem_index, 1);
+    EXPECT_EQ(s->game().problemIndex(), 1);
 }
 
 // Before the squares can be clicked, a digit answers as a click does; in combat a digit
