@@ -93,18 +93,10 @@ QRect backgroundRect(const QRect& square) {
 } // namespace
 
 FlaskGeometry fendorraFlaskGeometry() {
-    FlaskGeometry g;
-    // Squares at or above this line rest; the others shake. Nothing pops out of the flask.
-    g.neck_top = 85;
-    g.neck_left_min = 199;
-    g.neck_left_max = 361;
-    g.divider_left = 286;
-    g.square_width = 20;
-    g.rise_steps = 3;
-    const std::pair<int, int> places[10] = {{140, 100}, {230, 100}, {320, 100}, {110, 125}, {200, 125},
-                                            {290, 125}, {380, 125}, {80, 150},  {260, 150}, {350, 150}};
-    for (std::size_t i = 0; i < 10; ++i) g.design[i] = FlaskSquare{places[i].first, places[i].second, true};
-    return g;
+    // Squares at or above the neck line rest; the others shake. Nothing pops out of the flask.
+    return sideFlaskGeometry(85, 3,
+                             {{{140, 100}, {230, 100}, {320, 100}, {110, 125}, {200, 125}, {290, 125}, {380, 125},
+                               {80, 150}, {260, 150}, {350, 150}}});
 }
 
 SideGameSetup SeriesForm::setupFor(const AppState& s) {
@@ -261,12 +253,12 @@ void SeriesForm::placeSharedControls() {
     const bool combat = context().state.combat_game;
     bottle()->move(39, 168);
     // The combat panel sits between the columns and the choices.
-    q_player_label->move(132, 175);
-    p_player_label->move(391, 175);
-    q_player_score_label->move(132, 221);
-    p_player_score_label->move(391, 221);
-    q_player_border_shape->move(126, 169);
-    p_player_border_shape->move(385, 169);
+    combat_panel_.q_player_label->move(132, 175);
+    combat_panel_.p_player_label->move(391, 175);
+    combat_panel_.q_player_score_label->move(132, 221);
+    combat_panel_.p_player_score_label->move(391, 221);
+    combat_panel_.q_player_border_shape->move(126, 169);
+    combat_panel_.p_player_border_shape->move(385, 169);
     correct_image->setGeometry(620, combat ? 300 : 190, 90, 90);
     // The start button at the bottom right, under the choices.
     const QPoint start(600, 466);
@@ -542,7 +534,7 @@ void SeriesForm::onSquareClicked(int k) {
 
 void SeriesForm::showRightAnswer(ShowReason reason) {
     if (!problem_) return;
-    skip_problem_command->hide();
+    combat_panel_.skip_problem_command->hide();
     // After a wrong second answer the clicked choice stays beside the right one.
     hideChoicesExcept(reason == ShowReason::wrong_answer ? last_wrong_choice_ : problem_->correct_place);
     const int right = problem_->correct_place;
@@ -597,7 +589,7 @@ QString SeriesForm::problemAnnouncement() const {
     for (int c = 0; c < 6; ++c) told << puzzle_square[static_cast<std::size_t>(6 + c)]->accessibleName() + QLatin1Char(',');
     if (initial_instructions_textbox->isVisibleTo(this)) told << initial_instructions_textbox->toPlainText().simplified();
     if (instruction_label->isVisibleTo(this)) told << instruction_label->text();
-    if (isCombat()) told << q_combat_instructions_label->text().trimmed() << p_combat_instructions_label->text().trimmed();
+    if (isCombat()) told << combat_panel_.q_combat_instructions_label->text().trimmed() << combat_panel_.p_combat_instructions_label->text().trimmed();
     return told.join(QLatin1Char(' '));
 }
 

@@ -104,18 +104,11 @@ void setColours(QLabel* l, const QColor& text, const QColor& fill) {
 } // namespace
 
 FlaskGeometry tovanixFlaskGeometry() {
-    FlaskGeometry g;
-    g.neck_top = 50;
-    g.neck_left_min = 199;
-    g.neck_left_max = 361;
-    g.divider_left = 286;
-    g.square_width = 20;
-    g.rise_steps = 2;
     // Rows on a grid of the step 53: every rise out of the lower rows that reaches the
     // neck line lands inside the neck window (lefts 229, 282, 335).
-    const std::pair<int, int> places[10] = {{229, 97}, {282, 97}, {176, 97}, {335, 97}, {123, 150},
-                                            {176, 150}, {229, 150}, {282, 150}, {335, 150}, {229, 203}};
-    for (std::size_t i = 0; i < 10; ++i) g.design[i] = FlaskSquare{places[i].first, places[i].second, true};
+    FlaskGeometry g = sideFlaskGeometry(50, 2,
+                                        {{{229, 97}, {282, 97}, {176, 97}, {335, 97}, {123, 150}, {176, 150},
+                                          {229, 150}, {282, 150}, {335, 150}, {229, 203}}});
     g.time_limit_seconds = 4.0;
     return g;
 }
@@ -884,7 +877,7 @@ QString NumberPropForm::problemAnnouncement() const {
     if (instruction_two_label->isVisibleTo(this)) told << instruction_two_label->text();
     if (instruction_label->isVisibleTo(this) && !instruction_label->text().isEmpty()) told << instruction_label->text();
     if (type_in_answer_label->isVisibleTo(this)) told << type_in_answer_label->text() << type_in_answer_label_2->text();
-    if (isCombat()) told << q_combat_instructions_label->text().trimmed() << p_combat_instructions_label->text().trimmed();
+    if (isCombat()) told << combat_panel_.q_combat_instructions_label->text().trimmed() << combat_panel_.p_combat_instructions_label->text().trimmed();
     return told.join(QLatin1Char(' '));
 }
 

@@ -28,7 +28,6 @@
 namespace zentaro {
 
 namespace {
-const QColor kGrey(224, 224, 224);
 const QColor kBlack(0, 0, 0);
 const QColor kYellow(255, 255, 0);
 const QColor kStatusText(20, 20, 90);
@@ -105,7 +104,8 @@ void SideGameScreen::buildCommonControls() {
     connect(start_image, &ClickLabel::leftArea, this, [this] { start_dark->hide(); });
     connect(start_image, &ClickLabel::clicked, this, &SideGameScreen::onStartClicked);
 
-    buildCombatPanel();
+    combat_panel_.build(board_, this);
+    connect(combat_panel_.skip_problem_command, &QPushButton::clicked, this, &SideGameScreen::onSkipClicked);
     buildStatusBar();
 
     // The game-over panel lies over the flask.
@@ -153,39 +153,6 @@ void SideGameScreen::buildStatusBar() {
         {&total_game_score_label, "total_game_score_label", 566, 112},
     };
     for (const Slot& s : places) *s.label = makeLabel(board_, s.name, QString(), QRect(s.left, top + 6, s.width, 26), font, kStatusText);
-}
-
-void SideGameScreen::buildCombatPanel() {
-    const QFont big = arialFont(16, true);
-    q_player_label = makeLabel(board_, "q_player_label", QStringLiteral("Q Player"), QRect(132, 190, 130, 36), big, kBlack,
-                               Qt::AlignCenter);
-    p_player_label = makeLabel(board_, "p_player_label", QStringLiteral("P Player"), QRect(391, 190, 130, 36), big, kBlack,
-                               Qt::AlignCenter);
-    q_player_score_label = makeLabel(board_, "q_player_score_label", QStringLiteral("Score 0"),
-                                     QRect(132, 236, 130, 30), arialFont(14, true), kBlack, Qt::AlignCenter);
-    p_player_score_label = makeLabel(board_, "p_player_score_label", QStringLiteral("Score 0"),
-                                     QRect(391, 236, 130, 30), arialFont(14, true), kBlack, Qt::AlignCenter);
-    const QString border = QStringLiteral("border: 4px solid rgb(255,0,0); border-radius: 8px;");
-    q_player_border_shape = makeFrame(board_, "q_player_border_shape", QRect(126, 184, 142, 88), border);
-    p_player_border_shape = makeFrame(board_, "p_player_border_shape", QRect(385, 184, 142, 88), border);
-    setAccessibleSilent(q_player_border_shape);
-    setAccessibleSilent(p_player_border_shape);
-    q_combat_instructions_label = makeLabel(board_, "q_combat_instructions_label",
-                                            QStringLiteral("Q Player - if you see the answer, press the \"Q\" key. "),
-                                            QRect(132, 303, 420, 22), arialFont(11, true), QColor(0, 0, 140));
-    p_combat_instructions_label = makeLabel(board_, "p_combat_instructions_label",
-                                            QStringLiteral("P Player - if you see the answer, press the \"P\" key. "),
-                                            QRect(132, 327, 420, 22), arialFont(11, true), QColor(0, 0, 140));
-    // Low enough that the focus ring around it stays off the P player's line above.
-    skip_problem_command = makeButton(board_, "skip_problem_command", QStringLiteral("Skip Problem"),
-                                      QRect(293, 357, 130, 32), arialFont(11, true));
-    connect(skip_problem_command, &QPushButton::clicked, this, &SideGameScreen::onSkipClicked);
-    // Clicks on the combat labels only beep.
-    for (QLabel* l : {q_player_label, p_player_label, q_player_score_label, p_player_score_label}) {
-        l->installEventFilter(this);
-    }
-    showCombatPanel(false);
-    skip_problem_command->hide();
 }
 
 void SideGameScreen::addStandardMenus(const std::vector<HelpItem>& help_items, QMenu* glossary_menu,
@@ -304,10 +271,10 @@ void SideGameScreen::onStartClicked() {
 void SideGameScreen::startProblem() {
     AppState& s = context().state;
     const bool more = game_.start();
-    showCombatPanel(false);
-    skip_problem_command->hide();
-    setPlayerLabelsGrey(CombatPlayer::p, false);
-    setPlayerLabelsGrey(CombatPlayer::q, false);
+    combat_panel_.show(false);
+    combat_panel_.skip_problem_command->hide();
+    combat_panel_.setGrey(CombatPlayer::p, false);
+    combat_panel_.setGrey(CombatPlayer::q, false);
     key_preview_ = false;
     resetProblem();
     context().sounds.play(Cue::click);
@@ -361,15 +328,15 @@ void SideGameScreen::finishReveal() {
         instruction_label->setText(QStringLiteral("Please click on the correct answer."));
     }
     if (s.combat_game) {
-        for (QLabel* l : {p_player_label, q_player_label, p_player_score_label, q_player_score_label}) l->show();
+        for (QLabel* l : {combat_panel_.p_player_label, combat_panel_.q_player_label, combat_panel_.p_player_score_label, combat_panel_.q_player_score_label}) l->show();
         if (!answering) {
-            p_combat_instructions_label->show();
-            q_combat_instructions_label->show();
+            combat_panel_.p_combat_instructions_label->show();
+            combat_panel_.q_combat_instructions_label->show();
         }
-        skip_problem_command->show();
+        combat_panel_.skip_problem_command->show();
         // A player who buzzed during the reveal is answering; the skip waits until then.
-        skip_problem_command->setEnabled(!answering);
-        if (!answering) skip_problem_command->setFocus();
+        combat_panel_.skip_problem_command->setEnabled(!answering);
+        if (!answering) combat_panel_.skip_problem_command->setFocus();
         key_preview_ = !answering;
     }
     bottle_->hide();
@@ -490,8 +457,8 @@ void SideGameScreen::gameOver() {
     told << instruction_label->text();
     announce(this, told.join(QLatin1Char(' ')));
     hideAnswerControls();
-    showCombatPanel(false);
-    skip_problem_command->hide();
+    combat_panel_.show(false);
+    combat_panel_.skip_problem_command->hide();
     chalk_board->show();
     chalk_board->raise();
     if (s.combat_game) return;
@@ -539,17 +506,17 @@ void SideGameScreen::combatClocks(const CombatTick& t) {
 void SideGameScreen::buzzKey(CombatPlayer p) {
     if (!key_preview_ || !isCombat() || game_.over()) return;
     if (!game_.buzz(p, now())) return;
-    skip_problem_command->setEnabled(false);
-    if (setup_.buzz_hides_skip) skip_problem_command->hide();
+    combat_panel_.skip_problem_command->setEnabled(false);
+    if (setup_.buzz_hides_skip) combat_panel_.skip_problem_command->hide();
     average_score_label->show();
     key_preview_ = false;
-    (p == CombatPlayer::p ? p_player_border_shape : q_player_border_shape)->show();
-    setPlayerLabelsGrey(CombatGame::other(p), true);
-    setPlayerLabelsGrey(p, false);
+    combat_panel_.border(p)->show();
+    combat_panel_.setGrey(CombatGame::other(p), true);
+    combat_panel_.setGrey(p, false);
     instruction_label->setStyleSheet(QString());
     say(buzzInstruction(p));
-    p_combat_instructions_label->hide();
-    q_combat_instructions_label->hide();
+    combat_panel_.p_combat_instructions_label->hide();
+    combat_panel_.q_combat_instructions_label->hide();
     onBuzzedIn(p);
     focusFirstAnswer();
 }
@@ -581,8 +548,7 @@ QString SideGameScreen::buzzInstruction(CombatPlayer p) const {
 void SideGameScreen::updateCombatCaptions() {
     const int p = game_.combat().score(CombatPlayer::p);
     const int q = game_.combat().score(CombatPlayer::q);
-    p_player_score_label->setText(QStringLiteral("Score ") + qs(plainForm(p)));
-    q_player_score_label->setText(QStringLiteral("Score ") + qs(plainForm(q)));
+    combat_panel_.showScores(game_.combat());
     total_game_score_label->setText(QStringLiteral("P's Score  ") + qs(plainForm(p)));
     time_bonus->setText(QStringLiteral("Q's Score  ") + qs(plainForm(q)));
 }
@@ -591,7 +557,7 @@ void SideGameScreen::combatRight() {
     game_.solved();  // the point first, so the captions show it
     key_preview_ = false;
     average_score_label->hide();  // no clock runs any more
-    skip_problem_command->setEnabled(false);
+    combat_panel_.skip_problem_command->setEnabled(false);
     updateCombatCaptions();
     markSolved();
 }
@@ -604,23 +570,23 @@ void SideGameScreen::combatMiss(bool timed_out) {
 
 void SideGameScreen::afterMiss(CombatPlayer p, AfterFailedTurn outcome, bool timed_out) {
     updateCombatCaptions();
-    (p == CombatPlayer::p ? p_player_border_shape : q_player_border_shape)->hide();
+    combat_panel_.border(p)->hide();
     setAnswersClickable(false);
-    setPlayerLabelsGrey(p, true);
-    skip_problem_command->setEnabled(false);
+    combat_panel_.setGrey(p, true);
+    combat_panel_.skip_problem_command->setEnabled(false);
     if (outcome == AfterFailedTurn::steal_offered) {
         const CombatPlayer other = CombatGame::other(p);
-        QLabel* stealer = other == CombatPlayer::p ? p_combat_instructions_label : q_combat_instructions_label;
+        QLabel* stealer = combat_panel_.pressLine(other);
         stealer->show();
         announce(this, stealer->text().trimmed());
-        skip_problem_command->show();
-        skip_problem_command->setEnabled(true);
-        skip_problem_command->setFocus();
+        combat_panel_.skip_problem_command->show();
+        combat_panel_.skip_problem_command->setEnabled(true);
+        combat_panel_.skip_problem_command->setFocus();
         // The top line names who may act now: the other player, who may steal.
         instruction_label->setStyleSheet(QString());
         say(stealInstruction(p, timed_out));
         onStealOpened(timed_out);
-        setPlayerLabelsGrey(other, false);
+        combat_panel_.setGrey(other, false);
         key_preview_ = true;
         return;
     }
@@ -629,7 +595,7 @@ void SideGameScreen::afterMiss(CombatPlayer p, AfterFailedTurn outcome, bool tim
 
 void SideGameScreen::onSkipClicked() {
     if (!isCombat() || !game_.clockRunning()) return;
-    skip_problem_command->hide();
+    combat_panel_.skip_problem_command->hide();
     endShownProblem(ShowReason::skipped);
 }
 
@@ -637,43 +603,22 @@ void SideGameScreen::endShownProblem(ShowReason reason) {
     game_.showAnswer(now());
     key_preview_ = false;
     if (reason == ShowReason::steal_expired || reason == ShowReason::skipped) {
-        p_combat_instructions_label->hide();
-        q_combat_instructions_label->hide();
-        p_player_border_shape->hide();
-        q_player_border_shape->hide();
-        setPlayerLabelsGrey(CombatPlayer::p, true);
-        setPlayerLabelsGrey(CombatPlayer::q, true);
+        combat_panel_.p_combat_instructions_label->hide();
+        combat_panel_.q_combat_instructions_label->hide();
+        combat_panel_.p_player_border_shape->hide();
+        combat_panel_.q_player_border_shape->hide();
+        combat_panel_.setGrey(CombatPlayer::p, true);
+        combat_panel_.setGrey(CombatPlayer::q, true);
         setAnswersClickable(false);
         disableAnswerEntry();
     }
-    skip_problem_command->setEnabled(false);
+    combat_panel_.skip_problem_command->setEnabled(false);
     average_score_label->hide();
     instruction_label->setStyleSheet(QString());
     say(QStringLiteral("Please click on next problem button."));
     showRightAnswer(reason);
     // Nobody scored: the problem closed without a score of its own.
     drawClosed();
-}
-
-void SideGameScreen::setPlayerLabelsGrey(CombatPlayer p, bool grey) {
-    const QColor c = grey ? kGrey : kBlack;
-    if (p == CombatPlayer::p) {
-        setTextColour(p_player_label, c);
-        setTextColour(p_player_score_label, c);
-    } else {
-        setTextColour(q_player_label, c);
-        setTextColour(q_player_score_label, c);
-    }
-}
-
-void SideGameScreen::showCombatPanel(bool on) {
-    for (QWidget* w : std::initializer_list<QWidget*>{p_player_label, q_player_label, p_player_score_label,
-                                                      q_player_score_label, p_combat_instructions_label,
-                                                      q_combat_instructions_label}) {
-        w->setVisible(on);
-    }
-    p_player_border_shape->hide();
-    q_player_border_shape->hide();
 }
 
 void SideGameScreen::wrongAnswerPenalty(bool zero) {
@@ -725,9 +670,7 @@ void SideGameScreen::beep() {
 void SideGameScreen::setWindowPointer(Pointer pointer) { setPointer(board_, pointer); }
 
 bool SideGameScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress &&
-        (watched == p_player_label || watched == q_player_label || watched == p_player_score_label ||
-         watched == q_player_score_label)) {
+    if (event->type() == QEvent::MouseButtonPress && combat_panel_.isNameOrScore(watched)) {
         beep();
         return true;
     }
@@ -831,7 +774,7 @@ void SideGameScreen::focusFirstAnswer() {
 
 void SideGameScreen::setReadingOrder() {
     QList<QWidget*> chain = readingBefore() + answerControls() + readingAfter();
-    chain << skip_problem_command << start_image;
+    chain << combat_panel_.skip_problem_command << start_image;
     for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 

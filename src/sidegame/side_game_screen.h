@@ -26,6 +26,7 @@
 #include "shell/main_screen.h"
 #include "shell/results_log.h"
 #include "sidegame/side_game_widgets.h"
+#include "sidegame/side_combat_panel.h"
 #include "sidegame/side_game.h"
 #include "sidegame/side_rules.h"
 
@@ -222,22 +223,13 @@ protected:
     QLabel* start_label = nullptr;
     QLabel* start_dark = nullptr;
     QFrame* start_background_panel = nullptr;
-    QLabel* p_player_label = nullptr;
-    QLabel* q_player_label = nullptr;
-    QLabel* p_player_score_label = nullptr;
-    QLabel* q_player_score_label = nullptr;
-    QLabel* p_combat_instructions_label = nullptr;
-    QLabel* q_combat_instructions_label = nullptr;
-    QFrame* p_player_border_shape = nullptr;
-    QFrame* q_player_border_shape = nullptr;
-    QPushButton* skip_problem_command = nullptr;
+    SideCombatPanel combat_panel_;  // the players' names, points, press lines and "Skip Problem"
 
     SideGameSetup setup_;
 
 private:
     void buildCommonControls();
     void buildStatusBar();
-    void buildCombatPanel();
     void startProblem();
     void trialAndBonusClocks();
     void drawClosed();
@@ -249,9 +241,7 @@ private:
     void combatClocks(const CombatTick& t);
     void endShownProblem(ShowReason reason);
     void onSkipClicked();
-    void setPlayerLabelsGrey(CombatPlayer p, bool grey);
     void afterMiss(CombatPlayer p, AfterFailedTurn outcome, bool timed_out);
-    void showCombatPanel(bool on);
     void updateCombatCaptions();
     void moveAmongAnswers(int step);
     void installKeyMap();
