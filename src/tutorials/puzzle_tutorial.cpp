@@ -1,5 +1,6 @@
 #include "puzzle_tutorial.h"
 
+#include "play/input_table.h"
 #include "shell/accessibility.h"
 #include "shell/shell_context.h"
 #include "shell/ui_helpers.h"
@@ -211,12 +212,6 @@ PuzzleTutorial::PuzzleTutorial(ShellContext& context) : MainScreen(context, "ins
     instructions_label_->show();
     skip_button_->show();
 
-    connect(ok_button_, &QPushButton::clicked, this, &PuzzleTutorial::onContinue);
-    connect(first_step_button_, &QPushButton::clicked, this, &PuzzleTutorial::onFirstStep);
-    connect(second_step_button_, &QPushButton::clicked, this, &PuzzleTutorial::onSecondStep);
-    connect(play_button_, &QPushButton::clicked, this, &PuzzleTutorial::onPlay);
-    connect(skip_button_, &QPushButton::clicked, this, &PuzzleTutorial::onPlay);
-
     // By keyboard: each button the lesson brings out takes the focus, so Enter goes on;
     // screen readers hear each line as it appears.
     for (QWidget* b : std::initializer_list<QWidget*>{ok_button_, first_step_button_, second_step_button_, play_button_})
@@ -224,8 +219,7 @@ PuzzleTutorial::PuzzleTutorial(ShellContext& context) : MainScreen(context, "ins
     announceSentencesWhenShown(centralWidget());
     announce(instructions_label_, instructions_label_->text());
     skip_button_->setFocus();
-    setKeyMap(KeyMap{}.note(QStringLiteral("Enter"), QStringLiteral("the button the lesson shows: Continue, "
-                                                                     "Show Me The First Step, Play!!!")));
+    installInput();
 
     context.sounds.play(Cue::laser);
     timer_ = new QTimer(this);
@@ -382,6 +376,29 @@ void PuzzleTutorial::secondStepTick(int t) {
     default:
         break;
     }
+}
+
+// A click, Enter on the focused button and a screen reader's press run the same row.
+void PuzzleTutorial::installInput() {
+    InputTable input;
+    // Enter presses the focused lesson button. A pressed button leaves the focus with nothing,
+    // and with nothing focused Enter waits: it never passes on to Skip.
+    input.add({.keys = QStringLiteral("Enter"),
+               .does = QStringLiteral("the button the lesson shows: Continue, Show Me The First Step, Play!!!"),
+               .qt_keys = {Qt::Key_Return, Qt::Key_Enter},
+               .action = [](const InputTable::Input&) {}});
+    const struct {
+        const char* control;
+        void (PuzzleTutorial::*run)();
+    } buttons[] = {{"ok_button", &PuzzleTutorial::onContinue},
+                   {"first_step_button", &PuzzleTutorial::onFirstStep},
+                   {"second_step_button", &PuzzleTutorial::onSecondStep},
+                   {"play_button", &PuzzleTutorial::onPlay},
+                   {"skip_ommand", &PuzzleTutorial::onPlay}};
+    for (const auto& b : buttons)
+        input.add({.control = QString::fromLatin1(b.control),
+                   .action = [this, run = b.run](const InputTable::Input&) { (this->*run)(); }});
+    input.install(*this);
 }
 
 void PuzzleTutorial::onContinue() {

@@ -42,6 +42,7 @@ private:
     Square makeSquare(QWidget* parent, int index, const char* backgroundName, const QString& text, QPoint at,
                       const QColor& ink, const QColor& fill);
     QLabel* makeSign(QWidget* parent, const char* name, const QString& text, QPoint at);
+    void installInput();
     void introductionTick(int t);
     void sampleTick(int t);
     void firstStepTick(int t);

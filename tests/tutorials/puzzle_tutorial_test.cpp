@@ -9,6 +9,8 @@
 #include "shell/ui_helpers.h"
 #include "tutorials/puzzle_tutorial.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
@@ -228,6 +230,29 @@ TEST_F(PuzzleTutorialTest, EnterTwiceNeverSkipsTheLesson) {
     EXPECT_EQ(tutorial->focusWidget(), button("play_button"));
     // Skip stays in reach of Tab.
     EXPECT_TRUE(tabTo(tutorial, button("skip_ommand")));
+}
+
+// A screen reader's press on a lesson button does what its click does; F1 lists the keys in
+// the lesson's own words.
+TEST_F(PuzzleTutorialTest, AScreenReadersPressGoesOnAsAClickDoes) {
+    openTutorial();
+    EXPECT_EQ(tutorial->keyMap().text(),
+              "Tab / Shift+Tab: move to the next / previous control\n"
+              "Space or Enter: press the control that has the focus ring\n"
+              "F1: show these keys\n"
+              "Enter: the button the lesson shows: Continue, Show Me The First Step, Play!!!");
+    ticks(40);
+    f.output.played.clear();
+    QAccessibleInterface* ok = QAccessible::queryAccessibleInterface(button("ok_button"));
+    ASSERT_NE(ok, nullptr);
+    ASSERT_NE(ok->actionInterface(), nullptr);
+    EXPECT_EQ(ok->text(QAccessible::Name), "Continue");
+    ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(!button("ok_button")->isVisible());
+    EXPECT_EQ(f.output.played, std::vector<Cue>{Cue::click});
+    // The sample runs on, as after a click: its first line shows on its tick.
+    ticks(15);
+    EXPECT_TRUE(widget("sample_problem_label")->isVisible());
 }
 
 // Skip at any moment, and Play!!! at the end: the three-number game at level 1, the lesson
