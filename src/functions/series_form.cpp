@@ -579,7 +579,7 @@ QString SeriesForm::choiceName(int place) const {
     return name;
 }
 
-void SeriesForm::addAnswerKeys(KeyMap& keys) {
+void SeriesForm::addAnswerKeys(InputTable& keys) {
     keys.add(QStringLiteral("1-5"), QStringLiteral("picks the purple square by its place, left to right"),
              KeyMap::isDigit, [this](const QKeyEvent& e) { pickAnswer(KeyMap::digitOf(e)); });
 }

@@ -859,7 +859,7 @@ QString NumberPropForm::squareName(int k) const {
     return name;
 }
 
-void NumberPropForm::addAnswerKeys(KeyMap& keys) {
+void NumberPropForm::addAnswerKeys(InputTable& keys) {
     auto pick = [this](const QKeyEvent& e) { pickAnswer(KeyMap::digitOf(e)); };
     if (fiveChoices())
         keys.add(QStringLiteral("1-5"), QStringLiteral("picks the purple square by its place, left to right"),

@@ -87,7 +87,7 @@ protected:
     QList<QWidget*> readingBefore() const override;
     QList<QWidget*> readingAfter() const override;
     bool pickAnswer(int n) override;
-    void addAnswerKeys(KeyMap& keys) override;
+    void addAnswerKeys(InputTable& keys) override;
     QString problemAnnouncement() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

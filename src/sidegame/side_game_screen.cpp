@@ -12,7 +12,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -52,8 +51,6 @@ SideGameScreen::SideGameScreen(ShellContext& context, const char* objectName, Si
     context.state.trial_seconds = setup_.trial_seconds;
     setRaiseAboveCentre(context.profile.raise_above_centre);
     buildCommonControls();
-    // The key preview: buzzers are seen before the focused control gets the key.
-    qApp->installEventFilter(this);
 }
 
 SideGameScreen::~SideGameScreen() = default;
@@ -245,7 +242,7 @@ void SideGameScreen::finishLoad() {
         time_bonus->clear();
     }
     bottle_->setVisible(s.flask_graphics_on);
-    installKeyMap();
+    installInput();
     setReadingOrder();
     start_image->setFocus();
     // The menus are in place now, so the menu bar's height is known.
@@ -674,40 +671,20 @@ bool SideGameScreen::eventFilter(QObject* watched, QEvent* event) {
         beep();
         return true;
     }
-    if (event->type() == QEvent::KeyPress && isCombat()) {
-        // A buzzer key held a moment too long repeats: the repeats are no buzz and no answer.
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (event->type() == QEvent::KeyPress && edit && edit->window() == this) {
         auto* key = static_cast<QKeyEvent*>(event);
-        auto* w = qobject_cast<QWidget*>(watched);
-        if (key->isAutoRepeat() && (key->key() == Qt::Key_P || key->key() == Qt::Key_Q) && w && w->window() == this)
-            return true;
-    }
-    if (event->type() == QEvent::KeyPress && KeyMap::isEnter(*static_cast<QKeyEvent*>(event))) {
-        // Enter is the big button's key: an answer box is ticked by Space or its digit only, so
-        // a second Enter after Next Problem never answers.
-        auto* box = qobject_cast<QCheckBox*>(watched);
-        if (box && box->window() == this) {
-            if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) onEnterKey();
-            return true;
-        }
-    }
-    if (event->type() == QEvent::KeyPress) {
-        auto* edit = qobject_cast<QLineEdit*>(watched);
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (edit && edit->window() == this && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        if (InputTable::isEnter(*key)) {
             // The box's Enter is its own OK: it must not go on to press what has the focus after it.
             static_cast<QObject*>(edit)->event(event);
             event->accept();
             return true;
         }
-    }
-    if (event->type() == QEvent::KeyPress && key_preview_) {
-        auto* w = qobject_cast<QWidget*>(watched);
-        if (w && w->window() == this) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_P || key == Qt::Key_Q) {
-                buzzKey(key == Qt::Key_P ? CombatPlayer::p : CombatPlayer::q);
-                return true;
-            }
+        // A letter the box never takes (a buzzer) is the table's, as anywhere else on the screen.
+        const QString text = key->text();
+        if (!text.isEmpty() && text.at(0).isLetter() && input_.takes(*key)) {
+            input_.handle(*key);
+            return true;
         }
     }
     return MainScreen::eventFilter(watched, event);
@@ -730,26 +707,37 @@ bool isArrow(const QKeyEvent& e) {
 }
 } // namespace
 
-void SideGameScreen::installKeyMap() {
-    KeyMap keys;
-    keys.add(QStringLiteral("Enter"),
-             QStringLiteral("the big button: start, Next Problem, show scores or Play Again (a focused push button: "
-                            "that button; Space ticks a check box)"),
-             {Qt::Key_Return, Qt::Key_Enter}, [this](const QKeyEvent&) { onEnterKey(); });
-    addAnswerKeys(keys);
-    keys.add(QStringLiteral("Arrows"), QStringLiteral("move between the answers"), isArrow, [this](const QKeyEvent& e) {
+void SideGameScreen::installInput() {
+    input_ = InputTable();
+    // Enter is decided by the table: a focused push button takes it, a check box never does
+    // (it is ticked by Space or its digit, so a second Enter after Next Problem never answers),
+    // otherwise it is the big button's.
+    input_.add({.keys = QStringLiteral("Enter"),
+                .does = QStringLiteral("the big button: start, Next Problem, show scores or Play Again (a focused push "
+                                       "button: that button; Space ticks a check box)"),
+                .qt_keys = {Qt::Key_Return, Qt::Key_Enter},
+                .once = true,
+                .action = [this](const InputTable::Input&) {
+                    if (startShown()) start_image->press();
+                }});
+    addAnswerKeys(input_);
+    input_.add(QStringLiteral("Arrows"), QStringLiteral("move between the answers"), isArrow, [this](const QKeyEvent& e) {
         moveAmongAnswers(e.key() == Qt::Key_Left || e.key() == Qt::Key_Up ? -1 : 1);
     });
-    if (setup_.combat_available) keys.note(QStringLiteral("P / Q"), QStringLiteral("Combat!: player P or Q buzzes in"));
-    keys.note(QStringLiteral("Esc"), QStringLiteral("closes the glossary window"));
-    setKeyMap(keys, help_menu_, help_menu_ ? help_menu_->findChild<QAction*>("about_item") : nullptr);
-}
-
-void SideGameScreen::onEnterKey() {
-    // The focused push button first (Qt's buttons take Space only), else the big button.
-    QWidget* focus = focusWidget();
-    if (qobject_cast<QAbstractButton*>(focus) && !qobject_cast<QCheckBox*>(focus) && takesKeys(focus)) press(focus);
-    else if (startShown()) start_image->press();
+    if (setup_.combat_available) {
+        // A buzzer held a moment too long repeats: the repeats are no buzz and no answer.
+        input_.add({.keys = QStringLiteral("P / Q"),
+                    .does = QStringLiteral("Combat!: player P or Q buzzes in"),
+                    .qt_keys = {Qt::Key_P, Qt::Key_Q},
+                    .value_of = [](const QKeyEvent& e) { return e.key() == Qt::Key_P ? 0 : 1; },
+                    .once = true,
+                    .action = [this](const InputTable::Input& in) {
+                        buzzKey(in.value == 0 ? CombatPlayer::p : CombatPlayer::q);
+                    }});
+    }
+    input_.note(QStringLiteral("Esc"), QStringLiteral("closes the glossary window"));
+    input_.install(*this, help_menu_, help_menu_ ? help_menu_->findChild<QAction*>("about_item") : nullptr);
+    input_.bind(this);
 }
 
 void SideGameScreen::moveAmongAnswers(int step) {

@@ -23,6 +23,7 @@
 // Tests drive the clocks with onFastTick() (Timer1) and onSlowTick() (Timer2).
 
 #include "flask/flask_presentation.h"
+#include "play/input_table.h"
 #include "shell/main_screen.h"
 #include "shell/results_log.h"
 #include "sidegame/side_game_widgets.h"
@@ -163,7 +164,7 @@ protected:
     // Digit key n (0..9) picks answer n as a click on it would; false when it means nothing here.
     virtual bool pickAnswer(int n) = 0;
     // The screen's own keyboard rows (its answer keys), shown in Help > Keyboard.
-    virtual void addAnswerKeys(KeyMap& keys) = 0;
+    virtual void addAnswerKeys(InputTable& keys) = 0;
     // What a screen reader hears when the problem can be answered: the problem and what to do.
     virtual QString problemAnnouncement() const = 0;
     // Said between "Correct!" and the next instruction when a problem is solved (the rule).
@@ -199,7 +200,7 @@ protected:
     double now() const;
     double sinceAnswerable() const;
 
-    // The key preview (buzzers) and the beeping combat labels; derived screens chain to it.
+    // The answer box's Enter and buzzers, the beeping combat labels; derived screens chain to it.
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Tab order in reading order: before, the answer controls, after, "Skip Problem", start.
     void setReadingOrder();
@@ -244,10 +245,10 @@ private:
     void afterMiss(CombatPlayer p, AfterFailedTurn outcome, bool timed_out);
     void updateCombatCaptions();
     void moveAmongAnswers(int step);
-    void installKeyMap();
-    void onEnterKey();
+    void installInput();
 
     SideGame game_;
+    InputTable input_;  // keys: Enter, the answers, the arrows, the buzzers
     RevealState reveal_;
     FlaskPresentation presentation_;
     bool key_preview_ = false;
