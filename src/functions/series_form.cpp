@@ -130,7 +130,7 @@ SeriesForm::SeriesForm(ShellContext& context)
     buildControls();
     placeSharedControls();
     buildMenus();
-    game_level_label->setText(qs(functions::levelText(context.state.game_code)));
+    status_bar_.game_level_label->setText(qs(functions::levelText(context.state.game_code)));
     finishLoad();
 }
 
@@ -269,8 +269,8 @@ void SeriesForm::placeSharedControls() {
     // A wider status bar: the level text of a function group is long.
     const int top = kBoardHeight - 30;
     const std::pair<QLabel*, std::pair<int, int>> places[] = {
-        {game_level_label, {6, 150}},   {Problem_number_label, {160, 124}}, {average_score_label, {288, 146}},
-        {time_bonus, {438, 110}},       {score_label, {550, 84}},           {total_game_score_label, {636, 122}}};
+        {status_bar_.game_level_label, {6, 150}},   {status_bar_.Problem_number_label, {160, 124}}, {status_bar_.average_score_label, {288, 146}},
+        {status_bar_.time_bonus, {438, 110}},       {status_bar_.score_label, {550, 84}},           {status_bar_.total_game_score_label, {636, 122}}};
     for (const auto& [label, place] : places) label->setGeometry(place.first, top, place.second, 26);
     // The start button and the game-over panel lie above everything else.
     start_background_panel->raise();
@@ -510,7 +510,7 @@ void SeriesForm::onSquareClicked(int k) {
         x->show();
         x->raise();
         nameSquares();
-        announce(this, isCombat() ? choiceName(place) : choiceName(place) + QStringLiteral(". ") + score_label->text());
+        announce(this, isCombat() ? choiceName(place) : choiceName(place) + QStringLiteral(". ") + status_bar_.score_label->text());
         if (isCombat()) {
             last_wrong_choice_ = place;
             combatMiss(false);
@@ -611,7 +611,7 @@ bool SeriesForm::pickAnswer(int n) {
     // Only a choice a player can see can be picked, as only that can be clicked.
     if (!sq->isVisibleTo(this)) return true;
     sq->setFocus(Qt::TabFocusReason);
-    press(sq);
+    SideGameKeys::press(sq);
     return true;
 }
 

@@ -167,7 +167,7 @@ NumberPropForm::NumberPropForm(ShellContext& context)
     if (context.state.combat_game && !combatLevel(context.state.game_code)) chooseGameKind(context.state, GameKind::ten_problem);
     buildControls();
     buildMenus();
-    game_level_label->setText(QStringLiteral("Level ") + qs(signSlot(level())));
+    status_bar_.game_level_label->setText(QStringLiteral("Level ") + qs(signSlot(level())));
 
     riddles_ = loadRiddleTableWithFallback(g_riddle_folder.value_or(std::filesystem::path{}));
     riddles_missing_ = riddleLevel() && !riddles_.loaded;
@@ -698,7 +698,7 @@ void NumberPropForm::onPropertyClicked(int i) {
         wrongAnswerPenalty();
         const QString why =
             problem_ ? sayWhyWrong(propertyWhyWrong(problem_->drawn_value, static_cast<PropertyBox>(i))) : QString();
-        announce(this, box->text() + QStringLiteral(", wrong. ") + score_label->text() + why);
+        announce(this, box->text() + QStringLiteral(", wrong. ") + status_bar_.score_label->text() + why);
         return;
     }
     box->setChecked(true);
@@ -766,7 +766,7 @@ void NumberPropForm::onSquareClicked(int k) {
             const int chosen = problem_->choices.choice_values[static_cast<std::size_t>(k - 1)];
             const QString why = sayWhyWrong(riddleWhyWrong(problem_->riddle_conditions ? &*problem_->riddle_conditions : nullptr,
                                                         problem_->riddle_text, problem_->correct_answer, chosen));
-            announce(this, squareName(k) + QStringLiteral(". ") + score_label->text() + why);
+            announce(this, squareName(k) + QStringLiteral(". ") + status_bar_.score_label->text() + why);
         }
         return;
     }
@@ -912,7 +912,7 @@ bool NumberPropForm::pickAnswer(int n) {
     // Only what a player can see can be picked, as only that can be clicked.
     if (!target->isVisibleTo(this)) return true;
     if (target->isEnabled()) target->setFocus(Qt::TabFocusReason);
-    press(target);
+    SideGameKeys::press(target);
     return true;
 }
 

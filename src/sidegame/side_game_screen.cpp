@@ -29,7 +29,6 @@ namespace zentaro {
 namespace {
 const QColor kBlack(0, 0, 0);
 const QColor kYellow(255, 255, 0);
-const QColor kStatusText(20, 20, 90);
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -103,7 +102,7 @@ void SideGameScreen::buildCommonControls() {
 
     combat_panel_.build(board_, this);
     connect(combat_panel_.skip_problem_command, &QPushButton::clicked, this, &SideGameScreen::onSkipClicked);
-    buildStatusBar();
+    status_bar_.build(board_, setup_.board_size);
 
     // The game-over panel lies over the flask.
     chalk_board = makeFrame(board_, "chalk_board", QRect(6, 187, 440, 200),
@@ -129,27 +128,6 @@ void SideGameScreen::buildCommonControls() {
     slow_timer_->setObjectName("Timer2");
     slow_timer_->setInterval(setup_.slow_interval_ms);
     connect(slow_timer_, &QTimer::timeout, this, &SideGameScreen::onSlowTick);
-}
-
-void SideGameScreen::buildStatusBar() {
-    const int top = setup_.board_size.height() - 36;
-    setAccessibleSilent(makeFrame(board_, "status_bar", QRect(0, top, setup_.board_size.width(), 36),
-                                  QStringLiteral("background: rgb(255,250,220); border-top: 2px solid rgb(20,50,140);")));
-    const QFont font = arialFont(10, true);
-    struct Slot {
-        QLabel** label;
-        const char* name;
-        int left, width;
-    };
-    const Slot places[] = {
-        {&game_level_label, "game_level_label", 6, 78},
-        {&Problem_number_label, "Problem_number_label", 86, 124},
-        {&average_score_label, "average_score_label", 212, 144},
-        {&time_bonus, "time_bonus", 358, 118},
-        {&score_label, "score_label", 478, 86},
-        {&total_game_score_label, "total_game_score_label", 566, 112},
-    };
-    for (const Slot& s : places) *s.label = makeLabel(board_, s.name, QString(), QRect(s.left, top + 6, s.width, 26), font, kStatusText);
 }
 
 void SideGameScreen::addStandardMenus(const std::vector<HelpItem>& help_items, QMenu* glossary_menu,
@@ -218,7 +196,7 @@ void SideGameScreen::finishLoad() {
                            "the menu bar."));
         ++s.games_finished;
     }
-    for (QLabel* l : {total_game_score_label, average_score_label, score_label, Problem_number_label}) l->hide();
+    for (QLabel* l : {status_bar_.total_game_score_label, status_bar_.average_score_label, status_bar_.score_label, status_bar_.Problem_number_label}) l->hide();
     reveal_ = RevealState{};
     reveal_.flask_step = setup_.flask_step;
     s.trial_seconds = setup_.trial_seconds;
@@ -233,17 +211,19 @@ void SideGameScreen::finishLoad() {
     if (settings_menus_) settings_menus_->syncFromState();
     setWindowTitle(screenTitle());
     if (s.combat_game) {
-        total_game_score_label->setText(QStringLiteral("P's Score  0"));
-        total_game_score_label->show();
-        time_bonus->setText(QStringLiteral("Q's Score  0"));
-        time_bonus->show();
+        status_bar_.total_game_score_label->setText(QStringLiteral("P's Score  0"));
+        status_bar_.total_game_score_label->show();
+        status_bar_.time_bonus->setText(QStringLiteral("Q's Score  0"));
+        status_bar_.time_bonus->show();
     } else {
-        total_game_score_label->clear();
-        time_bonus->clear();
+        status_bar_.total_game_score_label->clear();
+        status_bar_.time_bonus->clear();
     }
     bottle_->setVisible(s.flask_graphics_on);
     installInput();
-    setReadingOrder();
+    // Tab order in reading order: before, the answer controls, after, "Skip Problem", start.
+    keys_.setReadingOrder(readingBefore() + answerControls() + readingAfter() +
+                          QList<QWidget*>{combat_panel_.skip_problem_command, start_image});
     start_image->setFocus();
     // The menus are in place now, so the menu bar's height is known.
     setFixedSize(setup_.board_size.width(), setup_.board_size.height() + menuBar()->sizeHint().height());
@@ -281,19 +261,19 @@ void SideGameScreen::startProblem() {
 
     const int index = game_.problemIndex();
     if (s.time_trial) {
-        if (index == 1) Problem_number_label->clear();
+        if (index == 1) status_bar_.Problem_number_label->clear();
     } else if (s.combat_game) {
-        Problem_number_label->setText(QStringLiteral("Problem ") + qs(signSlot(index)));
+        status_bar_.Problem_number_label->setText(QStringLiteral("Problem ") + qs(signSlot(index)));
     } else {
-        Problem_number_label->setText(QStringLiteral("Problem ") + qs(signSlot(index)) + QStringLiteral(" of 10"));
+        status_bar_.Problem_number_label->setText(QStringLiteral("Problem ") + qs(signSlot(index)) + QStringLiteral(" of 10"));
     }
-    Problem_number_label->show();
+    status_bar_.Problem_number_label->show();
     // Nothing to press until the problem can be answered; the keys wait on the board.
     board_->setFocus();
     start_image->hide();
     start_label->hide();
     start_background_panel->hide();
-    if (!s.combat_game) time_bonus->setText(QStringLiteral("Time Bonus 25"));
+    if (!s.combat_game) status_bar_.time_bonus->setText(QStringLiteral("Time Bonus 25"));
     if (s.combat_game && !setup_.buzz_only_after_reveal) {
         key_preview_ = true;
         // From the start the top line says that either player may buzz.
@@ -304,7 +284,7 @@ void SideGameScreen::startProblem() {
     reveal_.squares_popped = 0;
 
     if (!more) {
-        if (s.time_trial) Problem_number_label->setText(QStringLiteral("Time Left 0"));
+        if (s.time_trial) status_bar_.Problem_number_label->setText(QStringLiteral("Time Left 0"));
         leaveForScores();
         return;
     }
@@ -341,10 +321,10 @@ void SideGameScreen::finishReveal() {
     if (!s.combat_game) {
         setAnswersClickable(true);
         instruction_label->show();
-        focusFirstAnswer();
+        keys_.focusFirstAnswer();
     } else {
         setAnswersClickable(answering);
-        if (answering) focusFirstAnswer();
+        if (answering) keys_.focusFirstAnswer();
         // Until somebody buzzes the top line says that either player may.
         else showInstruction(waitingInstruction());
     }
@@ -353,9 +333,9 @@ void SideGameScreen::finishReveal() {
     announce(this, problemAnnouncement());
     game_.revealDone(now());
     if (!s.combat_game) {
-        score_label->show();
-        time_bonus->show();
-        if (game_.problemIndex() >= 2) average_score_label->show();
+        status_bar_.score_label->show();
+        status_bar_.time_bonus->show();
+        if (game_.problemIndex() >= 2) status_bar_.average_score_label->show();
     }
 }
 
@@ -363,9 +343,9 @@ void SideGameScreen::onFastTick() {
     beforeRevealStep();
     if (game_.revealing()) {
         ++reveal_.shake_seed;
-        score_label->hide();
-        average_score_label->hide();
-        if (!isCombat()) time_bonus->hide();
+        status_bar_.score_label->hide();
+        status_bar_.average_score_label->hide();
+        if (!isCombat()) status_bar_.time_bonus->hide();
         // A reveal step may serve events (the riddle panel's widening); a level chosen
         // meanwhile replaces this screen.
         QPointer<SideGameScreen> self(this);
@@ -381,29 +361,25 @@ void SideGameScreen::trialAndBonusClocks() {
     if (s.time_trial) {
         const int left = game_.trialSecondsLeft(now());
         // Once the clock is used up the problem under way still counts, and it is the last one.
-        Problem_number_label->setText(left > 0 ? QStringLiteral("Time Left") + qs(signSlot(left))
+        status_bar_.Problem_number_label->setText(left > 0 ? QStringLiteral("Time Left") + qs(signSlot(left))
                                                : QStringLiteral("Last problem!"));
     }
     const SideClockTick t = game_.clockTick(now(), problemLost());
     if (t.bonus_changed && !s.combat_game) {
-        time_bonus->setText(QStringLiteral("Time Bonus ") + qs(signSlot(game_.timeBonusPoints())));
-        setScoreCaption(game_.shownScore());
+        status_bar_.time_bonus->setText(QStringLiteral("Time Bonus ") + qs(signSlot(game_.timeBonusPoints())));
+        status_bar_.setScore(game_.shownScore());
     }
     if (t.closed) drawClosed();
-}
-
-void SideGameScreen::setScoreCaption(int score) {
-    score_label->setText(QStringLiteral("Score ") + qs(signSlot(score)));
 }
 
 void SideGameScreen::drawClosed() {
     AppState& s = context().state;
     if (!s.combat_game) {
-        average_score_label->setText(
+        status_bar_.average_score_label->setText(
             s.game_mode == 1 ? QStringLiteral("Average Score") + qs(signSlot(game_.averageScore())) : QString());
-        average_score_label->show();
+        status_bar_.average_score_label->show();
         // A long time trial can pass 10000 points: the caption shrinks rather than being cut.
-        setFittedText(total_game_score_label, QStringLiteral("Total Score ") + qs(signSlot(game_.totalScore())));
+        setFittedText(status_bar_.total_game_score_label, QStringLiteral("Total Score ") + qs(signSlot(game_.totalScore())));
     }
     if (game_.over()) {
         gameOver();
@@ -412,8 +388,8 @@ void SideGameScreen::drawClosed() {
     showNextProblemButton();
     // What the problem scored and the game's total, after its verdict.
     if (!s.combat_game)
-        announce(this, score_label->text().simplified() + QStringLiteral(". ") +
-                           total_game_score_label->text().simplified() + QLatin1Char('.'));
+        announce(this, status_bar_.score_label->text().simplified() + QStringLiteral(". ") +
+                           status_bar_.total_game_score_label->text().simplified() + QLatin1Char('.'));
 }
 
 void SideGameScreen::showStartButton(const QString& caption) {
@@ -444,13 +420,13 @@ void SideGameScreen::gameOver() {
     }
     // "Last problem!" was for the problem under way; the game is over now and the clock
     // reads what it is.
-    if (s.time_trial && !s.combat_game && Problem_number_label->text() == QStringLiteral("Last problem!"))
-        Problem_number_label->setText(QStringLiteral("Time Left") + qs(signSlot(0)));
+    if (s.time_trial && !s.combat_game && status_bar_.Problem_number_label->text() == QStringLiteral("Last problem!"))
+        status_bar_.Problem_number_label->setText(QStringLiteral("Time Left") + qs(signSlot(0)));
     // One announcement: the time that ran out, the game-over panel and what to do now.
     QStringList told;
-    if (s.time_trial && !s.combat_game) told << Problem_number_label->text();
+    if (s.time_trial && !s.combat_game) told << status_bar_.Problem_number_label->text();
     told << advanced_game_over_label->text().trimmed() << advanced_well_done_label->text();
-    if (!s.combat_game) told << total_game_score_label->text().simplified() + QLatin1Char('.');
+    if (!s.combat_game) told << status_bar_.total_game_score_label->text().simplified() + QLatin1Char('.');
     told << instruction_label->text();
     announce(this, told.join(QLatin1Char(' ')));
     hideAnswerControls();
@@ -493,10 +469,10 @@ void SideGameScreen::combatClocks(const CombatTick& t) {
     // The clock that runs now: the answer clock, the steal clock, or none.
     const CombatGame& combat = game_.combat();
     if (combat.clock() == CombatClock::hidden) {
-        average_score_label->hide();
+        status_bar_.average_score_label->hide();
     } else {
-        average_score_label->show();
-        average_score_label->setText(qs(combat.clockCaption()));
+        status_bar_.average_score_label->show();
+        status_bar_.average_score_label->setText(qs(combat.clockCaption()));
     }
 }
 
@@ -505,7 +481,7 @@ void SideGameScreen::buzzKey(CombatPlayer p) {
     if (!game_.buzz(p, now())) return;
     combat_panel_.skip_problem_command->setEnabled(false);
     if (setup_.buzz_hides_skip) combat_panel_.skip_problem_command->hide();
-    average_score_label->show();
+    status_bar_.average_score_label->show();
     key_preview_ = false;
     combat_panel_.border(p)->show();
     combat_panel_.setGrey(CombatGame::other(p), true);
@@ -515,7 +491,7 @@ void SideGameScreen::buzzKey(CombatPlayer p) {
     combat_panel_.p_combat_instructions_label->hide();
     combat_panel_.q_combat_instructions_label->hide();
     onBuzzedIn(p);
-    focusFirstAnswer();
+    keys_.focusFirstAnswer();
 }
 
 QString SideGameScreen::stealInstruction(CombatPlayer missed, bool timed_out) const {
@@ -546,14 +522,14 @@ void SideGameScreen::updateCombatCaptions() {
     const int p = game_.combat().score(CombatPlayer::p);
     const int q = game_.combat().score(CombatPlayer::q);
     combat_panel_.showScores(game_.combat());
-    total_game_score_label->setText(QStringLiteral("P's Score  ") + qs(plainForm(p)));
-    time_bonus->setText(QStringLiteral("Q's Score  ") + qs(plainForm(q)));
+    status_bar_.total_game_score_label->setText(QStringLiteral("P's Score  ") + qs(plainForm(p)));
+    status_bar_.time_bonus->setText(QStringLiteral("Q's Score  ") + qs(plainForm(q)));
 }
 
 void SideGameScreen::combatRight() {
     game_.solved();  // the point first, so the captions show it
     key_preview_ = false;
-    average_score_label->hide();  // no clock runs any more
+    status_bar_.average_score_label->hide();  // no clock runs any more
     combat_panel_.skip_problem_command->setEnabled(false);
     updateCombatCaptions();
     markSolved();
@@ -610,7 +586,7 @@ void SideGameScreen::endShownProblem(ShowReason reason) {
         disableAnswerEntry();
     }
     combat_panel_.skip_problem_command->setEnabled(false);
-    average_score_label->hide();
+    status_bar_.average_score_label->hide();
     instruction_label->setStyleSheet(QString());
     say(QStringLiteral("Please click on next problem button."));
     showRightAnswer(reason);
@@ -621,8 +597,8 @@ void SideGameScreen::endShownProblem(ShowReason reason) {
 void SideGameScreen::wrongAnswerPenalty(bool zero) {
     game_.wrongAnswer(zero);
     if (!isCombat()) {
-        time_bonus->setText(QStringLiteral("Time Bonus 0"));
-        setScoreCaption(game_.shownScore());
+        status_bar_.time_bonus->setText(QStringLiteral("Time Bonus 0"));
+        status_bar_.setScore(game_.shownScore());
     }
 }
 
@@ -639,7 +615,7 @@ void SideGameScreen::markSolved() {
 }
 
 void SideGameScreen::showTotalLabel() {
-    if (!isCombat()) total_game_score_label->show();
+    if (!isCombat()) status_bar_.total_game_score_label->show();
 }
 
 void SideGameScreen::say(const QString& text) {
@@ -672,47 +648,18 @@ bool SideGameScreen::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     auto* edit = qobject_cast<QLineEdit*>(watched);
-    if (event->type() == QEvent::KeyPress && edit && edit->window() == this) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (InputTable::isEnter(*key)) {
-            // The box's Enter is its own OK: it must not go on to press what has the focus after it.
-            static_cast<QObject*>(edit)->event(event);
-            event->accept();
-            return true;
-        }
-        // A letter the box never takes (a buzzer) is the table's, as anywhere else on the screen.
-        const QString text = key->text();
-        if (!text.isEmpty() && text.at(0).isLetter() && input_.takes(*key)) {
-            input_.handle(*key);
-            return true;
-        }
-    }
+    if (event->type() == QEvent::KeyPress && edit && edit->window() == this &&
+        keys_.boxKey(*edit, *static_cast<QKeyEvent*>(event)))
+        return true;
     return MainScreen::eventFilter(watched, event);
 }
 
-void SideGameScreen::press(QWidget* control) {
-    // A disabled button ignores click(), as it ignores the mouse; a hidden label refuses.
-    if (auto* button = qobject_cast<QAbstractButton*>(control)) button->click();
-    else if (auto* label = qobject_cast<ClickLabel*>(control)) label->press();
-}
-
-namespace {
-bool takesKeys(const QWidget* w) {
-    return w && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
-}
-bool isArrow(const QKeyEvent& e) {
-    const int k = e.key();
-    return e.modifiers() == Qt::NoModifier &&
-           (k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down);
-}
-} // namespace
-
 void SideGameScreen::installInput() {
-    input_ = InputTable();
+    InputTable& input = keys_.reset();
     // Enter is decided by the table: a focused push button takes it, a check box never does
     // (it is ticked by Space or its digit, so a second Enter after Next Problem never answers),
     // otherwise it is the big button's.
-    input_.add({.keys = QStringLiteral("Enter"),
+    input.add({.keys = QStringLiteral("Enter"),
                 .does = QStringLiteral("the big button: start, Next Problem, show scores or Play Again (a focused push "
                                        "button: that button; Space ticks a check box)"),
                 .qt_keys = {Qt::Key_Return, Qt::Key_Enter},
@@ -720,13 +667,13 @@ void SideGameScreen::installInput() {
                 .action = [this](const InputTable::Input&) {
                     if (startShown()) start_image->press();
                 }});
-    addAnswerKeys(input_);
-    input_.add(QStringLiteral("Arrows"), QStringLiteral("move between the answers"), isArrow, [this](const QKeyEvent& e) {
-        moveAmongAnswers(e.key() == Qt::Key_Left || e.key() == Qt::Key_Up ? -1 : 1);
+    addAnswerKeys(input);
+    input.add(QStringLiteral("Arrows"), QStringLiteral("move between the answers"), SideGameKeys::isArrow, [this](const QKeyEvent& e) {
+        keys_.moveAmongAnswers(e.key() == Qt::Key_Left || e.key() == Qt::Key_Up ? -1 : 1);
     });
     if (setup_.combat_available) {
         // A buzzer held a moment too long repeats: the repeats are no buzz and no answer.
-        input_.add({.keys = QStringLiteral("P / Q"),
+        input.add({.keys = QStringLiteral("P / Q"),
                     .does = QStringLiteral("Combat!: player P or Q buzzes in"),
                     .qt_keys = {Qt::Key_P, Qt::Key_Q},
                     .value_of = [](const QKeyEvent& e) { return e.key() == Qt::Key_P ? 0 : 1; },
@@ -735,35 +682,8 @@ void SideGameScreen::installInput() {
                         buzzKey(in.value == 0 ? CombatPlayer::p : CombatPlayer::q);
                     }});
     }
-    input_.note(QStringLiteral("Esc"), QStringLiteral("closes the glossary window"));
-    input_.install(*this, help_menu_, help_menu_ ? help_menu_->findChild<QAction*>("about_item") : nullptr);
-    input_.bind(this);
-}
-
-void SideGameScreen::moveAmongAnswers(int step) {
-    QList<QWidget*> shown;
-    for (QWidget* w : answerControls())
-        if (takesKeys(w)) shown << w;
-    if (shown.isEmpty()) return;
-    const qsizetype at = shown.indexOf(focusWidget());
-    qsizetype next = at < 0 ? (step > 0 ? 0 : shown.size() - 1) : at + step;
-    next = std::clamp<qsizetype>(next, 0, shown.size() - 1);
-    shown[next]->setFocus(Qt::TabFocusReason);
-}
-
-void SideGameScreen::focusFirstAnswer() {
-    for (QWidget* w : answerControls()) {
-        if (takesKeys(w)) {
-            w->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
-}
-
-void SideGameScreen::setReadingOrder() {
-    QList<QWidget*> chain = readingBefore() + answerControls() + readingAfter();
-    chain << combat_panel_.skip_problem_command << start_image;
-    for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+    input.note(QStringLiteral("Esc"), QStringLiteral("closes the glossary window"));
+    keys_.install(*this, help_menu_, help_menu_ ? help_menu_->findChild<QAction*>("about_item") : nullptr);
 }
 
 } // namespace zentaro

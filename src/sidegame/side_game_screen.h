@@ -23,12 +23,13 @@
 // Tests drive the clocks with onFastTick() (Timer1) and onSlowTick() (Timer2).
 
 #include "flask/flask_presentation.h"
-#include "play/input_table.h"
 #include "shell/main_screen.h"
 #include "shell/results_log.h"
 #include "sidegame/side_game_widgets.h"
 #include "sidegame/side_combat_panel.h"
 #include "sidegame/side_game.h"
+#include "sidegame/side_game_keys.h"
+#include "sidegame/side_status_bar.h"
 #include "sidegame/side_rules.h"
 
 #include <QList>
@@ -114,8 +115,6 @@ public:
     // Keyboard play (the screen's key map, Help > Keyboard): Space or Enter press the control
     // that has the focus; Enter elsewhere presses the big button; a digit picks an answer by
     // its position; the arrows move between the answer controls. Keys call the click handlers.
-    // Presses `control` as a click on it would (a button, check box or clickable label).
-    static void press(QWidget* control);
 
 protected:
     // --- What each game screen adds ---
@@ -194,7 +193,6 @@ protected:
     void showInstruction(const QString& text); // the same, told to screen readers by the caller
     void sayOnYellow(const QString& text);     // instruction_label on a yellow back
     void beep();
-    void setScoreCaption(int score);
     void setWindowPointer(Pointer pointer);
     void showTotalLabel();
     double now() const;
@@ -202,20 +200,11 @@ protected:
 
     // The answer box's Enter and buzzers, the beeping combat labels; derived screens chain to it.
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Tab order in reading order: before, the answer controls, after, "Skip Problem", start.
-    void setReadingOrder();
-    // The focus goes to the first visible answer control (after the reveal, after a buzz).
-    void focusFirstAnswer();
 
     // Shared controls, named as in the design.
     QLabel* instruction_label = nullptr;
     QLabel* correct_image = nullptr;
-    QLabel* game_level_label = nullptr;
-    QLabel* Problem_number_label = nullptr;
-    QLabel* average_score_label = nullptr;
-    QLabel* time_bonus = nullptr;
-    QLabel* score_label = nullptr;
-    QLabel* total_game_score_label = nullptr;
+    SideStatusBar status_bar_;      // level, problem, average or clock, bonus, score, total
     QFrame* chalk_board = nullptr;
     QLabel* advanced_well_done_label = nullptr;
     QLabel* advanced_game_over_label = nullptr;
@@ -230,7 +219,6 @@ protected:
 
 private:
     void buildCommonControls();
-    void buildStatusBar();
     void startProblem();
     void trialAndBonusClocks();
     void drawClosed();
@@ -244,11 +232,10 @@ private:
     void onSkipClicked();
     void afterMiss(CombatPlayer p, AfterFailedTurn outcome, bool timed_out);
     void updateCombatCaptions();
-    void moveAmongAnswers(int step);
     void installInput();
 
     SideGame game_;
-    InputTable input_;  // keys: Enter, the answers, the arrows, the buzzers
+    SideGameKeys keys_{*this, [this] { return answerControls(); }};  // the input table and the focus
     RevealState reveal_;
     FlaskPresentation presentation_;
     bool key_preview_ = false;
