@@ -1,6 +1,7 @@
 #include "numprops/number_prop_form.h"
 
 #include "flask/flask_widget.h"
+#include "numprops/riddle_panel.h"
 #include "numprops/tovanix_glossary.h"
 #include "numprops/why_wrong.h"
 #include "shell/accessibility.h"
@@ -13,14 +14,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -45,13 +43,7 @@ const QString kRedMessageStyle = QStringLiteral("color: rgb(160,0,0); background
                                                 " border-radius: 4px; padding: 0px 4px;");
 
 // The cube (square 0) at the start of each problem; the riddle panel widens it.
-const QRect kCube(310, 52, 46, 46);
-constexpr int kRiddleHeight = 60;
-constexpr int kWidenBy = 360;
-constexpr int kWidenSteps = 20;
-// The riddle keeps clear of the panel's edges and rounded corners.
-constexpr int kRiddleMarginX = 12;
-constexpr int kRiddleMarginY = 4;
+constexpr QRect kCube = RiddlePanel::kCube;
 // The five purple squares, left to right.
 constexpr int kSquareTop = 128;
 constexpr int kSquareWidth = 56;
@@ -81,7 +73,6 @@ constexpr int kMaxAnswerDigits = 2;
 std::optional<std::filesystem::path> g_riddle_folder;
 // Riddle files whose damaged lines the player has been told of in this run.
 std::set<std::filesystem::path> g_damage_told;
-int g_widening_pause_ms = 50;
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -117,20 +108,9 @@ void NumberPropForm::setRiddleFallbackFolder(std::optional<std::filesystem::path
     g_riddle_folder = std::move(folder);
 }
 
-void NumberPropForm::setWideningPauseMs(int ms) { g_widening_pause_ms = ms; }
+void NumberPropForm::setWideningPauseMs(int ms) { RiddlePanel::setPauseMs(ms); }
 
-int NumberPropForm::riddleFontSize(const QString& text) {
-    // 12 points, or 10 for a long riddle; smaller still if the panel would clip it.
-    int points = text.size() > 150 ? 10 : 12;
-    const int width = kCube.width() + kWidenBy - 2 * kRiddleMarginX;
-    while (points > 7) {
-        const QFontMetrics fm(arialFont(points, true));
-        const QRect need = fm.boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap | Qt::AlignCenter, text);
-        if (need.height() <= kRiddleHeight - 2 * kRiddleMarginY) break;
-        --points;
-    }
-    return points;
-}
+int NumberPropForm::riddleFontSize(const QString& text) { return RiddlePanel::fontSize(text); }
 
 SideGameSetup NumberPropForm::setupFor(const AppState& s) {
     SideGameSetup setup;
@@ -225,6 +205,7 @@ void NumberPropForm::buildControls() {
         connect(sq, &ClickLabel::leftArea, this, [this] { puzzle_square_yellow->hide(); });
     }
     placeSquare(0, kCube);
+    riddle_panel_.attach(puzzle_square[0], puzzle_square_background[0]);
     for (int k = 1; k <= 5; ++k)
         placeSquare(k, QRect(kSquareLefts[k - 1], kSquareTop, kSquareWidth, kSquareHeight));
     for (int k = 1; k <= 5; ++k) {
@@ -493,7 +474,7 @@ void NumberPropForm::startReveal() {
 }
 
 void NumberPropForm::revealTick() {
-    if (widening_) return;  // the widening serves events, Timer1's among them
+    if (riddle_panel_.widening()) return;  // the widening serves events, Timer1's among them
     const int popped = presentation().tick(context().random, now());
     bottle()->mirror(presentation());
     if (popped == 0) return;
@@ -508,9 +489,9 @@ void NumberPropForm::revealTick() {
     }
     if (g.squares_popped == 1) {
         if (riddleLevel()) {
-            QPointer<NumberPropForm> self(this);
-            widenRiddlePanel();
-            if (!self || !game().revealing()) return;
+            if (!riddle_panel_.widen(problem_ ? qs(problem_->riddle_text) : QString(), context().state.flask_graphics_on) ||
+                !game().revealing())
+                return;
         } else {
             puzzle_square[0]->setFont(arialFont(30));
             if (problem_) puzzle_square[0]->setText(qs(plainForm(problem_->drawn_value)));
@@ -521,44 +502,6 @@ void NumberPropForm::revealTick() {
     nameSquares();
     const int needed = fiveChoices() ? 6 : 1;
     if (g.squares_popped >= needed) finishReveal();
-}
-
-void NumberPropForm::setRiddlePanel(const QRect& cube) {
-    // The back widens by 400 while the panel widens by 360, both about the same centre.
-    const int dw = cube.width() - kCube.width();
-    puzzle_square[0]->setGeometry(cube);
-    puzzle_square_background[0]->setGeometry(cube.left() - 3 - dw / 18, cube.top() - 11, 60 + dw + dw / 9,
-                                             cube.height() + 14);
-    puzzle_square_background[0]->setPixmap(side_pictures::plate(puzzle_square_background[0]->size(), QColor(30, 30, 60)));
-}
-
-void NumberPropForm::widenRiddlePanel() {
-    QLabel* cube = puzzle_square[0];
-    const QString text = problem_ ? qs(problem_->riddle_text) : QString();
-    cube->setText(QString());
-    QRect r(kCube.left(), kCube.top(), kCube.width(), kRiddleHeight);
-    setRiddlePanel(r);
-    if (context().state.flask_graphics_on) {
-        widening_ = true;
-        QPointer<NumberPropForm> self(this);
-        for (int step = 1; step <= kWidenSteps; ++step) {
-            r = QRect(kCube.left() - 9 * step, kCube.top(), kCube.width() + 18 * step, kRiddleHeight);
-            setRiddlePanel(r);
-            // The one-second widening keeps serving events: ticks, keys and clicks run meanwhile.
-            QElapsedTimer pause;
-            pause.start();
-            do {
-                QApplication::processEvents(QEventLoop::AllEvents, 10);
-                if (!self) return;
-            } while (pause.elapsed() < g_widening_pause_ms);
-        }
-        widening_ = false;
-    }
-    r = QRect(kCube.left() - kWidenBy / 2, kCube.top(), kCube.width() + kWidenBy, kRiddleHeight);
-    setRiddlePanel(r);
-    cube->setContentsMargins(kRiddleMarginX, kRiddleMarginY, kRiddleMarginX, kRiddleMarginY);
-    cube->setFont(arialFont(riddleFontSize(text), true));
-    cube->setText(text);
 }
 
 void NumberPropForm::showAnswerControls() {

@@ -2,6 +2,7 @@
 #include "numprops/level_table.h"
 #include "numprops/problem_draw.h"
 #include "numprops/riddle_file.h"
+#include "numprops/riddle_panel.h"
 #include "shell/app_state.h"
 #include "sidegame/side_game_screen.h"
 
@@ -98,8 +99,6 @@ private:
     void placeSquare(int k, const QRect& r);
     // Moves the focus from box `i` to the next box that still takes a tick.
     void focusNeighbourBox(int i);
-    void widenRiddlePanel();
-    void setRiddlePanel(const QRect& cube);
     void showTypeIn(bool on);
     bool riddleLevel() const { return level_->problem == PropertiesProblemKind::Riddle; }
     bool fiveChoices() const { return level_->answer_by == PropertiesAnswerMode::FiveChoices; }
@@ -118,8 +117,8 @@ private:
     std::optional<PropertiesProblem> problem_;
     std::array<bool, 6> box_clicked_{};
     int properties_found_ = 0;
-    bool widening_ = false;
     bool riddles_missing_ = false;
+    RiddlePanel riddle_panel_;  // the cube widening into the riddle
 };
 
 } // namespace zentaro

@@ -4,6 +4,7 @@
 #include "shell/main_screen.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
@@ -30,14 +31,23 @@ void SideGameKeys::install(MainScreen& screen, QMenu* help, QAction* before) {
     table_.bind(&screen);
 }
 
-bool SideGameKeys::boxKey(QLineEdit& box, QKeyEvent& key) {
-    if (InputTable::isEnter(key)) {
-        static_cast<QObject&>(box).event(&key);
-        key.accept();
-        return true;
+bool SideGameKeys::controlKey(QObject* control, QKeyEvent& key) {
+    auto* widget = qobject_cast<QWidget*>(control);
+    if (!widget || widget->window() != &window_) return false;
+    if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+        if (InputTable::isEnter(key)) {
+            static_cast<QObject*>(box)->event(&key);
+            key.accept();
+            return true;
+        }
+        const QString text = key.text();
+        if (!text.isEmpty() && text.at(0).isLetter() && table_.takes(key)) {
+            table_.handle(key);
+            return true;
+        }
+        return false;
     }
-    const QString text = key.text();
-    if (!text.isEmpty() && text.at(0).isLetter() && table_.takes(key)) {
+    if (qobject_cast<QCheckBox*>(widget) && InputTable::isEnter(key)) {
         table_.handle(key);
         return true;
     }

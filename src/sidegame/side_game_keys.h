@@ -25,9 +25,11 @@ public:
     // Runs the table's keys on `screen`; F1 and the Help menu's Keyboard item show its rows.
     void install(MainScreen& screen, QMenu* help, QAction* before);
 
-    // An answer box's key: its Enter is its own OK (it must not go on to press what has the
-    // focus after it); a letter the box never takes (a buzzer) is the table's. True: taken.
-    bool boxKey(QLineEdit& box, QKeyEvent& key);
+    // A key on an answer control, before the control sees it. An answer box's Enter is its own
+    // OK (it must not go on to press what has the focus after it) and a letter the box never
+    // takes (a buzzer) is the table's; a check box's Enter is the table's too, since some
+    // platforms let Enter tick a check box. True: taken.
+    bool controlKey(QObject* control, QKeyEvent& key);
 
     // The arrows' row: the next or previous visible answer gets the focus.
     void moveAmongAnswers(int step);

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
@@ -224,6 +225,9 @@ void SideGameScreen::finishLoad() {
     // Tab order in reading order: before, the answer controls, after, "Skip Problem", start.
     keys_.setReadingOrder(readingBefore() + answerControls() + readingAfter() +
                           QList<QWidget*>{combat_panel_.skip_problem_command, start_image});
+    // The answer check boxes' keys pass here first (their Enter is decided by the table).
+    for (QWidget* w : answerControls())
+        if (qobject_cast<QCheckBox*>(w)) w->installEventFilter(this);
     start_image->setFocus();
     // The menus are in place now, so the menu bar's height is known.
     setFixedSize(setup_.board_size.width(), setup_.board_size.height() + menuBar()->sizeHint().height());
@@ -647,10 +651,7 @@ bool SideGameScreen::eventFilter(QObject* watched, QEvent* event) {
         beep();
         return true;
     }
-    auto* edit = qobject_cast<QLineEdit*>(watched);
-    if (event->type() == QEvent::KeyPress && edit && edit->window() == this &&
-        keys_.boxKey(*edit, *static_cast<QKeyEvent*>(event)))
-        return true;
+    if (event->type() == QEvent::KeyPress && keys_.controlKey(watched, *static_cast<QKeyEvent*>(event))) return true;
     return MainScreen::eventFilter(watched, event);
 }
 
