@@ -284,6 +284,25 @@ TEST_F(TovanixKeysTest, DigitsFollowTheClickRules) {
     EXPECT_EQ(text(s, "p_player_score_label"), QStringLiteral("Score 1"));
 }
 
+// The program presses a focused button on Enter for every screen; a focused answer box of the
+// active window is no such button: Enter goes on to the big button and ticks nothing.
+TEST_F(TovanixKeysTest, EnterOnAFocusedBoxOfTheActiveWindowTicksNothing) {
+    NumberPropForm* s = open(-1);
+    clockForProblem(s, [](const PropertiesProblem& p) { return p.properties.odd; });
+    s->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    pressKey(s, Qt::Key_Return);
+    reveal(s);
+    ASSERT_EQ(QApplication::focusWidget(), box(s, "odd_checkbox"));
+    const QString score = text(s, "score_label");
+    pressKey(s, Qt::Key_Return);
+    EXPECT_FALSE(box(s, "odd_checkbox")->isChecked()) << "Enter ticked the focused box";
+    EXPECT_EQ(s->propertiesFound(), 0);
+    EXPECT_EQ(text(s, "score_label"), score);
+    pressKey(s, Qt::Key_Space);
+    EXPECT_TRUE(box(s, "odd_checkbox")->isChecked()) << "Space ticks it";
+}
+
 // Levels one and two: Enter is the big button only. Enter after the big button (a child
 // pressing it twice) ticks no box, also after a wrong EVEN moved the focus on; a wrong box,
 // CUBE at the end of the row among them, keeps the focus on the boxes, so the digits go on
