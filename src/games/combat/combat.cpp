@@ -52,16 +52,16 @@ bool CombatGame::takeTurn(CombatPlayer player, double now) {
     buzz_time_ = now;
     (player == CombatPlayer::p ? q_locked_ : p_locked_) = true;
     clock_ = CombatClock::time_left;
-    seconds_left_ = kStartTimeLimit;
+    seconds_left_ = options_.start_time_limit;
     return true;
 }
 
 void CombatGame::firstPick(double now) {
-    if (holder_ == CombatPlayer::none || started_) return;
+    if (holder_ == CombatPlayer::none || started_ || !options_.first_pick_clock) return;
     started_ = true;
     first_pick_time_ = now;
     clock_ = CombatClock::time_left;
-    seconds_left_ = kFinishTimeLimit;
+    seconds_left_ = options_.finish_time_limit;
 }
 
 CombatTick CombatGame::tick(double now, bool step_error_waiting) {
@@ -69,8 +69,8 @@ CombatTick CombatGame::tick(double now, bool step_error_waiting) {
     if (steal_running_) {
         const int e = combatElapsedSeconds(steal_start_time_, now);
         clock_ = CombatClock::steal_time;
-        seconds_left_ = std::max(0, kStealTimeLimit - e);
-        if (e > kStealTimeLimit) {
+        seconds_left_ = std::max(0, options_.steal_time_limit - e);
+        if (e > options_.steal_time_limit) {
             endProblem();
             out.event = CombatEvent::steal_expired;
         }
@@ -81,7 +81,7 @@ CombatTick CombatGame::tick(double now, bool step_error_waiting) {
         return out;
     }
     if (started_ && step_error_waiting) return out;  // the finish clock stands still
-    const int limit = started_ ? kFinishTimeLimit : kStartTimeLimit;
+    const int limit = started_ ? options_.finish_time_limit : options_.start_time_limit;
     const int e = combatElapsedSeconds(started_ ? first_pick_time_ : buzz_time_, now);
     clock_ = CombatClock::time_left;
     seconds_left_ = std::max(0, limit - e);
@@ -106,7 +106,7 @@ AfterFailedTurn CombatGame::failTurn(double now) {
         steal_start_time_ = now;
         key_watching_ = true;
         clock_ = CombatClock::steal_time;
-        seconds_left_ = kStealTimeLimit;
+        seconds_left_ = options_.steal_time_limit;
         return AfterFailedTurn::steal_offered;
     }
     endProblem();

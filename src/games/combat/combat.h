@@ -1,9 +1,10 @@
 #pragma once
 #include <string>
 
-// The two-player game on the three- and four-number screens: whose turn it is, the three
-// answer clocks and the points. No widgets and no timers: the screen calls in with the
-// time of its clock and shows what this says.
+// The two-player game of all three programs: whose turn it is, the answer clocks and the
+// points. No widgets and no timers: the screen calls in with the time of its clock and
+// shows what this says. The puzzles run a start clock (key press to first pick) and a finish
+// clock; the side games run one answer clock from the key press (CombatOptions).
 //
 //   CombatGame game;
 //   game.newProblem();                       // key watching on, both players may press
@@ -34,18 +35,33 @@ struct CombatTick {
 // The clock the status bar shows.
 enum class CombatClock { hidden, time_left, steal_time };
 
+// The clocks of one program's combat. The defaults are the puzzles'.
+struct CombatOptions {
+    int start_time_limit = 8;    // key press to the first pick (with no first-pick clock: to the answer)
+    int finish_time_limit = 40;  // first pick to the right answer
+    int steal_time_limit = 15;   // the other player's time to press after a failed turn
+    // False: one answer clock runs from the key press; a pick does not restart it.
+    bool first_pick_clock = true;
+};
+
 class CombatGame {
 public:
-    static constexpr int kStartTimeLimit = 8;    // key press to the first pick
-    static constexpr int kFinishTimeLimit = 40;  // first pick to the right answer
-    static constexpr int kStealTimeLimit = 15;   // the other player's time to press after a failed turn
+    static constexpr int kStartTimeLimit = CombatOptions{}.start_time_limit;
+    static constexpr int kFinishTimeLimit = CombatOptions{}.finish_time_limit;
+    static constexpr int kStealTimeLimit = CombatOptions{}.steal_time_limit;
     static constexpr int kWinningPoints = 5;
+
+    CombatGame() = default;
+    explicit CombatGame(const CombatOptions& options) : options_(options) {}
+    const CombatOptions& options() const { return options_; }
 
     // 'p'/'P' and 'q'/'Q'; every other character is nobody's key.
     static CombatPlayer playerOfKey(char16_t key);
     static CombatPlayer other(CombatPlayer player);
     // "Player P" or "Player Q".
     static std::string playerName(CombatPlayer player);
+    // 'P' or 'Q'.
+    static char playerLetter(CombatPlayer player) { return player == CombatPlayer::q ? 'Q' : 'P'; }
 
     // A new problem: nobody holds the turn, both may press, keys are watched.
     void newProblem();
@@ -71,10 +87,14 @@ public:
     // "Skip Problem" (before the first key press or during the steal time): the problem
     // ends unanswered. False when skipping is not possible now.
     bool skip();
+    // The right answer is shown without anyone having answered it (the steal time ran out,
+    // a skip, the second failed turn): nobody may press any more.
+    void closeProblem() { endProblem(); }
 
     // Reads.
     int score(CombatPlayer player) const;
     CombatPlayer holder() const { return holder_; }
+    bool answering() const { return holder_ != CombatPlayer::none; }
     bool started() const { return started_; }
     bool locked(CombatPlayer player) const;  // his labels are grey: no turn at this problem
     bool keyWatching() const { return key_watching_; }
@@ -96,6 +116,7 @@ public:
 private:
     void endProblem();
 
+    CombatOptions options_;
     int p_score_ = 0;
     int q_score_ = 0;
     CombatPlayer holder_ = CombatPlayer::none;

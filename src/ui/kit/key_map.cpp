@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -142,7 +143,9 @@ public:
         auto* button = qobject_cast<QAbstractButton*>(watched);
         auto* key = static_cast<QKeyEvent*>(event);
         // Only the button the key was sent to: propagation never reaches a button from elsewhere.
-        if (!button || !KeyMap::isEnter(*key) || button != QApplication::focusWidget() || !button->isEnabled())
+        // A check box is ticked by Space, never by Enter: its Enter goes on to the screen.
+        if (!button || qobject_cast<QCheckBox*>(button) || !KeyMap::isEnter(*key) || button != QApplication::focusWidget() ||
+            !button->isEnabled())
             return false;
         if (!key->isAutoRepeat()) button->click();
         return true;

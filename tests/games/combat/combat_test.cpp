@@ -184,3 +184,68 @@ TEST(CombatGameEnd, FirstToFive) {
     }
     EXPECT_EQ(h.winnerName(), "Player Q");
 }
+
+// The one model in each program's use: the puzzles' start and finish clocks, and the side
+// games' single answer clock (5 s, or 8 s at tovanix's riddles) with their steal times.
+struct UseCase {
+    const char* name;
+    CombatOptions options;
+    double pick_at;      // the holder's first pick, seconds after his key press
+    double last_calm;    // the last tick with no timeout
+    int calm_left;       // what the clock shows then
+    double timed_out_at; // the first tick that times the turn out
+    int steal_limit;
+};
+
+class CombatUses : public ::testing::TestWithParam<UseCase> {};
+
+CombatOptions sideUse(int answer, int steal) {
+    CombatOptions o;
+    o.start_time_limit = answer;
+    o.steal_time_limit = steal;
+    o.first_pick_clock = false;
+    return o;
+}
+
+// The holder picks, goes quiet and times out; the other player's steal runs out; a second
+// problem with two wrong answers ends at once. Points go below zero.
+TEST_P(CombatUses, TimeoutStealAndTwoMisses) {
+    const UseCase& c = GetParam();
+    CombatGame g(c.options);
+    g.newProblem();
+    ASSERT_TRUE(g.takeTurn(CombatPlayer::p, kNoon));
+    g.firstPick(kNoon + c.pick_at);
+    EXPECT_EQ(g.tick(kNoon + c.last_calm, false).event, CombatEvent::none);
+    EXPECT_EQ(g.clockCaption(), "Time Left " + std::to_string(c.calm_left));
+    const CombatTick t = g.tick(kNoon + c.timed_out_at, false);
+    ASSERT_EQ(t.event, CombatEvent::turn_timed_out);
+    EXPECT_EQ(t.after, AfterFailedTurn::steal_offered);
+    EXPECT_EQ(g.clockCaption(), "Steal Time " + std::to_string(c.steal_limit));
+    const double steal_end = kNoon + c.timed_out_at + c.steal_limit;
+    EXPECT_EQ(g.tick(steal_end + 0.4, false).event, CombatEvent::none);
+    EXPECT_EQ(g.tick(steal_end + 0.6, false).event, CombatEvent::steal_expired);
+    EXPECT_EQ(g.score(CombatPlayer::p), -1);
+
+    g.newProblem();
+    ASSERT_TRUE(g.takeTurn(CombatPlayer::q, kNoon + 100.0));
+    EXPECT_FALSE(g.takeTurn(CombatPlayer::p, kNoon + 100.5)) << "one answers at a time";
+    EXPECT_EQ(g.failTurn(kNoon + 101.0), AfterFailedTurn::steal_offered);
+    EXPECT_FALSE(g.takeTurn(CombatPlayer::q, kNoon + 102.0)) << "a player who missed cannot press again";
+    ASSERT_TRUE(g.takeTurn(CombatPlayer::p, kNoon + 103.0));
+    EXPECT_EQ(g.failTurn(kNoon + 104.0), AfterFailedTurn::problem_over);
+    EXPECT_TRUE(g.locked(CombatPlayer::p));
+    EXPECT_TRUE(g.locked(CombatPlayer::q));
+    EXPECT_FALSE(g.problemOpen());
+    EXPECT_EQ(g.score(CombatPlayer::p), -2);
+    EXPECT_EQ(g.score(CombatPlayer::q), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CombatUses,
+    ::testing::Values(
+        // The first pick at 2 s starts the 40-second finish clock: 42.4 s after the key is 40.
+        UseCase{"puzzles", CombatOptions{}, 2.0, 42.4, 0, 42.6, 15},
+        // One clock from the key press: a pick changes nothing, 5.5 s is 6 (halves to even).
+        UseCase{"side_games", sideUse(5, 10), 2.0, 5.4, 0, 5.5, 10},
+        UseCase{"riddles", sideUse(8, 15), 1.0, 7.0, 1, 8.6, 15}),
+    [](const auto& info) { return std::string(info.param.name); });

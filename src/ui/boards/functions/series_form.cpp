@@ -93,18 +93,10 @@ QRect backgroundRect(const QRect& square) {
 } // namespace
 
 FlaskGeometry fendorraFlaskGeometry() {
-    FlaskGeometry g;
-    // Squares at or above this line rest; the others shake. Nothing pops out of the flask.
-    g.neck_top = 85;
-    g.neck_left_min = 199;
-    g.neck_left_max = 361;
-    g.divider_left = 286;
-    g.square_width = 20;
-    g.rise_steps = 3;
-    const std::pair<int, int> places[10] = {{140, 100}, {230, 100}, {320, 100}, {110, 125}, {200, 125},
-                                            {290, 125}, {380, 125}, {80, 150},  {260, 150}, {350, 150}};
-    for (std::size_t i = 0; i < 10; ++i) g.design[i] = FlaskSquare{places[i].first, places[i].second, true};
-    return g;
+    // Squares at or above the neck line rest; the others shake. Nothing pops out of the flask.
+    return sideFlaskGeometry(85, 3,
+                             {{{140, 100}, {230, 100}, {320, 100}, {110, 125}, {200, 125}, {290, 125}, {380, 125},
+                               {80, 150}, {260, 150}, {350, 150}}});
 }
 
 SideGameSetup SeriesForm::setupFor(const AppState& s) {
@@ -112,8 +104,7 @@ SideGameSetup SeriesForm::setupFor(const AppState& s) {
     setup.program_name = QStringLiteral("Fendorra");
     setup.bonus = {22.0, 1.25};
     setup.trial_seconds = functions::trialSecondsFor(s.game_code);
-    setup.answer_limit = 5;
-    setup.steal_time_limit = 10;
+    setup.combat = sideCombatOptions(5, 10);
     setup.combat_available = true;
     setup.flask = fendorraFlaskGeometry();
     // Without the flask to watch, the columns come twice as fast.
@@ -139,7 +130,7 @@ SeriesForm::SeriesForm(ShellContext& context)
     buildControls();
     placeSharedControls();
     buildMenus();
-    game_level_label->setText(qs(functions::levelText(context.state.game_code)));
+    status_bar_.game_level_label->setText(qs(functions::levelText(context.state.game_code)));
     finishLoad();
 }
 
@@ -262,12 +253,12 @@ void SeriesForm::placeSharedControls() {
     const bool combat = context().state.combat_game;
     bottle()->move(39, 168);
     // The combat panel sits between the columns and the choices.
-    q_player_label->move(132, 175);
-    p_player_label->move(391, 175);
-    q_player_score_label->move(132, 221);
-    p_player_score_label->move(391, 221);
-    q_player_border_shape->move(126, 169);
-    p_player_border_shape->move(385, 169);
+    combat_panel_.q_player_label->move(132, 175);
+    combat_panel_.p_player_label->move(391, 175);
+    combat_panel_.q_player_score_label->move(132, 221);
+    combat_panel_.p_player_score_label->move(391, 221);
+    combat_panel_.q_player_border_shape->move(126, 169);
+    combat_panel_.p_player_border_shape->move(385, 169);
     correct_image->setGeometry(620, combat ? 300 : 190, 90, 90);
     // The start button at the bottom right, under the choices.
     const QPoint start(600, 466);
@@ -278,8 +269,8 @@ void SeriesForm::placeSharedControls() {
     // A wider status bar: the level text of a function group is long.
     const int top = kBoardHeight - 30;
     const std::pair<QLabel*, std::pair<int, int>> places[] = {
-        {game_level_label, {6, 150}},   {Problem_number_label, {160, 124}}, {average_score_label, {288, 146}},
-        {time_bonus, {438, 110}},       {score_label, {550, 84}},           {total_game_score_label, {636, 122}}};
+        {status_bar_.game_level_label, {6, 150}},   {status_bar_.Problem_number_label, {160, 124}}, {status_bar_.average_score_label, {288, 146}},
+        {status_bar_.time_bonus, {438, 110}},       {status_bar_.score_label, {550, 84}},           {status_bar_.total_game_score_label, {636, 122}}};
     for (const auto& [label, place] : places) label->setGeometry(place.first, top, place.second, 26);
     // The start button and the game-over panel lie above everything else.
     start_background_panel->raise();
@@ -408,12 +399,12 @@ void SeriesForm::drawProblem() {
 
 void SeriesForm::startReveal() {
     // The squares go home; the presentation itself never pops one.
-    presentation().start(0, gameState().flask_step, now());
+    presentation().start(0, revealState().flask_step, now());
 }
 
 void SeriesForm::beforeRevealStep() {
-    const SideGameState& g = game();
-    if (!problem_ || !g.problem_clock_running || !g.problem_open || formula_label->isVisibleTo(this)) return;
+    const SideGame& g = game();
+    if (!problem_ || !g.clockRunning() || !g.problemOpen() || formula_label->isVisibleTo(this)) return;
     if (!hintOfferDue(sinceAnswerable(), context().state.hint_delay)) return;
     beep();
     formula_label->setText(qs(problem_->hint_text));
@@ -423,7 +414,7 @@ void SeriesForm::beforeRevealStep() {
 }
 
 void SeriesForm::revealTick() {
-    SideGameState& g = gameState();
+    RevealState& g = revealState();
     presentation().shake(context().random);
     bottle()->mirror(presentation());
     if (g.shake_seed % 3 != 0) return;
@@ -504,9 +495,9 @@ void SeriesForm::onSquareClicked(int k) {
     if (k < 12 || k > 16) return;
     const int place = k - 11;
     ClickLabel* sq = choice(place);
-    const SideGameState& g = game();
+    const SideGame& g = game();
     puzzle_square_yellow->hide();
-    if (pointerOf(sq) != Pointer::hand || !problem_ || !g.problem_clock_running || !g.problem_open) {
+    if (pointerOf(sq) != Pointer::hand || !problem_ || !g.clockRunning() || !g.problemOpen()) {
         beep();
         return;
     }
@@ -519,7 +510,7 @@ void SeriesForm::onSquareClicked(int k) {
         x->show();
         x->raise();
         nameSquares();
-        announce(this, isCombat() ? choiceName(place) : choiceName(place) + QStringLiteral(". ") + score_label->text());
+        announce(this, isCombat() ? choiceName(place) : choiceName(place) + QStringLiteral(". ") + status_bar_.score_label->text());
         if (isCombat()) {
             last_wrong_choice_ = place;
             combatMiss(false);
@@ -543,7 +534,7 @@ void SeriesForm::onSquareClicked(int k) {
 
 void SeriesForm::showRightAnswer(ShowReason reason) {
     if (!problem_) return;
-    skip_problem_command->hide();
+    combat_panel_.skip_problem_command->hide();
     // After a wrong second answer the clicked choice stays beside the right one.
     hideChoicesExcept(reason == ShowReason::wrong_answer ? last_wrong_choice_ : problem_->correct_place);
     const int right = problem_->correct_place;
@@ -588,7 +579,7 @@ QString SeriesForm::choiceName(int place) const {
     return name;
 }
 
-void SeriesForm::addAnswerKeys(KeyMap& keys) {
+void SeriesForm::addAnswerKeys(InputTable& keys) {
     keys.add(QStringLiteral("1-5"), QStringLiteral("picks the purple square by its place, left to right"),
              KeyMap::isDigit, [this](const QKeyEvent& e) { pickAnswer(KeyMap::digitOf(e)); });
 }
@@ -598,7 +589,7 @@ QString SeriesForm::problemAnnouncement() const {
     for (int c = 0; c < 6; ++c) told << puzzle_square[static_cast<std::size_t>(6 + c)]->accessibleName() + QLatin1Char(',');
     if (initial_instructions_textbox->isVisibleTo(this)) told << initial_instructions_textbox->toPlainText().simplified();
     if (instruction_label->isVisibleTo(this)) told << instruction_label->text();
-    if (isCombat()) told << q_combat_instructions_label->text().trimmed() << p_combat_instructions_label->text().trimmed();
+    if (isCombat()) told << combat_panel_.q_combat_instructions_label->text().trimmed() << combat_panel_.p_combat_instructions_label->text().trimmed();
     return told.join(QLatin1Char(' '));
 }
 
@@ -620,7 +611,7 @@ bool SeriesForm::pickAnswer(int n) {
     // Only a choice a player can see can be picked, as only that can be clicked.
     if (!sq->isVisibleTo(this)) return true;
     sq->setFocus(Qt::TabFocusReason);
-    press(sq);
+    SideGameKeys::press(sq);
     return true;
 }
 

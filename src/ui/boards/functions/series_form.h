@@ -63,7 +63,7 @@ protected:
     QList<QWidget*> answerControls() const override;
     QList<QWidget*> readingBefore() const override;
     bool pickAnswer(int n) override;
-    void addAnswerKeys(KeyMap& keys) override;
+    void addAnswerKeys(InputTable& keys) override;
     QString problemAnnouncement() const override;
     QString solvedAnnouncement() const override;
 

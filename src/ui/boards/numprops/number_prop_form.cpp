@@ -1,6 +1,7 @@
 #include "ui/boards/numprops/number_prop_form.h"
 
 #include "ui/boards/flask/flask_widget.h"
+#include "ui/boards/numprops/riddle_panel.h"
 #include "ui/boards/numprops/tovanix_glossary.h"
 #include "games/numprops/why_wrong.h"
 #include "ui/kit/accessibility.h"
@@ -13,14 +14,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -45,13 +43,7 @@ const QString kRedMessageStyle = QStringLiteral("color: rgb(160,0,0); background
                                                 " border-radius: 4px; padding: 0px 4px;");
 
 // The cube (square 0) at the start of each problem; the riddle panel widens it.
-const QRect kCube(310, 52, 46, 46);
-constexpr int kRiddleHeight = 60;
-constexpr int kWidenBy = 360;
-constexpr int kWidenSteps = 20;
-// The riddle keeps clear of the panel's edges and rounded corners.
-constexpr int kRiddleMarginX = 12;
-constexpr int kRiddleMarginY = 4;
+constexpr QRect kCube = RiddlePanel::kCube;
 // The five purple squares, left to right.
 constexpr int kSquareTop = 128;
 constexpr int kSquareWidth = 56;
@@ -81,7 +73,6 @@ constexpr int kMaxAnswerDigits = 2;
 std::optional<std::filesystem::path> g_riddle_folder;
 // Riddle files whose damaged lines the player has been told of in this run.
 std::set<std::filesystem::path> g_damage_told;
-int g_widening_pause_ms = 50;
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -104,18 +95,11 @@ void setColours(QLabel* l, const QColor& text, const QColor& fill) {
 } // namespace
 
 FlaskGeometry tovanixFlaskGeometry() {
-    FlaskGeometry g;
-    g.neck_top = 50;
-    g.neck_left_min = 199;
-    g.neck_left_max = 361;
-    g.divider_left = 286;
-    g.square_width = 20;
-    g.rise_steps = 2;
     // Rows on a grid of the step 53: every rise out of the lower rows that reaches the
     // neck line lands inside the neck window (lefts 229, 282, 335).
-    const std::pair<int, int> places[10] = {{229, 97}, {282, 97}, {176, 97}, {335, 97}, {123, 150},
-                                            {176, 150}, {229, 150}, {282, 150}, {335, 150}, {229, 203}};
-    for (std::size_t i = 0; i < 10; ++i) g.design[i] = FlaskSquare{places[i].first, places[i].second, true};
+    FlaskGeometry g = sideFlaskGeometry(50, 2,
+                                        {{{229, 97}, {282, 97}, {176, 97}, {335, 97}, {123, 150}, {176, 150},
+                                          {229, 150}, {282, 150}, {335, 150}, {229, 203}}});
     g.time_limit_seconds = 4.0;
     return g;
 }
@@ -124,20 +108,9 @@ void NumberPropForm::setRiddleFallbackFolder(std::optional<std::filesystem::path
     g_riddle_folder = std::move(folder);
 }
 
-void NumberPropForm::setWideningPauseMs(int ms) { g_widening_pause_ms = ms; }
+void NumberPropForm::setWideningPauseMs(int ms) { RiddlePanel::setPauseMs(ms); }
 
-int NumberPropForm::riddleFontSize(const QString& text) {
-    // 12 points, or 10 for a long riddle; smaller still if the panel would clip it.
-    int points = text.size() > 150 ? 10 : 12;
-    const int width = kCube.width() + kWidenBy - 2 * kRiddleMarginX;
-    while (points > 7) {
-        const QFontMetrics fm(arialFont(points, true));
-        const QRect need = fm.boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap | Qt::AlignCenter, text);
-        if (need.height() <= kRiddleHeight - 2 * kRiddleMarginY) break;
-        --points;
-    }
-    return points;
-}
+int NumberPropForm::riddleFontSize(const QString& text) { return RiddlePanel::fontSize(text); }
 
 SideGameSetup NumberPropForm::setupFor(const AppState& s) {
     SideGameSetup setup;
@@ -147,8 +120,7 @@ SideGameSetup NumberPropForm::setupFor(const AppState& s) {
     else if (code == 7) setup.bonus = {60.0, 0.45};
     else setup.bonus = {22.0, 1.25};
     setup.trial_seconds = code <= 0 ? 30 : 120;
-    setup.answer_limit = code == 7 ? 8 : 5;
-    setup.steal_time_limit = code == 7 ? 15 : 10;
+    setup.combat = code == 7 ? sideCombatOptions(8, 15) : sideCombatOptions(5, 10);
     setup.combat_available = combatLevel(code);
     setup.combat_refused_title = QStringLiteral("Please select an appropriate level for the Combat! game.");
     setup.combat_refused_text = QStringLiteral(
@@ -175,7 +147,7 @@ NumberPropForm::NumberPropForm(ShellContext& context)
     if (context.state.combat_game && !combatLevel(context.state.game_code)) chooseGameKind(context.state, GameKind::ten_problem);
     buildControls();
     buildMenus();
-    game_level_label->setText(QStringLiteral("Level ") + qs(signSlot(level())));
+    status_bar_.game_level_label->setText(QStringLiteral("Level ") + qs(signSlot(level())));
 
     riddles_ = loadRiddleTableWithFallback(g_riddle_folder.value_or(std::filesystem::path{}));
     riddles_missing_ = riddleLevel() && !riddles_.loaded;
@@ -233,6 +205,7 @@ void NumberPropForm::buildControls() {
         connect(sq, &ClickLabel::leftArea, this, [this] { puzzle_square_yellow->hide(); });
     }
     placeSquare(0, kCube);
+    riddle_panel_.attach(puzzle_square[0], puzzle_square_background[0]);
     for (int k = 1; k <= 5; ++k)
         placeSquare(k, QRect(kSquareLefts[k - 1], kSquareTop, kSquareWidth, kSquareHeight));
     for (int k = 1; k <= 5; ++k) {
@@ -476,7 +449,7 @@ void NumberPropForm::resetProblem() {
 
 void NumberPropForm::drawProblem() {
     AppState& s = context().state;
-    problem_ = drawPropertiesProblem(s.game_code, gameState().problem_index, history_, riddles_.table,
+    problem_ = drawPropertiesProblem(s.game_code, game().problemIndex(), history_, riddles_.table,
                                      context().random, context().clock);
     if (!problem_) return;
     if (!riddleLevel()) {
@@ -501,11 +474,11 @@ void NumberPropForm::startReveal() {
 }
 
 void NumberPropForm::revealTick() {
-    if (widening_) return;  // the widening serves events, Timer1's among them
+    if (riddle_panel_.widening()) return;  // the widening serves events, Timer1's among them
     const int popped = presentation().tick(context().random, now());
     bottle()->mirror(presentation());
     if (popped == 0) return;
-    SideGameState& g = gameState();
+    RevealState& g = revealState();
     context().sounds.play(Cue::pop);
     ++g.squares_popped;
     const int k = g.squares_popped - 1;
@@ -516,9 +489,9 @@ void NumberPropForm::revealTick() {
     }
     if (g.squares_popped == 1) {
         if (riddleLevel()) {
-            QPointer<NumberPropForm> self(this);
-            widenRiddlePanel();
-            if (!self || !g.presentation_running) return;
+            if (!riddle_panel_.widen(problem_ ? qs(problem_->riddle_text) : QString(), context().state.flask_graphics_on) ||
+                !game().revealing())
+                return;
         } else {
             puzzle_square[0]->setFont(arialFont(30));
             if (problem_) puzzle_square[0]->setText(qs(plainForm(problem_->drawn_value)));
@@ -529,44 +502,6 @@ void NumberPropForm::revealTick() {
     nameSquares();
     const int needed = fiveChoices() ? 6 : 1;
     if (g.squares_popped >= needed) finishReveal();
-}
-
-void NumberPropForm::setRiddlePanel(const QRect& cube) {
-    // The back widens by 400 while the panel widens by 360, both about the same centre.
-    const int dw = cube.width() - kCube.width();
-    puzzle_square[0]->setGeometry(cube);
-    puzzle_square_background[0]->setGeometry(cube.left() - 3 - dw / 18, cube.top() - 11, 60 + dw + dw / 9,
-                                             cube.height() + 14);
-    puzzle_square_background[0]->setPixmap(side_pictures::plate(puzzle_square_background[0]->size(), QColor(30, 30, 60)));
-}
-
-void NumberPropForm::widenRiddlePanel() {
-    QLabel* cube = puzzle_square[0];
-    const QString text = problem_ ? qs(problem_->riddle_text) : QString();
-    cube->setText(QString());
-    QRect r(kCube.left(), kCube.top(), kCube.width(), kRiddleHeight);
-    setRiddlePanel(r);
-    if (context().state.flask_graphics_on) {
-        widening_ = true;
-        QPointer<NumberPropForm> self(this);
-        for (int step = 1; step <= kWidenSteps; ++step) {
-            r = QRect(kCube.left() - 9 * step, kCube.top(), kCube.width() + 18 * step, kRiddleHeight);
-            setRiddlePanel(r);
-            // The one-second widening keeps serving events: ticks, keys and clicks run meanwhile.
-            QElapsedTimer pause;
-            pause.start();
-            do {
-                QApplication::processEvents(QEventLoop::AllEvents, 10);
-                if (!self) return;
-            } while (pause.elapsed() < g_widening_pause_ms);
-        }
-        widening_ = false;
-    }
-    r = QRect(kCube.left() - kWidenBy / 2, kCube.top(), kCube.width() + kWidenBy, kRiddleHeight);
-    setRiddlePanel(r);
-    cube->setContentsMargins(kRiddleMarginX, kRiddleMarginY, kRiddleMarginX, kRiddleMarginY);
-    cube->setFont(arialFont(riddleFontSize(text), true));
-    cube->setText(text);
 }
 
 void NumberPropForm::showAnswerControls() {
@@ -602,13 +537,13 @@ void NumberPropForm::setAnswersClickable(bool on) {
         setPointer(puzzle_square[static_cast<std::size_t>(k)], on ? Pointer::hand : Pointer::no_drop);
 }
 
-QString NumberPropForm::buzzInstruction(Player p) const {
+QString NumberPropForm::buzzInstruction(CombatPlayer p) const {
     if (typedAnswer())
-        return QStringLiteral("Player ") + QChar(playerLetter(p)) + QStringLiteral(" please type in the correct answer.");
+        return QStringLiteral("Player ") + QChar(CombatGame::playerLetter(p)) + QStringLiteral(" please type in the correct answer.");
     return SideGameScreen::buzzInstruction(p);
 }
 
-void NumberPropForm::onBuzzedIn(Player p) {
+void NumberPropForm::onBuzzedIn(CombatPlayer p) {
     (void)p;
     answer_textbox->setStyleSheet(QStringLiteral("background: white;"));
     if (typedAnswer()) {
@@ -676,13 +611,13 @@ bool NumberPropForm::propertyHolds(int box) const {
 
 void NumberPropForm::onPropertyClicked(int i) {
     QCheckBox* box = property_boxes[static_cast<std::size_t>(i)];
-    const SideGameState& g = gameState();
-    if (box_clicked_[static_cast<std::size_t>(i)] || !g.problem_clock_running || !g.problem_open) {
+    const SideGame& g = game();
+    if (box_clicked_[static_cast<std::size_t>(i)] || !g.clockRunning() || !g.problemOpen()) {
         // The box keeps the look it had; a beep answers, and while the number is still open
         // the message, in place of the standing instruction (the two share one line).
         box->setChecked(box_clicked_[static_cast<std::size_t>(i)] && propertyHolds(i));
         beep();
-        if (g.problem_clock_running && g.problem_open) {
+        if (g.clockRunning() && g.problemOpen()) {
             instruction_two_label->hide();
             say(QStringLiteral("Please click on another checkbox."));
         }
@@ -706,7 +641,7 @@ void NumberPropForm::onPropertyClicked(int i) {
         wrongAnswerPenalty();
         const QString why =
             problem_ ? sayWhyWrong(propertyWhyWrong(problem_->drawn_value, static_cast<PropertyBox>(i))) : QString();
-        announce(this, box->text() + QStringLiteral(", wrong. ") + score_label->text() + why);
+        announce(this, box->text() + QStringLiteral(", wrong. ") + status_bar_.score_label->text() + why);
         return;
     }
     box->setChecked(true);
@@ -744,18 +679,18 @@ void NumberPropForm::onSquareClicked(int k) {
     if (!fiveChoices()) return;
     puzzle_square_yellow->hide();
     QLabel* sq = puzzle_square[static_cast<std::size_t>(k)];
-    const SideGameState& g = gameState();
+    const SideGame& g = game();
     if (k == 0 || pointerOf(sq) != Pointer::hand) {
         beep();
         // A closed problem keeps its line ("Please click on next problem button.").
-        const bool closed = !g.presentation_running && !g.problem_clock_running;
+        const bool closed = !g.revealing() && !g.clockRunning();
         if (closed) return;
         if (k == 0) sayOnYellow(QStringLiteral("Please click one of the five purple squares."));
         else if (isCombat()) sayOnYellow(waitingInstruction());
         else sayOnYellow(QStringLiteral("Please wait until all choices are visible."));
         return;
     }
-    if (!problem_ || !g.problem_clock_running || !g.problem_open) return;
+    if (!problem_ || !g.clockRunning() || !g.problemOpen()) return;
     puzzle_square_yellow->hide();
     context().sounds.play(Cue::click);
     if (k != problem_->choices.answer_position) {
@@ -774,7 +709,7 @@ void NumberPropForm::onSquareClicked(int k) {
             const int chosen = problem_->choices.choice_values[static_cast<std::size_t>(k - 1)];
             const QString why = sayWhyWrong(riddleWhyWrong(problem_->riddle_conditions ? &*problem_->riddle_conditions : nullptr,
                                                         problem_->riddle_text, problem_->correct_answer, chosen));
-            announce(this, squareName(k) + QStringLiteral(". ") + score_label->text() + why);
+            announce(this, squareName(k) + QStringLiteral(". ") + status_bar_.score_label->text() + why);
         }
         return;
     }
@@ -792,10 +727,10 @@ void NumberPropForm::onSquareClicked(int k) {
 }
 
 void NumberPropForm::submitTypedAnswer() {
-    const SideGameState& g = gameState();
-    if (!typedAnswer() || !problem_ || !g.problem_clock_running || !g.problem_open) return;
+    const SideGame& g = game();
+    if (!typedAnswer() || !problem_ || !g.clockRunning() || !g.problemOpen()) return;
     if (!answer_textbox->isVisible() || !answer_textbox->isEnabled()) return;
-    if (isCombat() && !combat().anyoneAnswering()) return;
+    if (isCombat() && !combat().answering()) return;
     const QString text = answer_textbox->text().trimmed();
     if (text.isEmpty()) {
         entry_problem_label->setText(QStringLiteral("Please type in your answer first."));
@@ -867,7 +802,7 @@ QString NumberPropForm::squareName(int k) const {
     return name;
 }
 
-void NumberPropForm::addAnswerKeys(KeyMap& keys) {
+void NumberPropForm::addAnswerKeys(InputTable& keys) {
     auto pick = [this](const QKeyEvent& e) { pickAnswer(KeyMap::digitOf(e)); };
     if (fiveChoices())
         keys.add(QStringLiteral("1-5"), QStringLiteral("picks the purple square by its place, left to right"),
@@ -885,7 +820,7 @@ QString NumberPropForm::problemAnnouncement() const {
     if (instruction_two_label->isVisibleTo(this)) told << instruction_two_label->text();
     if (instruction_label->isVisibleTo(this) && !instruction_label->text().isEmpty()) told << instruction_label->text();
     if (type_in_answer_label->isVisibleTo(this)) told << type_in_answer_label->text() << type_in_answer_label_2->text();
-    if (isCombat()) told << q_combat_instructions_label->text().trimmed() << p_combat_instructions_label->text().trimmed();
+    if (isCombat()) told << combat_panel_.q_combat_instructions_label->text().trimmed() << combat_panel_.p_combat_instructions_label->text().trimmed();
     return told.join(QLatin1Char(' '));
 }
 
@@ -920,7 +855,7 @@ bool NumberPropForm::pickAnswer(int n) {
     // Only what a player can see can be picked, as only that can be clicked.
     if (!target->isVisibleTo(this)) return true;
     if (target->isEnabled()) target->setFocus(Qt::TabFocusReason);
-    press(target);
+    SideGameKeys::press(target);
     return true;
 }
 

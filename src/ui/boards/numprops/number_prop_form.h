@@ -2,6 +2,7 @@
 #include "games/numprops/level_table.h"
 #include "games/numprops/problem_draw.h"
 #include "games/numprops/riddle_file.h"
+#include "ui/boards/numprops/riddle_panel.h"
 #include "core/app_state.h"
 #include "ui/boards/sidegame/side_game_screen.h"
 
@@ -76,8 +77,8 @@ protected:
     void showAnswerControls() override;
     bool problemLost() const override;
     void setAnswersClickable(bool on) override;
-    void onBuzzedIn(Player p) override;
-    QString buzzInstruction(Player p) const override;
+    void onBuzzedIn(CombatPlayer p) override;
+    QString buzzInstruction(CombatPlayer p) const override;
     void disableAnswerEntry() override;
     void onStealOpened(bool timed_out) override;
     void showRightAnswer(ShowReason reason) override;
@@ -87,7 +88,7 @@ protected:
     QList<QWidget*> readingBefore() const override;
     QList<QWidget*> readingAfter() const override;
     bool pickAnswer(int n) override;
-    void addAnswerKeys(KeyMap& keys) override;
+    void addAnswerKeys(InputTable& keys) override;
     QString problemAnnouncement() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -98,8 +99,6 @@ private:
     void placeSquare(int k, const QRect& r);
     // Moves the focus from box `i` to the next box that still takes a tick.
     void focusNeighbourBox(int i);
-    void widenRiddlePanel();
-    void setRiddlePanel(const QRect& cube);
     void showTypeIn(bool on);
     bool riddleLevel() const { return level_->problem == PropertiesProblemKind::Riddle; }
     bool fiveChoices() const { return level_->answer_by == PropertiesAnswerMode::FiveChoices; }
@@ -118,8 +117,8 @@ private:
     std::optional<PropertiesProblem> problem_;
     std::array<bool, 6> box_clicked_{};
     int properties_found_ = 0;
-    bool widening_ = false;
     bool riddles_missing_ = false;
+    RiddlePanel riddle_panel_;  // the cube widening into the riddle
 };
 
 } // namespace zentaro

@@ -11,8 +11,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
+#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -28,10 +28,8 @@
 namespace zentaro {
 
 namespace {
-const QColor kGrey(224, 224, 224);
 const QColor kBlack(0, 0, 0);
 const QColor kYellow(255, 255, 0);
-const QColor kStatusText(20, 20, 90);
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -40,7 +38,7 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 SideGameScreen::SideGameScreen(ShellContext& context, const char* objectName, SideGameSetup setup)
     : MainScreen(context, objectName),
       setup_(std::move(setup)),
-      combat_(setup_.answer_limit, setup_.steal_time_limit),
+      game_(rulesFor(context.state)),
       presentation_(setup_.flask) {
     board_ = new QWidget(this);
     board_->setObjectName("board");
@@ -49,12 +47,10 @@ SideGameScreen::SideGameScreen(ShellContext& context, const char* objectName, Si
     FocusRing::drawNoneAround(board_);
     setCentralWidget(board_);
     setGradientBackground(board_, QColor(150, 220, 255), QColor(60, 140, 230), setup_.board_size.height());
-    game_.flask_step = setup_.flask_step;
+    reveal_.flask_step = setup_.flask_step;
     context.state.trial_seconds = setup_.trial_seconds;
     setRaiseAboveCentre(context.profile.raise_above_centre);
     buildCommonControls();
-    // The key preview: buzzers are seen before the focused control gets the key.
-    qApp->installEventFilter(this);
 }
 
 SideGameScreen::~SideGameScreen() = default;
@@ -105,8 +101,9 @@ void SideGameScreen::buildCommonControls() {
     connect(start_image, &ClickLabel::leftArea, this, [this] { start_dark->hide(); });
     connect(start_image, &ClickLabel::clicked, this, &SideGameScreen::onStartClicked);
 
-    buildCombatPanel();
-    buildStatusBar();
+    combat_panel_.build(board_, this);
+    connect(combat_panel_.skip_problem_command, &QPushButton::clicked, this, &SideGameScreen::onSkipClicked);
+    status_bar_.build(board_, setup_.board_size);
 
     // The game-over panel lies over the flask.
     chalk_board = makeFrame(board_, "chalk_board", QRect(6, 187, 440, 200),
@@ -134,60 +131,6 @@ void SideGameScreen::buildCommonControls() {
     connect(slow_timer_, &QTimer::timeout, this, &SideGameScreen::onSlowTick);
 }
 
-void SideGameScreen::buildStatusBar() {
-    const int top = setup_.board_size.height() - 36;
-    setAccessibleSilent(makeFrame(board_, "status_bar", QRect(0, top, setup_.board_size.width(), 36),
-                                  QStringLiteral("background: rgb(255,250,220); border-top: 2px solid rgb(20,50,140);")));
-    const QFont font = arialFont(10, true);
-    struct Slot {
-        QLabel** label;
-        const char* name;
-        int left, width;
-    };
-    const Slot places[] = {
-        {&game_level_label, "game_level_label", 6, 78},
-        {&Problem_number_label, "Problem_number_label", 86, 124},
-        {&average_score_label, "average_score_label", 212, 144},
-        {&time_bonus, "time_bonus", 358, 118},
-        {&score_label, "score_label", 478, 86},
-        {&total_game_score_label, "total_game_score_label", 566, 112},
-    };
-    for (const Slot& s : places) *s.label = makeLabel(board_, s.name, QString(), QRect(s.left, top + 6, s.width, 26), font, kStatusText);
-}
-
-void SideGameScreen::buildCombatPanel() {
-    const QFont big = arialFont(16, true);
-    q_player_label = makeLabel(board_, "q_player_label", QStringLiteral("Q Player"), QRect(132, 190, 130, 36), big, kBlack,
-                               Qt::AlignCenter);
-    p_player_label = makeLabel(board_, "p_player_label", QStringLiteral("P Player"), QRect(391, 190, 130, 36), big, kBlack,
-                               Qt::AlignCenter);
-    q_player_score_label = makeLabel(board_, "q_player_score_label", QStringLiteral("Score 0"),
-                                     QRect(132, 236, 130, 30), arialFont(14, true), kBlack, Qt::AlignCenter);
-    p_player_score_label = makeLabel(board_, "p_player_score_label", QStringLiteral("Score 0"),
-                                     QRect(391, 236, 130, 30), arialFont(14, true), kBlack, Qt::AlignCenter);
-    const QString border = QStringLiteral("border: 4px solid rgb(255,0,0); border-radius: 8px;");
-    q_player_border_shape = makeFrame(board_, "q_player_border_shape", QRect(126, 184, 142, 88), border);
-    p_player_border_shape = makeFrame(board_, "p_player_border_shape", QRect(385, 184, 142, 88), border);
-    setAccessibleSilent(q_player_border_shape);
-    setAccessibleSilent(p_player_border_shape);
-    q_combat_instructions_label = makeLabel(board_, "q_combat_instructions_label",
-                                            QStringLiteral("Q Player - if you see the answer, press the \"Q\" key. "),
-                                            QRect(132, 303, 420, 22), arialFont(11, true), QColor(0, 0, 140));
-    p_combat_instructions_label = makeLabel(board_, "p_combat_instructions_label",
-                                            QStringLiteral("P Player - if you see the answer, press the \"P\" key. "),
-                                            QRect(132, 327, 420, 22), arialFont(11, true), QColor(0, 0, 140));
-    // Low enough that the focus ring around it stays off the P player's line above.
-    skip_problem_command = makeButton(board_, "skip_problem_command", QStringLiteral("Skip Problem"),
-                                      QRect(293, 357, 130, 32), arialFont(11, true));
-    connect(skip_problem_command, &QPushButton::clicked, this, &SideGameScreen::onSkipClicked);
-    // Clicks on the combat labels only beep.
-    for (QLabel* l : {q_player_label, p_player_label, q_player_score_label, p_player_score_label}) {
-        l->installEventFilter(this);
-    }
-    showCombatPanel(false);
-    skip_problem_command->hide();
-}
-
 void SideGameScreen::addStandardMenus(const std::vector<HelpItem>& help_items, QMenu* glossary_menu,
                                       bool hint_delay_menu) {
     SettingsMenus::Config config;
@@ -202,7 +145,7 @@ void SideGameScreen::addStandardMenus(const std::vector<HelpItem>& help_items, Q
     };
     settings_menus_ = new SettingsMenus(
         menuBar(), context(), config, [this] { reopen(); },
-        [this](bool on) { bottle_->setVisible(on && (game_.presentation_running || game_.problem_index == 0)); });
+        [this](bool on) { bottle_->setVisible(on && (game_.revealing() || game_.problemIndex() == 0)); });
 
     help_menu_ = menuBar()->addMenu(QStringLiteral("&Help"));
     help_menu_->setObjectName("help_menu");
@@ -231,7 +174,17 @@ bool SideGameScreen::startShown() const { return start_image->isVisibleTo(this);
 
 double SideGameScreen::now() const { return context().clock.secondsSinceMidnight(); }
 
-double SideGameScreen::sinceAnswerable() const { return elapsedSeconds(game_.problem_start_time, now()); }
+double SideGameScreen::sinceAnswerable() const { return game_.sinceAnswerable(now()); }
+
+SideGameRules SideGameScreen::rulesFor(const AppState& s) const {
+    SideGameRules rules;
+    rules.kind = s.combat_game ? GameKind::combat : s.time_trial ? GameKind::time_trial : GameKind::ten_problem;
+    rules.bonus = setup_.bonus;
+    rules.trial_seconds = setup_.trial_seconds;
+    rules.combat = setup_.combat;
+    rules.buzz_during_reveal = !setup_.buzz_only_after_reveal;
+    return rules;
+}
 
 void SideGameScreen::finishLoad() {
     AppState& s = context().state;
@@ -244,9 +197,9 @@ void SideGameScreen::finishLoad() {
                            "the menu bar."));
         ++s.games_finished;
     }
-    for (QLabel* l : {total_game_score_label, average_score_label, score_label, Problem_number_label}) l->hide();
-    game_ = SideGameState{};
-    game_.flask_step = setup_.flask_step;
+    for (QLabel* l : {status_bar_.total_game_score_label, status_bar_.average_score_label, status_bar_.score_label, status_bar_.Problem_number_label}) l->hide();
+    reveal_ = RevealState{};
+    reveal_.flask_step = setup_.flask_step;
     s.trial_seconds = setup_.trial_seconds;
     advanced_well_done_label->setText(QStringLiteral("Well Done, ") + qs(s.player_first_name) + QStringLiteral("!!!"));
     if (s.combat_game) s.game_type_name = "Combat Game";
@@ -255,20 +208,26 @@ void SideGameScreen::finishLoad() {
         s.ten_problem_game = true;
         s.game_type_name = "Ten Problem Game";
     }
+    game_ = SideGame(rulesFor(s));
     if (settings_menus_) settings_menus_->syncFromState();
     setWindowTitle(screenTitle());
     if (s.combat_game) {
-        total_game_score_label->setText(QStringLiteral("P's Score  0"));
-        total_game_score_label->show();
-        time_bonus->setText(QStringLiteral("Q's Score  0"));
-        time_bonus->show();
+        status_bar_.total_game_score_label->setText(QStringLiteral("P's Score  0"));
+        status_bar_.total_game_score_label->show();
+        status_bar_.time_bonus->setText(QStringLiteral("Q's Score  0"));
+        status_bar_.time_bonus->show();
     } else {
-        total_game_score_label->clear();
-        time_bonus->clear();
+        status_bar_.total_game_score_label->clear();
+        status_bar_.time_bonus->clear();
     }
     bottle_->setVisible(s.flask_graphics_on);
-    installKeyMap();
-    setReadingOrder();
+    installInput();
+    // Tab order in reading order: before, the answer controls, after, "Skip Problem", start.
+    keys_.setReadingOrder(readingBefore() + answerControls() + readingAfter() +
+                          QList<QWidget*>{combat_panel_.skip_problem_command, start_image});
+    // The answer check boxes' keys pass here first (their Enter is decided by the table).
+    for (QWidget* w : answerControls())
+        if (qobject_cast<QCheckBox*>(w)) w->installEventFilter(this);
     start_image->setFocus();
     // The menus are in place now, so the menu bar's height is known.
     setFixedSize(setup_.board_size.width(), setup_.board_size.height() + menuBar()->sizeHint().height());
@@ -292,11 +251,11 @@ void SideGameScreen::onStartClicked() {
 
 void SideGameScreen::startProblem() {
     AppState& s = context().state;
-    combat_.startProblem();
-    showCombatPanel(false);
-    skip_problem_command->hide();
-    setPlayerLabelsGrey(Player::P, false);
-    setPlayerLabelsGrey(Player::Q, false);
+    const bool more = game_.start();
+    combat_panel_.show(false);
+    combat_panel_.skip_problem_command->hide();
+    combat_panel_.setGrey(CombatPlayer::p, false);
+    combat_panel_.setGrey(CombatPlayer::q, false);
     key_preview_ = false;
     resetProblem();
     context().sounds.play(Cue::click);
@@ -304,47 +263,37 @@ void SideGameScreen::startProblem() {
     instruction_label->hide();
     instruction_label->setStyleSheet(QString());
 
-    ++game_.problem_index;
+    const int index = game_.problemIndex();
     if (s.time_trial) {
-        if (game_.problem_index == 1) Problem_number_label->clear();
+        if (index == 1) status_bar_.Problem_number_label->clear();
     } else if (s.combat_game) {
-        Problem_number_label->setText(QStringLiteral("Problem ") + qs(signSlot(game_.problem_index)));
+        status_bar_.Problem_number_label->setText(QStringLiteral("Problem ") + qs(signSlot(index)));
     } else {
-        Problem_number_label->setText(QStringLiteral("Problem ") + qs(signSlot(game_.problem_index)) +
-                                      QStringLiteral(" of 10"));
+        status_bar_.Problem_number_label->setText(QStringLiteral("Problem ") + qs(signSlot(index)) + QStringLiteral(" of 10"));
     }
-    Problem_number_label->show();
+    status_bar_.Problem_number_label->show();
     // Nothing to press until the problem can be answered; the keys wait on the board.
     board_->setFocus();
     start_image->hide();
     start_label->hide();
     start_background_panel->hide();
-    if (!s.combat_game) time_bonus->setText(QStringLiteral("Time Bonus 25"));
+    if (!s.combat_game) status_bar_.time_bonus->setText(QStringLiteral("Time Bonus 25"));
     if (s.combat_game && !setup_.buzz_only_after_reveal) {
         key_preview_ = true;
         // From the start the top line says that either player may buzz.
         showInstruction(waitingInstruction());
     }
     setWindowPointer(Pointer::hourglass);
+    reveal_.flask_step = setup_.flask_step;
+    reveal_.squares_popped = 0;
 
-    game_.problem_score = 100;
-    game_.shown_score = 100;
-    game_.problem_open = true;
-    game_.time_bonus_lost = false;
-    game_.flask_step = setup_.flask_step;
-    game_.squares_popped = 0;
-
-    const GameEndInput end{s.game_mode, game_.problem_index, game_.trial_elapsed_seconds, s.trial_seconds,
-                           combat_.p_score, combat_.q_score};
-    if (!s.combat_game && noMoreProblems(end)) {
-        if (s.time_trial) Problem_number_label->setText(QStringLiteral("Time Left 0"));
-        game_.problem_open = false;
+    if (!more) {
+        if (s.time_trial) status_bar_.Problem_number_label->setText(QStringLiteral("Time Left 0"));
         leaveForScores();
         return;
     }
     drawProblem();
     chalk_board->hide();
-    game_.presentation_running = true;
     startReveal();
     bottle_->mirror(presentation_);
     bottle_->setVisible(s.flask_graphics_on);
@@ -352,24 +301,23 @@ void SideGameScreen::startProblem() {
 
 void SideGameScreen::finishReveal() {
     AppState& s = context().state;
-    game_.presentation_running = false;
     presentation_.stop();
-    const bool answering = combat_.anyoneAnswering();
+    const bool answering = game_.combat().answering();
     if (!answering) {
         // A refusal during the reveal left its yellow back: the standing line has none.
         instruction_label->setStyleSheet(QString());
         instruction_label->setText(QStringLiteral("Please click on the correct answer."));
     }
     if (s.combat_game) {
-        for (QLabel* l : {p_player_label, q_player_label, p_player_score_label, q_player_score_label}) l->show();
+        for (QLabel* l : {combat_panel_.p_player_label, combat_panel_.q_player_label, combat_panel_.p_player_score_label, combat_panel_.q_player_score_label}) l->show();
         if (!answering) {
-            p_combat_instructions_label->show();
-            q_combat_instructions_label->show();
+            combat_panel_.p_combat_instructions_label->show();
+            combat_panel_.q_combat_instructions_label->show();
         }
-        skip_problem_command->show();
+        combat_panel_.skip_problem_command->show();
         // A player who buzzed during the reveal is answering; the skip waits until then.
-        skip_problem_command->setEnabled(!answering);
-        if (!answering) skip_problem_command->setFocus();
+        combat_panel_.skip_problem_command->setEnabled(!answering);
+        if (!answering) combat_panel_.skip_problem_command->setFocus();
         key_preview_ = !answering;
     }
     bottle_->hide();
@@ -377,32 +325,31 @@ void SideGameScreen::finishReveal() {
     if (!s.combat_game) {
         setAnswersClickable(true);
         instruction_label->show();
-        focusFirstAnswer();
+        keys_.focusFirstAnswer();
     } else {
         setAnswersClickable(answering);
-        if (answering) focusFirstAnswer();
+        if (answering) keys_.focusFirstAnswer();
         // Until somebody buzzes the top line says that either player may.
         else showInstruction(waitingInstruction());
     }
     setWindowPointer(Pointer::normal);
     // A screen reader hears the problem and what to do, once.
     announce(this, problemAnnouncement());
-    game_.problem_start_time = now();
-    game_.problem_clock_running = true;
+    game_.revealDone(now());
     if (!s.combat_game) {
-        score_label->show();
-        time_bonus->show();
-        if (game_.problem_index >= 2) average_score_label->show();
+        status_bar_.score_label->show();
+        status_bar_.time_bonus->show();
+        if (game_.problemIndex() >= 2) status_bar_.average_score_label->show();
     }
 }
 
 void SideGameScreen::onFastTick() {
     beforeRevealStep();
-    if (game_.presentation_running) {
-        ++game_.shake_seed;
-        score_label->hide();
-        average_score_label->hide();
-        if (!isCombat()) time_bonus->hide();
+    if (game_.revealing()) {
+        ++reveal_.shake_seed;
+        status_bar_.score_label->hide();
+        status_bar_.average_score_label->hide();
+        if (!isCombat()) status_bar_.time_bonus->hide();
         // A reveal step may serve events (the riddle panel's widening); a level chosen
         // meanwhile replaces this screen.
         QPointer<SideGameScreen> self(this);
@@ -410,61 +357,43 @@ void SideGameScreen::onFastTick() {
         if (!self || self->leaving()) return;
     }
     trialAndBonusClocks();
-    closeProblemIfDone();
 }
 
 void SideGameScreen::trialAndBonusClocks() {
     const AppState& s = context().state;
-    if (!game_.problem_clock_running) return;
-    const double t = sinceAnswerable();
+    if (!game_.clockRunning()) return;
     if (s.time_trial) {
-        const int left = trialSecondsLeft(s.trial_seconds, game_.trial_elapsed_seconds, t);
+        const int left = game_.trialSecondsLeft(now());
         // Once the clock is used up the problem under way still counts, and it is the last one.
-        Problem_number_label->setText(left > 0 || game_.game_over ? QStringLiteral("Time Left") + qs(signSlot(left))
-                                                                  : QStringLiteral("Last problem!"));
+        status_bar_.Problem_number_label->setText(left > 0 ? QStringLiteral("Time Left") + qs(signSlot(left))
+                                               : QStringLiteral("Last problem!"));
     }
-    if (!game_.time_bonus_lost && game_.problem_open && t < setup_.bonus.window_seconds) {
-        game_.time_bonus_points = timeBonus(setup_.bonus, t);
-        if (!s.combat_game) {
-            time_bonus->setText(QStringLiteral("Time Bonus ") + qs(signSlot(game_.time_bonus_points)));
-            setScoreCaption(100 + game_.time_bonus_points);
-        }
+    const SideClockTick t = game_.clockTick(now(), problemLost());
+    if (t.bonus_changed && !s.combat_game) {
+        status_bar_.time_bonus->setText(QStringLiteral("Time Bonus ") + qs(signSlot(game_.timeBonusPoints())));
+        status_bar_.setScore(game_.shownScore());
     }
+    if (t.closed) drawClosed();
 }
 
-void SideGameScreen::setScoreCaption(int score) {
-    game_.shown_score = score;
-    score_label->setText(QStringLiteral("Score ") + qs(signSlot(score)));
-}
-
-void SideGameScreen::closeProblemIfDone() {
-    if (game_.problem_clock_running && (!game_.problem_open || problemLost())) closeProblem(true);
-}
-
-void SideGameScreen::closeProblem(bool add_score) {
+void SideGameScreen::drawClosed() {
     AppState& s = context().state;
-    game_.problem_clock_running = false;
-    game_.trial_elapsed_seconds += static_cast<int>(std::floor(sinceAnswerable()));
-    if (add_score) game_.total_score += game_.shown_score;
     if (!s.combat_game) {
-        average_score_label->setText(
-            s.game_mode == 1 ? QStringLiteral("Average Score") + qs(signSlot(game_.total_score / game_.problem_index))
-                             : QString());
-        average_score_label->show();
+        status_bar_.average_score_label->setText(
+            s.game_mode == 1 ? QStringLiteral("Average Score") + qs(signSlot(game_.averageScore())) : QString());
+        status_bar_.average_score_label->show();
         // A long time trial can pass 10000 points: the caption shrinks rather than being cut.
-        setFittedText(total_game_score_label, QStringLiteral("Total Score ") + qs(signSlot(game_.total_score)));
+        setFittedText(status_bar_.total_game_score_label, QStringLiteral("Total Score ") + qs(signSlot(game_.totalScore())));
     }
-    const GameEndInput end{s.game_mode, game_.problem_index, game_.trial_elapsed_seconds, s.trial_seconds,
-                           combat_.p_score, combat_.q_score};
-    if (gameIsOver(end)) {
+    if (game_.over()) {
         gameOver();
         return;
     }
     showNextProblemButton();
     // What the problem scored and the game's total, after its verdict.
     if (!s.combat_game)
-        announce(this, score_label->text().simplified() + QStringLiteral(". ") +
-                           total_game_score_label->text().simplified() + QLatin1Char('.'));
+        announce(this, status_bar_.score_label->text().simplified() + QStringLiteral(". ") +
+                           status_bar_.total_game_score_label->text().simplified() + QLatin1Char('.'));
 }
 
 void SideGameScreen::showStartButton(const QString& caption) {
@@ -483,12 +412,11 @@ void SideGameScreen::showNextProblemButton() { showStartButton(QStringLiteral("N
 
 void SideGameScreen::gameOver() {
     AppState& s = context().state;
-    game_.game_over = true;
     key_preview_ = false;
     if (s.combat_game) {
         showStartButton(QStringLiteral("Play Again"));
         showInstruction(QStringLiteral("Click on the Play Again button to start another game."));
-        advanced_well_done_label->setText(QStringLiteral("Well Done, Player ") + QChar(playerLetter(combat_.winner())) +
+        advanced_well_done_label->setText(QStringLiteral("Well Done, ") + qs(game_.combat().winnerName()) +
                                           setup_.combat_well_done_end);
     } else {
         showStartButton(QStringLiteral("show scores"));
@@ -496,23 +424,23 @@ void SideGameScreen::gameOver() {
     }
     // "Last problem!" was for the problem under way; the game is over now and the clock
     // reads what it is.
-    if (s.time_trial && !s.combat_game && Problem_number_label->text() == QStringLiteral("Last problem!"))
-        Problem_number_label->setText(QStringLiteral("Time Left") + qs(signSlot(0)));
+    if (s.time_trial && !s.combat_game && status_bar_.Problem_number_label->text() == QStringLiteral("Last problem!"))
+        status_bar_.Problem_number_label->setText(QStringLiteral("Time Left") + qs(signSlot(0)));
     // One announcement: the time that ran out, the game-over panel and what to do now.
     QStringList told;
-    if (s.time_trial && !s.combat_game) told << Problem_number_label->text();
+    if (s.time_trial && !s.combat_game) told << status_bar_.Problem_number_label->text();
     told << advanced_game_over_label->text().trimmed() << advanced_well_done_label->text();
-    if (!s.combat_game) told << total_game_score_label->text().simplified() + QLatin1Char('.');
+    if (!s.combat_game) told << status_bar_.total_game_score_label->text().simplified() + QLatin1Char('.');
     told << instruction_label->text();
     announce(this, told.join(QLatin1Char(' ')));
     hideAnswerControls();
-    showCombatPanel(false);
-    skip_problem_command->hide();
+    combat_panel_.show(false);
+    combat_panel_.skip_problem_command->hide();
     chalk_board->show();
     chalk_board->raise();
     if (s.combat_game) return;
 
-    if (!recordFinishedGame(s, context().log(), context().clock, game_.total_score)) {
+    if (!recordFinishedGame(s, context().log(), context().clock, game_.totalScore())) {
         score_not_saved_label->setText(QString::fromLatin1(scoreNotSavedText(s)));
         score_not_saved_label->show();
         score_not_saved_label->raise();
@@ -523,63 +451,57 @@ void SideGameScreen::gameOver() {
 void SideGameScreen::leaveForScores() { context().open(ScreenId::score); }
 
 void SideGameScreen::onSlowTick() {
-    if (startShown()) blinkStart();
-    if (chalk_board->isVisibleTo(this)) {
-        ++game_.game_over_ticks;
-        if (game_.game_over_ticks == 10) context().sounds.play(Cue::cheer);
-        gameOverTick(game_.game_over_ticks);
+    const bool was_over = game_.over();
+    const SideSlowTick t = game_.slowTick(now());
+    if (t.blink_changed) setTextColour(start_label, game_.blink() == BlinkColour::yellow ? kYellow : kBlack);
+    if (was_over) {
+        if (t.cheer) context().sounds.play(Cue::cheer);
+        gameOverTick(game_.gameOverTicks());
+    } else if (isCombat()) {
+        combatClocks(t.combat);
     }
-    if (isCombat() && !game_.game_over) combatClocks();
 }
 
-void SideGameScreen::blinkStart() {
-    ++game_.start_blink_ticks;
-    if (game_.start_blink_ticks % 8 == 0) setTextColour(start_label, kBlack);
-    if (game_.start_blink_ticks % 8 == 5) setTextColour(start_label, kYellow);
-}
-
-void SideGameScreen::combatClocks() {
-    const double t = now();
-    if (combat_.anyoneAnswering()) {
-        average_score_label->show();
-        average_score_label->setText(QStringLiteral("Time Left ") + qs(plainForm(combat_.answerSecondsLeft(t))));
-        if (combat_.answerTimedOut(t)) {
-            say(QStringLiteral("Sorry, Player ") + QChar(playerLetter(combat_.answeringPlayer())) +
-                QStringLiteral(", you took too long to answer."));
-            combatMiss(true);
-        }
-    } else if (combat_.steal_running) {
-        average_score_label->show();
-        average_score_label->setText(QStringLiteral("Steal Time ") + qs(plainForm(combat_.stealSecondsLeft(t))));
-        if (combat_.stealTimedOut(t)) endShownProblem(ShowReason::steal_expired);
+void SideGameScreen::combatClocks(const CombatTick& t) {
+    if (t.event == CombatEvent::turn_timed_out) {
+        say(QStringLiteral("Sorry, Player ") + QChar(CombatGame::playerLetter(t.player)) +
+            QStringLiteral(", you took too long to answer."));
+        afterMiss(t.player, t.after, true);
+    } else if (t.event == CombatEvent::steal_expired) {
+        endShownProblem(ShowReason::steal_expired);
+    }
+    // The clock that runs now: the answer clock, the steal clock, or none.
+    const CombatGame& combat = game_.combat();
+    if (combat.clock() == CombatClock::hidden) {
+        status_bar_.average_score_label->hide();
     } else {
-        average_score_label->hide();
+        status_bar_.average_score_label->show();
+        status_bar_.average_score_label->setText(qs(combat.clockCaption()));
     }
 }
 
-void SideGameScreen::buzzKey(Player p) {
-    if (!key_preview_ || !isCombat() || game_.game_over) return;
-    if (setup_.buzz_only_after_reveal && !p_player_label->isVisibleTo(this)) return;
-    if (!combat_.buzz(p, now())) return;
-    skip_problem_command->setEnabled(false);
-    if (setup_.buzz_hides_skip) skip_problem_command->hide();
-    average_score_label->show();
+void SideGameScreen::buzzKey(CombatPlayer p) {
+    if (!key_preview_ || !isCombat() || game_.over()) return;
+    if (!game_.buzz(p, now())) return;
+    combat_panel_.skip_problem_command->setEnabled(false);
+    if (setup_.buzz_hides_skip) combat_panel_.skip_problem_command->hide();
+    status_bar_.average_score_label->show();
     key_preview_ = false;
-    (p == Player::P ? p_player_border_shape : q_player_border_shape)->show();
-    setPlayerLabelsGrey(otherPlayer(p), true);
-    setPlayerLabelsGrey(p, false);
+    combat_panel_.border(p)->show();
+    combat_panel_.setGrey(CombatGame::other(p), true);
+    combat_panel_.setGrey(p, false);
     instruction_label->setStyleSheet(QString());
     say(buzzInstruction(p));
-    p_combat_instructions_label->hide();
-    q_combat_instructions_label->hide();
+    combat_panel_.p_combat_instructions_label->hide();
+    combat_panel_.q_combat_instructions_label->hide();
     onBuzzedIn(p);
-    focusFirstAnswer();
+    keys_.focusFirstAnswer();
 }
 
-QString SideGameScreen::stealInstruction(Player missed, bool timed_out) const {
-    const QChar other = QChar(playerLetter(otherPlayer(missed)));
+QString SideGameScreen::stealInstruction(CombatPlayer missed, bool timed_out) const {
+    const QChar other = QChar(CombatGame::playerLetter(CombatGame::other(missed)));
     if (timed_out)
-        return QStringLiteral("Sorry, Player ") + QChar(playerLetter(missed)) + QStringLiteral(", you took too long.  Player ") +
+        return QStringLiteral("Sorry, Player ") + QChar(CombatGame::playerLetter(missed)) + QStringLiteral(", you took too long.  Player ") +
                other + QStringLiteral(" may steal: press \"") + other + QStringLiteral("\".");
     return QStringLiteral("Player ") + other + QStringLiteral(" may steal: press the \"") + other +
            QStringLiteral("\" key if you see the answer.");
@@ -587,56 +509,61 @@ QString SideGameScreen::stealInstruction(Player missed, bool timed_out) const {
 
 QString SideGameScreen::waitingInstruction() const {
     // Nobody is answering: before a buzz either player may press a key; during a steal only one.
-    if (combat_.steal_running) {
-        const QChar who = QChar(playerLetter(combat_.mayBuzz(Player::P) ? Player::P : Player::Q));
+    const CombatGame& combat = game_.combat();
+    if (combat.stealRunning()) {
+        const QChar who = QChar(CombatGame::playerLetter(combat.locked(CombatPlayer::p) ? CombatPlayer::q : CombatPlayer::p));
         return QStringLiteral("Only Player ") + who + QStringLiteral(" may answer now: press the \"") + who +
                QStringLiteral("\" key.");
     }
     return QStringLiteral("You must type in P or Q");
 }
 
-QString SideGameScreen::buzzInstruction(Player p) const {
-    return QStringLiteral("Player ") + QChar(playerLetter(p)) + QStringLiteral(" please click on the correct answer.");
+QString SideGameScreen::buzzInstruction(CombatPlayer p) const {
+    return QStringLiteral("Player ") + QChar(CombatGame::playerLetter(p)) + QStringLiteral(" please click on the correct answer.");
 }
 
 void SideGameScreen::updateCombatCaptions() {
-    p_player_score_label->setText(QStringLiteral("Score ") + qs(plainForm(combat_.p_score)));
-    q_player_score_label->setText(QStringLiteral("Score ") + qs(plainForm(combat_.q_score)));
-    total_game_score_label->setText(QStringLiteral("P's Score  ") + qs(plainForm(combat_.p_score)));
-    time_bonus->setText(QStringLiteral("Q's Score  ") + qs(plainForm(combat_.q_score)));
+    const int p = game_.combat().score(CombatPlayer::p);
+    const int q = game_.combat().score(CombatPlayer::q);
+    combat_panel_.showScores(game_.combat());
+    status_bar_.total_game_score_label->setText(QStringLiteral("P's Score  ") + qs(plainForm(p)));
+    status_bar_.time_bonus->setText(QStringLiteral("Q's Score  ") + qs(plainForm(q)));
 }
 
 void SideGameScreen::combatRight() {
-    combat_.answeredRight();
+    game_.solved();  // the point first, so the captions show it
     key_preview_ = false;
-    average_score_label->hide();  // no clock runs any more
-    skip_problem_command->setEnabled(false);
+    status_bar_.average_score_label->hide();  // no clock runs any more
+    combat_panel_.skip_problem_command->setEnabled(false);
     updateCombatCaptions();
     markSolved();
 }
 
 void SideGameScreen::combatMiss(bool timed_out) {
-    if (!combat_.anyoneAnswering()) return;
-    const Player p = combat_.answeringPlayer();
-    const MissOutcome outcome = combat_.missed(now());
+    if (!game_.combat().answering()) return;
+    const CombatPlayer p = game_.combat().holder();
+    afterMiss(p, game_.miss(now()), timed_out);
+}
+
+void SideGameScreen::afterMiss(CombatPlayer p, AfterFailedTurn outcome, bool timed_out) {
     updateCombatCaptions();
-    (p == Player::P ? p_player_border_shape : q_player_border_shape)->hide();
+    combat_panel_.border(p)->hide();
     setAnswersClickable(false);
-    setPlayerLabelsGrey(p, true);
-    skip_problem_command->setEnabled(false);
-    if (outcome == MissOutcome::steal_open) {
-        const Player other = otherPlayer(p);
-        QLabel* stealer = other == Player::P ? p_combat_instructions_label : q_combat_instructions_label;
+    combat_panel_.setGrey(p, true);
+    combat_panel_.skip_problem_command->setEnabled(false);
+    if (outcome == AfterFailedTurn::steal_offered) {
+        const CombatPlayer other = CombatGame::other(p);
+        QLabel* stealer = combat_panel_.pressLine(other);
         stealer->show();
         announce(this, stealer->text().trimmed());
-        skip_problem_command->show();
-        skip_problem_command->setEnabled(true);
-        skip_problem_command->setFocus();
+        combat_panel_.skip_problem_command->show();
+        combat_panel_.skip_problem_command->setEnabled(true);
+        combat_panel_.skip_problem_command->setFocus();
         // The top line names who may act now: the other player, who may steal.
         instruction_label->setStyleSheet(QString());
         say(stealInstruction(p, timed_out));
         onStealOpened(timed_out);
-        setPlayerLabelsGrey(other, false);
+        combat_panel_.setGrey(other, false);
         key_preview_ = true;
         return;
     }
@@ -644,68 +571,43 @@ void SideGameScreen::combatMiss(bool timed_out) {
 }
 
 void SideGameScreen::onSkipClicked() {
-    if (!isCombat() || !game_.problem_clock_running) return;
-    skip_problem_command->hide();
+    if (!isCombat() || !game_.clockRunning()) return;
+    combat_panel_.skip_problem_command->hide();
     endShownProblem(ShowReason::skipped);
 }
 
 void SideGameScreen::endShownProblem(ShowReason reason) {
-    combat_.closeProblem();
+    game_.showAnswer(now());
     key_preview_ = false;
     if (reason == ShowReason::steal_expired || reason == ShowReason::skipped) {
-        p_combat_instructions_label->hide();
-        q_combat_instructions_label->hide();
-        p_player_border_shape->hide();
-        q_player_border_shape->hide();
-        setPlayerLabelsGrey(Player::P, true);
-        setPlayerLabelsGrey(Player::Q, true);
+        combat_panel_.p_combat_instructions_label->hide();
+        combat_panel_.q_combat_instructions_label->hide();
+        combat_panel_.p_player_border_shape->hide();
+        combat_panel_.q_player_border_shape->hide();
+        combat_panel_.setGrey(CombatPlayer::p, true);
+        combat_panel_.setGrey(CombatPlayer::q, true);
         setAnswersClickable(false);
         disableAnswerEntry();
     }
-    skip_problem_command->setEnabled(false);
-    average_score_label->hide();
+    combat_panel_.skip_problem_command->setEnabled(false);
+    status_bar_.average_score_label->hide();
     instruction_label->setStyleSheet(QString());
     say(QStringLiteral("Please click on next problem button."));
     showRightAnswer(reason);
-    game_.problem_open = false;
-    // Nobody scored: the problem closes without a score of its own.
-    closeProblem(false);
-}
-
-void SideGameScreen::setPlayerLabelsGrey(Player p, bool grey) {
-    const QColor c = grey ? kGrey : kBlack;
-    if (p == Player::P) {
-        setTextColour(p_player_label, c);
-        setTextColour(p_player_score_label, c);
-    } else {
-        setTextColour(q_player_label, c);
-        setTextColour(q_player_score_label, c);
-    }
-}
-
-void SideGameScreen::showCombatPanel(bool on) {
-    for (QWidget* w : std::initializer_list<QWidget*>{p_player_label, q_player_label, p_player_score_label,
-                                                      q_player_score_label, p_combat_instructions_label,
-                                                      q_combat_instructions_label}) {
-        w->setVisible(on);
-    }
-    p_player_border_shape->hide();
-    q_player_border_shape->hide();
+    // Nobody scored: the problem closed without a score of its own.
+    drawClosed();
 }
 
 void SideGameScreen::wrongAnswerPenalty(bool zero) {
-    game_.problem_score = zero ? 0 : halveScore(game_.problem_score);
-    game_.time_bonus_lost = true;
+    game_.wrongAnswer(zero);
     if (!isCombat()) {
-        time_bonus->setText(QStringLiteral("Time Bonus 0"));
-        setScoreCaption(game_.problem_score);
-    } else {
-        game_.shown_score = game_.problem_score;
+        status_bar_.time_bonus->setText(QStringLiteral("Time Bonus 0"));
+        status_bar_.setScore(game_.shownScore());
     }
 }
 
 void SideGameScreen::markSolved() {
-    game_.problem_open = false;
+    game_.solved();
     correct_image->show();
     correct_image->raise();
     instruction_label->setStyleSheet(QString());
@@ -717,7 +619,7 @@ void SideGameScreen::markSolved() {
 }
 
 void SideGameScreen::showTotalLabel() {
-    if (!isCombat()) total_game_score_label->show();
+    if (!isCombat()) status_bar_.total_game_score_label->show();
 }
 
 void SideGameScreen::say(const QString& text) {
@@ -745,114 +647,44 @@ void SideGameScreen::beep() {
 void SideGameScreen::setWindowPointer(Pointer pointer) { setPointer(board_, pointer); }
 
 bool SideGameScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress &&
-        (watched == p_player_label || watched == q_player_label || watched == p_player_score_label ||
-         watched == q_player_score_label)) {
+    if (event->type() == QEvent::MouseButtonPress && combat_panel_.isNameOrScore(watched)) {
         beep();
         return true;
     }
-    if (event->type() == QEvent::KeyPress && isCombat()) {
-        // A buzzer key held a moment too long repeats: the repeats are no buzz and no answer.
-        auto* key = static_cast<QKeyEvent*>(event);
-        auto* w = qobject_cast<QWidget*>(watched);
-        if (key->isAutoRepeat() && (key->key() == Qt::Key_P || key->key() == Qt::Key_Q) && w && w->window() == this)
-            return true;
-    }
-    if (event->type() == QEvent::KeyPress && KeyMap::isEnter(*static_cast<QKeyEvent*>(event))) {
-        // Enter is the big button's key: an answer box is ticked by Space or its digit only, so
-        // a second Enter after Next Problem never answers.
-        auto* box = qobject_cast<QCheckBox*>(watched);
-        if (box && box->window() == this) {
-            if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) onEnterKey();
-            return true;
-        }
-    }
-    if (event->type() == QEvent::KeyPress) {
-        auto* edit = qobject_cast<QLineEdit*>(watched);
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (edit && edit->window() == this && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-            // The box's Enter is its own OK: it must not go on to press what has the focus after it.
-            static_cast<QObject*>(edit)->event(event);
-            event->accept();
-            return true;
-        }
-    }
-    if (event->type() == QEvent::KeyPress && key_preview_) {
-        auto* w = qobject_cast<QWidget*>(watched);
-        if (w && w->window() == this) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_P || key == Qt::Key_Q) {
-                buzzKey(key == Qt::Key_P ? Player::P : Player::Q);
-                return true;
-            }
-        }
-    }
+    if (event->type() == QEvent::KeyPress && keys_.controlKey(watched, *static_cast<QKeyEvent*>(event))) return true;
     return MainScreen::eventFilter(watched, event);
 }
 
-void SideGameScreen::press(QWidget* control) {
-    // A disabled button ignores click(), as it ignores the mouse; a hidden label refuses.
-    if (auto* button = qobject_cast<QAbstractButton*>(control)) button->click();
-    else if (auto* label = qobject_cast<ClickLabel*>(control)) label->press();
-}
-
-namespace {
-bool takesKeys(const QWidget* w) {
-    return w && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
-}
-bool isArrow(const QKeyEvent& e) {
-    const int k = e.key();
-    return e.modifiers() == Qt::NoModifier &&
-           (k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down);
-}
-} // namespace
-
-void SideGameScreen::installKeyMap() {
-    KeyMap keys;
-    keys.add(QStringLiteral("Enter"),
-             QStringLiteral("the big button: start, Next Problem, show scores or Play Again (a focused push button: "
-                            "that button; Space ticks a check box)"),
-             {Qt::Key_Return, Qt::Key_Enter}, [this](const QKeyEvent&) { onEnterKey(); });
-    addAnswerKeys(keys);
-    keys.add(QStringLiteral("Arrows"), QStringLiteral("move between the answers"), isArrow, [this](const QKeyEvent& e) {
-        moveAmongAnswers(e.key() == Qt::Key_Left || e.key() == Qt::Key_Up ? -1 : 1);
+void SideGameScreen::installInput() {
+    InputTable& input = keys_.reset();
+    // Enter is decided by the table: a focused push button takes it, a check box never does
+    // (it is ticked by Space or its digit, so a second Enter after Next Problem never answers),
+    // otherwise it is the big button's.
+    input.add({.keys = QStringLiteral("Enter"),
+                .does = QStringLiteral("the big button: start, Next Problem, show scores or Play Again (a focused push "
+                                       "button: that button; Space ticks a check box)"),
+                .qt_keys = {Qt::Key_Return, Qt::Key_Enter},
+                .once = true,
+                .action = [this](const InputTable::Input&) {
+                    if (startShown()) start_image->press();
+                }});
+    addAnswerKeys(input);
+    input.add(QStringLiteral("Arrows"), QStringLiteral("move between the answers"), SideGameKeys::isArrow, [this](const QKeyEvent& e) {
+        keys_.moveAmongAnswers(e.key() == Qt::Key_Left || e.key() == Qt::Key_Up ? -1 : 1);
     });
-    if (setup_.combat_available) keys.note(QStringLiteral("P / Q"), QStringLiteral("Combat!: player P or Q buzzes in"));
-    keys.note(QStringLiteral("Esc"), QStringLiteral("closes the glossary window"));
-    setKeyMap(keys, help_menu_, help_menu_ ? help_menu_->findChild<QAction*>("about_item") : nullptr);
-}
-
-void SideGameScreen::onEnterKey() {
-    // The focused push button first (Qt's buttons take Space only), else the big button.
-    QWidget* focus = focusWidget();
-    if (qobject_cast<QAbstractButton*>(focus) && !qobject_cast<QCheckBox*>(focus) && takesKeys(focus)) press(focus);
-    else if (startShown()) start_image->press();
-}
-
-void SideGameScreen::moveAmongAnswers(int step) {
-    QList<QWidget*> shown;
-    for (QWidget* w : answerControls())
-        if (takesKeys(w)) shown << w;
-    if (shown.isEmpty()) return;
-    const qsizetype at = shown.indexOf(focusWidget());
-    qsizetype next = at < 0 ? (step > 0 ? 0 : shown.size() - 1) : at + step;
-    next = std::clamp<qsizetype>(next, 0, shown.size() - 1);
-    shown[next]->setFocus(Qt::TabFocusReason);
-}
-
-void SideGameScreen::focusFirstAnswer() {
-    for (QWidget* w : answerControls()) {
-        if (takesKeys(w)) {
-            w->setFocus(Qt::TabFocusReason);
-            return;
-        }
+    if (setup_.combat_available) {
+        // A buzzer held a moment too long repeats: the repeats are no buzz and no answer.
+        input.add({.keys = QStringLiteral("P / Q"),
+                    .does = QStringLiteral("Combat!: player P or Q buzzes in"),
+                    .qt_keys = {Qt::Key_P, Qt::Key_Q},
+                    .value_of = [](const QKeyEvent& e) { return e.key() == Qt::Key_P ? 0 : 1; },
+                    .once = true,
+                    .action = [this](const InputTable::Input& in) {
+                        buzzKey(in.value == 0 ? CombatPlayer::p : CombatPlayer::q);
+                    }});
     }
-}
-
-void SideGameScreen::setReadingOrder() {
-    QList<QWidget*> chain = readingBefore() + answerControls() + readingAfter();
-    chain << skip_problem_command << start_image;
-    for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+    input.note(QStringLiteral("Esc"), QStringLiteral("closes the glossary window"));
+    keys_.install(*this, help_menu_, help_menu_ ? help_menu_->findChild<QAction*>("about_item") : nullptr);
 }
 
 } // namespace zentaro

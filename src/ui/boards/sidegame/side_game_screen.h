@@ -26,6 +26,10 @@
 #include "ui/screens/main_screen.h"
 #include "core/results_log.h"
 #include "ui/boards/sidegame/side_game_widgets.h"
+#include "ui/boards/sidegame/side_combat_panel.h"
+#include "games/sidegame/side_game.h"
+#include "ui/boards/sidegame/side_game_keys.h"
+#include "ui/boards/sidegame/side_status_bar.h"
 #include "games/sidegame/side_rules.h"
 
 #include <QList>
@@ -52,8 +56,7 @@ struct SideGameSetup {
     QString program_name;              // "Tovanix": the About item and box
     TimeBonusRule bonus;
     int trial_seconds = 120;
-    int answer_limit = 5;
-    int steal_time_limit = 10;
+    CombatOptions combat = sideCombatOptions(5, 10);
     bool combat_available = true;      // combat may be chosen at this game_code
     QString combat_refused_title;      // the message when it may not
     QString combat_refused_text;
@@ -70,25 +73,11 @@ struct SideGameSetup {
 // Why the right answer is shown in combat, without a right answer.
 enum class ShowReason { wrong_answer, time_out, steal_expired, skipped };
 
-// The problem states of a side-program game (screen variables reset at every load).
-struct SideGameState {
-    int problem_index = 0;
-    int problem_score = 100;
-    int time_bonus_points = 0;
-    int total_score = 0;
-    int shown_score = 0;           // the number score_label shows: the problem's score
-    double problem_start_time = 0.0;
-    bool time_bonus_lost = false;
-    bool problem_open = false;     // not yet solved
-    bool problem_clock_running = false;
-    int trial_elapsed_seconds = 0;
-    bool presentation_running = false;
+// The flask reveal's own counters (the game's flow is SideGame's).
+struct RevealState {
     int flask_step = 53;
     int squares_popped = 0;
-    int start_blink_ticks = 0;
-    int game_over_ticks = 0;
     int shake_seed = 0;
-    bool game_over = false;
 };
 
 class SideGameScreen : public MainScreen {
@@ -102,8 +91,9 @@ public:
     QTimer* fastTimer() const { return fast_timer_; }
     QTimer* slowTimer() const { return slow_timer_; }
 
-    const SideGameState& game() const { return game_; }
-    const CombatRules& combat() const { return combat_; }
+    const SideGame& game() const { return game_; }
+    const RevealState& reveal() const { return reveal_; }
+    const CombatGame& combat() const { return game_.combat(); }
     const SideGameSetup& setup() const { return setup_; }
     bool isCombat() const;
     QString startCaption() const;
@@ -117,7 +107,7 @@ public:
     // The start button's click, as a player's click on start_image does it.
     void onStartClicked();
     // A buzzer key (P or Q), as the key preview sees it.
-    void buzzKey(Player p);
+    void buzzKey(CombatPlayer p);
 
     // Reloads the screen: a fresh game with the state's level and kind of game.
     void reopen();
@@ -125,8 +115,6 @@ public:
     // Keyboard play (the screen's key map, Help > Keyboard): Space or Enter press the control
     // that has the focus; Enter elsewhere presses the big button; a digit picks an answer by
     // its position; the arrows move between the answer controls. Keys call the click handlers.
-    // Presses `control` as a click on it would (a button, check box or clickable label).
-    static void press(QWidget* control);
 
 protected:
     // --- What each game screen adds ---
@@ -147,10 +135,10 @@ protected:
     // The answer controls can (hand) or cannot (no-drop) be used now.
     virtual void setAnswersClickable(bool on) = 0;
     // Combat: the answering player may now answer (type-in controls, pointers).
-    virtual void onBuzzedIn(Player p) { (void)p; setAnswersClickable(true); }
-    virtual QString buzzInstruction(Player p) const;
+    virtual void onBuzzedIn(CombatPlayer p) { (void)p; setAnswersClickable(true); }
+    virtual QString buzzInstruction(CombatPlayer p) const;
     // Combat: the top line after `missed` missed and the other player may steal.
-    QString stealInstruction(Player missed, bool timed_out) const;
+    QString stealInstruction(CombatPlayer missed, bool timed_out) const;
     // Combat: what a click on an answer says while nobody is answering and the problem is live.
     QString waitingInstruction() const;
     // Combat: the answer entry is turned off (a miss, the steal clock ran out, a skip).
@@ -175,7 +163,7 @@ protected:
     // Digit key n (0..9) picks answer n as a click on it would; false when it means nothing here.
     virtual bool pickAnswer(int n) = 0;
     // The screen's own keyboard rows (its answer keys), shown in Help > Keyboard.
-    virtual void addAnswerKeys(KeyMap& keys) = 0;
+    virtual void addAnswerKeys(InputTable& keys) = 0;
     // What a screen reader hears when the problem can be answered: the problem and what to do.
     virtual QString problemAnnouncement() const = 0;
     // Said between "Correct!" and the next instruction when a problem is solved (the rule).
@@ -183,7 +171,7 @@ protected:
 
     // --- What the base offers ---
     QWidget* board() const { return board_; }
-    SideGameState& gameState() { return game_; }
+    RevealState& revealState() { return reveal_; }
     // Options (ten-problem, time trial, combat gated by setup().combat_available), Settings
     // (Sound, optionally Hint Delay, which then starts a fresh game, and Flask Graphics),
     // Help (`help_items` in order, then `glossary_menu` as a submenu, then "About " +
@@ -205,28 +193,18 @@ protected:
     void showInstruction(const QString& text); // the same, told to screen readers by the caller
     void sayOnYellow(const QString& text);     // instruction_label on a yellow back
     void beep();
-    void setScoreCaption(int score);
     void setWindowPointer(Pointer pointer);
     void showTotalLabel();
     double now() const;
     double sinceAnswerable() const;
 
-    // The key preview (buzzers) and the beeping combat labels; derived screens chain to it.
+    // The answer box's Enter and buzzers, the beeping combat labels; derived screens chain to it.
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Tab order in reading order: before, the answer controls, after, "Skip Problem", start.
-    void setReadingOrder();
-    // The focus goes to the first visible answer control (after the reveal, after a buzz).
-    void focusFirstAnswer();
 
     // Shared controls, named as in the design.
     QLabel* instruction_label = nullptr;
     QLabel* correct_image = nullptr;
-    QLabel* game_level_label = nullptr;
-    QLabel* Problem_number_label = nullptr;
-    QLabel* average_score_label = nullptr;
-    QLabel* time_bonus = nullptr;
-    QLabel* score_label = nullptr;
-    QLabel* total_game_score_label = nullptr;
+    SideStatusBar status_bar_;      // level, problem, average or clock, bonus, score, total
     QFrame* chalk_board = nullptr;
     QLabel* advanced_well_done_label = nullptr;
     QLabel* advanced_game_over_label = nullptr;
@@ -235,43 +213,30 @@ protected:
     QLabel* start_label = nullptr;
     QLabel* start_dark = nullptr;
     QFrame* start_background_panel = nullptr;
-    QLabel* p_player_label = nullptr;
-    QLabel* q_player_label = nullptr;
-    QLabel* p_player_score_label = nullptr;
-    QLabel* q_player_score_label = nullptr;
-    QLabel* p_combat_instructions_label = nullptr;
-    QLabel* q_combat_instructions_label = nullptr;
-    QFrame* p_player_border_shape = nullptr;
-    QFrame* q_player_border_shape = nullptr;
-    QPushButton* skip_problem_command = nullptr;
+    SideCombatPanel combat_panel_;  // the players' names, points, press lines and "Skip Problem"
 
     SideGameSetup setup_;
 
 private:
     void buildCommonControls();
-    void buildStatusBar();
-    void buildCombatPanel();
     void startProblem();
     void trialAndBonusClocks();
-    void closeProblemIfDone();
-    void closeProblem(bool add_score);
+    void drawClosed();
+    SideGameRules rulesFor(const AppState& s) const;
     void gameOver();
     void showNextProblemButton();
     void showStartButton(const QString& caption);
     void leaveForScores();
-    void blinkStart();
-    void combatClocks();
+    void combatClocks(const CombatTick& t);
     void endShownProblem(ShowReason reason);
     void onSkipClicked();
-    void setPlayerLabelsGrey(Player p, bool grey);
-    void showCombatPanel(bool on);
+    void afterMiss(CombatPlayer p, AfterFailedTurn outcome, bool timed_out);
     void updateCombatCaptions();
-    void moveAmongAnswers(int step);
-    void installKeyMap();
-    void onEnterKey();
+    void installInput();
 
-    SideGameState game_;
-    CombatRules combat_;
+    SideGame game_;
+    SideGameKeys keys_{*this, [this] { return answerControls(); }};  // the input table and the focus
+    RevealState reveal_;
     FlaskPresentation presentation_;
     bool key_preview_ = false;
     int beeps_ = 0;

@@ -12,6 +12,18 @@
 
 namespace zentaro {
 
+FlaskGeometry sideFlaskGeometry(int neck_top, int rise_steps, const FlaskPlaces& places) {
+    FlaskGeometry g;
+    g.neck_top = neck_top;
+    g.neck_left_min = 199;
+    g.neck_left_max = 361;
+    g.divider_left = 286;
+    g.square_width = 20;
+    g.rise_steps = rise_steps;
+    for (std::size_t i = 0; i < places.size(); ++i) g.design[i] = FlaskSquare{places[i].first, places[i].second, true};
+    return g;
+}
+
 namespace {
 
 class ClickingCheckBox final : public QAccessibleWidget {

@@ -1,4 +1,5 @@
 #pragma once
+#include "games/flask/flask_presentation.h"
 #include "ui/kit/click_label.h"
 
 #include <QLabel>
@@ -10,6 +11,9 @@
 
 #include <QCheckBox>
 
+#include <array>
+#include <utility>
+
 namespace zentaro {
 
 // A check box whose screen-reader toggle clicks it, as the mouse and Space do: the game
@@ -19,6 +23,11 @@ class ToggleClickBox final : public QCheckBox {
 public:
     ToggleClickBox(const QString& text, QWidget* parent);
 };
+
+// The flask of both side games: the same neck window and squares; where the ten squares
+// start, the neck line and how many steps a rise takes are each game's own.
+using FlaskPlaces = std::array<std::pair<int, int>, 10>;
+FlaskGeometry sideFlaskGeometry(int neck_top, int rise_steps, const FlaskPlaces& places);
 
 namespace side_pictures {
 QPixmap button(QSize size, const QColor& top, const QColor& bottom);

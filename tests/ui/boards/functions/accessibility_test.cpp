@@ -71,19 +71,19 @@ TEST_F(FendorraAccessibilityTest, ColumnsHintAndRuleAreRead) {
 TEST_F(FendorraAccessibilityTest, PressActionsDoWhatClicksDo) {
     SeriesForm* s = open(2);
     ASSERT_TRUE(pressByReader(startButton(s)));
-    EXPECT_EQ(s->game().problem_index, 1);
+    EXPECT_EQ(s->game().problemIndex(), 1);
     reveal(s);
     const int wrong = wrongChoice(s);
     const QString value = choice(s, wrong)->text();
     const int before = announcementCount(s);
     ASSERT_TRUE(pressByReader(choice(s, wrong)));
-    EXPECT_EQ(s->game().problem_score, 50);
+    EXPECT_EQ(s->game().problemScore(), 50);
     EXPECT_EQ(accessibleOf(choice(s, wrong))->text(QAccessible::Name),
               QStringLiteral("choice %1 of 5: %2, wrong").arg(wrong).arg(value));
     EXPECT_EQ(lastAnnouncement(s), QStringLiteral("choice %1 of 5: %2, wrong. Score 50").arg(wrong).arg(value));
     EXPECT_EQ(announcementCount(s), before + 1);
     ASSERT_TRUE(pressByReader(choice(s, s->rightChoice())));
-    EXPECT_FALSE(s->game().problem_open);
+    EXPECT_FALSE(s->game().problemOpen());
     EXPECT_FALSE(choice(s, wrong)->press()) << "a hidden choice cannot be pressed";
 
     SeriesForm* c = open(2, GameKind::combat);

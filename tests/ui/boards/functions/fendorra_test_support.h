@@ -64,13 +64,13 @@ protected:
     }
     int reveal(SeriesForm* s) {
         int ticks = 0;
-        while (ticks < 100 && s->game().presentation_running) {
+        while (ticks < 100 && s->game().revealing()) {
             f.clock.advance(0.1);
             s->onFastTick();
             ++ticks;
         }
-        EXPECT_FALSE(s->game().presentation_running) << "the reveal never ended";
-        EXPECT_TRUE(s->game().problem_clock_running);
+        EXPECT_FALSE(s->game().revealing()) << "the reveal never ended";
+        EXPECT_TRUE(s->game().clockRunning());
         return ticks;
     }
     // Lets `seconds` pass in tenths, with both timers ticking.

@@ -54,11 +54,11 @@ public:
 
     void reveal() {
         SeriesForm* s = game();
-        for (int i = 0; i < 100 && s->game().presentation_running; ++i) {
+        for (int i = 0; i < 100 && s->game().revealing(); ++i) {
             f.clock.advance(0.1);
             s->onFastTick();
         }
-        ASSERT_TRUE(s->game().problem_clock_running);
+        ASSERT_TRUE(s->game().clockRunning());
     }
 
     // Choice `place` (1..5) by the way problem `i` asks for: a digit, the arrows and Space,
@@ -106,7 +106,7 @@ public:
         }
         SeriesForm* s = game();
         EXPECT_EQ(s->startCaption(), QStringLiteral("show scores"));
-        r.total_score = s->game().total_score;
+        r.total_score = s->game().totalScore();
         r.beeps = s->beeps();
         pressStart();
         settle();
@@ -150,13 +150,13 @@ TEST_F(FendorraKeysTest, DigitsOnlyPickVisibleChoices) {
     SeriesForm* s = open(2);
     ASSERT_TRUE(clickAt(startButton(s)));
     pressChar(s, '3');
-    EXPECT_EQ(s->game().problem_score, 100);
+    EXPECT_EQ(s->game().problemScore(), 100);
     reveal(s);
     for (char c : {'0', '6', '9'}) pressChar(s, c);
-    EXPECT_EQ(s->game().problem_score, 100);
-    EXPECT_TRUE(s->game().problem_open);
+    EXPECT_EQ(s->game().problemScore(), 100);
+    EXPECT_TRUE(s->game().problemOpen());
     pressChar(s, static_cast<char>('0' + wrongChoice(s)));
-    EXPECT_EQ(s->game().problem_score, 50);
+    EXPECT_EQ(s->game().problemScore(), 50);
 
     SeriesForm* c = open(2, GameKind::combat);
     ASSERT_TRUE(clickAt(startButton(c)));

@@ -33,7 +33,7 @@ TEST_F(SeriesFormTest, RevealCuesWithSoundOnAndOff) {
         // Before the first multiple of three no column shows.
         int columns_seen = 0;
         int ticks = 0;
-        while (s->game().presentation_running && ticks < 40) {
+        while (s->game().revealing() && ticks < 40) {
             f.clock.advance(0.1);
             s->onFastTick();
             ++ticks;
@@ -212,8 +212,8 @@ TEST_F(SeriesFormTest, HintDelayMenuStartsAFreshGame) {
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh, s);
     EXPECT_EQ(f.state.hint_delay, 1000);
-    EXPECT_EQ(fresh->game().problem_index, 0);
-    EXPECT_EQ(fresh->game().total_score, 0);
+    EXPECT_EQ(fresh->game().problemIndex(), 0);
+    EXPECT_EQ(fresh->game().totalScore(), 0);
     EXPECT_TRUE(fresh->settingsMenus()->hint_delay_items[12]->isChecked());
     EXPECT_EQ(f.state.game_code, 4);
     // Mid-reveal too.
@@ -223,7 +223,7 @@ TEST_F(SeriesFormTest, HintDelayMenuStartsAFreshGame) {
     SeriesForm* again = settle();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(f.state.hint_delay, 10);
-    EXPECT_FALSE(again->game().presentation_running);
+    EXPECT_FALSE(again->game().revealing());
     startAndReveal(again);
 }
 
@@ -243,14 +243,14 @@ TEST_F(SeriesFormTest, WrongChoiceHalvesAgainOnEveryClick) {
         EXPECT_EQ(text(s, "score_label"), QStringLiteral("Score ") + QString::number(score).prepend(' '));
         EXPECT_EQ(text(s, "time_bonus"), QStringLiteral("Time Bonus 0"));
         EXPECT_EQ(pointerOf(choice(s, wrong)), Pointer::hand);
-        EXPECT_TRUE(s->game().problem_open);
+        EXPECT_TRUE(s->game().problemOpen());
     }
     const QLabel* cross = s->Big_red_X[static_cast<std::size_t>(wrong)];
     EXPECT_TRUE(shown(cross));
     EXPECT_EQ(cross->pos(), choice(s, wrong)->pos() - QPoint(0, 4));
     ASSERT_TRUE(clickAt(choice(s, s->rightChoice())));
     tick(s);
-    EXPECT_EQ(s->game().total_score, 6);
+    EXPECT_EQ(s->game().totalScore(), 6);
     // Only the clicked choice stays, without crosses; the rule shows, "x =" and "y =" go.
     for (int place = 1; place <= 5; ++place) {
         EXPECT_EQ(shown(choice(s, place)), place == s->rightChoice());
@@ -266,7 +266,7 @@ TEST_F(SeriesFormTest, WrongChoiceHalvesAgainOnEveryClick) {
     const int beeps = s->beeps();
     ASSERT_TRUE(clickAt(choice(s, s->rightChoice())));
     EXPECT_EQ(s->beeps(), beeps + 1);
-    EXPECT_EQ(s->game().total_score, 6);
+    EXPECT_EQ(s->game().totalScore(), 6);
 }
 
 // The time bonus is 1.25 x (22 - t) on every choice of game, at most 28, gone at 22 seconds.
@@ -283,7 +283,7 @@ TEST_F(SeriesFormTest, TimeBonusTable) {
         wait(s, c.seconds);
         ASSERT_TRUE(clickAt(choice(s, s->rightChoice())));
         tick(s);
-        EXPECT_EQ(s->game().total_score, 100 + c.bonus) << c.game_code << " at " << c.seconds;
+        EXPECT_EQ(s->game().totalScore(), 100 + c.bonus) << c.game_code << " at " << c.seconds;
     }
 }
 
@@ -306,14 +306,14 @@ TEST_F(SeriesFormTest, TimeTrialLengths) {
             // Once the clock reads 0 the problem under way goes on, and says it is the last one.
             if (last) {
                 EXPECT_EQ(text(s, "Problem_number_label"), QStringLiteral("Last problem!")) << c.game_code;
-                EXPECT_TRUE(s->game().problem_clock_running);
+                EXPECT_TRUE(s->game().clockRunning());
             } else {
                 EXPECT_TRUE(text(s, "Problem_number_label").startsWith(QStringLiteral("Time Left "))) << c.game_code;
             }
-            const int before = s->game().total_score;
+            const int before = s->game().totalScore();
             ASSERT_TRUE(clickAt(choice(s, s->rightChoice())));
             tick(s);
-            EXPECT_EQ(s->game().total_score, before + 100) << "no bonus after 22 seconds; the last problem still scores";
+            EXPECT_EQ(s->game().totalScore(), before + 100) << "no bonus after 22 seconds; the last problem still scores";
             EXPECT_EQ(s->startCaption(), last ? QStringLiteral("show scores") : QStringLiteral("Next Problem"))
                 << c.game_code << " problem " << k;
         }
@@ -384,12 +384,12 @@ TEST_F(SeriesFormTest, TenProblemGameToTheScoreScreen) {
         startAndReveal(s);
         EXPECT_EQ(text(s, "Problem_number_label"), QStringLiteral("Problem ") + QString::number(k).prepend(' ') + " of 10");
         wait(s, 1.0);
-        const int shown_score = s->game().shown_score;
+        const int shown_score = s->game().shownScore();
         ASSERT_TRUE(clickAt(choice(s, s->rightChoice())));
         tick(s);
         total += shown_score;
     }
-    EXPECT_EQ(s->game().total_score, total);
+    EXPECT_EQ(s->game().totalScore(), total);
     EXPECT_GE(total, 1000);
     EXPECT_EQ(text(s, "total_game_score_label"), QStringLiteral("Total Score ") + QString::number(total).prepend(' '));
     EXPECT_EQ(cutTexts(s->findChild<QWidget*>("board")), QStringList()) << "a four-digit total fits";
@@ -494,7 +494,7 @@ TEST_F(SeriesFormTest, FlaskOffPace) {
     f.state.flask_graphics_on = false;
     SeriesForm* s = open(5);
     EXPECT_EQ(s->fastTimer()->interval(), 50);
-    EXPECT_EQ(s->game().flask_step, 200);
+    EXPECT_EQ(s->reveal().flask_step, 200);
     EXPECT_FALSE(shown(s, "bottle_image"));
     EXPECT_TRUE(s->findChild<QWidget*>("board")->rect().contains(s->findChild<QWidget*>("bottle_image")->geometry()))
         << "the flask sized for the big step still fits the board";
@@ -504,7 +504,7 @@ TEST_F(SeriesFormTest, FlaskOffPace) {
     f.state.flask_graphics_on = true;
     s = open(5);
     EXPECT_EQ(s->fastTimer()->interval(), 100);
-    EXPECT_EQ(s->game().flask_step, 30);
+    EXPECT_EQ(s->reveal().flask_step, 30);
     ASSERT_TRUE(clickAt(startButton(s)));
     EXPECT_TRUE(shown(s, "bottle_image"));
     // The squares shake but never leave the flask.
@@ -520,14 +520,14 @@ TEST_F(SeriesFormTest, EverythingDuringARevealIsSafe) {
     ASSERT_TRUE(clickAt(startButton(s)));
     for (int i = 0; i < 4; ++i) s->onFastTick();
     s->onStartClicked();  // hidden: nothing
-    EXPECT_EQ(s->game().problem_index, 1);
+    EXPECT_EQ(s->game().problemIndex(), 1);
     QTest::keyClick(s, Qt::Key_P);
     QTest::keyClick(s, Qt::Key_Q);
     for (int k = 0; k < 17; ++k) s->onSquareClicked(k);
     s->findChild<QAction*>("flask_off_item")->trigger();
     s->findChild<QAction*>("sound_off_item")->trigger();
-    EXPECT_TRUE(s->game().problem_open);
-    EXPECT_EQ(s->game().total_score, 0);
+    EXPECT_TRUE(s->game().problemOpen());
+    EXPECT_EQ(s->game().totalScore(), 0);
     reveal(s);
     ASSERT_TRUE(clickAt(choice(s, s->rightChoice())));
     tick(s);
@@ -541,7 +541,7 @@ TEST_F(SeriesFormTest, EverythingDuringARevealIsSafe) {
     startAndReveal(fresh);
     ASSERT_TRUE(clickAt(choice(fresh, fresh->rightChoice())));
     tick(fresh);
-    EXPECT_FALSE(fresh->game().problem_open);
+    EXPECT_FALSE(fresh->game().problemOpen());
 }
 
 } // namespace

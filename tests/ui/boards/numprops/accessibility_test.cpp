@@ -73,10 +73,10 @@ TEST_F(TovanixAccessibilityTest, PressActionsDoWhatClicksDo) {
     NumberPropForm* s = open(1);
     QWidget* start = s->findChild<QWidget*>("start_image");
     ASSERT_TRUE(pressByReader(start));
-    EXPECT_EQ(s->game().problem_index, 1);
+    EXPECT_EQ(s->game().problemIndex(), 1);
     EXPECT_FALSE(s->startShown());
     pressByReader(start);  // hidden now: refused
-    EXPECT_EQ(s->game().problem_index, 1);
+    EXPECT_EQ(s->game().problemIndex(), 1);
     reveal(s);
     const int wrong = wrongSquare(s);
     const QString wrongValue = s->puzzle_square[static_cast<std::size_t>(wrong)]->text();

@@ -90,7 +90,7 @@ TEST_F(BoardReadabilityTest, NoTextOverAnotherInAnyState) {
     s = open(7, GameKind::combat);
     startAndReveal(s);
     QTest::keyClick(s, Qt::Key_P);
-    ASSERT_TRUE(s->combat().p_answering);
+    ASSERT_TRUE(s->combat().holder() == CombatPlayer::p);
     QTest::keyClicks(s->answer_textbox, QStringLiteral("a"));
     EXPECT_EQ(text(s, "entry_problem_label"), QStringLiteral("Please type digits only."));
     expectReadable(s, "level nine combat, P typing");
@@ -103,7 +103,7 @@ TEST_F(BoardReadabilityTest, HeldBuzzerKeyDoesNotType) {
     NumberPropForm* s = open(7, GameKind::combat);
     startAndReveal(s);
     QTest::keyPress(s, Qt::Key_P);
-    ASSERT_TRUE(s->combat().p_answering);
+    ASSERT_TRUE(s->combat().holder() == CombatPlayer::p);
     ASSERT_TRUE(s->answer_textbox->hasFocus() || s->answer_textbox->isVisibleTo(s));
     s->answer_textbox->setFocus();
     for (int i = 0; i < 5; ++i) {
@@ -112,7 +112,7 @@ TEST_F(BoardReadabilityTest, HeldBuzzerKeyDoesNotType) {
     }
     EXPECT_EQ(s->answer_textbox->text(), QString());
     EXPECT_FALSE(shown(s, "entry_problem_label"));
-    EXPECT_TRUE(s->combat().p_answering);
+    EXPECT_TRUE(s->combat().holder() == CombatPlayer::p);
     QTest::keyClicks(s->answer_textbox, QString::number(s->problem()->correct_answer));
     QTest::keyClick(s->answer_textbox, Qt::Key_Return);
     EXPECT_EQ(text(s, "p_player_score_label"), QStringLiteral("Score 1"));
@@ -126,11 +126,11 @@ TEST_F(BoardReadabilityTest, SecondProblemRefusesEarlyClicksWithoutFrame) {
     ASSERT_TRUE(clickAt(s->puzzle_square[static_cast<std::size_t>(rightSquare(s))]));
     tick(s);
     ASSERT_TRUE(clickAt(s->findChild<QWidget*>("start_image")));
-    for (int i = 0; i < 400 && s->game().squares_popped < 3; ++i) {
+    for (int i = 0; i < 400 && s->reveal().squares_popped < 3; ++i) {
         f.clock.advance(0.1);
         s->onFastTick();
     }
-    ASSERT_TRUE(s->game().presentation_running);
+    ASSERT_TRUE(s->game().revealing());
     ClickLabel* early = s->puzzle_square[1];
     EXPECT_EQ(pointerOf(early), Pointer::no_drop);
     QTest::mousePress(early, Qt::LeftButton, Qt::NoModifier, early->rect().center());
@@ -138,7 +138,7 @@ TEST_F(BoardReadabilityTest, SecondProblemRefusesEarlyClicksWithoutFrame) {
     QTest::mouseRelease(early, Qt::LeftButton, Qt::NoModifier, early->rect().center());
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Please wait until all choices are visible."));
     EXPECT_FALSE(shown(s, "puzzle_square_yellow"));
-    EXPECT_EQ(s->game().problem_score, 100);
+    EXPECT_EQ(s->game().problemScore(), 100);
     reveal(s);
     EXPECT_EQ(pointerOf(early), Pointer::hand);
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Please click on the correct answer."));
@@ -234,7 +234,7 @@ TEST_F(BoardReadabilityTest, DamagedLinesAreToldOnce) {
     s = current();
     startAndReveal(s);
     ASSERT_TRUE(clickAt(s->puzzle_square[static_cast<std::size_t>(rightSquare(s))]));
-    EXPECT_FALSE(s->game().problem_open);
+    EXPECT_FALSE(s->game().problemOpen());
 }
 
 // A wrong property box says why under the board, in the glossary's words.

@@ -85,11 +85,11 @@ public:
 
     void reveal() {
         NumberPropForm* s = game();
-        for (int i = 0; i < 400 && s->game().presentation_running; ++i) {
+        for (int i = 0; i < 400 && s->game().revealing(); ++i) {
             f.clock.advance(0.1);
             s->onFastTick();
         }
-        ASSERT_TRUE(s->game().problem_clock_running);
+        ASSERT_TRUE(s->game().clockRunning());
     }
 
     // Ten problems: start, reveal, wait a little longer each time, answer; then "show scores".
@@ -105,7 +105,7 @@ public:
         }
         NumberPropForm* s = game();
         EXPECT_EQ(s->startCaption(), QStringLiteral("show scores"));
-        r.total_score = s->game().total_score;
+        r.total_score = s->game().totalScore();
         r.beeps = s->beeps();
         pressStart();
         settle();
@@ -261,12 +261,12 @@ TEST_F(TovanixKeysTest, TypedAnswerByKeys) {
     EXPECT_EQ(s->answer_textbox->text(), QStringLiteral("30"));
     pressKey(s, Qt::Key_Return);
     EXPECT_TRUE(shown(s, "correct_image"));
-    EXPECT_FALSE(s->game().problem_open);
+    EXPECT_FALSE(s->game().problemOpen());
     // The problem closes on the next tick and the big button takes the focus, unpressed.
     tick(s);
     EXPECT_EQ(s->startCaption(), QStringLiteral("Next Problem"));
     EXPECT_EQ(s->focusWidget(), s->findChild<QWidget*>("start_image"));
-    EXPECT_EQ(s->game().problem_index, 1);
+    EXPECT_EQ(s->game().problemIndex(), 1);
 }
 
 // Before the squares can be clicked, a digit answers as a click does; in combat a digit
@@ -278,10 +278,29 @@ TEST_F(TovanixKeysTest, DigitsFollowTheClickRules) {
     pressChar(s, '1');
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("You must type in P or Q"));
     pressKey(s, Qt::Key_P);
-    EXPECT_TRUE(s->combat().p_answering);
+    EXPECT_TRUE(s->combat().holder() == CombatPlayer::p);
     EXPECT_EQ(s->focusWidget(), s->puzzle_square[1]);
     pressChar(s, static_cast<char>('0' + rightSquare(s)));
     EXPECT_EQ(text(s, "p_player_score_label"), QStringLiteral("Score 1"));
+}
+
+// The program presses a focused button on Enter for every screen; a focused answer box of the
+// active window is no such button: Enter goes on to the big button and ticks nothing.
+TEST_F(TovanixKeysTest, EnterOnAFocusedBoxOfTheActiveWindowTicksNothing) {
+    NumberPropForm* s = open(-1);
+    clockForProblem(s, [](const PropertiesProblem& p) { return p.properties.odd; });
+    s->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    pressKey(s, Qt::Key_Return);
+    reveal(s);
+    ASSERT_EQ(QApplication::focusWidget(), box(s, "odd_checkbox"));
+    const QString score = text(s, "score_label");
+    pressKey(s, Qt::Key_Return);
+    EXPECT_FALSE(box(s, "odd_checkbox")->isChecked()) << "Enter ticked the focused box";
+    EXPECT_EQ(s->propertiesFound(), 0);
+    EXPECT_EQ(text(s, "score_label"), score);
+    pressKey(s, Qt::Key_Space);
+    EXPECT_TRUE(box(s, "odd_checkbox")->isChecked()) << "Space ticks it";
 }
 
 // Levels one and two: Enter is the big button only. Enter after the big button (a child

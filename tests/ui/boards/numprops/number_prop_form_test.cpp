@@ -44,7 +44,7 @@ TEST_F(NumberPropFormTest, LevelOneNumberOneBoxOrderAndHalving) {
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Please click on next problem button."));
     EXPECT_FALSE(box(s, "even_checkbox")->isEnabled()) << "boxes not clicked are disabled";
     tick(s);
-    EXPECT_EQ(s->game().total_score, 50);
+    EXPECT_EQ(s->game().totalScore(), 50);
     EXPECT_EQ(text(s, "total_game_score_label"), QStringLiteral("Total Score  50"));
     EXPECT_EQ(s->startCaption(), QStringLiteral("Next Problem"));
 }
@@ -63,12 +63,12 @@ TEST_F(NumberPropFormTest, WrongBoxesHalveToEven) {
     for (const Step& step : steps) {
         ASSERT_TRUE(clickAt(box(s, step.box)));
         EXPECT_EQ(text(s, "score_label"), QString::fromLatin1(step.score)) << step.box;
-        EXPECT_TRUE(s->game().problem_open);
+        EXPECT_TRUE(s->game().problemOpen());
     }
     clickAt(box(s, "even_checkbox"));
     clickAt(box(s, "prime_checkbox"));
     tick(s);
-    EXPECT_EQ(s->game().total_score, 12);
+    EXPECT_EQ(s->game().totalScore(), 12);
 }
 
 // A box already clicked only says so and beeps; its look does not change.
@@ -83,7 +83,7 @@ TEST_F(NumberPropFormTest, SecondClickOnABoxIsRefused) {
     EXPECT_TRUE(box(s, "odd_checkbox")->isChecked());
     EXPECT_EQ(s->propertiesFound(), 1);
     EXPECT_EQ(text(s, "score_label").left(7), QStringLiteral("Score  ").left(7));
-    EXPECT_TRUE(s->game().problem_open);
+    EXPECT_TRUE(s->game().problemOpen());
 }
 
 // Finishing with COMPOSITE leaves the other boxes enabled; a click on one changes nothing and
@@ -94,12 +94,12 @@ TEST_F(NumberPropFormTest, LastBoxCompositeLeavesOthersRefusing) {
     startAndReveal(s);
     clickAt(box(s, "odd_checkbox"));
     clickAt(box(s, "composite_checkbox"));
-    EXPECT_FALSE(s->game().problem_open);
+    EXPECT_FALSE(s->game().problemOpen());
     EXPECT_TRUE(box(s, "prime_checkbox")->isEnabled());
     clickAt(box(s, "prime_checkbox"));
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Please click on next problem button."));
     EXPECT_FALSE(box(s, "prime_checkbox")->isChecked());
-    EXPECT_EQ(s->game().problem_score, 100);
+    EXPECT_EQ(s->game().problemScore(), 100);
 }
 
 // Level three: a wrong purple square stays clickable and halves the score again each time.
@@ -120,7 +120,7 @@ TEST_F(NumberPropFormTest, LevelThreeReclicksHalveEachTime) {
     EXPECT_TRUE(shown(s, "correct_image"));
     EXPECT_FALSE(sq->isVisibleTo(s));
     tick(s);
-    EXPECT_EQ(s->game().total_score, 25);
+    EXPECT_EQ(s->game().totalScore(), 25);
 }
 
 // The clue list shows on levels three, five and seven only, one box per clue.
@@ -148,19 +148,19 @@ TEST_F(NumberPropFormTest, CluesShowOnTheCluesLevels) {
 TEST_F(NumberPropFormTest, ClicksDuringTheRevealAreRefused) {
     NumberPropForm* s = open(3);
     ASSERT_TRUE(clickAt(s->findChild<QWidget*>("start_image")));
-    for (int i = 0; i < 400 && s->game().squares_popped < 3; ++i) {
+    for (int i = 0; i < 400 && s->reveal().squares_popped < 3; ++i) {
         f.clock.advance(0.1);
         s->onFastTick();
     }
-    ASSERT_TRUE(s->game().presentation_running);
+    ASSERT_TRUE(s->game().revealing());
     ASSERT_TRUE(clickAt(s->puzzle_square[1]));
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Please wait until all choices are visible."));
     ASSERT_TRUE(clickAt(s->puzzle_square[0]));
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Please click one of the five purple squares."));
-    EXPECT_EQ(s->game().problem_score, 100);
+    EXPECT_EQ(s->game().problemScore(), 100);
     reveal(s);
     ASSERT_TRUE(clickAt(s->puzzle_square[static_cast<std::size_t>(rightSquare(s))]));
-    EXPECT_FALSE(s->game().problem_open);
+    EXPECT_FALSE(s->game().problemOpen());
 }
 
 // Level nine, one player: a wrong typed answer ends the problem with 0 and names the answer.
@@ -176,8 +176,8 @@ TEST_F(NumberPropFormTest, LevelNineWrongAnswerScoresZero) {
     EXPECT_EQ(text(s, "score_label"), QStringLiteral("Score  0"));
     EXPECT_FALSE(s->answer_textbox->isEnabled());
     tick(s);
-    EXPECT_FALSE(s->game().problem_clock_running);
-    EXPECT_EQ(s->game().total_score, 0);
+    EXPECT_FALSE(s->game().clockRunning());
+    EXPECT_EQ(s->game().totalScore(), 0);
     EXPECT_EQ(s->startCaption(), QStringLiteral("Next Problem"));
 }
 
@@ -214,13 +214,13 @@ TEST_F(NumberPropFormTest, LevelNineTypedInputIsCleaned) {
         }
         EXPECT_EQ(s->answer_textbox->text(), QString::fromUtf8(c.box_after)) << c.typed;
         EXPECT_EQ(text(s, "entry_problem_label"), QString::fromUtf8(c.line)) << c.typed;
-        EXPECT_TRUE(s->game().problem_open) << c.typed;
+        EXPECT_TRUE(s->game().problemOpen()) << c.typed;
         EXPECT_TRUE(s->answer_textbox->isEnabled()) << c.typed;
     }
     s->answer_textbox->clear();
     QTest::keyClicks(s->answer_textbox, QStringLiteral("12"));
     ASSERT_TRUE(clickAt(s->OK_command));
-    EXPECT_FALSE(s->game().problem_open);
+    EXPECT_FALSE(s->game().problemOpen());
     EXPECT_TRUE(shown(s, "correct_image"));
 }
 
@@ -234,12 +234,12 @@ TEST_F(NumberPropFormTest, TenProblemGameEndsWithShowScores) {
                                                         QString::number(k) + QStringLiteral(" of 10"));
         f.clock.advance(2.0);
         tick(s);
-        const int shown_score = s->game().shown_score;
+        const int shown_score = s->game().shownScore();
         EXPECT_EQ(shown_score, 100 + 29) << "1.25 x (25 - 2) = 28.75 -> 29";
         solveProperties(s);
         tick(s);
         expected_total += shown_score;
-        EXPECT_EQ(s->game().total_score, expected_total);
+        EXPECT_EQ(s->game().totalScore(), expected_total);
         if (k < 10) {
             EXPECT_EQ(s->startCaption(), QStringLiteral("Next Problem"));
         }
@@ -283,7 +283,7 @@ TEST_F(NumberPropFormTest, TimeTrialEndsOnAnsweringTime) {
         tick(s);
     }
     EXPECT_EQ(problems, 4) << "8 answering seconds a problem: 32 after the fourth";
-    EXPECT_EQ(s->game().trial_elapsed_seconds, 32);
+    EXPECT_EQ(s->game().trialElapsedSeconds(), 32);
     EXPECT_NE(f.readLog().find(",-1,#TRUE#,"), std::string::npos);
     EXPECT_TRUE(f.state.time_trial_played);
 }
@@ -329,14 +329,14 @@ TEST_F(NumberPropFormTest, DamagedRiddleFileStopsOnlyTheRiddleLevels) {
     EXPECT_NE(f.dialogs.shown[0].text.indexOf(QStringLiteral("numbp2.dat")), -1);
     EXPECT_FALSE(shown(s, "start_image"));
     s->onStartClicked();
-    EXPECT_EQ(s->game().problem_index, 0);
+    EXPECT_EQ(s->game().problemIndex(), 0);
     wait(s, 1.0);
 
     s = open(-1);
     startAndReveal(s);
     solveProperties(s);
     tick(s);
-    EXPECT_FALSE(s->game().problem_open);
+    EXPECT_FALSE(s->game().problemOpen());
 }
 
 // Menus: the level items, the check marks, and the combat message on a level without combat.
@@ -373,7 +373,7 @@ TEST_F(NumberPropFormTest, EverythingDuringARevealIsSafe) {
     f.clock.advance(0.1);
     s->onFastTick();
     s->onStartClicked();  // the start button is hidden: nothing
-    EXPECT_EQ(s->game().problem_index, 1);
+    EXPECT_EQ(s->game().problemIndex(), 1);
     QTest::keyClick(s, Qt::Key_P);
     s->findChild<QAction*>("flask_off_item")->trigger();
     s->findChild<QAction*>("sound_off_item")->trigger();
@@ -381,7 +381,7 @@ TEST_F(NumberPropFormTest, EverythingDuringARevealIsSafe) {
     s->submitTypedAnswer();
     reveal(s);
     ASSERT_TRUE(clickAt(s->puzzle_square[static_cast<std::size_t>(rightSquare(s))]));
-    EXPECT_FALSE(s->game().problem_open);
+    EXPECT_FALSE(s->game().problemOpen());
     // A level chosen mid-reveal loads a fresh screen.
     tick(s);
     ASSERT_TRUE(clickAt(s->findChild<QWidget*>("start_image")));
@@ -393,7 +393,7 @@ TEST_F(NumberPropFormTest, EverythingDuringARevealIsSafe) {
     startAndReveal(fresh);
     solveProperties(fresh);
     tick(fresh);
-    EXPECT_FALSE(fresh->game().problem_open);
+    EXPECT_FALSE(fresh->game().problemOpen());
 }
 
 // Every riddle of the committed file fits its panel without clipping.

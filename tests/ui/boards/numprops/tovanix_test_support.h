@@ -41,7 +41,7 @@ protected:
 
     // Sets the clock so that the next problem drawn is one the predicate accepts.
     void clockForProblem(NumberPropForm* s, const std::function<bool(const PropertiesProblem&)>& wanted) {
-        const int next = s->game().problem_index + 1;
+        const int next = s->game().problemIndex() + 1;
         for (int i = 0; i < 20000; ++i) {
             FakeClock probe(36000.0 + i * 0.37);
             DrawHistory history;
@@ -64,12 +64,12 @@ protected:
         reveal(s);
     }
     void reveal(NumberPropForm* s, double seconds_per_tick = 0.1) {
-        for (int i = 0; i < 400 && s->game().presentation_running; ++i) {
+        for (int i = 0; i < 400 && s->game().revealing(); ++i) {
             f.clock.advance(seconds_per_tick);
             s->onFastTick();
         }
-        ASSERT_FALSE(s->game().presentation_running) << "the reveal never ended";
-        ASSERT_TRUE(s->game().problem_clock_running);
+        ASSERT_FALSE(s->game().revealing()) << "the reveal never ended";
+        ASSERT_TRUE(s->game().clockRunning());
     }
     // Lets `seconds` pass in tenths, with both timers ticking.
     void wait(NumberPropForm* s, double seconds) {
