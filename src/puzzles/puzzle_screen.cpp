@@ -26,15 +26,6 @@ namespace {
 
 QString fromStd(const std::string& s) { return QString::fromStdString(s); }
 
-FlaskGeometry flaskGeometryOf(Screen screen) {
-    switch (screen) {
-    case Screen::threeDM: return FlaskGeometry::threeDM();
-    case Screen::threeD4: return FlaskGeometry::threeD4();
-    case Screen::threeDS: return FlaskGeometry::threeDS();
-    }
-    return FlaskGeometry::threeDM();
-}
-
 // Pixels kept free between a number and each side of its square (frame and plate included).
 constexpr int kNumberMargin = 8;
 constexpr const char* kRowTitles[4] = {"First Step", "Second Step", "Third Step", "Fourth Step"};

@@ -1,6 +1,7 @@
 #pragma once
 #include "flask/flask_presentation.h"
 #include "puzzles/combat.h"
+#include "puzzles/puzzle_game.h"
 #include "puzzles/generator.h"
 #include "puzzles/reachability.h"
 #include "puzzles/scoring.h"
