@@ -51,7 +51,7 @@ struct PuzzleBoard {
     bool order_sensitive_operation = false;
     int moving_source = -1;
     std::array<bool, kMaxSources> source_moving{};
-    int move_tick = 0;
+    MoveStage move_stage = MoveStage::leaving;
     QPoint move_destination;
     // Sources of each step's operands (index 0 is step 1); -1 while not picked.
     std::array<int, 4> first_source{-1, -1, -1, -1};
@@ -68,9 +68,11 @@ struct PuzzleBoard {
 
     // Flow and clocks.
     bool problem_finished = false;  // threeDS: solved, its score no longer changes
+    // The start caption's blink is a rhythm of its clock's ticks (yellow at 5, black at 8).
     int start_blink_ticks = 0;
-    int game_over_ticks = 0;
-    int correct_ticks = 0;
+    // When GAME_OVER or the bonus box, and correct_image, came on view (seconds since midnight).
+    double box_since = 0.0;
+    double correct_since = 0.0;
     int shown_score = 0;  // the number at the end of score_label
     bool game_over = false;
     bool score_saved = true;
@@ -78,7 +80,7 @@ struct PuzzleBoard {
     // threeDS: the program's third and fourth step.
     std::optional<ReplayPlan> replay_plan;
     int replay_step = 0;  // 3 or 4 while that step is being played
-    int replay_tick = 0;
+    ReplayStage replay_stage = ReplayStage::first_operand;
 };
 
 // One of the three puzzle screens (`threeDM`, `threeD4`, `threeDS`), chosen by AppState
@@ -221,6 +223,7 @@ private:
     void prepareReplay();
     void blinkStart();
     void displayTimes();
+    bool shownLongEnough(double since, double seconds) const;
     void trialClock();
     double elapsed() const;
     GameProgress progress() const;

@@ -311,7 +311,7 @@ void PuzzleScreen::combatEndUnanswered() {
 void PuzzleScreen::clearWholeBoard() {
     board_.source_moving.fill(false);
     board_.moving_source = -1;
-    board_.move_tick = 0;
+    board_.move_stage = MoveStage::leaving;
     for (int k = 1; k <= table_.rows; ++k) {
         StepRow& row = rows_[static_cast<std::size_t>(k - 1)];
         clearRow(k);

@@ -82,12 +82,18 @@ void PuzzleScreen::trialClock() {
         announce(problem_number_label_, problem_number_label_->text());
 }
 
+// A millisecond short of the time still counts: the slow clock's ticks add up to it only
+// to within rounding.
+bool PuzzleScreen::shownLongEnough(double since, double seconds) const {
+    return elapsedSeconds(since, context().clock.secondsSinceMidnight()) >= seconds - 0.001;
+}
+
 void PuzzleScreen::displayTimes() {
-    if (shown(game_over_box_) && ++board_.game_over_ticks >= table_.game_over_ticks) game_over_box_->hide();
-    if (shown(correct_image_) && ++board_.correct_ticks >= table_.correct_ticks) correct_image_->hide();
-    if (shown(bonus_box_) && ++board_.game_over_ticks >= table_.bonus_ticks) {
+    if (shown(game_over_box_) && shownLongEnough(board_.box_since, kGameOverSeconds)) game_over_box_->hide();
+    if (shown(correct_image_) && shownLongEnough(board_.correct_since, kCorrectSeconds)) correct_image_->hide();
+    if (shown(bonus_box_) && shownLongEnough(board_.box_since, kBonusSeconds)) {
         bonus_box_->hide();
-        board_.game_over_ticks = 0;
+        board_.box_since = context().clock.secondsSinceMidnight();
         game_over_box_->show();
         game_over_box_->raise();
         context().sounds.play(Cue::cheer);
@@ -206,7 +212,7 @@ void PuzzleScreen::prepareBoard() {
     board_.order_sensitive_operation = false;
     board_.moving_source = -1;
     board_.source_moving.fill(false);
-    board_.move_tick = 0;
+    board_.move_stage = MoveStage::leaving;
     board_.first_source.fill(-1);
     board_.second_source.fill(-1);
     board_.first_number_picked = false;
@@ -216,7 +222,7 @@ void PuzzleScreen::prepareBoard() {
     board_.wrong_answer_given = false;
     board_.replay_plan.reset();
     board_.replay_step = 0;
-    board_.replay_tick = 0;
+    board_.replay_stage = ReplayStage::first_operand;
     first_hint_.setVisible(false);
     second_hint_.setVisible(false);
     replay_.setVisible(false);
@@ -243,7 +249,6 @@ void PuzzleScreen::prepareBoard() {
 
     ++s.problem_number;
     correct_image_->hide();
-    board_.correct_ticks = 0;
     your_bonus_number_->setText(QStringLiteral("0"));
     if (!s.time_trial) {
         const bool ofTen = !combat || table_.screen == Screen::threeDS;
@@ -537,7 +542,7 @@ void PuzzleScreen::finishProblem() {
         correct_image_->show();
         correct_image_->raise();
         announce(correct_image_, correctWithScore());
-        board_.correct_ticks = 0;
+        board_.correct_since = context().clock.secondsSinceMidnight();
         if (table_.screen == Screen::threeDM) showClaim(false);
         context().sounds.playPraise();
     }
@@ -569,7 +574,7 @@ void PuzzleScreen::decideAfterReplay() {
         correct_image_->show();
         correct_image_->raise();
         announce(correct_image_, correctWithScore());
-        board_.correct_ticks = 0;
+        board_.correct_since = context().clock.secondsSinceMidnight();
     } else {
         gameOver();
     }
@@ -589,7 +594,7 @@ void PuzzleScreen::gameOver() {
         context().sounds.play(Cue::cheer);
         setFittedText(well_done_label_,
                       QStringLiteral("Well Done, ") + fromStd(combat_.winnerName()) + QStringLiteral("!!! "));
-        board_.game_over_ticks = 0;
+        board_.box_since = context().clock.secondsSinceMidnight();
         game_over_box_->show();
         game_over_box_->raise();
         announce(game_over_box_, QStringLiteral("Game Over. ") + well_done_label_->text().trimmed());
@@ -616,13 +621,13 @@ void PuzzleScreen::gameOver() {
         context().sounds.play(Cue::applause);
         bonus_box_->show();
         bonus_box_->raise();
-        board_.game_over_ticks = 0;
+        board_.box_since = context().clock.secondsSinceMidnight();
         announce(bonus_box_, QStringLiteral("Game Over. ") + congratulations_label_->text().trimmed() +
                                  QStringLiteral(" You get a 20 percent bonus because you didn't use any hints! "
                                                 "Your New Score: ") +
                                  your_new_score_number_->text().trimmed());
     } else {
-        board_.game_over_ticks = 0;
+        board_.box_since = context().clock.secondsSinceMidnight();
         game_over_box_->show();
         game_over_box_->raise();
         context().sounds.play(Cue::cheer);
@@ -694,7 +699,7 @@ void PuzzleScreen::onReplayClicked() {
         replay_.label->setText(kSeeThirdStep);
         board_.replay_step = 4;
     }
-    board_.replay_tick = 0;
+    board_.replay_stage = ReplayStage::first_operand;
 }
 
 // One slow-clock tick of the program playing a step: the title and the first operand, the
@@ -722,23 +727,29 @@ void PuzzleScreen::replayTick() {
         shape->show();
         shape->raise();
     };
-    switch (++board_.replay_tick) {
-    case 1:
+    switch (board_.replay_stage) {
+    case ReplayStage::first_operand:
         row.title.setVisible(true);
         row.panel->show();
         arrive(row.first, row.first_gray, row.first_cover_shape, w.first.source);
+        board_.replay_stage = ReplayStage::operation;
         break;
-    case 2:
+    case ReplayStage::operation:
         wipeNumber(w.first.source, row.first->pos());
         useSource(w.first.source);
         row.operation_pictures[static_cast<std::size_t>(static_cast<int>(w.operation) - 1)]->show();
+        board_.replay_stage = ReplayStage::second_operand;
         break;
-    case 3: arrive(row.second, row.second_gray, row.second_cover_shape, w.second.source); break;
-    case 4:
+    case ReplayStage::second_operand:
+        arrive(row.second, row.second_gray, row.second_cover_shape, w.second.source);
+        board_.replay_stage = ReplayStage::sources_used;
+        break;
+    case ReplayStage::sources_used:
         wipeNumber(w.second.source, row.second->pos());
         useSource(w.second.source);
+        board_.replay_stage = ReplayStage::answer;
         break;
-    default: {
+    case ReplayStage::answer: {
         const int answer = answerSource(step);
         Source& src = sources_[static_cast<std::size_t>(answer)];
         row.equal->show();
@@ -748,7 +759,7 @@ void PuzzleScreen::replayTick() {
         src.label->show();
         src.label->raise();
         board_.replay_step = 0;
-        board_.replay_tick = 0;
+        board_.replay_stage = ReplayStage::first_operand;
         if (step == 3) {
             context().sounds.play(Cue::tada);
             replay_.setVisible(true);

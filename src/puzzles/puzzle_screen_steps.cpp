@@ -105,7 +105,7 @@ void PuzzleScreen::onSourceClicked(int source) {
     }
 
     // The number starts to move into its row.
-    board_.move_tick = 0;
+    board_.move_stage = MoveStage::leaving;
     board_.moving_source = source;
     board_.source_moving[static_cast<std::size_t>(source)] = true;
     setWindowPointer(Pointer::hourglass);
@@ -155,7 +155,7 @@ void PuzzleScreen::unevenDivisionRefused(int step, int source) {
     // The whole step is undone; the player starts it again from its first number.
     StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
     board_.picks_in_step = 0;
-    board_.move_tick = 0;
+    board_.move_stage = MoveStage::leaving;
     board_.operation_due = false;
     row.operation_pictures[3]->hide();
     row.first->hide();
@@ -228,11 +228,11 @@ void PuzzleScreen::moveTick() {
     }
     StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
     ClickLabel* label = second ? row.second : row.first;
-    switch (++board_.move_tick) {
-    case 1: {
+    switch (board_.move_stage) {
+    case MoveStage::leaving: {
         context().sounds.play(Cue::whoosh);
         slideNumber(source, QPoint(board_.move_destination.x(), board_.move_destination.y() - table_.slide_top_offset));
-        board_.move_tick = 6;
+        board_.move_stage = MoveStage::sliding;
         QLabel* gray = second ? row.second_gray : row.first_gray;
         QFrame* shape = second ? row.second_cover_shape : row.first_cover_shape;
         ClickLabel* cover = second ? row.second_cover : row.first_cover;
@@ -247,11 +247,11 @@ void PuzzleScreen::moveTick() {
         cover->raise();
         break;
     }
-    case 8:
+    case MoveStage::sliding: board_.move_stage = MoveStage::settling; break;
+    case MoveStage::settling:
         if (second) completeStep(step);
         else finishFirstOperandMove(step);
         break;
-    default: break;  // tick 7: the number is still settling
     }
 }
 
@@ -448,7 +448,7 @@ void PuzzleScreen::undoStep(int step, bool by_erase) {
     }
     setWindowPointer(Pointer::normal);
     board_.picks_in_step = 0;
-    board_.move_tick = 0;
+    board_.move_stage = MoveStage::leaving;
     board_.operation_due = false;
     pointHandsForStep(step);
 }
