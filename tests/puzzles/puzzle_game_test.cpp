@@ -58,8 +58,11 @@ class Player {
 public:
     Player(PuzzleGame& game, FakeClock& clock) : game_(game), clock_(clock) {}
 
+    int value(int source) const { return game_.steps().sources[static_cast<std::size_t>(source)].value; }
+
     void record(const PuzzleEvents& events) {
         for (const PuzzleEvent& e : events) {
+            if (e.kind == PuzzleEventKind::hint_opened) hint_texts_.push_back(e.text);
             if (e.kind == PuzzleEventKind::game_over) winner_ = e.text;
             if (e.kind == PuzzleEventKind::claim_judged && e.on_track) ++claims_;
             if (e.kind == PuzzleEventKind::refused) refusals_.push_back(e.refusal);
@@ -82,16 +85,16 @@ public:
     // The numbers this step may use (green squares, earlier steps' green answers).
     std::vector<int> usableSources() const {
         std::vector<int> out;
-        for (int s = 0; s < game_.numberCount(); ++s)
-            if (game_.green(s)) out.push_back(s);
-        for (int k = 1; k < game_.currentStep(); ++k)
-            if (game_.green(game_.answerSource(k))) out.push_back(game_.answerSource(k));
+        for (int s = 0; s < game_.steps().numberCount(); ++s)
+            if (game_.steps().green(s)) out.push_back(s);
+        for (int k = 1; k < game_.steps().currentStep(); ++k)
+            if (game_.steps().green(game_.steps().answerSource(k))) out.push_back(game_.steps().answerSource(k));
         return out;
     }
 
     bool unsolvable() const {
         std::vector<int> values;
-        for (int s : usableSources()) values.push_back(game_.source(s).value);
+        for (int s : usableSources()) values.push_back(value(s));
         return !solvable(values, game_.problem().target_number, Rule::full);
     }
 
@@ -102,15 +105,15 @@ public:
         for (int a : sources) {
             for (int b : sources) {
                 if (a == b) continue;
-                const int x = game_.source(a).value;
-                const int y = game_.source(b).value;
+                const int x = value(a);
+                const int y = value(b);
                 if (x < y) continue;  // the larger number first, as the board wants it
                 for (int op = 1; op <= 4; ++op) {
                     const std::optional<int> r = apply(op, x, y);
                     if (!r) continue;
                     std::vector<int> rest{*r};
                     for (int s : sources)
-                        if (s != a && s != b) rest.push_back(game_.source(s).value);
+                        if (s != a && s != b) rest.push_back(value(s));
                     const bool keeps = solvable(rest, target, Rule::full);
                     if (keeps == right) return Step{a, op, b};
                 }
@@ -120,15 +123,15 @@ public:
     }
 
     void settle() {
-        for (int i = 0; i < 3 && game_.moveStage(); ++i) record(game_.fastTick());
-        ASSERT_FALSE(game_.moveStage()) << "a number never arrived";
+        for (int i = 0; i < 3 && game_.steps().moving; ++i) record(game_.fastTick());
+        ASSERT_FALSE(game_.steps().moving) << "a number never arrived";
     }
 
     void enter(const Step& s) {
-        const int step = game_.currentStep();
+        const int step = game_.steps().currentStep();
         record(game_.pick(s.first));
         settle();
-        ASSERT_TRUE(game_.operationChoiceShown(step));
+        ASSERT_TRUE(game_.steps().row(step).choosing);
         record(game_.chooseOperation(step, s.operation));
         record(game_.pick(s.second));
         settle();
@@ -138,7 +141,7 @@ public:
         for (int guard = 0; guard < 4; ++guard) {
             const PuzzleState st = game_.state();
             if (st != PuzzleState::answering) return;
-            if (game_.claimOpen() && unsolvable()) {
+            if (game_.steps().claim_shown && !game_.steps().claim_locked && unsolvable()) {
                 record(game_.claimUnsolvable());
                 return;
             }
@@ -161,6 +164,7 @@ public:
     int claims() const { return claims_; }
     const std::string& winner() const { return winner_; }
     const std::vector<Refusal>& refusals() const { return refusals_; }
+    const std::vector<std::string>& hintTexts() const { return hint_texts_; }
 
 private:
     PuzzleGame& game_;
@@ -168,6 +172,7 @@ private:
     int claims_ = 0;
     std::string winner_;
     std::vector<Refusal> refusals_;
+    std::vector<std::string> hint_texts_;
 };
 
 class PuzzleGameTest : public testing::TestWithParam<GameCase> {};
@@ -195,10 +200,11 @@ TEST_P(PuzzleGameTest, PlaysAWholeGameToItsLogLine) {
         case Plan::solve: player.think(c.think_seconds); break;
         case Plan::hint_then_solve:
             player.think(c.think_seconds);
-            ASSERT_TRUE(game.hintOffered(1));
+            ASSERT_TRUE(game.steps().hints.first_offered);
             player.record(game.openHint(1));
-            EXPECT_TRUE(game.hintShown(1));
-            EXPECT_EQ(game.hintText(1), game.problem().first_hint);
+            EXPECT_TRUE(game.steps().hints.first_shown);
+            ASSERT_FALSE(player.hintTexts().empty());
+            EXPECT_EQ(player.hintTexts().back(), game.problem().first_hint);
             break;
         case Plan::wrong_step_then_solve: {
             player.think(c.think_seconds);
@@ -211,7 +217,7 @@ TEST_P(PuzzleGameTest, PlaysAWholeGameToItsLogLine) {
             EXPECT_EQ(player.refusals().back(), Refusal::step_error_waiting);
             player.record(game.dismissError());
             ASSERT_EQ(game.state(), PuzzleState::answering);
-            EXPECT_EQ(game.problemPoints(), 50);
+            EXPECT_EQ(game.score().problem_points, 50);
             break;
         }
         case Plan::p_times_out_q_steals:
@@ -228,16 +234,16 @@ TEST_P(PuzzleGameTest, PlaysAWholeGameToItsLogLine) {
         player.solve();
         player.playReplay();
         ASSERT_TRUE(game.state() == PuzzleState::problem_over || game.state() == PuzzleState::game_over)
-            << "problem " << game.problemNumber() << " did not end";
+            << "problem " << game.progress().problem_number << " did not end";
         clock.advance(3.0);
         player.record(game.slowTick());
         EXPECT_EQ(game.overlay() == Overlay::correct, false) << "the correct picture outlasts its two seconds";
     }
 
     ASSERT_EQ(game.state(), PuzzleState::game_over);
-    EXPECT_EQ(game.problemNumber(), c.problems);
+    EXPECT_EQ(game.progress().problem_number, c.problems);
     EXPECT_EQ(player.claims() > 0, c.claims_expected);
-    const std::optional<GameRecord> record = game.finalRecord();
+    const std::optional<GameRecord>& record = game.finalRecord();
     ASSERT_EQ(record.has_value(), c.record_score.has_value());
     if (record) {
         EXPECT_EQ(record->player_name, "Maya");

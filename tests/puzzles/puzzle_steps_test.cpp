@@ -1,0 +1,95 @@
+// Step entry on a board set by hand: the refusals in their order, a division that does not
+// come out even, Erase.
+#include "puzzles/puzzle_steps.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace zentaro {
+namespace {
+
+// Four numbers out of the flask, nothing picked yet.
+PuzzleSteps board(std::vector<int> numbers) {
+    PuzzleSteps s(Screen::threeD4);
+    s.reset();
+    for (std::size_t i = 0; i < numbers.size(); ++i) s.sources[i] = PuzzleSource{numbers[i], true, true, true};
+    s.busy = false;
+    return s;
+}
+
+std::optional<Refusal> refusalIn(const PuzzleEvents& events) {
+    for (const PuzzleEvent& e : events)
+        if (e.kind == PuzzleEventKind::refused) return e.refusal;
+    return std::nullopt;
+}
+
+void arrive(PuzzleSteps& s, PuzzleEvents& out) {
+    for (int i = 0; i < 3 && s.moving; ++i) s.moveTick(out);
+}
+
+TEST(PuzzleSteps, RefusalsComeInTheBoardsOrder) {
+    PuzzleSteps s = board({7, 3, 2, 5});
+    PuzzleEvents out;
+    ASSERT_TRUE(s.pick(out, 0));
+    // While the number moves, a green number must wait; the moving one is used.
+    EXPECT_FALSE(refusalIn(std::exchange(out, {})));
+    EXPECT_FALSE(s.pick(out, 1));
+    EXPECT_EQ(refusalIn(std::exchange(out, {})), Refusal::wait);
+    EXPECT_FALSE(s.pick(out, 0));
+    EXPECT_EQ(refusalIn(std::exchange(out, {})), Refusal::operation_due);
+    arrive(s, out);
+    ASSERT_TRUE(s.row(1).choosing);
+    // The operation comes first: the squares take no pick while its choice is on view.
+    EXPECT_FALSE(s.pick(out, 1));
+    EXPECT_EQ(refusalIn(std::exchange(out, {})), Refusal::square_ops_shown);
+    ASSERT_TRUE(s.chooseOperation(out, 1, 1));
+    EXPECT_TRUE(s.pick(out, 1));
+    arrive(s, out);
+    EXPECT_FALSE(s.moving);
+    const WorkedStep w = s.work(out, 1);
+    EXPECT_EQ(w.answer, 10);
+    EXPECT_TRUE(s.green(s.answerSource(1)));
+    s.reject(1);
+    EXPECT_FALSE(s.pick(out, 2));
+    EXPECT_EQ(refusalIn(std::exchange(out, {})), Refusal::step_error_waiting);
+}
+
+TEST(PuzzleSteps, AnUnevenDivisionUndoesTheWholeStep) {
+    PuzzleSteps s = board({7, 3, 2, 5});
+    PuzzleEvents out;
+    ASSERT_TRUE(s.pick(out, 0));
+    arrive(s, out);
+    ASSERT_TRUE(s.chooseOperation(out, 1, 4));
+    out.clear();
+    EXPECT_FALSE(s.pick(out, 1));
+    EXPECT_EQ(refusalIn(out), Refusal::uneven_division);
+    EXPECT_EQ(s.row(1).first.source, -1);
+    EXPECT_FALSE(s.first_number_picked);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(s.green(i)) << i;
+        EXPECT_TRUE(s.sources[static_cast<std::size_t>(i)].pickable) << i;
+    }
+}
+
+TEST(PuzzleSteps, EraseTakesBackTheStepBeingEntered) {
+    PuzzleSteps s = board({7, 3, 2, 5});
+    s.claims_offered = true;
+    PuzzleEvents out;
+    EXPECT_FALSE(s.erase(out)) << "nothing to erase before a number arrived";
+    ASSERT_TRUE(s.pick(out, 2));
+    arrive(s, out);
+    ASSERT_TRUE(s.erase_shown);
+    EXPECT_TRUE(s.erase(out));
+    EXPECT_EQ(s.row(1).first.source, -1);
+    EXPECT_FALSE(s.row(1).titled);
+    EXPECT_FALSE(s.row(1).choosing);
+    EXPECT_TRUE(s.green(2));
+    EXPECT_TRUE(s.claim_shown) << "the claim is back with the empty first row";
+    EXPECT_FALSE(s.operation_due);
+}
+
+} // namespace
+} // namespace zentaro
