@@ -100,7 +100,7 @@ void PuzzleScreen::buildBoard() {
     buildSources();
     buildButtons();
     buildStatusBar();
-    buildCombatControls();
+    combat_panel_ = std::make_unique<PuzzleCombatPanel>(board_widget_);
 
     // The celebration boxes stand in front of the board.
     correct_image_->raise();
@@ -456,51 +456,6 @@ void PuzzleScreen::buildPictures() {
     bonus_box_->hide();
 }
 
-void PuzzleScreen::buildCombatControls() {
-    const QFont big = arialFont(24, true);
-    const QFont small = arialFont(11, true);
-    auto label = [&](const char* name, const QString& text, const QFont& f, Qt::Alignment align) {
-        ClickLabel* l = makeClickLabel(board_widget_, name, QRect(0, 0, 240, 36));
-        l->setText(text);
-        l->setFont(f);
-        l->setAlignment(align);
-        setTextColour(l, colours::yellow);
-        setFill(l, colours::black);
-        l->hide();
-        return l;
-    };
-    const Qt::Alignment centred = Qt::AlignCenter;
-    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    combat_labels_[0] = label("q_player_label", QStringLiteral("Q Player"), big, centred);
-    combat_labels_[1] = label("p_player_label", QStringLiteral("P Player"), big, centred);
-    combat_labels_[2] = label("q_player_score_label", QString(), big, centred);
-    combat_labels_[3] = label("p_player_score_label", QString(), big, centred);
-    combat_labels_[4] = label("q_combat_instructions_label",
-                              QStringLiteral("Q Player - if you see the answer, press the \"Q\" key. "), small, left);
-    combat_labels_[5] = label("p_combat_instructions_label",
-                              QStringLiteral("P Player - if you see the answer, press the \"P\" key. "), small, left);
-    for (int i = 4; i < 6; ++i) {
-        // The two lines are read before a key press: dark blue on the board, not a black bar.
-        combat_labels_[static_cast<std::size_t>(i)]->setAutoFillBackground(false);
-        setTextColour(combat_labels_[static_cast<std::size_t>(i)], QColor(0, 0, 150));
-    }
-    combat_borders_[0] = makeFrame(board_widget_, "q_player_border_shape", QRect(0, 0, 160, 82),
-                                   QStringLiteral("border: 5px solid rgb(0,255,0); border-radius: 4px;"));
-    combat_borders_[1] = makeFrame(board_widget_, "p_player_border_shape", QRect(0, 0, 160, 82),
-                                   QStringLiteral("border: 5px solid rgb(0,255,0); border-radius: 4px;"));
-    for (QFrame* b : combat_borders_) b->hide();
-    skip_problem_ = makeButton(board_widget_, "skip_problem_command", QStringLiteral("Skip Problem"),
-                               QRect(0, 0, 140, 34), arialFont(11, true));
-    // Only the mouse works it: a space bar meant for nothing must not skip a problem.
-    skip_problem_->setFocusPolicy(Qt::NoFocus);
-    setPointer(skip_problem_, Pointer::hand);
-    skip_problem_->hide();
-    turn_panel_ = makeLabel(board_widget_, "combat_turn_panel", QString(), QRect(574, 112, 170, 100),
-                            arialFont(22, true), colours::yellow, Qt::AlignCenter);
-    turn_panel_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    turn_panel_->hide();
-}
-
 void PuzzleScreen::buildMenus() {
     ShellContext& c = context();
     GameMenus::Config gameConfig;
@@ -580,9 +535,9 @@ void PuzzleScreen::connectControls() {
     if (second_hint_.image) connect(second_hint_.image, &ClickLabel::clicked, this, &PuzzleScreen::onSecondHintClicked);
     if (replay_.image) connect(replay_.image, &ClickLabel::clicked, this, &PuzzleScreen::onReplayClicked);
     if (claim_.image) connect(claim_.image, &ClickLabel::clicked, this, &PuzzleScreen::onClaimClicked);
-    connect(skip_problem_, &QPushButton::clicked, this, &PuzzleScreen::combatSkip);
+    connect(combat_panel_->skipButton(), &QPushButton::clicked, this, &PuzzleScreen::combatSkip);
     // The players' labels only beep when clicked (threeDM); on threeD4 they do nothing.
-    for (ClickLabel* l : combat_labels_) {
+    for (ClickLabel* l : combat_panel_->labels()) {
         connect(l, &ClickLabel::clicked, this, [this] {
             if (table_.screen == Screen::threeDM) beep();
         });
@@ -622,17 +577,7 @@ void PuzzleScreen::runLoadSequence() {
     }
 
     // 4. Combat controls in place, both scores 0.
-    // The labels stop short of the UNSOLVABLE button at the right of the board.
-    const QRect q(132, 220, 160, 36), p(391, 220, 160, 36);
-    combat_labels_[0]->setGeometry(q);
-    combat_labels_[1]->setGeometry(p);
-    combat_labels_[2]->setGeometry(q.translated(0, 46));
-    combat_labels_[3]->setGeometry(p.translated(0, 46));
-    combat_labels_[4]->setGeometry(QRect(q.left(), 323, 470, 22));
-    combat_labels_[5]->setGeometry(QRect(q.left(), 347, 470, 22));
-    combat_borders_[0]->move(q.topLeft());
-    combat_borders_[1]->move(p.topLeft());
-    skip_problem_->move(293, 371);
+    combat_panel_->place();
     combatScoreCaptions();
 
     // 5. The time-trial suggestion, once.

@@ -1,6 +1,7 @@
 #pragma once
 #include "flask/flask_presentation.h"
 #include "puzzles/combat.h"
+#include "puzzles/puzzle_combat_panel.h"
 #include "puzzles/puzzle_game.h"
 #include "puzzles/generator.h"
 #include "puzzles/reachability.h"
@@ -13,6 +14,7 @@
 #include <QPoint>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class QFrame;
@@ -162,7 +164,6 @@ private:
     void buildButtons();
     void buildStatusBar();
     void buildPictures();
-    void buildCombatControls();
     void buildMenus();
     void runLoadSequence();
     ImageButton makeImageButton(const char* image_name, const char* label_name, const char* dark_name,
@@ -245,13 +246,6 @@ private:
     void combatScoreCaptions();
     void combatLockWaiting();
     void clearWholeBoard();
-    void setPlayerGrey(CombatPlayer player, bool grey);
-    void showPlayerLabels(bool on);
-    QLabel* playerLabel(CombatPlayer player) const;
-    QLabel* playerScoreLabel(CombatPlayer player) const;
-    QLabel* playerInstructions(CombatPlayer player) const;
-    QFrame* playerBorder(CombatPlayer player) const;
-    void showTurnPanel();
     void addCombatHelpItem();
 
     // Keyboard play and screen readers (puzzle_screen_keys.cpp).
@@ -331,12 +325,8 @@ private:
     QLabel* your_new_score_number_ = nullptr;
     QLabel* score_not_saved_ = nullptr;
 
-    // q_player_label, p_player_label, their score labels, their instruction labels.
-    std::array<ClickLabel*, 6> combat_labels_{};
-    QLabel* turn_panel_ = nullptr;  // whose turn and his seconds, large enough to read across a desk
     CombatGame combat_;
-    std::array<QFrame*, 2> combat_borders_{};
-    QPushButton* skip_problem_ = nullptr;
+    std::unique_ptr<PuzzleCombatPanel> combat_panel_;
 
     GameMenus* game_menus_ = nullptr;
     SettingsMenus* settings_menus_ = nullptr;

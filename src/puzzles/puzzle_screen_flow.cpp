@@ -194,9 +194,7 @@ void PuzzleScreen::prepareBoard() {
     AppState& s = context().state;
     const bool combat = table_.combat_item && s.combat_game;
 
-    for (QLabel* l : combat_labels_) l->hide();
-    for (QFrame* b : combat_borders_) b->hide();
-    skip_problem_->hide();
+    combat_panel_->hideAll();
     start_.dark->hide();
     trail_->clear();
 
@@ -523,8 +521,8 @@ void PuzzleScreen::finishProblem() {
         combat_.scorePoint();
         combatScoreCaptions();
         average_score_label_->hide();
-        turn_panel_->hide();
-        skip_problem_->hide();
+        combat_panel_->turnPanel()->hide();
+        combat_panel_->skipButton()->hide();
     } else {
         board_.total_score += board_.shown_score;
         average_score_label_->setText(

@@ -1,6 +1,7 @@
 # The three puzzle screens: one screen class configured by a per-screen table.
 add_library(puzzles_ui STATIC
   combat_help.cpp
+  puzzle_combat_panel.cpp
   puzzle_screen.cpp
   puzzle_screen_combat.cpp
   puzzle_screen_flow.cpp
