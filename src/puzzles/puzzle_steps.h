@@ -151,7 +151,7 @@ struct PuzzleSteps {
 
     // A fresh problem: nothing on the board.
     void reset();
-    // A pick; true when the number starts to move. `locked_out`: combat before a key.
+    // A pick; true when the number starts to move, false when it was refused (told in `out`).
     bool pick(PuzzleEvents& out, int source);
     bool chooseOperation(PuzzleEvents& out, int step, int operation);
     // One fast tick of a moving number; true when a second operand arrived (the step is

@@ -237,7 +237,7 @@ TEST_P(PuzzleGameTest, PlaysAWholeGameToItsLogLine) {
             << "problem " << game.progress().problem_number << " did not end";
         clock.advance(3.0);
         player.record(game.slowTick());
-        EXPECT_EQ(game.overlay() == Overlay::correct, false) << "the correct picture outlasts its two seconds";
+        EXPECT_NE(game.overlay(), Overlay::correct) << "the correct picture outlasts its two seconds";
     }
 
     ASSERT_EQ(game.state(), PuzzleState::game_over);
