@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace zentaro {
 
 namespace {
@@ -62,6 +64,7 @@ PuzzleScreen::PuzzleScreen(ShellContext& context)
     : MainScreen(context, puzzleScreenTable(screenOf(context.state.game_code)).object_name),
       table_(puzzleScreenTable(screenOf(context.state.game_code))),
       level_(levelInScreen(context.state.game_code)),
+      steps_(table_.screen),
       generator_(context.random, context.clock),
       presentation_(flaskGeometryOf(table_.screen)) {
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -613,6 +616,8 @@ void PuzzleScreen::runLoadSequence() {
 
     // 12. A new game.
     board_ = PuzzleBoard{};
+    steps_ = PuzzleSteps(table_.screen);
+    steps_.claims_offered = table_.claim_button && hasUnsolvableProblems(s.game_code);
     s.problem_number = 0;
 
     // 13. Status bar.
@@ -713,7 +718,11 @@ void PuzzleScreen::setScoreCaption(int score) {
 
 void PuzzleScreen::setTimeBonusText(const QString& text) { time_bonus_->setText(text); }
 
-void PuzzleScreen::setWindowPointer(Pointer pointer) { setPointer(board_widget_, pointer); }
+// The hourglass is the step entry's wait: picks are refused while it shows.
+void PuzzleScreen::setWindowPointer(Pointer pointer) {
+    steps_.busy = pointer == Pointer::hourglass;
+    setPointer(board_widget_, pointer);
+}
 
 Pointer PuzzleScreen::windowPointer() const { return pointerOf(board_widget_); }
 
@@ -723,19 +732,28 @@ void PuzzleScreen::beep() {
     QApplication::beep();
 }
 
-int PuzzleScreen::sourceValue(int source) const {
-    bool ok = false;
-    const int v = sources_[static_cast<std::size_t>(source)].label->text().toInt(&ok);
-    return ok ? v : 0;
-}
-
-bool PuzzleScreen::isGreen(int source) const {
-    const Source& s = sources_[static_cast<std::size_t>(source)];
-    return shown(s.label) && fillOf(s.label) == colours::green;
-}
-
+// The pointer is drawn from the step entry's word on the number, and every pointer set here
+// is that word.
 void PuzzleScreen::setSourcePointer(int source, Pointer pointer) {
+    steps_.at(source).pickable = pointer == Pointer::hand;
     setPointer(sources_[static_cast<std::size_t>(source)].label, pointer);
+}
+
+void PuzzleScreen::drawPointers() {
+    for (int i = 0; i < sourceCount(); ++i)
+        setPointer(sources_[static_cast<std::size_t>(i)].label, steps_.at(i).pickable ? Pointer::hand : Pointer::no_drop);
+}
+
+void PuzzleScreen::revealSource(int source, int value) {
+    PuzzleSource& s = steps_.at(source);
+    s.value = value;
+    s.shown = true;
+    sources_[static_cast<std::size_t>(source)].label->show();
+}
+
+void PuzzleScreen::playSounds(const PuzzleEvents& events) {
+    for (const PuzzleEvent& e : events)
+        if (e.kind == PuzzleEventKind::sound) context().sounds.play(e.cue);
 }
 
 void PuzzleScreen::makeAvailable(int source) {
@@ -749,7 +767,8 @@ void PuzzleScreen::makeAvailable(int source) {
     s.cover->hide();
     if (s.click_cover) s.click_cover->hide();
     s.label->raise();
-    setPointer(s.label, Pointer::hand);
+    steps_.at(source).available = true;
+    setSourcePointer(source, Pointer::hand);
 }
 
 void PuzzleScreen::makeUsed(int source, int step) {
@@ -762,30 +781,16 @@ void PuzzleScreen::makeUsed(int source, int step) {
     placeBackground(s.background, s.label, dx, dy, QColor(150, 150, 150));
     s.cover->show();
     s.cover->raise();
-    setPointer(s.label, Pointer::no_drop);
+    steps_.at(source).available = false;
+    setSourcePointer(source, Pointer::no_drop);
     if (s.click_cover) {
         s.click_cover->show();
         s.click_cover->raise();
     }
 }
 
-int PuzzleScreen::currentStep() const {
-    int step = 1;
-    for (int k = 2; k <= table_.steps_entered; ++k)
-        if (shown(rows_[static_cast<std::size_t>(k - 1)].title.label)) step = k;
-    return step;
-}
-
 bool PuzzleScreen::operationLabelsShown() const {
-    for (int k = 1; k <= table_.steps_entered; ++k)
-        if (shown(rows_[static_cast<std::size_t>(k - 1)].operation_labels[0])) return true;
-    return false;
-}
-
-bool PuzzleScreen::errorLabelShown() const {
-    for (int k = 1; k <= table_.steps_entered; ++k)
-        if (shown(rows_[static_cast<std::size_t>(k - 1)].error_label)) return true;
-    return false;
+    return std::any_of(steps_.rows.begin(), steps_.rows.end(), [](const PuzzleRow& r) { return r.choosing; });
 }
 
 QRect PuzzleScreen::sourceRect(int source) const {
@@ -799,14 +804,6 @@ void PuzzleScreen::setNumberText(QLabel* label, int value, bool shrink_above_99)
     label->setProperty("designed_points", points);
     // A number too wide for its square is drawn smaller, clear of the square's frame.
     setFittedText(label, text, kNumberMargin, 8);
-}
-
-void PuzzleScreen::pointHandsForStep(int step) {
-    // Every green source that this step may use takes the hand pointer.
-    for (int s = 0; s < table_.number_count; ++s)
-        if (isGreen(s)) setSourcePointer(s, Pointer::hand);
-    for (int k = 1; k < step; ++k)
-        if (isGreen(answerSource(k))) setSourcePointer(answerSource(k), Pointer::hand);
 }
 
 } // namespace zentaro

@@ -30,11 +30,9 @@ class GameMenus;
 class SettingsMenus;
 class TrailOverlay;
 
-// The board model and the step-entry, clock and hint state of one puzzle screen. It lives
-// as long as the screen: a new game is a freshly loaded screen.
+// The problem, clock, score and hint state of one puzzle screen (the numbers and steps are
+// its PuzzleSteps). It lives as long as the screen: a new game is a freshly loaded screen.
 struct PuzzleBoard {
-    static constexpr int kMaxSources = 9;  // five squares and four step answers
-
     Problem problem;  // puzzle_numbers, target_number, no_solution_problem, solution_record
     int unsolvable_count = 0;
     int problem_score = 100;
@@ -45,28 +43,13 @@ struct PuzzleBoard {
     int total_score = 0;
     int trial_elapsed_seconds = 0;
 
-    // Step entry.
-    int picks_in_step = 0;
-    bool operation_due = false;
-    int first_operand = 0;
-    int second_operand = 0;
-    bool order_sensitive_operation = false;
-    int moving_source = -1;
-    std::array<bool, kMaxSources> source_moving{};
-    MoveStage move_stage = MoveStage::leaving;
-    QPoint move_destination;
-    // Sources of each step's operands (index 0 is step 1); -1 while not picked.
-    std::array<int, 4> first_source{-1, -1, -1, -1};
-    std::array<int, 4> second_source{-1, -1, -1, -1};
-    bool first_number_picked = false;
+    // The verdict on the last step entered (the entry itself is the screen's PuzzleSteps).
     bool step_on_track = false;
     bool problem_clock_running = false;
     double problem_start_time = 0.0;
-    bool wrong_answer_given = false;  // a step was rejected in this problem
 
     // Hints.
     double second_hint_start_time = 0.0;
-    bool second_step_begun = false;
 
     // Flow and clocks.
     bool problem_finished = false;  // threeDS: solved, its score no longer changes
@@ -97,6 +80,8 @@ public:
 
     const PuzzleScreenTable& table() const { return table_; }
     const PuzzleBoard& board() const { return board_; }
+    // The numbers and the steps entered: what the board draws.
+    const PuzzleSteps& steps() const { return steps_; }
     int level() const { return level_; }
 
     // The two screen clocks (Timer1, Timer2); their timers only call these.
@@ -184,18 +169,21 @@ private:
     int sourceCount() const;
     bool isSquare(int source) const { return source < table_.number_count; }
     int answerSource(int step) const { return table_.number_count + step - 1; }
-    int sourceValue(int source) const;
-    bool isGreen(int source) const;
+    int sourceValue(int source) const { return steps_.sources[static_cast<std::size_t>(source)].value; }
+    bool isGreen(int source) const { return steps_.green(source); }
     void makeAvailable(int source);
     void makeUsed(int source, int step);
     void setSourcePointer(int source, Pointer pointer);
-    int currentStep() const;
+    int currentStep() const { return steps_.currentStep(); }
     bool operationLabelsShown() const;
-    bool errorLabelShown() const;
+    bool errorLabelShown() const { return steps_.rejected_step > 0; }
     QRect sourceRect(int source) const;
     void placeBackground(QLabel* picture, const QWidget* over, int dx, int dy, const QColor& fill);
     void setNumberText(QLabel* label, int value, bool shrink_above_99);
-    void pointHandsForStep(int step);
+    // Each number's pointer as the step entry says: the hand where a pick is taken now.
+    void drawPointers();
+    void revealSource(int source, int value);
+    void playSounds(const PuzzleEvents& events);
 
     // Problem flow (puzzle_screen_flow.cpp).
     void onStartClicked();
@@ -265,7 +253,9 @@ private:
     void onCoverClicked(int step, bool second);
     void onEraseClicked();
     void onErrorClicked(int step);
-    void unevenDivisionRefused(int step, int source);
+    void drawRefusal(Refusal why);
+    void drawPick(int step, int source, bool second);
+    void unevenDivisionRefused(int step, int source, int first_source);
     void moveTick();
     void finishFirstOperandMove(int step);
     void completeStep(int step);
@@ -275,13 +265,14 @@ private:
     void clearRow(int step);
     // Letters, target and step rows out of sight and the rows emptied: the board between problems.
     void hideTargetAndSteps();
-    void undoStep(int step, bool by_erase);
+    void drawUndo(int step, const PuzzleRow& before, bool by_erase);
     void slideNumber(int source, QPoint destination);
     void wipeNumber(int source, QPoint destination);
 
     const PuzzleScreenTable& table_;
     int level_ = 1;
     PuzzleBoard board_;
+    PuzzleSteps steps_;
     PuzzleGenerator generator_;
     FlaskPresentation presentation_;
 
@@ -290,7 +281,7 @@ private:
     QTimer* slow_timer_ = nullptr;
     int beeps_ = 0;
 
-    std::array<Source, PuzzleBoard::kMaxSources> sources_{};
+    std::array<Source, PuzzleSteps::kMaxSources> sources_{};
     std::array<QLabel*, 5> letters_{};
     QLabel* answer_square_ = nullptr;
     QLabel* answer_square_background_ = nullptr;

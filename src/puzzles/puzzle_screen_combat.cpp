@@ -237,7 +237,7 @@ void PuzzleScreen::combatLockWaiting() {
 
 void PuzzleScreen::combatEndUnanswered() {
     board_.problem_clock_running = false;
-    board_.source_moving.fill(false);
+    steps_.moving = false;
     for (int i = 0; i < sourceCount(); ++i) setSourcePointer(i, Pointer::no_drop);
     setWindowPointer(Pointer::normal);
     hint_label_->show();
@@ -255,9 +255,7 @@ void PuzzleScreen::combatEndUnanswered() {
 // After a failed turn nothing of it stays on the board: every row empty, every given number
 // green again (the next key press points them).
 void PuzzleScreen::clearWholeBoard() {
-    board_.source_moving.fill(false);
-    board_.moving_source = -1;
-    board_.move_stage = MoveStage::leaving;
+    steps_.clearWholeBoard();
     for (int k = 1; k <= table_.rows; ++k) {
         StepRow& row = rows_[static_cast<std::size_t>(k - 1)];
         clearRow(k);
@@ -277,16 +275,8 @@ void PuzzleScreen::clearWholeBoard() {
     puzzle_square_yellow_->hide();
     operation_yellow_->hide();
     erase_.setVisible(false);
-    board_.picks_in_step = 0;
-    board_.operation_due = false;
-    board_.first_operand = 0;
-    board_.second_operand = 0;
-    board_.first_source.fill(-1);
-    board_.second_source.fill(-1);
-    board_.first_number_picked = false;
     board_.step_on_track = false;
     board_.second_hint_start_time = 0.0;
-    board_.second_step_begun = false;
     second_hint_.setVisible(false);
     if (second_hint_label_) second_hint_label_->hide();
     trail_->clear();

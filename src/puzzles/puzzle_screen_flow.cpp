@@ -199,25 +199,13 @@ void PuzzleScreen::prepareBoard() {
     trail_->clear();
 
     // The step-entry and hint state of a fresh problem.
+    steps_.reset();
     board_.hint_used_this_problem = false;
     board_.second_hint_used = false;
-    board_.second_step_begun = false;
     board_.second_hint_start_time = 0.0;
-    board_.picks_in_step = 0;
-    board_.operation_due = false;
-    board_.first_operand = 0;
-    board_.second_operand = 0;
-    board_.order_sensitive_operation = false;
-    board_.moving_source = -1;
-    board_.source_moving.fill(false);
-    board_.move_stage = MoveStage::leaving;
-    board_.first_source.fill(-1);
-    board_.second_source.fill(-1);
-    board_.first_number_picked = false;
     board_.step_on_track = false;
     board_.problem_clock_running = false;
     board_.problem_finished = false;
-    board_.wrong_answer_given = false;
     board_.replay_plan.reset();
     board_.replay_step = 0;
     board_.replay_stage = ReplayStage::first_operand;
@@ -235,7 +223,7 @@ void PuzzleScreen::prepareBoard() {
     for (int i = 0; i < sourceCount(); ++i) {
         Source& src = sources_[static_cast<std::size_t>(i)];
         makeAvailable(i);
-        setPointer(src.label, Pointer::no_drop);
+        setSourcePointer(i, Pointer::no_drop);
         src.label->hide();
         src.background->hide();
         src.cover->hide();
@@ -291,9 +279,10 @@ void PuzzleScreen::presentationTick() {
     context().sounds.play(Cue::pop);
     if (k <= n) {
         Source& src = sources_[static_cast<std::size_t>(k - 1)];
-        setNumberText(src.label, board_.problem.puzzle_numbers[static_cast<std::size_t>(k - 1)], false);
+        const int value = board_.problem.puzzle_numbers[static_cast<std::size_t>(k - 1)];
+        setNumberText(src.label, value, false);
         src.background->show();
-        src.label->show();
+        revealSource(k - 1, value);
         src.label->raise();
         if (k == n) equal_sign_blue_->show();
     }
@@ -365,7 +354,7 @@ void PuzzleScreen::offerHints() {
     // A combat game shows the first step only when a problem ends unanswered, whatever
     // hint delay is picked during it.
     if (combatGame()) return;
-    if (board_.problem_clock_running && !board_.first_number_picked && !shown(hint_label_) && !first_hint_.shown() &&
+    if (board_.problem_clock_running && !steps_.first_number_picked && !shown(hint_label_) && !first_hint_.shown() &&
         hintOfferDue(elapsed(), s.hint_delay)) {
         beep();
         first_hint_.setVisible(true);
@@ -374,7 +363,7 @@ void PuzzleScreen::offerHints() {
     }
     if (!table_.second_hint) return;
     const double now = context().clock.secondsSinceMidnight();
-    if (board_.second_hint_start_time > 0 && !shown(second_hint_label_) && !board_.second_step_begun &&
+    if (board_.second_hint_start_time > 0 && !shown(second_hint_label_) && !steps_.hints.second_step_begun &&
         !second_hint_.shown() &&
         hintOfferDue(problemElapsedSeconds(board_.second_hint_start_time, now), s.hint_delay)) {
         if (table_.screen == Screen::threeDS) beep();
@@ -418,6 +407,7 @@ void PuzzleScreen::onSecondHintClicked() {
 // The no-solution claim
 
 void PuzzleScreen::showClaim(bool on) {
+    steps_.claim_shown = on && claim_.image;
     if (claim_.image) {
         claim_.setVisible(on);
         if (on) {
@@ -440,13 +430,15 @@ void PuzzleScreen::onClaimClicked() {
     showClaim(false);
     if (board_.problem.no_solution_problem) {
         context().sounds.play(Cue::tada);
+        steps_.clearRow(1);
+        steps_.row(1).titled = false;
         clearRow(1);
         rows_[0].title.setVisible(false);
         rows_[0].panel->hide();
         board_.step_on_track = true;
         board_.problem_clock_running = false;
         board_.trial_elapsed_seconds += wholeSeconds(elapsed());
-        board_.first_number_picked = true;
+        steps_.first_number_picked = true;
         hint_label_->hide();
         second_hint_.setVisible(false);
         first_hint_.setVisible(false);
@@ -498,7 +490,7 @@ void PuzzleScreen::problemSolved() {
                                      fromStd(signSlot(board_.total_score)));
     setWindowPointer(Pointer::normal);
     for (int i = 0; i < sourceCount(); ++i) setSourcePointer(i, Pointer::no_drop);
-    if (board_.replay_plan && !board_.wrong_answer_given) {
+    if (board_.replay_plan && !steps_.wrong_answer_given) {
         prepareReplay();
         context().sounds.play(Cue::tada);
         replay_.label->setText(kSeeThirdStep);
@@ -754,7 +746,7 @@ void PuzzleScreen::replayTick() {
         makeAvailable(answer);
         setSourcePointer(answer, Pointer::no_drop);
         src.background->show();
-        src.label->show();
+        revealSource(answer, w.answer);
         src.label->raise();
         board_.replay_step = 0;
         board_.replay_stage = ReplayStage::first_operand;

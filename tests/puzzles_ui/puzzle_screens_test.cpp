@@ -428,7 +428,7 @@ TEST_P(SecondHint, FollowsAGoodFirstStep) {
 
     d.pick(way[1].first);
     EXPECT_FALSE(d.shown("second_hint_label"));
-    EXPECT_TRUE(d.board().second_step_begun);
+    EXPECT_TRUE(d.screen()->steps().hints.second_step_begun);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SecondHint, ::testing::Values(SecondHintCase{6, 0}, SecondHintCase{10, 1}));
@@ -643,7 +643,7 @@ TEST_P(StepEntry, UnevenDivision) {
     EXPECT_EQ(d.text("instruction_label"), "Oops, the numbers must divide evenly.  Select again.");
     EXPECT_FALSE(d.shown("first_step_first_label"));
     EXPECT_FALSE(d.shown("first_step_operation_divides"));
-    EXPECT_FALSE(d.board().first_number_picked);
+    EXPECT_FALSE(d.screen()->steps().first_number_picked);
     // No empty frame stays: the row's panel and title go with its numbers.
     EXPECT_FALSE(d.shown("first_step_panel"));
     EXPECT_FALSE(d.shown("step_one_label"));
