@@ -300,16 +300,10 @@ PuzzleEvents PuzzleGame::dismissError() {
 
 void PuzzleGame::judge(PuzzleEvents& out, int step) {
     const WorkedStep worked = steps_.work(out, step);
-    const std::vector<Operand> others = steps_.greenOperands(steps_.answerSource(step));
-    const StepVerdict verdict = judgeStep(steps_.screen, step, worked, others, problem_.target_number);
-    PuzzleEvent e{PuzzleEventKind::step_judged, step};
-    e.on_track = verdict.on_track;
-    out.push_back(e);
+    const StepVerdict verdict = steps_.judge(out, step, worked, problem_.target_number);
     if (!verdict.on_track) {
-        addSound(out, Cue::error);
         score_.problem_points = halvedScore(score_.problem_points);
         score_.time_bonus_lost = true;
-        steps_.reject(step);
         state_ = PuzzleState::step_rejected;
         return;
     }
@@ -318,9 +312,7 @@ void PuzzleGame::judge(PuzzleEvents& out, int step) {
         solved(out);
         return;
     }
-    addSound(out, Cue::tada);
     state_ = PuzzleState::answering;
-    steps_.accept(step);
     if (step == 1 && steps_.screen != Screen::threeDM) {
         steps_.hints.second_start = clock_.secondsSinceMidnight();
         steps_.hints.second_text = verdict.second_hint;

@@ -250,11 +250,10 @@ void PuzzleScreen::completeStep(int step) {
 // Judging a step
 
 void PuzzleScreen::judgeStep(int step, const WorkedStep& worked) {
-    const std::vector<Operand> others = steps_.greenOperands(answerSource(step));
-    const StepVerdict verdict =
-        zentaro::judgeStep(table_.screen, step, worked, others, board_.problem.target_number);
+    PuzzleEvents events;
+    const StepVerdict verdict = steps_.judge(events, step, worked, board_.problem.target_number);
+    playSounds(events);
     if (!verdict.on_track) {
-        steps_.reject(step);
         penalty(step);
         return;
     }
@@ -264,8 +263,6 @@ void PuzzleScreen::judgeStep(int step, const WorkedStep& worked) {
         problemSolved();
         return;
     }
-    context().sounds.play(Cue::tada);
-    steps_.accept(step);
     setWindowPointer(Pointer::normal);
     drawPointers();
     StepRow& next = rows_[static_cast<std::size_t>(step)];
@@ -285,7 +282,6 @@ void PuzzleScreen::judgeStep(int step, const WorkedStep& worked) {
 }
 
 void PuzzleScreen::penalty(int step) {
-    context().sounds.play(Cue::error);
     board_.problem_score = halvedScore(board_.problem_score);
     setScoreCaption(board_.problem_score);
     board_.time_bonus_lost = true;

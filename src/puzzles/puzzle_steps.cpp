@@ -216,6 +216,22 @@ std::vector<Operand> PuzzleSteps::greenOperands(int except) const {
     return out;
 }
 
+StepVerdict PuzzleSteps::judge(PuzzleEvents& out, int step, const WorkedStep& worked, int target) {
+    const std::vector<Operand> others = greenOperands(answerSource(step));
+    const StepVerdict verdict = judgeStep(screen, step, worked, others, target);
+    PuzzleEvent e{PuzzleEventKind::step_judged, step};
+    e.on_track = verdict.on_track;
+    out.push_back(e);
+    if (!verdict.on_track) {
+        addSound(out, Cue::error);
+        reject(step);
+    } else if (!verdict.solves_problem) {
+        addSound(out, Cue::tada);
+        accept(step);
+    }
+    return verdict;
+}
+
 void PuzzleSteps::accept(int step) {
     busy = false;
     pointHandsForStep(step + 1);

@@ -1,6 +1,7 @@
 #pragma once
 #include "puzzles/board.h"
 #include "puzzles/combat.h"
+#include "puzzles/reachability.h"
 #include "puzzles/step_rules.h"
 #include "shell/sound.h"
 
@@ -161,6 +162,10 @@ struct PuzzleSteps {
     WorkedStep work(PuzzleEvents& out, int step);
     // The green numbers besides `except`, for the judge.
     std::vector<Operand> greenOperands(int except) const;
+    // The worked step judged on the board as it now stands: a wrong step waits for its
+    // click, a good one opens the next row. A step that solves the problem is left as it
+    // is: what follows belongs to the game.
+    StepVerdict judge(PuzzleEvents& out, int step, const WorkedStep& worked, int target);
     void accept(int step);  // on track, not yet solved
     void reject(int step);  // a wrong step: it waits for its click
     void undo(PuzzleEvents& out, int step, bool by_erase);

@@ -91,5 +91,36 @@ TEST(PuzzleSteps, EraseTakesBackTheStepBeingEntered) {
     EXPECT_FALSE(s.operation_due);
 }
 
+// 7 x 3 leaves 21, 2, 5, which still make 210; 7 - 3 leaves 4, 2, 5, which make at most 40.
+TEST(PuzzleSteps, TheJudgeOpensTheNextRowOrHoldsAWrongStep) {
+    struct Case {
+        int operation;
+        bool on_track;
+    };
+    for (const Case c : {Case{3, true}, Case{2, false}}) {
+        SCOPED_TRACE(c.operation);
+        PuzzleSteps s = board({7, 3, 2, 5});
+        PuzzleEvents out;
+        ASSERT_TRUE(s.pick(out, 0));
+        arrive(s, out);
+        ASSERT_TRUE(s.chooseOperation(out, 1, c.operation));
+        ASSERT_TRUE(s.pick(out, 1));
+        arrive(s, out);
+        const WorkedStep w = s.work(out, 1);
+        out.clear();
+        EXPECT_EQ(s.judge(out, 1, w, 210).on_track, c.on_track);
+        ASSERT_EQ(out.size(), 2u);
+        EXPECT_EQ(out[0].kind, PuzzleEventKind::step_judged);
+        EXPECT_EQ(out[1].cue, c.on_track ? Cue::tada : Cue::error);
+        EXPECT_EQ(s.rejected_step, c.on_track ? 0 : 1);
+        EXPECT_EQ(s.wrong_answer_given, !c.on_track);
+        EXPECT_EQ(s.row(2).titled, c.on_track);
+        EXPECT_EQ(s.currentStep(), c.on_track ? 2 : 1);
+        // A good step's answer is a pick for the next step.
+        if (c.on_track) EXPECT_TRUE(s.sources[static_cast<std::size_t>(s.answerSource(1))].pickable);
+        EXPECT_FALSE(s.busy);
+    }
+}
+
 } // namespace
 } // namespace zentaro
