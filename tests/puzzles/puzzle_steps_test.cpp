@@ -117,7 +117,9 @@ TEST(PuzzleSteps, TheJudgeOpensTheNextRowOrHoldsAWrongStep) {
         EXPECT_EQ(s.row(2).titled, c.on_track);
         EXPECT_EQ(s.currentStep(), c.on_track ? 2 : 1);
         // A good step's answer is a pick for the next step.
-        if (c.on_track) EXPECT_TRUE(s.sources[static_cast<std::size_t>(s.answerSource(1))].pickable);
+        if (c.on_track) {
+            EXPECT_TRUE(s.sources[static_cast<std::size_t>(s.answerSource(1))].pickable);
+        }
         EXPECT_FALSE(s.busy);
     }
 }
