@@ -213,37 +213,21 @@ void PuzzleGame::overlayTick(PuzzleEvents& out) {
 // Hints
 
 void PuzzleGame::offerHints(PuzzleEvents& out) {
-    PuzzleHints& h = steps_.hints;
-    if (score_.clock_running && !steps_.first_number_picked && !h.first_shown && !h.first_offered &&
-        hintOfferDue(elapsed(), setup_.hint_delay)) {
-        h.first_offered = true;
-        out.push_back(PuzzleEvent{PuzzleEventKind::hint_offered, 0, 1});
-    }
-    if (steps_.screen == Screen::threeDM) return;
-    if (h.second_start > 0 && !h.second_shown && !h.second_step_begun && !h.second_offered &&
-        hintOfferDue(problemElapsedSeconds(h.second_start, clock_.secondsSinceMidnight()), setup_.hint_delay)) {
-        h.second_offered = true;
-        out.push_back(PuzzleEvent{PuzzleEventKind::hint_offered, 0, 2});
-    }
+    steps_.offerHints(out, score_.clock_running ? std::optional<double>(elapsed()) : std::nullopt,
+                      clock_.secondsSinceMidnight(), setup_.hint_delay);
 }
 
 PuzzleEvents PuzzleGame::openHint(int which) {
     PuzzleEvents out;
-    PuzzleHints& h = steps_.hints;
-    if (!(which == 1 ? h.first_offered : which == 2 && h.second_offered)) return out;
+    if (!steps_.openHint(which)) return out;
     addSound(out, Cue::click);
-    h.used_this_game = true;
     PuzzleEvent e{PuzzleEventKind::hint_opened, 0, which};
     if (which == 1) {
-        h.first_offered = false;
-        h.first_shown = h.first_used = true;
         if (firstHintCostsPoints(setup_.game_code)) score_.problem_points = halvedScore(score_.problem_points);
         e.text = problem_.first_hint;
     } else {
-        h.second_offered = false;
-        h.second_shown = h.second_used = true;
         score_.problem_points = halvedScore(score_.problem_points);
-        e.text = h.second_text;
+        e.text = steps_.hints.second_text;
     }
     out.push_back(e);
     return out;
@@ -300,7 +284,7 @@ PuzzleEvents PuzzleGame::dismissError() {
 
 void PuzzleGame::judge(PuzzleEvents& out, int step) {
     const WorkedStep worked = steps_.work(out, step);
-    const StepVerdict verdict = steps_.judge(out, step, worked, problem_.target_number);
+    const StepVerdict verdict = steps_.judge(out, step, worked, problem_.target_number, clock_.secondsSinceMidnight());
     if (!verdict.on_track) {
         score_.problem_points = halvedScore(score_.problem_points);
         score_.time_bonus_lost = true;
@@ -313,10 +297,6 @@ void PuzzleGame::judge(PuzzleEvents& out, int step) {
         return;
     }
     state_ = PuzzleState::answering;
-    if (step == 1 && steps_.screen != Screen::threeDM) {
-        steps_.hints.second_start = clock_.secondsSinceMidnight();
-        steps_.hints.second_text = verdict.second_hint;
-    }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -341,7 +321,7 @@ PuzzleEvents PuzzleGame::claimUnsolvable() {
         steps_.clearRow(1);
         steps_.row(1).titled = false;
         steps_.first_number_picked = true;
-        steps_.hints.first_shown = steps_.hints.first_offered = steps_.hints.second_offered = false;
+        steps_.closeHints();
         steps_.erase_shown = false;
         steps_.busy = false;
         const int points = problemScore();
@@ -374,7 +354,7 @@ void PuzzleGame::solved(PuzzleEvents& out) {
     const int points = problemScore();
     stopClock();
     score_.trial_elapsed_seconds += wholeSeconds(elapsed());
-    steps_.hints.first_shown = steps_.hints.first_offered = steps_.hints.second_offered = false;
+    steps_.closeHints();
     if (steps_.screen != Screen::threeDS) {
         finishProblem(out, points);
         return;

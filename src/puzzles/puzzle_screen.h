@@ -37,9 +37,6 @@ struct PuzzleBoard {
     int unsolvable_count = 0;
     int problem_score = 100;
     bool time_bonus_lost = false;
-    bool hint_used_this_problem = false;
-    bool second_hint_used = false;
-    bool hint_used_this_game = false;
     int total_score = 0;
     int trial_elapsed_seconds = 0;
 
@@ -47,9 +44,6 @@ struct PuzzleBoard {
     bool step_on_track = false;
     bool problem_clock_running = false;
     double problem_start_time = 0.0;
-
-    // Hints.
-    double second_hint_start_time = 0.0;
 
     // Flow and clocks.
     bool problem_finished = false;  // threeDS: solved, its score no longer changes

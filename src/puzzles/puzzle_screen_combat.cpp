@@ -240,6 +240,7 @@ void PuzzleScreen::combatEndUnanswered() {
     steps_.moving = false;
     for (int i = 0; i < sourceCount(); ++i) setSourcePointer(i, Pointer::no_drop);
     setWindowPointer(Pointer::normal);
+    steps_.hints.first_shown = true;
     hint_label_->show();
     hint_label_->raise();
     sayPlain(QStringLiteral("Please click on next problem button."), Backdrop::transparent, table_.message_left, 12);
@@ -276,7 +277,6 @@ void PuzzleScreen::clearWholeBoard() {
     operation_yellow_->hide();
     erase_.setVisible(false);
     board_.step_on_track = false;
-    board_.second_hint_start_time = 0.0;
     second_hint_.setVisible(false);
     if (second_hint_label_) second_hint_label_->hide();
     trail_->clear();

@@ -104,7 +104,7 @@ void PuzzleScreen::displayTimes() {
 void PuzzleScreen::updateScoreCaptions() {
     if (!board_.problem_clock_running) return;
     const bool combat = table_.combat_item && context().state.combat_game;
-    const bool hinted = board_.hint_used_this_problem || board_.second_hint_used;
+    const bool hinted = steps_.hints.first_used || steps_.hints.second_used;
     auto showNoBonus = [&] {
         if (!combat) setTimeBonusText(QStringLiteral("Time Bonus  0"));
         setScoreCaption(board_.problem_score);
@@ -117,7 +117,7 @@ void PuzzleScreen::updateScoreCaptions() {
     switch (table_.screen) {
     case Screen::threeDM:
         if (board_.time_bonus_lost) return;
-        if (board_.hint_used_this_problem) showNoBonus();
+        if (steps_.hints.first_used) showNoBonus();
         else showBonus();
         break;
     case Screen::threeD4:
@@ -200,9 +200,6 @@ void PuzzleScreen::prepareBoard() {
 
     // The step-entry and hint state of a fresh problem.
     steps_.reset();
-    board_.hint_used_this_problem = false;
-    board_.second_hint_used = false;
-    board_.second_hint_start_time = 0.0;
     board_.step_on_track = false;
     board_.problem_clock_running = false;
     board_.problem_finished = false;
@@ -354,35 +351,27 @@ void PuzzleScreen::offerHints() {
     // A combat game shows the first step only when a problem ends unanswered, whatever
     // hint delay is picked during it.
     if (combatGame()) return;
-    if (board_.problem_clock_running && !steps_.first_number_picked && !shown(hint_label_) && !first_hint_.shown() &&
-        hintOfferDue(elapsed(), s.hint_delay)) {
-        beep();
-        first_hint_.setVisible(true);
-        first_hint_.label->raise();
-        announce(first_hint_.image, QStringLiteral("A hint is on offer: SEE HINT."));
-    }
-    if (!table_.second_hint) return;
-    const double now = context().clock.secondsSinceMidnight();
-    if (board_.second_hint_start_time > 0 && !shown(second_hint_label_) && !steps_.hints.second_step_begun &&
-        !second_hint_.shown() &&
-        hintOfferDue(problemElapsedSeconds(board_.second_hint_start_time, now), s.hint_delay)) {
-        if (table_.screen == Screen::threeDS) beep();
-        second_hint_.setVisible(true);
-        second_hint_.label->raise();
-        announce(second_hint_.image, QStringLiteral("A hint is on offer: SEE HINT."));
+    PuzzleEvents events;
+    steps_.offerHints(events, board_.problem_clock_running ? std::optional<double>(elapsed()) : std::nullopt,
+                      context().clock.secondsSinceMidnight(), s.hint_delay);
+    for (const PuzzleEvent& e : events) {
+        if (e.kind != PuzzleEventKind::hint_offered) continue;
+        const ImageButton& offer = e.value == 1 ? first_hint_ : second_hint_;
+        if (e.value == 1 || table_.screen == Screen::threeDS) beep();
+        offer.setVisible(true);
+        offer.label->raise();
+        announce(offer.image, QStringLiteral("A hint is on offer: SEE HINT."));
     }
 }
 
 void PuzzleScreen::onFirstHintClicked() {
-    if (!first_hint_.shown()) return;
+    if (!first_hint_.shown() || !steps_.openHint(1)) return;
     context().sounds.play(Cue::click);
     first_hint_.dark->hide();
     hint_label_->show();
     hint_label_->raise();
     announce(hint_label_, hint_label_->text());
-    board_.hint_used_this_problem = true;
     first_hint_.setVisible(false);
-    board_.hint_used_this_game = true;
     if (firstHintCostsPoints(context().state.game_code)) {
         board_.problem_score = halvedScore(board_.problem_score);
         setScoreCaption(board_.problem_score);
@@ -390,15 +379,13 @@ void PuzzleScreen::onFirstHintClicked() {
 }
 
 void PuzzleScreen::onSecondHintClicked() {
-    if (!second_hint_.shown()) return;
+    if (!second_hint_.shown() || !steps_.openHint(2)) return;
     context().sounds.play(Cue::click);
     second_hint_.dark->hide();
     second_hint_label_->show();
     second_hint_label_->raise();
     announce(second_hint_label_, second_hint_label_->text());
-    board_.second_hint_used = true;
     second_hint_.setVisible(false);
-    board_.hint_used_this_game = true;
     board_.problem_score = halvedScore(board_.problem_score);
     setScoreCaption(board_.problem_score);
 }
@@ -439,6 +426,7 @@ void PuzzleScreen::onClaimClicked() {
         board_.problem_clock_running = false;
         board_.trial_elapsed_seconds += wholeSeconds(elapsed());
         steps_.first_number_picked = true;
+        steps_.closeHints();
         hint_label_->hide();
         second_hint_.setVisible(false);
         first_hint_.setVisible(false);
@@ -472,6 +460,7 @@ void PuzzleScreen::problemSolved() {
     context().sounds.play(Cue::tada);
     board_.problem_clock_running = false;
     board_.trial_elapsed_seconds += wholeSeconds(elapsed());
+    steps_.closeHints();
     instruction_->hide();
     hint_label_->hide();
     second_hint_.setVisible(false);
@@ -593,7 +582,7 @@ void PuzzleScreen::gameOver() {
     start_.label->setText(kShowScores);
     start_.label->setFont(arialFont(12, true));
     int final_score = board_.total_score;
-    if (s.time_trial && !board_.hint_used_this_game) {
+    if (s.time_trial && !steps_.hints.used_this_game) {
         const int bonus = noHintBonus(final_score);
         const int total = final_score + bonus;
         auto place = [](QLabel* label, int value) {

@@ -251,7 +251,8 @@ void PuzzleScreen::completeStep(int step) {
 
 void PuzzleScreen::judgeStep(int step, const WorkedStep& worked) {
     PuzzleEvents events;
-    const StepVerdict verdict = steps_.judge(events, step, worked, board_.problem.target_number);
+    const StepVerdict verdict =
+        steps_.judge(events, step, worked, board_.problem.target_number, context().clock.secondsSinceMidnight());
     playSounds(events);
     if (!verdict.on_track) {
         penalty(step);
@@ -269,10 +270,7 @@ void PuzzleScreen::judgeStep(int step, const WorkedStep& worked) {
     next.title.setVisible(true);
     if (step == 1) {
         if (table_.screen == Screen::threeDM) showClaim(false);
-        if (table_.second_hint) {
-            board_.second_hint_start_time = context().clock.secondsSinceMidnight();
-            second_hint_label_->setText(fromStd(verdict.second_hint));
-        }
+        if (table_.second_hint) second_hint_label_->setText(fromStd(steps_.hints.second_text));
     } else if (step == 2) {
         showClaim(false);
         instruction_->hide();

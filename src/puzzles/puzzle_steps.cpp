@@ -1,6 +1,8 @@
 #include "puzzles/puzzle_steps.h"
 
 #include "puzzles/combine.h"
+#include "puzzles/hints.h"
+#include "puzzles/scoring.h"
 
 #include <algorithm>
 #include <optional>
@@ -216,7 +218,7 @@ std::vector<Operand> PuzzleSteps::greenOperands(int except) const {
     return out;
 }
 
-StepVerdict PuzzleSteps::judge(PuzzleEvents& out, int step, const WorkedStep& worked, int target) {
+StepVerdict PuzzleSteps::judge(PuzzleEvents& out, int step, const WorkedStep& worked, int target, double now) {
     const std::vector<Operand> others = greenOperands(answerSource(step));
     const StepVerdict verdict = judgeStep(screen, step, worked, others, target);
     PuzzleEvent e{PuzzleEventKind::step_judged, step};
@@ -228,9 +230,45 @@ StepVerdict PuzzleSteps::judge(PuzzleEvents& out, int step, const WorkedStep& wo
     } else if (!verdict.solves_problem) {
         addSound(out, Cue::tada);
         accept(step);
+        if (step == 1 && screen != Screen::threeDM) {
+            hints.second_start = now;
+            hints.second_text = verdict.second_hint;
+        }
     }
     return verdict;
 }
+
+void PuzzleSteps::offerHints(PuzzleEvents& out, std::optional<double> problem_elapsed, double now, int hint_delay) {
+    PuzzleHints& h = hints;
+    if (problem_elapsed && !first_number_picked && !h.first_shown && !h.first_offered &&
+        hintOfferDue(*problem_elapsed, hint_delay)) {
+        h.first_offered = true;
+        out.push_back(PuzzleEvent{PuzzleEventKind::hint_offered, 0, 1});
+    }
+    if (screen == Screen::threeDM) return;
+    if (h.second_start > 0 && !h.second_shown && !h.second_step_begun && !h.second_offered &&
+        hintOfferDue(problemElapsedSeconds(h.second_start, now), hint_delay)) {
+        h.second_offered = true;
+        out.push_back(PuzzleEvent{PuzzleEventKind::hint_offered, 0, 2});
+    }
+}
+
+bool PuzzleSteps::openHint(int which) {
+    PuzzleHints& h = hints;
+    if (which == 1 && h.first_offered) {
+        h.first_offered = false;
+        h.first_shown = h.first_used = true;
+    } else if (which == 2 && h.second_offered) {
+        h.second_offered = false;
+        h.second_shown = h.second_used = true;
+    } else {
+        return false;
+    }
+    h.used_this_game = true;
+    return true;
+}
+
+void PuzzleSteps::closeHints() { hints.first_shown = hints.first_offered = hints.second_offered = false; }
 
 void PuzzleSteps::accept(int step) {
     busy = false;

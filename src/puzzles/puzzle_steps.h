@@ -6,6 +6,7 @@
 #include "shell/sound.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -165,7 +166,16 @@ struct PuzzleSteps {
     // The worked step judged on the board as it now stands: a wrong step waits for its
     // click, a good one opens the next row. A step that solves the problem is left as it
     // is: what follows belongs to the game.
-    StepVerdict judge(PuzzleEvents& out, int step, const WorkedStep& worked, int target);
+    // A good first step on four and five numbers starts the second hint's wait at `now`.
+    StepVerdict judge(PuzzleEvents& out, int step, const WorkedStep& worked, int target, double now);
+    // The hint offers due now: the first while no number is picked, the second after a
+    // good first step (four and five numbers), each once the hint delay has passed.
+    // `problem_elapsed` is empty while the problem's clock stands.
+    void offerHints(PuzzleEvents& out, std::optional<double> problem_elapsed, double now, int hint_delay);
+    // The hint on offer opened; false when it is not on offer.
+    bool openHint(int which);
+    // The problem is over: no hint stays on offer or on view.
+    void closeHints();
     void accept(int step);  // on track, not yet solved
     void reject(int step);  // a wrong step: it waits for its click
     void undo(PuzzleEvents& out, int step, bool by_erase);

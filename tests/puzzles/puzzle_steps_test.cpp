@@ -108,7 +108,7 @@ TEST(PuzzleSteps, TheJudgeOpensTheNextRowOrHoldsAWrongStep) {
         arrive(s, out);
         const WorkedStep w = s.work(out, 1);
         out.clear();
-        EXPECT_EQ(s.judge(out, 1, w, 210).on_track, c.on_track);
+        EXPECT_EQ(s.judge(out, 1, w, 210, 100.0).on_track, c.on_track);
         ASSERT_EQ(out.size(), 2u);
         EXPECT_EQ(out[0].kind, PuzzleEventKind::step_judged);
         EXPECT_EQ(out[1].cue, c.on_track ? Cue::tada : Cue::error);
@@ -116,6 +116,9 @@ TEST(PuzzleSteps, TheJudgeOpensTheNextRowOrHoldsAWrongStep) {
         EXPECT_EQ(s.wrong_answer_given, !c.on_track);
         EXPECT_EQ(s.row(2).titled, c.on_track);
         EXPECT_EQ(s.currentStep(), c.on_track ? 2 : 1);
+        // Four numbers: a good first step starts the second hint's wait.
+        EXPECT_EQ(s.hints.second_start, c.on_track ? 100.0 : 0.0);
+        EXPECT_EQ(s.hints.second_text.empty(), !c.on_track);
         // A good step's answer is a pick for the next step.
         if (c.on_track) {
             EXPECT_TRUE(s.sources[static_cast<std::size_t>(s.answerSource(1))].pickable);
