@@ -1,6 +1,7 @@
 // Step entry on a board set by hand: the refusals in their order, a division that does not
 // come out even, Erase.
 #include "puzzles/puzzle_steps.h"
+#include "shell/app_state.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,53 @@ TEST(PuzzleSteps, TheJudgeOpensTheNextRowOrHoldsAWrongStep) {
         }
         EXPECT_FALSE(s.busy);
     }
+}
+
+std::vector<int> offersIn(const PuzzleEvents& events) {
+    std::vector<int> which;
+    for (const PuzzleEvent& e : events)
+        if (e.kind == PuzzleEventKind::hint_offered) which.push_back(e.value);
+    return which;
+}
+
+// The first hint is offered once the delay has passed and only while no number is picked;
+// the second once its own wait after a good first step has passed; each is offered once.
+TEST(PuzzleSteps, HintsAreOfferedOnceTheirDelayHasPassed) {
+    PuzzleSteps s = board({7, 3, 2, 5});
+    PuzzleEvents out;
+    s.offerHints(out, std::nullopt, 1000.0, 10);
+    EXPECT_TRUE(offersIn(out).empty()) << "the clock stands";
+    s.offerHints(out, 10.0, 1000.0, 10);
+    EXPECT_TRUE(offersIn(out).empty());
+    s.offerHints(out, 10.5, 1000.0, 10);
+    EXPECT_EQ(offersIn(std::exchange(out, {})), std::vector<int>{1});
+    s.offerHints(out, 11.0, 1000.0, 10);
+    EXPECT_TRUE(offersIn(out).empty()) << "already on offer";
+    EXPECT_FALSE(s.openHint(2));
+    ASSERT_TRUE(s.openHint(1));
+    EXPECT_TRUE(s.hints.first_shown);
+    EXPECT_TRUE(s.hints.used_this_game);
+    EXPECT_FALSE(s.openHint(1)) << "opened once";
+
+    s.hints.second_start = 1000.0;
+    s.offerHints(out, 30.0, 1010.0, 10);
+    EXPECT_TRUE(offersIn(out).empty());
+    s.offerHints(out, 31.0, 1010.5, 10);
+    EXPECT_EQ(offersIn(std::exchange(out, {})), std::vector<int>{2});
+    s.closeHints();
+    EXPECT_FALSE(s.openHint(2)) << "the problem is over";
+    EXPECT_FALSE(s.hints.first_shown);
+}
+
+TEST(PuzzleSteps, NoHintIsOfferedOncePickingHasBegunOrWhenHintsAreOff) {
+    PuzzleSteps s = board({7, 3, 2, 5});
+    PuzzleEvents out;
+    s.offerHints(out, 99.0, 1000.0, kNoHintDelay);
+    EXPECT_TRUE(offersIn(out).empty());
+    ASSERT_TRUE(s.pick(out, 0));
+    out.clear();
+    s.offerHints(out, 99.0, 1000.0, 10);
+    EXPECT_TRUE(offersIn(out).empty());
 }
 
 } // namespace
