@@ -318,12 +318,7 @@ PuzzleEvents PuzzleGame::claimUnsolvable() {
     if (problem_.no_solution_problem) {
         addSound(out, Cue::tada);
         out.push_back(e);
-        steps_.clearRow(1);
-        steps_.row(1).titled = false;
-        steps_.first_number_picked = true;
-        steps_.closeHints();
-        steps_.erase_shown = false;
-        steps_.busy = false;
+        steps_.claimAccepted();
         const int points = problemScore();
         stopClock();
         score_.trial_elapsed_seconds += wholeSeconds(elapsed());

@@ -417,16 +417,13 @@ void PuzzleScreen::onClaimClicked() {
     showClaim(false);
     if (board_.problem.no_solution_problem) {
         context().sounds.play(Cue::tada);
-        steps_.clearRow(1);
-        steps_.row(1).titled = false;
+        steps_.claimAccepted();
         clearRow(1);
         rows_[0].title.setVisible(false);
         rows_[0].panel->hide();
         board_.step_on_track = true;
         board_.problem_clock_running = false;
         board_.trial_elapsed_seconds += wholeSeconds(elapsed());
-        steps_.first_number_picked = true;
-        steps_.closeHints();
         hint_label_->hide();
         second_hint_.setVisible(false);
         first_hint_.setVisible(false);

@@ -270,6 +270,15 @@ bool PuzzleSteps::openHint(int which) {
 
 void PuzzleSteps::closeHints() { hints.first_shown = hints.first_offered = hints.second_offered = false; }
 
+void PuzzleSteps::claimAccepted() {
+    clearRow(1);
+    row(1).titled = false;
+    first_number_picked = true;
+    closeHints();
+    erase_shown = false;
+    busy = false;
+}
+
 void PuzzleSteps::accept(int step) {
     busy = false;
     pointHandsForStep(step + 1);

@@ -176,6 +176,8 @@ struct PuzzleSteps {
     bool openHint(int which);
     // The problem is over: no hint stays on offer or on view.
     void closeHints();
+    // A right no-solution claim: the first row goes, and nothing is on offer any more.
+    void claimAccepted();
     void accept(int step);  // on track, not yet solved
     void reject(int step);  // a wrong step: it waits for its click
     void undo(PuzzleEvents& out, int step, bool by_erase);

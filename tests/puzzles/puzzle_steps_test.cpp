@@ -1,5 +1,5 @@
 // Step entry on a board set by hand: the refusals in their order, a division that does not
-// come out even, Erase.
+// come out even, Erase, the judge's verdict and the hint offers.
 #include "puzzles/puzzle_steps.h"
 #include "shell/app_state.h"
 
