@@ -114,11 +114,7 @@ void PuzzleGame::combatFailed(PuzzleEvents& out, CombatPlayer player, AfterFaile
 
 void PuzzleGame::combatUnanswered(PuzzleEvents& out) {
     stopClock();
-    steps_.moving = false;
-    steps_.lockAll();
-    steps_.busy = false;
-    steps_.hints.first_shown = true;  // the first step is shown when nobody answered
-    steps_.claim_shown = false;
+    steps_.problemUnanswered();
     state_ = PuzzleState::problem_over;
     out.push_back(PuzzleEvent{PuzzleEventKind::problem_unanswered});
 }

@@ -237,10 +237,9 @@ void PuzzleScreen::combatLockWaiting() {
 
 void PuzzleScreen::combatEndUnanswered() {
     board_.problem_clock_running = false;
-    steps_.moving = false;
-    for (int i = 0; i < sourceCount(); ++i) setSourcePointer(i, Pointer::no_drop);
+    steps_.problemUnanswered();
+    drawPointers();
     setWindowPointer(Pointer::normal);
-    steps_.hints.first_shown = true;
     hint_label_->show();
     hint_label_->raise();
     sayPlain(QStringLiteral("Please click on next problem button."), Backdrop::transparent, table_.message_left, 12);

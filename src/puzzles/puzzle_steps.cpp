@@ -270,6 +270,14 @@ bool PuzzleSteps::openHint(int which) {
 
 void PuzzleSteps::closeHints() { hints.first_shown = hints.first_offered = hints.second_offered = false; }
 
+void PuzzleSteps::problemUnanswered() {
+    moving = false;
+    lockAll();
+    busy = false;
+    hints.first_shown = true;
+    claim_shown = false;
+}
+
 void PuzzleSteps::claimAccepted() {
     clearRow(1);
     row(1).titled = false;

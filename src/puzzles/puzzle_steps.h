@@ -178,6 +178,8 @@ struct PuzzleSteps {
     void closeHints();
     // A right no-solution claim: the first row goes, and nothing is on offer any more.
     void claimAccepted();
+    // Combat: nobody answered. Nothing more is picked or claimed; the first step is shown.
+    void problemUnanswered();
     void accept(int step);  // on track, not yet solved
     void reject(int step);  // a wrong step: it waits for its click
     void undo(PuzzleEvents& out, int step, bool by_erase);
