@@ -225,9 +225,7 @@ TEST(KeyboardOnly, NewPlayerFromSignInToTheScoreScreen) {
         p->onFastTick();
     };
     auto settle = [&] {
-        for (int i = 0; i < 200 && p->board().moving_source >= 0 &&
-                        p->board().source_moving[static_cast<std::size_t>(p->board().moving_source)];
-             ++i)
+        for (int i = 0; i < 200 && p->steps().moving; ++i)
             p->onFastTick();
     };
     auto value = [&](int source) {

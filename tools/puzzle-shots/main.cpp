@@ -54,8 +54,7 @@ void startSolvable(PuzzleDriver& d) {
 }
 
 bool moving(const PuzzleDriver& d) {
-    const int s = d.board().moving_source;
-    return s >= 0 && d.board().source_moving[static_cast<std::size_t>(s)];
+    return d.screen()->steps().moving;
 }
 
 void shoot(int game_code, const char* name) {

@@ -20,20 +20,13 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace zentaro {
 
 namespace {
 
 QString fromStd(const std::string& s) { return QString::fromStdString(s); }
-
-FlaskGeometry flaskGeometryOf(Screen screen) {
-    switch (screen) {
-    case Screen::threeDM: return FlaskGeometry::threeDM();
-    case Screen::threeD4: return FlaskGeometry::threeD4();
-    case Screen::threeDS: return FlaskGeometry::threeDS();
-    }
-    return FlaskGeometry::threeDM();
-}
 
 // Pixels kept free between a number and each side of its square (frame and plate included).
 constexpr int kNumberMargin = 8;
@@ -71,6 +64,7 @@ PuzzleScreen::PuzzleScreen(ShellContext& context)
     : MainScreen(context, puzzleScreenTable(screenOf(context.state.game_code)).object_name),
       table_(puzzleScreenTable(screenOf(context.state.game_code))),
       level_(levelInScreen(context.state.game_code)),
+      steps_(table_.screen),
       generator_(context.random, context.clock),
       presentation_(flaskGeometryOf(table_.screen)) {
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -109,7 +103,7 @@ void PuzzleScreen::buildBoard() {
     buildSources();
     buildButtons();
     buildStatusBar();
-    buildCombatControls();
+    combat_panel_ = std::make_unique<PuzzleCombatPanel>(board_widget_);
 
     // The celebration boxes stand in front of the board.
     correct_image_->raise();
@@ -465,51 +459,6 @@ void PuzzleScreen::buildPictures() {
     bonus_box_->hide();
 }
 
-void PuzzleScreen::buildCombatControls() {
-    const QFont big = arialFont(24, true);
-    const QFont small = arialFont(11, true);
-    auto label = [&](const char* name, const QString& text, const QFont& f, Qt::Alignment align) {
-        ClickLabel* l = makeClickLabel(board_widget_, name, QRect(0, 0, 240, 36));
-        l->setText(text);
-        l->setFont(f);
-        l->setAlignment(align);
-        setTextColour(l, colours::yellow);
-        setFill(l, colours::black);
-        l->hide();
-        return l;
-    };
-    const Qt::Alignment centred = Qt::AlignCenter;
-    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    combat_labels_[0] = label("q_player_label", QStringLiteral("Q Player"), big, centred);
-    combat_labels_[1] = label("p_player_label", QStringLiteral("P Player"), big, centred);
-    combat_labels_[2] = label("q_player_score_label", QString(), big, centred);
-    combat_labels_[3] = label("p_player_score_label", QString(), big, centred);
-    combat_labels_[4] = label("q_combat_instructions_label",
-                              QStringLiteral("Q Player - if you see the answer, press the \"Q\" key. "), small, left);
-    combat_labels_[5] = label("p_combat_instructions_label",
-                              QStringLiteral("P Player - if you see the answer, press the \"P\" key. "), small, left);
-    for (int i = 4; i < 6; ++i) {
-        // The two lines are read before a key press: dark blue on the board, not a black bar.
-        combat_labels_[static_cast<std::size_t>(i)]->setAutoFillBackground(false);
-        setTextColour(combat_labels_[static_cast<std::size_t>(i)], QColor(0, 0, 150));
-    }
-    combat_borders_[0] = makeFrame(board_widget_, "q_player_border_shape", QRect(0, 0, 160, 82),
-                                   QStringLiteral("border: 5px solid rgb(0,255,0); border-radius: 4px;"));
-    combat_borders_[1] = makeFrame(board_widget_, "p_player_border_shape", QRect(0, 0, 160, 82),
-                                   QStringLiteral("border: 5px solid rgb(0,255,0); border-radius: 4px;"));
-    for (QFrame* b : combat_borders_) b->hide();
-    skip_problem_ = makeButton(board_widget_, "skip_problem_command", QStringLiteral("Skip Problem"),
-                               QRect(0, 0, 140, 34), arialFont(11, true));
-    // Only the mouse works it: a space bar meant for nothing must not skip a problem.
-    skip_problem_->setFocusPolicy(Qt::NoFocus);
-    setPointer(skip_problem_, Pointer::hand);
-    skip_problem_->hide();
-    turn_panel_ = makeLabel(board_widget_, "combat_turn_panel", QString(), QRect(574, 112, 170, 100),
-                            arialFont(22, true), colours::yellow, Qt::AlignCenter);
-    turn_panel_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    turn_panel_->hide();
-}
-
 void PuzzleScreen::buildMenus() {
     ShellContext& c = context();
     GameMenus::Config gameConfig;
@@ -589,9 +538,9 @@ void PuzzleScreen::connectControls() {
     if (second_hint_.image) connect(second_hint_.image, &ClickLabel::clicked, this, &PuzzleScreen::onSecondHintClicked);
     if (replay_.image) connect(replay_.image, &ClickLabel::clicked, this, &PuzzleScreen::onReplayClicked);
     if (claim_.image) connect(claim_.image, &ClickLabel::clicked, this, &PuzzleScreen::onClaimClicked);
-    connect(skip_problem_, &QPushButton::clicked, this, &PuzzleScreen::combatSkip);
+    connect(combat_panel_->skipButton(), &QPushButton::clicked, this, &PuzzleScreen::combatSkip);
     // The players' labels only beep when clicked (threeDM); on threeD4 they do nothing.
-    for (ClickLabel* l : combat_labels_) {
+    for (ClickLabel* l : combat_panel_->labels()) {
         connect(l, &ClickLabel::clicked, this, [this] {
             if (table_.screen == Screen::threeDM) beep();
         });
@@ -631,17 +580,7 @@ void PuzzleScreen::runLoadSequence() {
     }
 
     // 4. Combat controls in place, both scores 0.
-    // The labels stop short of the UNSOLVABLE button at the right of the board.
-    const QRect q(132, 220, 160, 36), p(391, 220, 160, 36);
-    combat_labels_[0]->setGeometry(q);
-    combat_labels_[1]->setGeometry(p);
-    combat_labels_[2]->setGeometry(q.translated(0, 46));
-    combat_labels_[3]->setGeometry(p.translated(0, 46));
-    combat_labels_[4]->setGeometry(QRect(q.left(), 323, 470, 22));
-    combat_labels_[5]->setGeometry(QRect(q.left(), 347, 470, 22));
-    combat_borders_[0]->move(q.topLeft());
-    combat_borders_[1]->move(p.topLeft());
-    skip_problem_->move(293, 371);
+    combat_panel_->place();
     combatScoreCaptions();
 
     // 5. The time-trial suggestion, once.
@@ -677,6 +616,8 @@ void PuzzleScreen::runLoadSequence() {
 
     // 12. A new game.
     board_ = PuzzleBoard{};
+    steps_ = PuzzleSteps(table_.screen);
+    steps_.claims_offered = table_.claim_button && hasUnsolvableProblems(s.game_code);
     s.problem_number = 0;
 
     // 13. Status bar.
@@ -777,7 +718,11 @@ void PuzzleScreen::setScoreCaption(int score) {
 
 void PuzzleScreen::setTimeBonusText(const QString& text) { time_bonus_->setText(text); }
 
-void PuzzleScreen::setWindowPointer(Pointer pointer) { setPointer(board_widget_, pointer); }
+// The hourglass is the step entry's wait: picks are refused while it shows.
+void PuzzleScreen::setWindowPointer(Pointer pointer) {
+    steps_.busy = pointer == Pointer::hourglass;
+    setPointer(board_widget_, pointer);
+}
 
 Pointer PuzzleScreen::windowPointer() const { return pointerOf(board_widget_); }
 
@@ -787,19 +732,28 @@ void PuzzleScreen::beep() {
     QApplication::beep();
 }
 
-int PuzzleScreen::sourceValue(int source) const {
-    bool ok = false;
-    const int v = sources_[static_cast<std::size_t>(source)].label->text().toInt(&ok);
-    return ok ? v : 0;
-}
-
-bool PuzzleScreen::isGreen(int source) const {
-    const Source& s = sources_[static_cast<std::size_t>(source)];
-    return shown(s.label) && fillOf(s.label) == colours::green;
-}
-
+// The pointer is drawn from the step entry's word on the number, and every pointer set here
+// is that word.
 void PuzzleScreen::setSourcePointer(int source, Pointer pointer) {
+    steps_.at(source).pickable = pointer == Pointer::hand;
     setPointer(sources_[static_cast<std::size_t>(source)].label, pointer);
+}
+
+void PuzzleScreen::drawPointers() {
+    for (int i = 0; i < sourceCount(); ++i)
+        setPointer(sources_[static_cast<std::size_t>(i)].label, steps_.at(i).pickable ? Pointer::hand : Pointer::no_drop);
+}
+
+void PuzzleScreen::revealSource(int source, int value) {
+    PuzzleSource& s = steps_.at(source);
+    s.value = value;
+    s.shown = true;
+    sources_[static_cast<std::size_t>(source)].label->show();
+}
+
+void PuzzleScreen::playSounds(const PuzzleEvents& events) {
+    for (const PuzzleEvent& e : events)
+        if (e.kind == PuzzleEventKind::sound) context().sounds.play(e.cue);
 }
 
 void PuzzleScreen::makeAvailable(int source) {
@@ -813,7 +767,8 @@ void PuzzleScreen::makeAvailable(int source) {
     s.cover->hide();
     if (s.click_cover) s.click_cover->hide();
     s.label->raise();
-    setPointer(s.label, Pointer::hand);
+    steps_.at(source).available = true;
+    setSourcePointer(source, Pointer::hand);
 }
 
 void PuzzleScreen::makeUsed(int source, int step) {
@@ -826,30 +781,16 @@ void PuzzleScreen::makeUsed(int source, int step) {
     placeBackground(s.background, s.label, dx, dy, QColor(150, 150, 150));
     s.cover->show();
     s.cover->raise();
-    setPointer(s.label, Pointer::no_drop);
+    steps_.at(source).available = false;
+    setSourcePointer(source, Pointer::no_drop);
     if (s.click_cover) {
         s.click_cover->show();
         s.click_cover->raise();
     }
 }
 
-int PuzzleScreen::currentStep() const {
-    int step = 1;
-    for (int k = 2; k <= table_.steps_entered; ++k)
-        if (shown(rows_[static_cast<std::size_t>(k - 1)].title.label)) step = k;
-    return step;
-}
-
 bool PuzzleScreen::operationLabelsShown() const {
-    for (int k = 1; k <= table_.steps_entered; ++k)
-        if (shown(rows_[static_cast<std::size_t>(k - 1)].operation_labels[0])) return true;
-    return false;
-}
-
-bool PuzzleScreen::errorLabelShown() const {
-    for (int k = 1; k <= table_.steps_entered; ++k)
-        if (shown(rows_[static_cast<std::size_t>(k - 1)].error_label)) return true;
-    return false;
+    return std::any_of(steps_.rows.begin(), steps_.rows.end(), [](const PuzzleRow& r) { return r.choosing; });
 }
 
 QRect PuzzleScreen::sourceRect(int source) const {
@@ -863,14 +804,6 @@ void PuzzleScreen::setNumberText(QLabel* label, int value, bool shrink_above_99)
     label->setProperty("designed_points", points);
     // A number too wide for its square is drawn smaller, clear of the square's frame.
     setFittedText(label, text, kNumberMargin, 8);
-}
-
-void PuzzleScreen::pointHandsForStep(int step) {
-    // Every green source that this step may use takes the hand pointer.
-    for (int s = 0; s < table_.number_count; ++s)
-        if (isGreen(s)) setSourcePointer(s, Pointer::hand);
-    for (int k = 1; k < step; ++k)
-        if (isGreen(answerSource(k))) setSourcePointer(answerSource(k), Pointer::hand);
 }
 
 } // namespace zentaro

@@ -1,6 +1,8 @@
 #pragma once
 #include "games/flask/flask_presentation.h"
 #include "games/combat/combat.h"
+#include "ui/boards/puzzles/puzzle_combat_panel.h"
+#include "games/puzzles/puzzle_game.h"
 #include "games/puzzles/generator.h"
 #include "games/puzzles/reachability.h"
 #include "games/puzzles/scoring.h"
@@ -12,6 +14,7 @@
 #include <QPoint>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class QFrame;
@@ -27,49 +30,28 @@ class GameMenus;
 class SettingsMenus;
 class TrailOverlay;
 
-// The board model and the step-entry, clock and hint state of one puzzle screen. It lives
-// as long as the screen: a new game is a freshly loaded screen.
+// The problem, clock, score and hint state of one puzzle screen (the numbers and steps are
+// its PuzzleSteps). It lives as long as the screen: a new game is a freshly loaded screen.
 struct PuzzleBoard {
-    static constexpr int kMaxSources = 9;  // five squares and four step answers
-
     Problem problem;  // puzzle_numbers, target_number, no_solution_problem, solution_record
     int unsolvable_count = 0;
     int problem_score = 100;
     bool time_bonus_lost = false;
-    bool hint_used_this_problem = false;
-    bool second_hint_used = false;
-    bool hint_used_this_game = false;
     int total_score = 0;
     int trial_elapsed_seconds = 0;
 
-    // Step entry.
-    int picks_in_step = 0;
-    bool operation_due = false;
-    int first_operand = 0;
-    int second_operand = 0;
-    bool order_sensitive_operation = false;
-    int moving_source = -1;
-    std::array<bool, kMaxSources> source_moving{};
-    int move_tick = 0;
-    QPoint move_destination;
-    // Sources of each step's operands (index 0 is step 1); -1 while not picked.
-    std::array<int, 4> first_source{-1, -1, -1, -1};
-    std::array<int, 4> second_source{-1, -1, -1, -1};
-    bool first_number_picked = false;
+    // The verdict on the last step entered (the entry itself is the screen's PuzzleSteps).
     bool step_on_track = false;
     bool problem_clock_running = false;
     double problem_start_time = 0.0;
-    bool wrong_answer_given = false;  // a step was rejected in this problem
-
-    // Hints.
-    double second_hint_start_time = 0.0;
-    bool second_step_begun = false;
 
     // Flow and clocks.
     bool problem_finished = false;  // threeDS: solved, its score no longer changes
+    // The start caption's blink is a rhythm of its clock's ticks (yellow at 5, black at 8).
     int start_blink_ticks = 0;
-    int game_over_ticks = 0;
-    int correct_ticks = 0;
+    // When GAME_OVER or the bonus box, and correct_image, came on view (seconds since midnight).
+    double box_since = 0.0;
+    double correct_since = 0.0;
     int shown_score = 0;  // the number at the end of score_label
     bool game_over = false;
     bool score_saved = true;
@@ -77,7 +59,7 @@ struct PuzzleBoard {
     // threeDS: the program's third and fourth step.
     std::optional<ReplayPlan> replay_plan;
     int replay_step = 0;  // 3 or 4 while that step is being played
-    int replay_tick = 0;
+    ReplayStage replay_stage = ReplayStage::first_operand;
 };
 
 // One of the three puzzle screens (`threeDM`, `threeD4`, `threeDS`), chosen by AppState
@@ -92,6 +74,8 @@ public:
 
     const PuzzleScreenTable& table() const { return table_; }
     const PuzzleBoard& board() const { return board_; }
+    // The numbers and the steps entered: what the board draws.
+    const PuzzleSteps& steps() const { return steps_; }
     int level() const { return level_; }
 
     // The two screen clocks (Timer1, Timer2); their timers only call these.
@@ -159,7 +143,6 @@ private:
     void buildButtons();
     void buildStatusBar();
     void buildPictures();
-    void buildCombatControls();
     void buildMenus();
     void runLoadSequence();
     ImageButton makeImageButton(const char* image_name, const char* label_name, const char* dark_name,
@@ -180,18 +163,21 @@ private:
     int sourceCount() const;
     bool isSquare(int source) const { return source < table_.number_count; }
     int answerSource(int step) const { return table_.number_count + step - 1; }
-    int sourceValue(int source) const;
-    bool isGreen(int source) const;
+    int sourceValue(int source) const { return steps_.sources[static_cast<std::size_t>(source)].value; }
+    bool isGreen(int source) const { return steps_.green(source); }
     void makeAvailable(int source);
     void makeUsed(int source, int step);
     void setSourcePointer(int source, Pointer pointer);
-    int currentStep() const;
+    int currentStep() const { return steps_.currentStep(); }
     bool operationLabelsShown() const;
-    bool errorLabelShown() const;
+    bool errorLabelShown() const { return steps_.rejected_step > 0; }
     QRect sourceRect(int source) const;
     void placeBackground(QLabel* picture, const QWidget* over, int dx, int dy, const QColor& fill);
     void setNumberText(QLabel* label, int value, bool shrink_above_99);
-    void pointHandsForStep(int step);
+    // Each number's pointer as the step entry says: the hand where a pick is taken now.
+    void drawPointers();
+    void revealSource(int source, int value);
+    void playSounds(const PuzzleEvents& events);
 
     // Problem flow (puzzle_screen_flow.cpp).
     void onStartClicked();
@@ -220,6 +206,7 @@ private:
     void prepareReplay();
     void blinkStart();
     void displayTimes();
+    bool shownLongEnough(double since, double seconds) const;
     void trialClock();
     double elapsed() const;
     GameProgress progress() const;
@@ -241,13 +228,6 @@ private:
     void combatScoreCaptions();
     void combatLockWaiting();
     void clearWholeBoard();
-    void setPlayerGrey(CombatPlayer player, bool grey);
-    void showPlayerLabels(bool on);
-    QLabel* playerLabel(CombatPlayer player) const;
-    QLabel* playerScoreLabel(CombatPlayer player) const;
-    QLabel* playerInstructions(CombatPlayer player) const;
-    QFrame* playerBorder(CombatPlayer player) const;
-    void showTurnPanel();
     void addCombatHelpItem();
 
     // Keyboard play and screen readers (puzzle_screen_keys.cpp).
@@ -267,7 +247,9 @@ private:
     void onCoverClicked(int step, bool second);
     void onEraseClicked();
     void onErrorClicked(int step);
-    void unevenDivisionRefused(int step, int source);
+    void drawRefusal(Refusal why);
+    void drawPick(int step, int source, bool second);
+    void unevenDivisionRefused(int step, int source, int first_source);
     void moveTick();
     void finishFirstOperandMove(int step);
     void completeStep(int step);
@@ -277,13 +259,14 @@ private:
     void clearRow(int step);
     // Letters, target and step rows out of sight and the rows emptied: the board between problems.
     void hideTargetAndSteps();
-    void undoStep(int step, bool by_erase);
+    void drawUndo(int step, const PuzzleRow& before, bool by_erase);
     void slideNumber(int source, QPoint destination);
     void wipeNumber(int source, QPoint destination);
 
     const PuzzleScreenTable& table_;
     int level_ = 1;
     PuzzleBoard board_;
+    PuzzleSteps steps_;
     PuzzleGenerator generator_;
     FlaskPresentation presentation_;
 
@@ -292,7 +275,7 @@ private:
     QTimer* slow_timer_ = nullptr;
     int beeps_ = 0;
 
-    std::array<Source, PuzzleBoard::kMaxSources> sources_{};
+    std::array<Source, PuzzleSteps::kMaxSources> sources_{};
     std::array<QLabel*, 5> letters_{};
     QLabel* answer_square_ = nullptr;
     QLabel* answer_square_background_ = nullptr;
@@ -327,12 +310,8 @@ private:
     QLabel* your_new_score_number_ = nullptr;
     QLabel* score_not_saved_ = nullptr;
 
-    // q_player_label, p_player_label, their score labels, their instruction labels.
-    std::array<ClickLabel*, 6> combat_labels_{};
-    QLabel* turn_panel_ = nullptr;  // whose turn and his seconds, large enough to read across a desk
     CombatGame combat_;
-    std::array<QFrame*, 2> combat_borders_{};
-    QPushButton* skip_problem_ = nullptr;
+    std::unique_ptr<PuzzleCombatPanel> combat_panel_;
 
     GameMenus* game_menus_ = nullptr;
     SettingsMenus* settings_menus_ = nullptr;

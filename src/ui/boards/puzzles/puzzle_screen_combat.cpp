@@ -19,74 +19,18 @@ namespace zentaro {
 
 namespace {
 QString fromStd(const std::string& s) { return QString::fromStdString(s); }
-// A player who may play the current problem: yellow on black; locked out: greyed.
-const QColor kLockedGrey(0xE0, 0xE0, 0xE0);
-const QColor kLockedText(150, 150, 150);
 } // namespace
 
 bool PuzzleScreen::combatGame() const { return table_.combat_item && context().state.combat_game; }
-
-QLabel* PuzzleScreen::playerLabel(CombatPlayer player) const {
-    return combat_labels_[player == CombatPlayer::q ? 0 : 1];
-}
-QLabel* PuzzleScreen::playerScoreLabel(CombatPlayer player) const {
-    return combat_labels_[player == CombatPlayer::q ? 2 : 3];
-}
-QLabel* PuzzleScreen::playerInstructions(CombatPlayer player) const {
-    return combat_labels_[player == CombatPlayer::q ? 4 : 5];
-}
-QFrame* PuzzleScreen::playerBorder(CombatPlayer player) const {
-    return combat_borders_[player == CombatPlayer::q ? 0 : 1];
-}
-
-void PuzzleScreen::setPlayerGrey(CombatPlayer player, bool grey) {
-    for (QLabel* l : {playerLabel(player), playerScoreLabel(player)}) {
-        setFill(l, grey ? kLockedGrey : colours::black);
-        setTextColour(l, grey ? kLockedText : colours::yellow);
-    }
-}
-
-void PuzzleScreen::showPlayerLabels(bool on) {
-    for (std::size_t i = 0; i < 4; ++i) {
-        combat_labels_[i]->setVisible(on);
-        if (on) combat_labels_[i]->raise();
-    }
-    for (QFrame* b : combat_borders_)
-        if (!b->isHidden()) b->raise();
-}
 
 void PuzzleScreen::combatScoreCaptions() {
     const int p = combat_.score(CombatPlayer::p);
     const int q = combat_.score(CombatPlayer::q);
     const QString pScore = table_.screen == Screen::threeD4 ? QStringLiteral("Score  ") : QStringLiteral("Score ");
-    playerScoreLabel(CombatPlayer::p)->setText(pScore + fromStd(plainForm(p)));
-    playerScoreLabel(CombatPlayer::q)->setText(QStringLiteral("Score ") + fromStd(plainForm(q)));
+    combat_panel_->scoreLabel(CombatPlayer::p)->setText(pScore + fromStd(plainForm(p)));
+    combat_panel_->scoreLabel(CombatPlayer::q)->setText(QStringLiteral("Score ") + fromStd(plainForm(q)));
     total_game_score_label_->setText(QStringLiteral("P's Score  ") + fromStd(plainForm(p)));
     time_bonus_->setText(QStringLiteral("Q's Score  ") + fromStd(plainForm(q)));
-}
-
-// The large panel beside the board: whose turn it is and his seconds, or who may steal.
-void PuzzleScreen::showTurnPanel() {
-    const CombatPlayer holder = combat_.holder();
-    QString text;
-    QString style;
-    if (holder != CombatPlayer::none) {
-        text = QStringLiteral("%1's turn\n%2").arg(holder == CombatPlayer::p ? 'P' : 'Q').arg(combat_.secondsLeft());
-        style = QStringLiteral("background: black; color: yellow; border: 5px solid rgb(0,255,0); border-radius: 10px;");
-    } else if (combat_.stealRunning()) {
-        const CombatPlayer thief = combat_.locked(CombatPlayer::p) ? CombatPlayer::q : CombatPlayer::p;
-        text = QStringLiteral("%1 may\nsteal: %2").arg(thief == CombatPlayer::p ? 'P' : 'Q').arg(combat_.secondsLeft());
-        style = QStringLiteral("background: rgb(150,0,0); color: white; border: 5px solid rgb(255,200,0);"
-                               " border-radius: 10px;");
-    }
-    if (text.isEmpty()) {
-        turn_panel_->hide();
-        return;
-    }
-    turn_panel_->setText(text);
-    turn_panel_->setStyleSheet(QStringLiteral("QLabel#combat_turn_panel { %1 }").arg(style));
-    turn_panel_->show();
-    turn_panel_->raise();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -94,10 +38,11 @@ void PuzzleScreen::showTurnPanel() {
 
 void PuzzleScreen::combatNewProblem() {
     combat_.newProblem();
-    for (CombatPlayer pl : {CombatPlayer::p, CombatPlayer::q}) setPlayerGrey(pl, false);
-    for (QFrame* b : combat_borders_) b->hide();
+    for (CombatPlayer pl : {CombatPlayer::p, CombatPlayer::q}) combat_panel_->setGrey(pl, false);
+    combat_panel_->border(CombatPlayer::p)->hide();
+    combat_panel_->border(CombatPlayer::q)->hide();
     average_score_label_->hide();
-    turn_panel_->hide();
+    combat_panel_->turnPanel()->hide();
     if (claim_.image) setPointer(claim_.image, Pointer::no_drop);
 }
 
@@ -112,20 +57,20 @@ void PuzzleScreen::combatProblemShown() {
         return;
     }
     if (combat_.holder() != CombatPlayer::none) {
-        showPlayerLabels(true);
+        combat_panel_->showPlayers(true);
         combatTurnLook();
         return;
     }
-    showPlayerLabels(true);
+    combat_panel_->showPlayers(true);
     for (CombatPlayer pl : {CombatPlayer::p, CombatPlayer::q}) {
-        setPlayerGrey(pl, combat_.locked(pl));
-        playerInstructions(pl)->setVisible(!combat_.locked(pl));
-        playerInstructions(pl)->raise();
+        combat_panel_->setGrey(pl, combat_.locked(pl));
+        combat_panel_->instructions(pl)->setVisible(!combat_.locked(pl));
+        combat_panel_->instructions(pl)->raise();
     }
-    skip_problem_->setVisible(combat_.skipAllowed());
-    skip_problem_->setEnabled(combat_.skipAllowed());
-    skip_problem_->raise();
-    showTurnPanel();
+    combat_panel_->skipButton()->setVisible(combat_.skipAllowed());
+    combat_panel_->skipButton()->setEnabled(combat_.skipAllowed());
+    combat_panel_->skipButton()->raise();
+    combat_panel_->showTurn(combat_);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -157,35 +102,36 @@ void PuzzleScreen::combatTurnLook() {
     const CombatPlayer holder = combat_.holder();
     const CombatPlayer other = CombatGame::other(holder);
     if (claim_.image) setPointer(claim_.image, Pointer::hand);
-    skip_problem_->hide();
-    skip_problem_->setEnabled(false);
+    combat_panel_->skipButton()->hide();
+    combat_panel_->skipButton()->setEnabled(false);
     average_score_label_->setText(fromStd(combat_.clockCaption()));
     average_score_label_->show();
-    playerBorder(holder)->show();
-    playerBorder(other)->hide();
-    playerLabel(holder)->show();
-    playerScoreLabel(holder)->show();
-    setPlayerGrey(holder, false);
-    setPlayerGrey(other, true);
-    playerBorder(holder)->raise();
+    combat_panel_->border(holder)->show();
+    combat_panel_->border(other)->hide();
+    combat_panel_->playerLabel(holder)->show();
+    combat_panel_->scoreLabel(holder)->show();
+    combat_panel_->setGrey(holder, false);
+    combat_panel_->setGrey(other, true);
+    combat_panel_->border(holder)->raise();
     sayPlain(holder == CombatPlayer::q
                  ? QStringLiteral("Player Q please click on the first number of your solution.")
                  : QStringLiteral("Player P please click on first number of your solution."),
              Backdrop::opaque, table_.message_left, 12);
-    for (CombatPlayer pl : {CombatPlayer::p, CombatPlayer::q}) playerInstructions(pl)->hide();
+    for (CombatPlayer pl : {CombatPlayer::p, CombatPlayer::q}) combat_panel_->instructions(pl)->hide();
     // While the numbers still pop out of the flask the end of the presentation points them.
     if (!presentation_.running()) {
         for (int i = 0; i < table_.number_count; ++i)
             if (isGreen(i)) setSourcePointer(i, Pointer::hand);
     }
-    showTurnPanel();
+    combat_panel_->showTurn(combat_);
 }
 
 // An accepted pick by the turn holder.
 void PuzzleScreen::combatPicked() {
-    showPlayerLabels(false);
-    for (CombatPlayer pl : {CombatPlayer::p, CombatPlayer::q}) playerInstructions(pl)->hide();
-    for (QFrame* b : combat_borders_) b->hide();
+    combat_panel_->showPlayers(false);
+    for (CombatPlayer pl : {CombatPlayer::p, CombatPlayer::q}) combat_panel_->instructions(pl)->hide();
+    combat_panel_->border(CombatPlayer::p)->hide();
+    combat_panel_->border(CombatPlayer::q)->hide();
     combat_.firstPick(context().clock.secondsSinceMidnight());
 }
 
@@ -196,8 +142,8 @@ void PuzzleScreen::combatTick() {
     const CombatTick t = combat_.tick(context().clock.secondsSinceMidnight(), errorLabelShown());
     if (t.event == CombatEvent::turn_timed_out) combatTimedOut(t.player, t.after);
     if (t.event == CombatEvent::steal_expired) {
-        skip_problem_->hide();
-        skip_problem_->setEnabled(false);
+        combat_panel_->skipButton()->hide();
+        combat_panel_->skipButton()->setEnabled(false);
         combatLockWaiting();
         combatEndUnanswered();
     }
@@ -208,13 +154,13 @@ void PuzzleScreen::combatTick() {
         average_score_label_->setText(caption);
         average_score_label_->show();
     }
-    showTurnPanel();
+    combat_panel_->showTurn(combat_);
 }
 
 void PuzzleScreen::combatTimedOut(CombatPlayer player, AfterFailedTurn after) {
     // Whatever the slow player had entered goes: the other player starts from a clean board.
     clearWholeBoard();
-    showPlayerLabels(true);
+    combat_panel_->showPlayers(true);
     sayPlain(player == CombatPlayer::q ? QStringLiteral("Sorry, Player Q, you took too long to answer.")
                                        : QStringLiteral("Sorry, Player P, you took too long to answer."),
              Backdrop::opaque, table_.message_left, 12);
@@ -227,7 +173,7 @@ void PuzzleScreen::combatWrongAnswer() {
     const CombatPlayer holder = combat_.holder();
     if (holder == CombatPlayer::none) return;
     clearWholeBoard();
-    showPlayerLabels(true);
+    combat_panel_->showPlayers(true);
     instruction_->hide();
     const AfterFailedTurn after = combat_.failTurn(context().clock.secondsSinceMidnight());
     combatFailLook(holder);
@@ -235,12 +181,12 @@ void PuzzleScreen::combatWrongAnswer() {
 }
 
 void PuzzleScreen::combatFailLook(CombatPlayer player) {
-    playerBorder(player)->hide();
+    combat_panel_->border(player)->hide();
     combatScoreCaptions();
     for (int i = 0; i < table_.number_count; ++i) setSourcePointer(i, Pointer::no_drop);
-    setPlayerGrey(player, true);
-    skip_problem_->hide();
-    skip_problem_->setEnabled(false);
+    combat_panel_->setGrey(player, true);
+    combat_panel_->skipButton()->hide();
+    combat_panel_->skipButton()->setEnabled(false);
 }
 
 void PuzzleScreen::combatAfterFail(AfterFailedTurn after) {
@@ -248,31 +194,31 @@ void PuzzleScreen::combatAfterFail(AfterFailedTurn after) {
         combatEndUnanswered();
         return;
     }
-    skip_problem_->show();
-    skip_problem_->setEnabled(true);
-    skip_problem_->raise();
+    combat_panel_->skipButton()->show();
+    combat_panel_->skipButton()->setEnabled(true);
+    combat_panel_->skipButton()->raise();
     if (table_.claim_button && hasUnsolvableProblems(context().state.game_code)) {
         showClaim(true);
         setPointer(claim_.image, Pointer::no_drop);
     }
     for (CombatPlayer pl : {CombatPlayer::p, CombatPlayer::q}) {
         if (combat_.locked(pl)) continue;
-        playerInstructions(pl)->show();
-        playerInstructions(pl)->raise();
-        setPlayerGrey(pl, false);
+        combat_panel_->instructions(pl)->show();
+        combat_panel_->instructions(pl)->raise();
+        combat_panel_->setGrey(pl, false);
     }
     average_score_label_->setText(fromStd(combat_.clockCaption()));
     average_score_label_->show();
-    showTurnPanel();
+    combat_panel_->showTurn(combat_);
 }
 
 // ---------------------------------------------------------------------------------------
 // Skipping and ending a problem unanswered
 
 void PuzzleScreen::combatSkip() {
-    if (!shown(skip_problem_) || !skip_problem_->isEnabled() || !combat_.skipAllowed()) return;
+    if (!shown(combat_panel_->skipButton()) || !combat_panel_->skipButton()->isEnabled() || !combat_.skipAllowed()) return;
     context().sounds.play(Cue::click);
-    skip_problem_->hide();
+    combat_panel_->skipButton()->hide();
     combatLockWaiting();
     combat_.skip();
     combatEndUnanswered();
@@ -281,18 +227,18 @@ void PuzzleScreen::combatSkip() {
 // Every player still asked for his key is told the problem is over.
 void PuzzleScreen::combatLockWaiting() {
     for (CombatPlayer pl : {CombatPlayer::p, CombatPlayer::q}) {
-        if (!shown(playerInstructions(pl))) continue;
-        playerInstructions(pl)->hide();
-        playerBorder(pl)->hide();
+        if (!shown(combat_panel_->instructions(pl))) continue;
+        combat_panel_->instructions(pl)->hide();
+        combat_panel_->border(pl)->hide();
         for (int i = 0; i < table_.number_count; ++i) setSourcePointer(i, Pointer::no_drop);
-        setPlayerGrey(pl, true);
+        combat_panel_->setGrey(pl, true);
     }
 }
 
 void PuzzleScreen::combatEndUnanswered() {
     board_.problem_clock_running = false;
-    board_.source_moving.fill(false);
-    for (int i = 0; i < sourceCount(); ++i) setSourcePointer(i, Pointer::no_drop);
+    steps_.problemUnanswered();
+    drawPointers();
     setWindowPointer(Pointer::normal);
     hint_label_->show();
     hint_label_->raise();
@@ -300,18 +246,16 @@ void PuzzleScreen::combatEndUnanswered() {
     start_.label->setText(QStringLiteral("Next Problem"));
     start_.label->setFont(arialFont(12, true));
     showClaim(false);
-    skip_problem_->hide();
+    combat_panel_->skipButton()->hide();
     average_score_label_->hide();
-    turn_panel_->hide();
+    combat_panel_->turnPanel()->hide();
     showStartButton();
 }
 
 // After a failed turn nothing of it stays on the board: every row empty, every given number
 // green again (the next key press points them).
 void PuzzleScreen::clearWholeBoard() {
-    board_.source_moving.fill(false);
-    board_.moving_source = -1;
-    board_.move_tick = 0;
+    steps_.clearWholeBoard();
     for (int k = 1; k <= table_.rows; ++k) {
         StepRow& row = rows_[static_cast<std::size_t>(k - 1)];
         clearRow(k);
@@ -331,16 +275,7 @@ void PuzzleScreen::clearWholeBoard() {
     puzzle_square_yellow_->hide();
     operation_yellow_->hide();
     erase_.setVisible(false);
-    board_.picks_in_step = 0;
-    board_.operation_due = false;
-    board_.first_operand = 0;
-    board_.second_operand = 0;
-    board_.first_source.fill(-1);
-    board_.second_source.fill(-1);
-    board_.first_number_picked = false;
     board_.step_on_track = false;
-    board_.second_hint_start_time = 0.0;
-    board_.second_step_begun = false;
     second_hint_.setVisible(false);
     if (second_hint_label_) second_hint_label_->hide();
     trail_->clear();

@@ -82,12 +82,18 @@ void PuzzleScreen::trialClock() {
         announce(problem_number_label_, problem_number_label_->text());
 }
 
+// A millisecond short of the time still counts: the slow clock's ticks add up to it only
+// to within rounding.
+bool PuzzleScreen::shownLongEnough(double since, double seconds) const {
+    return elapsedSeconds(since, context().clock.secondsSinceMidnight()) >= seconds - 0.001;
+}
+
 void PuzzleScreen::displayTimes() {
-    if (shown(game_over_box_) && ++board_.game_over_ticks >= table_.game_over_ticks) game_over_box_->hide();
-    if (shown(correct_image_) && ++board_.correct_ticks >= table_.correct_ticks) correct_image_->hide();
-    if (shown(bonus_box_) && ++board_.game_over_ticks >= table_.bonus_ticks) {
+    if (shown(game_over_box_) && shownLongEnough(board_.box_since, kGameOverSeconds)) game_over_box_->hide();
+    if (shown(correct_image_) && shownLongEnough(board_.correct_since, kCorrectSeconds)) correct_image_->hide();
+    if (shown(bonus_box_) && shownLongEnough(board_.box_since, kBonusSeconds)) {
         bonus_box_->hide();
-        board_.game_over_ticks = 0;
+        board_.box_since = context().clock.secondsSinceMidnight();
         game_over_box_->show();
         game_over_box_->raise();
         context().sounds.play(Cue::cheer);
@@ -98,7 +104,7 @@ void PuzzleScreen::displayTimes() {
 void PuzzleScreen::updateScoreCaptions() {
     if (!board_.problem_clock_running) return;
     const bool combat = table_.combat_item && context().state.combat_game;
-    const bool hinted = board_.hint_used_this_problem || board_.second_hint_used;
+    const bool hinted = steps_.hints.first_used || steps_.hints.second_used;
     auto showNoBonus = [&] {
         if (!combat) setTimeBonusText(QStringLiteral("Time Bonus  0"));
         setScoreCaption(board_.problem_score);
@@ -111,7 +117,7 @@ void PuzzleScreen::updateScoreCaptions() {
     switch (table_.screen) {
     case Screen::threeDM:
         if (board_.time_bonus_lost) return;
-        if (board_.hint_used_this_problem) showNoBonus();
+        if (steps_.hints.first_used) showNoBonus();
         else showBonus();
         break;
     case Screen::threeD4:
@@ -188,35 +194,18 @@ void PuzzleScreen::prepareBoard() {
     AppState& s = context().state;
     const bool combat = table_.combat_item && s.combat_game;
 
-    for (QLabel* l : combat_labels_) l->hide();
-    for (QFrame* b : combat_borders_) b->hide();
-    skip_problem_->hide();
+    combat_panel_->hideAll();
     start_.dark->hide();
     trail_->clear();
 
     // The step-entry and hint state of a fresh problem.
-    board_.hint_used_this_problem = false;
-    board_.second_hint_used = false;
-    board_.second_step_begun = false;
-    board_.second_hint_start_time = 0.0;
-    board_.picks_in_step = 0;
-    board_.operation_due = false;
-    board_.first_operand = 0;
-    board_.second_operand = 0;
-    board_.order_sensitive_operation = false;
-    board_.moving_source = -1;
-    board_.source_moving.fill(false);
-    board_.move_tick = 0;
-    board_.first_source.fill(-1);
-    board_.second_source.fill(-1);
-    board_.first_number_picked = false;
+    steps_.reset();
     board_.step_on_track = false;
     board_.problem_clock_running = false;
     board_.problem_finished = false;
-    board_.wrong_answer_given = false;
     board_.replay_plan.reset();
     board_.replay_step = 0;
-    board_.replay_tick = 0;
+    board_.replay_stage = ReplayStage::first_operand;
     first_hint_.setVisible(false);
     second_hint_.setVisible(false);
     replay_.setVisible(false);
@@ -231,7 +220,7 @@ void PuzzleScreen::prepareBoard() {
     for (int i = 0; i < sourceCount(); ++i) {
         Source& src = sources_[static_cast<std::size_t>(i)];
         makeAvailable(i);
-        setPointer(src.label, Pointer::no_drop);
+        setSourcePointer(i, Pointer::no_drop);
         src.label->hide();
         src.background->hide();
         src.cover->hide();
@@ -243,7 +232,6 @@ void PuzzleScreen::prepareBoard() {
 
     ++s.problem_number;
     correct_image_->hide();
-    board_.correct_ticks = 0;
     your_bonus_number_->setText(QStringLiteral("0"));
     if (!s.time_trial) {
         const bool ofTen = !combat || table_.screen == Screen::threeDS;
@@ -288,9 +276,10 @@ void PuzzleScreen::presentationTick() {
     context().sounds.play(Cue::pop);
     if (k <= n) {
         Source& src = sources_[static_cast<std::size_t>(k - 1)];
-        setNumberText(src.label, board_.problem.puzzle_numbers[static_cast<std::size_t>(k - 1)], false);
+        const int value = board_.problem.puzzle_numbers[static_cast<std::size_t>(k - 1)];
+        setNumberText(src.label, value, false);
         src.background->show();
-        src.label->show();
+        revealSource(k - 1, value);
         src.label->raise();
         if (k == n) equal_sign_blue_->show();
     }
@@ -362,35 +351,27 @@ void PuzzleScreen::offerHints() {
     // A combat game shows the first step only when a problem ends unanswered, whatever
     // hint delay is picked during it.
     if (combatGame()) return;
-    if (board_.problem_clock_running && !board_.first_number_picked && !shown(hint_label_) && !first_hint_.shown() &&
-        hintOfferDue(elapsed(), s.hint_delay)) {
-        beep();
-        first_hint_.setVisible(true);
-        first_hint_.label->raise();
-        announce(first_hint_.image, QStringLiteral("A hint is on offer: SEE HINT."));
-    }
-    if (!table_.second_hint) return;
-    const double now = context().clock.secondsSinceMidnight();
-    if (board_.second_hint_start_time > 0 && !shown(second_hint_label_) && !board_.second_step_begun &&
-        !second_hint_.shown() &&
-        hintOfferDue(problemElapsedSeconds(board_.second_hint_start_time, now), s.hint_delay)) {
-        if (table_.screen == Screen::threeDS) beep();
-        second_hint_.setVisible(true);
-        second_hint_.label->raise();
-        announce(second_hint_.image, QStringLiteral("A hint is on offer: SEE HINT."));
+    PuzzleEvents events;
+    steps_.offerHints(events, board_.problem_clock_running ? std::optional<double>(elapsed()) : std::nullopt,
+                      context().clock.secondsSinceMidnight(), s.hint_delay);
+    for (const PuzzleEvent& e : events) {
+        if (e.kind != PuzzleEventKind::hint_offered) continue;
+        const ImageButton& offer = e.value == 1 ? first_hint_ : second_hint_;
+        if (e.value == 1 || table_.screen == Screen::threeDS) beep();
+        offer.setVisible(true);
+        offer.label->raise();
+        announce(offer.image, QStringLiteral("A hint is on offer: SEE HINT."));
     }
 }
 
 void PuzzleScreen::onFirstHintClicked() {
-    if (!first_hint_.shown()) return;
+    if (!first_hint_.shown() || !steps_.openHint(1)) return;
     context().sounds.play(Cue::click);
     first_hint_.dark->hide();
     hint_label_->show();
     hint_label_->raise();
     announce(hint_label_, hint_label_->text());
-    board_.hint_used_this_problem = true;
     first_hint_.setVisible(false);
-    board_.hint_used_this_game = true;
     if (firstHintCostsPoints(context().state.game_code)) {
         board_.problem_score = halvedScore(board_.problem_score);
         setScoreCaption(board_.problem_score);
@@ -398,15 +379,13 @@ void PuzzleScreen::onFirstHintClicked() {
 }
 
 void PuzzleScreen::onSecondHintClicked() {
-    if (!second_hint_.shown()) return;
+    if (!second_hint_.shown() || !steps_.openHint(2)) return;
     context().sounds.play(Cue::click);
     second_hint_.dark->hide();
     second_hint_label_->show();
     second_hint_label_->raise();
     announce(second_hint_label_, second_hint_label_->text());
-    board_.second_hint_used = true;
     second_hint_.setVisible(false);
-    board_.hint_used_this_game = true;
     board_.problem_score = halvedScore(board_.problem_score);
     setScoreCaption(board_.problem_score);
 }
@@ -415,6 +394,7 @@ void PuzzleScreen::onSecondHintClicked() {
 // The no-solution claim
 
 void PuzzleScreen::showClaim(bool on) {
+    steps_.claim_shown = on && claim_.image;
     if (claim_.image) {
         claim_.setVisible(on);
         if (on) {
@@ -437,13 +417,13 @@ void PuzzleScreen::onClaimClicked() {
     showClaim(false);
     if (board_.problem.no_solution_problem) {
         context().sounds.play(Cue::tada);
+        steps_.claimAccepted();
         clearRow(1);
         rows_[0].title.setVisible(false);
         rows_[0].panel->hide();
         board_.step_on_track = true;
         board_.problem_clock_running = false;
         board_.trial_elapsed_seconds += wholeSeconds(elapsed());
-        board_.first_number_picked = true;
         hint_label_->hide();
         second_hint_.setVisible(false);
         first_hint_.setVisible(false);
@@ -477,6 +457,7 @@ void PuzzleScreen::problemSolved() {
     context().sounds.play(Cue::tada);
     board_.problem_clock_running = false;
     board_.trial_elapsed_seconds += wholeSeconds(elapsed());
+    steps_.closeHints();
     instruction_->hide();
     hint_label_->hide();
     second_hint_.setVisible(false);
@@ -495,7 +476,7 @@ void PuzzleScreen::problemSolved() {
                                      fromStd(signSlot(board_.total_score)));
     setWindowPointer(Pointer::normal);
     for (int i = 0; i < sourceCount(); ++i) setSourcePointer(i, Pointer::no_drop);
-    if (board_.replay_plan && !board_.wrong_answer_given) {
+    if (board_.replay_plan && !steps_.wrong_answer_given) {
         prepareReplay();
         context().sounds.play(Cue::tada);
         replay_.label->setText(kSeeThirdStep);
@@ -518,8 +499,8 @@ void PuzzleScreen::finishProblem() {
         combat_.scorePoint();
         combatScoreCaptions();
         average_score_label_->hide();
-        turn_panel_->hide();
-        skip_problem_->hide();
+        combat_panel_->turnPanel()->hide();
+        combat_panel_->skipButton()->hide();
     } else {
         board_.total_score += board_.shown_score;
         average_score_label_->setText(
@@ -537,7 +518,7 @@ void PuzzleScreen::finishProblem() {
         correct_image_->show();
         correct_image_->raise();
         announce(correct_image_, correctWithScore());
-        board_.correct_ticks = 0;
+        board_.correct_since = context().clock.secondsSinceMidnight();
         if (table_.screen == Screen::threeDM) showClaim(false);
         context().sounds.playPraise();
     }
@@ -569,7 +550,7 @@ void PuzzleScreen::decideAfterReplay() {
         correct_image_->show();
         correct_image_->raise();
         announce(correct_image_, correctWithScore());
-        board_.correct_ticks = 0;
+        board_.correct_since = context().clock.secondsSinceMidnight();
     } else {
         gameOver();
     }
@@ -589,7 +570,7 @@ void PuzzleScreen::gameOver() {
         context().sounds.play(Cue::cheer);
         setFittedText(well_done_label_,
                       QStringLiteral("Well Done, ") + fromStd(combat_.winnerName()) + QStringLiteral("!!! "));
-        board_.game_over_ticks = 0;
+        board_.box_since = context().clock.secondsSinceMidnight();
         game_over_box_->show();
         game_over_box_->raise();
         announce(game_over_box_, QStringLiteral("Game Over. ") + well_done_label_->text().trimmed());
@@ -598,7 +579,7 @@ void PuzzleScreen::gameOver() {
     start_.label->setText(kShowScores);
     start_.label->setFont(arialFont(12, true));
     int final_score = board_.total_score;
-    if (s.time_trial && !board_.hint_used_this_game) {
+    if (s.time_trial && !steps_.hints.used_this_game) {
         const int bonus = noHintBonus(final_score);
         const int total = final_score + bonus;
         auto place = [](QLabel* label, int value) {
@@ -616,13 +597,13 @@ void PuzzleScreen::gameOver() {
         context().sounds.play(Cue::applause);
         bonus_box_->show();
         bonus_box_->raise();
-        board_.game_over_ticks = 0;
+        board_.box_since = context().clock.secondsSinceMidnight();
         announce(bonus_box_, QStringLiteral("Game Over. ") + congratulations_label_->text().trimmed() +
                                  QStringLiteral(" You get a 20 percent bonus because you didn't use any hints! "
                                                 "Your New Score: ") +
                                  your_new_score_number_->text().trimmed());
     } else {
-        board_.game_over_ticks = 0;
+        board_.box_since = context().clock.secondsSinceMidnight();
         game_over_box_->show();
         game_over_box_->raise();
         context().sounds.play(Cue::cheer);
@@ -694,7 +675,7 @@ void PuzzleScreen::onReplayClicked() {
         replay_.label->setText(kSeeThirdStep);
         board_.replay_step = 4;
     }
-    board_.replay_tick = 0;
+    board_.replay_stage = ReplayStage::first_operand;
 }
 
 // One slow-clock tick of the program playing a step: the title and the first operand, the
@@ -722,33 +703,39 @@ void PuzzleScreen::replayTick() {
         shape->show();
         shape->raise();
     };
-    switch (++board_.replay_tick) {
-    case 1:
+    switch (board_.replay_stage) {
+    case ReplayStage::first_operand:
         row.title.setVisible(true);
         row.panel->show();
         arrive(row.first, row.first_gray, row.first_cover_shape, w.first.source);
+        board_.replay_stage = ReplayStage::operation;
         break;
-    case 2:
+    case ReplayStage::operation:
         wipeNumber(w.first.source, row.first->pos());
         useSource(w.first.source);
         row.operation_pictures[static_cast<std::size_t>(static_cast<int>(w.operation) - 1)]->show();
+        board_.replay_stage = ReplayStage::second_operand;
         break;
-    case 3: arrive(row.second, row.second_gray, row.second_cover_shape, w.second.source); break;
-    case 4:
+    case ReplayStage::second_operand:
+        arrive(row.second, row.second_gray, row.second_cover_shape, w.second.source);
+        board_.replay_stage = ReplayStage::sources_used;
+        break;
+    case ReplayStage::sources_used:
         wipeNumber(w.second.source, row.second->pos());
         useSource(w.second.source);
+        board_.replay_stage = ReplayStage::answer;
         break;
-    default: {
+    case ReplayStage::answer: {
         const int answer = answerSource(step);
         Source& src = sources_[static_cast<std::size_t>(answer)];
         row.equal->show();
         makeAvailable(answer);
         setSourcePointer(answer, Pointer::no_drop);
         src.background->show();
-        src.label->show();
+        revealSource(answer, w.answer);
         src.label->raise();
         board_.replay_step = 0;
-        board_.replay_tick = 0;
+        board_.replay_stage = ReplayStage::first_operand;
         if (step == 3) {
             context().sounds.play(Cue::tada);
             replay_.setVisible(true);

@@ -87,7 +87,7 @@ void PuzzleScreen::setUpAccess() {
     if (claim_.image) setKeyTip(claim_.image, QStringLiteral("U"));
     correct_image_->setAccessibleName(QStringLiteral("Correct!"));
     // Tab reaches the skip button of the two-player game; Space presses it only from there.
-    skip_problem_->setFocusPolicy(Qt::TabFocus);
+    combat_panel_->skipButton()->setFocusPolicy(Qt::TabFocus);
 
     // Tab order: the target, the numbers, each step's choices, answer and undo, then the
     // buttons beside. The target is read, not pressed: Tab reaches it, a click does nothing.
@@ -103,7 +103,7 @@ void PuzzleScreen::setUpAccess() {
     }
     for (const ImageButton* b : {&start_, &erase_, &first_hint_, &second_hint_, &replay_, &claim_})
         if (b->image) order.push_back(b->image);
-    order.push_back(skip_problem_);
+    order.push_back(combat_panel_->skipButton());
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 
     digit_timer_ = new QTimer(this);

@@ -12,6 +12,7 @@
 
 #include <QFrame>
 
+#include <algorithm>
 #include <vector>
 
 namespace zentaro {
@@ -22,13 +23,6 @@ const QString kUnevenDivision = QStringLiteral("Oops, the numbers must divide ev
 const QString kFirstNumber = QStringLiteral("Click on the first number from your solution.");
 } // namespace
 
-// The operation whose picture a row shows (1..4), or 0.
-static int shownOperation(const std::array<QLabel*, 4>& pictures) {
-    for (int op = 0; op < 4; ++op)
-        if (pictures[static_cast<std::size_t>(op)] && !pictures[static_cast<std::size_t>(op)]->isHidden()) return op + 1;
-    return 0;
-}
-
 void PuzzleScreen::onSourcePressed(int source) {
     Source& s = sources_[static_cast<std::size_t>(source)];
     if (!s.yellow || pointerOf(s.label) != Pointer::hand) return;
@@ -38,6 +32,7 @@ void PuzzleScreen::onSourcePressed(int source) {
     s.yellow->raise();
 }
 
+// The step entry decides whether a pick is taken; this shows its answer.
 void PuzzleScreen::onSourceClicked(int source) {
     Source& src = sources_[static_cast<std::size_t>(source)];
     // A solved threeDS board keeps its green answers on view for steps 3 and 4; they are
@@ -48,9 +43,8 @@ void PuzzleScreen::onSourceClicked(int source) {
         beep();
         return;
     }
-    const bool square = isSquare(source);
     const int step = currentStep();
-    if (square) {
+    if (isSquare(source)) {
         puzzle_square_yellow_->hide();
         first_hint_.setVisible(false);
         showClaim(false);
@@ -58,105 +52,70 @@ void PuzzleScreen::onSourceClicked(int source) {
         if (src.yellow) src.yellow->hide();
         if (step >= 2) second_hint_.setVisible(false);
     }
-
-    // The refusals, in the order the board tests them.
-    const Message* refusal = nullptr;
-    bool refused = false;
-    const bool hourglass = windowPointer() == Pointer::hourglass;
-    const bool noDrop = pointerOf(src.label) == Pointer::no_drop;
-    const Message& notGreen = board_.operation_due ? table_.msg_operation_due : table_.msg_not_green;
-    if (square) {
-        if (!isGreen(source)) refusal = &notGreen;
-        else if (errorLabelShown()) refused = true;
-        else if (hourglass) refusal = &table_.msg_wait;
-        else if (noDrop) refusal = operationLabelsShown() ? &table_.msg_square_ops_shown : &table_.msg_square_not_now;
-    } else {
-        if (errorLabelShown()) refused = true;
-        else if (!isGreen(source)) refusal = &notGreen;
-        else if (hourglass) refusal = &table_.msg_wait;
-        else if (noDrop) refusal = &table_.msg_answer_not_now;
-    }
-    if (refusal || refused) {
-        context().sounds.play(Cue::error);
-        if (refusal) say(*refusal, table_.message_left);
-        return;
-    }
-
-    // An accepted pick.
-    if (combatGame()) combatPicked();
-    setSourcePointer(source, Pointer::no_drop);
-    ++board_.picks_in_step;
-    const bool first = board_.picks_in_step == 1;
-    if (first) {
-        board_.operation_due = true;
-        for (int i = 0; i < sourceCount(); ++i) setSourcePointer(i, Pointer::no_drop);
-    }
-    if (!first && board_.operation_due) {
-        board_.picks_in_step = 1;
-        context().sounds.play(Cue::error);
-        say(table_.msg_early_second_pick, table_.message_left);
-        return;
-    }
-    StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
-    const int value = sourceValue(source);
-    if (!first && shownOperation(row.operation_pictures) == 4 && !divisionPickAllowed(board_.first_operand, value)) {
-        unevenDivisionRefused(step, source);
-        return;
-    }
-
-    // The number starts to move into its row.
-    board_.move_tick = 0;
-    board_.moving_source = source;
-    board_.source_moving[static_cast<std::size_t>(source)] = true;
-    setWindowPointer(Pointer::hourglass);
-    for (int i = 0; i < sourceCount(); ++i) setSourcePointer(i, Pointer::no_drop);
-    context().sounds.play(Cue::drop);
-    makeUsed(source, step);
-
-    const QColor ink = table_.step_colours[static_cast<std::size_t>(std::min(step, 3) - 1)];
-    const bool shrink = table_.screen != Screen::threeDM;
-    if (first) {
-        board_.first_operand = value;
-        board_.first_source[static_cast<std::size_t>(step - 1)] = source;
-        setNumberText(row.first, value, shrink);
-        setTextColour(row.first, ink);
-        if (step == 1) {
-            board_.first_number_picked = true;
-            row.title.setVisible(true);
-        } else if (step == 2 && table_.second_hint) {
-            second_hint_label_->hide();
-            second_hint_.setVisible(false);
-            board_.second_step_begun = true;
-        }
-        board_.move_destination = row.first->pos();
-        const bool answerOnThree = table_.screen == Screen::threeDM && source == answerSource(1);
-        sayPlain(answerOnThree ? QStringLiteral("Now click on the correct operation.")
-                               : QStringLiteral("Now click below on the correct operation."),
-                 Backdrop::transparent, table_.message_left);
-    } else {
-        board_.second_operand = value;
-        board_.second_source[static_cast<std::size_t>(step - 1)] = source;
-        setNumberText(row.second, value, shrink);
-        setTextColour(row.second, ink);
-        board_.move_destination = row.second->pos();
-        board_.picks_in_step = 0;
-    }
+    const int first_before = steps_.row(step).first.source;
+    PuzzleEvents events;
+    const bool moves = steps_.pick(events, source);
+    const auto refused = std::find_if(events.begin(), events.end(),
+                                      [](const PuzzleEvent& e) { return e.kind == PuzzleEventKind::refused; });
+    // A pick past the board's refusals starts the turn holder's answer, taken or not.
+    const bool pastRefusals = moves || (refused != events.end() && (refused->refusal == Refusal::uneven_division ||
+                                                                    refused->refusal == Refusal::early_second_pick));
+    if (combatGame() && pastRefusals) combatPicked();
+    playSounds(events);
+    if (moves) drawPick(step, source, steps_.move_second);
+    else if (refused != events.end() && refused->refusal == Refusal::uneven_division) unevenDivisionRefused(step, source, first_before);
+    else if (refused != events.end()) drawRefusal(refused->refusal);
+    drawPointers();
 }
 
-void PuzzleScreen::unevenDivisionRefused(int step, int source) {
-    // On threeD4 a given number as the second operand of step 2 is answered by the error cue alone.
-    if (!(table_.screen == Screen::threeD4 && step == 2 && isSquare(source))) context().sounds.play(Cue::shhh);
-    context().sounds.play(Cue::error);
+void PuzzleScreen::drawRefusal(Refusal why) {
+    const Message* words = nullptr;
+    switch (why) {
+    case Refusal::not_green: words = &table_.msg_not_green; break;
+    case Refusal::operation_due: words = &table_.msg_operation_due; break;
+    case Refusal::early_second_pick: words = &table_.msg_early_second_pick; break;
+    case Refusal::wait: words = &table_.msg_wait; break;
+    case Refusal::square_not_now: words = &table_.msg_square_not_now; break;
+    case Refusal::square_ops_shown: words = &table_.msg_square_ops_shown; break;
+    case Refusal::answer_not_now: words = &table_.msg_answer_not_now; break;
+    case Refusal::no_turn:
+    case Refusal::step_error_waiting:
+    case Refusal::uneven_division: break;
+    }
+    if (words) say(*words, table_.message_left);
+}
+
+// A taken pick: the number turns used and its copy stands in the row while the move runs.
+void PuzzleScreen::drawPick(int step, int source, bool second) {
+    setWindowPointer(Pointer::hourglass);
+    makeUsed(source, step);
+    StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
+    const int value = sourceValue(source);
+    const QColor ink = table_.step_colours[static_cast<std::size_t>(std::min(step, 3) - 1)];
+    const bool shrink = table_.screen != Screen::threeDM;
+    ClickLabel* label = second ? row.second : row.first;
+    setNumberText(label, value, shrink);
+    setTextColour(label, ink);
+    if (second) return;
+    if (step == 1) {
+        row.title.setVisible(true);
+    } else if (step == 2 && table_.second_hint) {
+        second_hint_label_->hide();
+        second_hint_.setVisible(false);
+    }
+    const bool answerOnThree = table_.screen == Screen::threeDM && source == answerSource(1);
+    sayPlain(answerOnThree ? QStringLiteral("Now click on the correct operation.")
+                           : QStringLiteral("Now click below on the correct operation."),
+             Backdrop::transparent, table_.message_left);
+}
+
+// The whole step is undone; the player starts it again from its first number.
+void PuzzleScreen::unevenDivisionRefused(int step, int source, int first_source) {
     const Backdrop backdrop = table_.screen == Screen::threeDS                        ? Backdrop::unchanged
                               : (table_.screen == Screen::threeD4 && step == 1) ? Backdrop::transparent
                                                                                   : Backdrop::opaque;
     sayPlain(kUnevenDivision, backdrop, table_.message_left);
-
-    // The whole step is undone; the player starts it again from its first number.
     StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
-    board_.picks_in_step = 0;
-    board_.move_tick = 0;
-    board_.operation_due = false;
     row.operation_pictures[3]->hide();
     row.first->hide();
     row.first_cover->hide();
@@ -164,31 +123,28 @@ void PuzzleScreen::unevenDivisionRefused(int step, int source) {
     row.first_gray->hide();
     hideEmptyRowFrame(step);
     makeAvailable(source);
-    if (board_.moving_source >= 0) makeAvailable(board_.moving_source);
-    board_.first_source[static_cast<std::size_t>(step - 1)] = -1;
+    if (first_source >= 0) makeAvailable(first_source);
     erase_.setVisible(false);
     if (step == 1) {
         for (int i = 0; i < table_.number_count; ++i) makeAvailable(i);
-        board_.first_number_picked = false;
-        if (table_.screen == Screen::threeDM && hasUnsolvableProblems(context().state.game_code)) showClaim(true);
+        if (steps_.claim_shown) showClaim(true);
     }
-    pointHandsForStep(step);
 }
 
 void PuzzleScreen::onOperationClicked(int step, int op) {
     StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
     if (!shown(row.operation_labels[static_cast<std::size_t>(op - 1)])) return;
+    PuzzleEvents events;
+    if (!steps_.chooseOperation(events, step, op)) return;
     operation_yellow_->hide();
-    board_.operation_due = false;
-    board_.order_sensitive_operation = isOrderSensitive(static_cast<Operation>(op));
     row.panel->show();
-    context().sounds.play(Cue::drop);
+    playSounds(events);
     sayPlain(QStringLiteral("Now click on the next number from your solution."), Backdrop::transparent,
              table_.message_left);
     row.operation_pictures[static_cast<std::size_t>(op - 1)]->show();
     row.operation_pictures[static_cast<std::size_t>(op - 1)]->raise();
     for (ClickLabel* l : row.operation_labels) l->hide();
-    pointHandsForStep(step);
+    drawPointers();
 }
 
 void PuzzleScreen::onCoverClicked(int step, bool second) {
@@ -208,31 +164,19 @@ void PuzzleScreen::onCoverClicked(int step, bool second) {
 // The move of a picked number (ticks of Timer1)
 
 void PuzzleScreen::moveTick() {
-    const int source = board_.moving_source;
-    if (source < 0 || !board_.source_moving[static_cast<std::size_t>(source)]) return;
-    // Which operand label the number goes to, in row order.
-    int step = 0;
-    bool second = false;
-    for (int k = 1; k <= table_.steps_entered && step == 0; ++k) {
-        const StepRow& row = rows_[static_cast<std::size_t>(k - 1)];
-        if (board_.move_destination == row.first->pos()) step = k;
-        else if (board_.move_destination == row.second->pos()) {
-            step = k;
-            second = true;
-        }
-    }
-    if (step == 0) {  // not a place a number can go: stop rather than leave the board waiting
-        board_.source_moving[static_cast<std::size_t>(source)] = false;
-        setWindowPointer(Pointer::normal);
-        return;
-    }
+    if (!steps_.moving) return;
+    const int step = steps_.move_step;
+    const bool second = steps_.move_second;
+    const int source = steps_.moving_source;
+    const MoveStage stage = steps_.move_stage;
+    PuzzleEvents events;
+    steps_.moveTick(events);
+    playSounds(events);
     StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
     ClickLabel* label = second ? row.second : row.first;
-    switch (++board_.move_tick) {
-    case 1: {
-        context().sounds.play(Cue::whoosh);
-        slideNumber(source, QPoint(board_.move_destination.x(), board_.move_destination.y() - table_.slide_top_offset));
-        board_.move_tick = 6;
+    switch (stage) {
+    case MoveStage::leaving: {
+        slideNumber(source, QPoint(label->x(), label->y() - table_.slide_top_offset));
         QLabel* gray = second ? row.second_gray : row.first_gray;
         QFrame* shape = second ? row.second_cover_shape : row.first_cover_shape;
         ClickLabel* cover = second ? row.second_cover : row.first_cover;
@@ -247,11 +191,11 @@ void PuzzleScreen::moveTick() {
         cover->raise();
         break;
     }
-    case 8:
+    case MoveStage::sliding: break;
+    case MoveStage::settling:
         if (second) completeStep(step);
         else finishFirstOperandMove(step);
         break;
-    default: break;  // tick 7: the number is still settling
     }
 }
 
@@ -264,28 +208,21 @@ void PuzzleScreen::finishFirstOperandMove(int step) {
     if (step == 1)
         sayPlain(QStringLiteral("Now select plus, minus, times, or divides."), Backdrop::transparent,
                  table_.message_left);
-    if (step >= 2) setSourcePointer(answerSource(step - 1), Pointer::no_drop);
-    board_.source_moving[static_cast<std::size_t>(board_.moving_source)] = false;
+    drawPointers();
     erase_.setVisible(true);
     erase_.backing->raise();
     erase_.image->raise();
     erase_.shadow->raise();
     erase_.label->raise();
-    wipeNumber(board_.moving_source, board_.move_destination);
+    wipeNumber(steps_.moving_source, row.first->pos());
     setWindowPointer(Pointer::normal);
 }
 
 void PuzzleScreen::completeStep(int step) {
     StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
-    const std::size_t i = static_cast<std::size_t>(step - 1);
-    const Operation op = static_cast<Operation>(std::max(1, shownOperation(row.operation_pictures)));
-    const WorkedStep worked = workStep(Operand{board_.first_operand, board_.first_source[i]}, op,
-                                       Operand{board_.second_operand, board_.second_source[i]});
-    if (worked.swapped) {
-        context().sounds.play(Cue::drop);
-        std::swap(board_.first_operand, board_.second_operand);
-        std::swap(board_.first_source[i], board_.second_source[i]);
-    }
+    PuzzleEvents events;
+    const WorkedStep worked = steps_.work(events, step);
+    playSounds(events);
     const bool shrink = table_.screen != Screen::threeDM;
     setNumberText(row.first, worked.first.value, shrink);
     setNumberText(row.second, worked.second.value, shrink);
@@ -293,19 +230,18 @@ void PuzzleScreen::completeStep(int step) {
 
     const int answer = answerSource(step);
     Source& a = sources_[static_cast<std::size_t>(answer)];
-    setNumberText(a.label, usable(worked.answer) ? worked.answer : 0, shrink);
+    setNumberText(a.label, sourceValue(answer), shrink);
     makeAvailable(answer);
     row.equal->show();
     a.label->show();
     hint_label_->hide();
-    wipeNumber(board_.moving_source, board_.move_destination);
+    wipeNumber(steps_.moving_source, row.second->pos());
     a.background->show();
     a.label->raise();
-    board_.source_moving[static_cast<std::size_t>(board_.moving_source)] = false;
     erase_.setVisible(false);
     // The step as it now stands on the board, before the verdict on it.
     announce(a.label, QStringLiteral("%1 %2 %3 equals %4.")
-                          .arg(row.first->text(), QString::fromLatin1(operationWord(static_cast<int>(op))),
+                          .arg(row.first->text(), QString::fromLatin1(operationWord(steps_.row(step).operation)),
                                row.second->text(), a.label->text()));
     judgeStep(step, worked);
 }
@@ -314,12 +250,10 @@ void PuzzleScreen::completeStep(int step) {
 // Judging a step
 
 void PuzzleScreen::judgeStep(int step, const WorkedStep& worked) {
-    const int answer = answerSource(step);
-    std::vector<Operand> others;
-    for (int s = 0; s < sourceCount(); ++s)
-        if (s != answer && isGreen(s)) others.push_back(Operand{sourceValue(s), s});
+    PuzzleEvents events;
     const StepVerdict verdict =
-        zentaro::judgeStep(table_.screen, step, worked, others, board_.problem.target_number);
+        steps_.judge(events, step, worked, board_.problem.target_number, context().clock.secondsSinceMidnight());
+    playSounds(events);
     if (!verdict.on_track) {
         penalty(step);
         return;
@@ -330,29 +264,22 @@ void PuzzleScreen::judgeStep(int step, const WorkedStep& worked) {
         problemSolved();
         return;
     }
-    context().sounds.play(Cue::tada);
     setWindowPointer(Pointer::normal);
-    pointHandsForStep(step + 1);
+    drawPointers();
     StepRow& next = rows_[static_cast<std::size_t>(step)];
     next.title.setVisible(true);
     if (step == 1) {
         if (table_.screen == Screen::threeDM) showClaim(false);
-        if (table_.second_hint) {
-            board_.second_hint_start_time = context().clock.secondsSinceMidnight();
-            second_hint_label_->setText(fromStd(verdict.second_hint));
-        }
+        if (table_.second_hint) second_hint_label_->setText(fromStd(steps_.hints.second_text));
     } else if (step == 2) {
         showClaim(false);
         instruction_->hide();
         hint_label_->hide();
         second_hint_.setVisible(false);
-        board_.second_step_begun = true;
     }
 }
 
 void PuzzleScreen::penalty(int step) {
-    context().sounds.play(Cue::error);
-    board_.wrong_answer_given = true;
     board_.problem_score = halvedScore(board_.problem_score);
     setScoreCaption(board_.problem_score);
     board_.time_bonus_lost = true;
@@ -417,28 +344,19 @@ void PuzzleScreen::clearRow(int step) {
     if (a.click_cover) a.click_cover->hide();
 }
 
-void PuzzleScreen::undoStep(int step, bool by_erase) {
-    const std::size_t i = static_cast<std::size_t>(step - 1);
-    const int game_code = context().state.game_code;
-    const bool claims = table_.claim_button && hasUnsolvableProblems(game_code);
-    // A move still under way ends with the step it belongs to.
-    board_.source_moving.fill(false);
+// A step undone by the step entry, drawn: `before` is the row as it stood.
+void PuzzleScreen::drawUndo(int step, const PuzzleRow& before, bool by_erase) {
     clearRow(step);
-    for (int s : {board_.first_source[i], board_.second_source[i]})
+    for (int s : {before.first.source, before.second.source})
         if (s >= 0) makeAvailable(s);
     if (step == 1) {
         for (int s = 0; s < table_.number_count; ++s) makeAvailable(s);
-        board_.first_number_picked = false;
-        if (claims) showClaim(true);
+        if (steps_.claim_shown) showClaim(true);
     } else {
         // The answer of the step before can only be used from this step on.
         makeAvailable(answerSource(step - 1));
-        if (step == 2) board_.second_step_begun = false;
     }
-    board_.first_source[i] = -1;
-    board_.second_source[i] = -1;
-
-    if (by_erase && table_.screen == Screen::threeD4 && step == 1 && claims) {
+    if (by_erase && table_.screen == Screen::threeD4 && step == 1 && steps_.claims_offered) {
         sayPlain(QStringLiteral("Click on the first number from your solution or on UNSOLVABLE."), Backdrop::unchanged,
                  20);
     } else if (!by_erase && table_.screen == Screen::threeD4 && step == 1) {
@@ -447,10 +365,7 @@ void PuzzleScreen::undoStep(int step, bool by_erase) {
         sayPlain(kFirstNumber, Backdrop::unchanged, table_.redo_left);
     }
     setWindowPointer(Pointer::normal);
-    board_.picks_in_step = 0;
-    board_.move_tick = 0;
-    board_.operation_due = false;
-    pointHandsForStep(step);
+    drawPointers();
 }
 
 void PuzzleScreen::onErrorClicked(int step) {
@@ -464,20 +379,22 @@ void PuzzleScreen::onErrorClicked(int step) {
         combatWrongAnswer();
         return;
     }
-    undoStep(step, false);
+    const PuzzleRow before = steps_.row(step);
+    PuzzleEvents events;
+    steps_.undo(events, step, false);
+    drawUndo(step, before, false);
 }
 
 void PuzzleScreen::onEraseClicked() {
     if (!erase_.shown()) return;
-    context().sounds.play(Cue::laser);
+    const std::array<PuzzleRow, 4> before = steps_.rows;
+    PuzzleEvents events;
+    if (!steps_.erase(events)) return;
+    playSounds(events);
     erase_.dark->hide();
     erase_.setVisible(false);
-    // The step being entered is the highest whose first operand has arrived.
-    int step = 0;
-    for (int k = 1; k <= table_.steps_entered; ++k)
-        if (shown(rows_[static_cast<std::size_t>(k - 1)].first)) step = k;
-    if (step == 0) return;
-    undoStep(step, true);
+    for (const PuzzleEvent& e : events)
+        if (e.kind == PuzzleEventKind::step_undone) drawUndo(e.step, before[static_cast<std::size_t>(e.step - 1)], true);
 }
 
 // ---------------------------------------------------------------------------------------

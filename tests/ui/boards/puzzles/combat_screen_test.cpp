@@ -150,7 +150,7 @@ TEST_P(CombatScreens, WaitingForAKey) {
     EXPECT_EQ(pointerOf(d.source(0)), Pointer::no_drop);
     d.pick(0);
     EXPECT_EQ(d.screen()->beeps(), beeps + 1);
-    EXPECT_FALSE(d.board().first_number_picked);
+    EXPECT_FALSE(d.screen()->steps().first_number_picked);
     if (d.shown("no_solution_image")) {
         EXPECT_EQ(pointerOf(d.widget("no_solution_image")), Pointer::no_drop);
         d.click("no_solution_image");

@@ -175,8 +175,7 @@ void PuzzleDriver::startProblem() {
 }
 
 bool PuzzleDriver::moving() const {
-    const int s = board().moving_source;
-    return s >= 0 && board().source_moving[static_cast<std::size_t>(s)];
+    return screen()->steps().moving;
 }
 
 int PuzzleDriver::currentStep() const {
@@ -273,7 +272,7 @@ bool PuzzleDriver::finishFromHere() {
 
 void PuzzleDriver::solve() {
     for (const PlannedStep& step : recordedWay(board().problem)) enterStep(step);
-    if (screen()->table().replay && board().replay_plan && !board().wrong_answer_given) playReplay();
+    if (screen()->table().replay && board().replay_plan && !screen()->steps().wrong_answer_given) playReplay();
 }
 
 void PuzzleDriver::playReplay() {

@@ -57,7 +57,7 @@ void finishByKeys(PuzzleDriver& d) {
         return;
     }
     for (const PlannedStep& step : recordedWay(d.board().problem)) enterStepByKeys(d, step);
-    if (d.screen()->table().replay && d.board().replay_plan && !d.board().wrong_answer_given) {
+    if (d.screen()->table().replay && d.board().replay_plan && !d.screen()->steps().wrong_answer_given) {
         for (int i = 0; i < 2; ++i) {
             key(d, Qt::Key_Return);  // SEE THIRD STEP, then SEE FOURTH STEP
             for (int t = 0; t < 20 && d.board().replay_step > 0; ++t) d.slow(1, false);
@@ -158,12 +158,12 @@ TEST_F(PuzzleKeys, ArrowsSpaceAndBackspace) {
     EXPECT_EQ(QApplication::focusWidget(), d.source(2));
     key(d, Qt::Key_Space);
     d.tickUntil([&] { return !d.moving(); });
-    EXPECT_EQ(d.board().first_source[0], 2);
+    EXPECT_EQ(d.screen()->steps().row(1).first.source, 2);
     EXPECT_EQ(d.text("instruction_label"), "Now select plus, minus, times, or divides.");
     ASSERT_TRUE(d.shown("erase_image"));
     key(d, Qt::Key_Backspace);
     EXPECT_FALSE(d.shown("erase_image"));
-    EXPECT_EQ(d.board().first_source[0], -1);
+    EXPECT_EQ(d.screen()->steps().row(1).first.source, -1);
 }
 
 // What a screen reader finds on the board: named numbers and target, operation choices

@@ -338,7 +338,7 @@ TEST_P(FirstHint, OfferOpenAndScore) {
     EXPECT_EQ(d.text("score_label"), q(scoreCaption(c.score_after_hint)));
     d.finish();
     EXPECT_EQ(d.board().total_score, c.score_after_hint);
-    EXPECT_TRUE(d.board().hint_used_this_game);
+    EXPECT_TRUE(d.screen()->steps().hints.used_this_game);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FirstHint,
@@ -369,7 +369,7 @@ TEST_P(NoHint, NeverOffers) {
     d.run(1100.0);
     EXPECT_FALSE(d.shown("SHOW_FIRST_HINT_IMAGE"));
     EXPECT_EQ(s->beeps(), 0);
-    EXPECT_FALSE(d.board().hint_used_this_problem);
+    EXPECT_FALSE(d.screen()->steps().hints.first_used);
     if (s->table().second_hint) {
         d.enterStep(recordedWay(d.board().problem)[0]);
         d.run(1100.0);
@@ -400,7 +400,7 @@ TEST_P(SecondHint, FollowsAGoodFirstStep) {
     EXPECT_TRUE(d.board().step_on_track);
     EXPECT_EQ(d.f.output.played.back(), Cue::tada);
     EXPECT_TRUE(d.shown("second_step_label"));
-    const double good = d.board().second_hint_start_time;
+    const double good = d.screen()->steps().hints.second_start;
     EXPECT_GT(good, 0.0);
 
     // The hint is the way the judge finds from the board as it now stands.
@@ -424,11 +424,11 @@ TEST_P(SecondHint, FollowsAGoodFirstStep) {
     EXPECT_EQ(d.text("second_hint_label"), q(verdict.second_hint));
     EXPECT_TRUE(d.text("second_hint_label").startsWith("HINT  "));
     EXPECT_EQ(d.text("score_label"), q(scoreCaption(50)));
-    EXPECT_TRUE(d.board().hint_used_this_game);
+    EXPECT_TRUE(d.screen()->steps().hints.used_this_game);
 
     d.pick(way[1].first);
     EXPECT_FALSE(d.shown("second_hint_label"));
-    EXPECT_TRUE(d.board().second_step_begun);
+    EXPECT_TRUE(d.screen()->steps().hints.second_step_begun);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SecondHint, ::testing::Values(SecondHintCase{6, 0}, SecondHintCase{10, 1}));
@@ -516,10 +516,10 @@ TEST(Replay, AfterBothHintsTheInstructionSaysWhatComesNext) {
     d.click("SHOW_FIRST_HINT_IMAGE");
     const auto way = recordedWay(d.board().problem);
     d.enterStep(way[0]);
-    d.f.clock.set(d.board().second_hint_start_time + 5.5);
+    d.f.clock.set(d.screen()->steps().hints.second_start + 5.5);
     d.fast(1, false);
     d.click("show_second_hint_image");
-    ASSERT_TRUE(d.board().second_hint_used);
+    ASSERT_TRUE(d.screen()->steps().hints.second_used);
     d.enterStep(way[1]);
     ASSERT_TRUE(d.board().problem_finished);
     ASSERT_TRUE(d.shown("SHOW_STEPS_3_AND_4_IMAGE"));
@@ -643,7 +643,7 @@ TEST_P(StepEntry, UnevenDivision) {
     EXPECT_EQ(d.text("instruction_label"), "Oops, the numbers must divide evenly.  Select again.");
     EXPECT_FALSE(d.shown("first_step_first_label"));
     EXPECT_FALSE(d.shown("first_step_operation_divides"));
-    EXPECT_FALSE(d.board().first_number_picked);
+    EXPECT_FALSE(d.screen()->steps().first_number_picked);
     // No empty frame stays: the row's panel and title go with its numbers.
     EXPECT_FALSE(d.shown("first_step_panel"));
     EXPECT_FALSE(d.shown("step_one_label"));
