@@ -61,7 +61,13 @@ void checkLog(MemoryFile& file, const unsigned char* data, std::size_t size, int
     // comes back whole as the last record.
     const std::string before = file.bytes();
     const GameRecord added{roster.empty() ? std::string("Ann") : roster.front(), "03-15-1998", -3, true, 640, 30};
-    FUZZ_CHECK(log.append(added));
+    if (!log.append(added)) {
+        // Only a line longer than the reader keeps is refused (a long Latin-1 name grows in
+        // UTF-8), and then nothing is written.
+        FUZZ_CHECK(added.player_name.size() + 64 > ResultsLog::kMaxLineBytes);
+        FUZZ_CHECK(file.bytes() == before);
+        return;
+    }
     const std::string after = file.bytes();
     FUZZ_CHECK(after.size() > before.size() && after.compare(0, before.size(), before) == 0);
     std::vector<GameRecord> again;

@@ -335,7 +335,11 @@ std::vector<int> ResultsLog::history(const NameMatch& is_player, int game_code, 
 }
 
 bool ResultsLog::append(const GameRecord& record) const {
-    return whileLocked([&](Locked& log) { return log.append(formatLine(record)); });
+    std::string line = formatLine(record);
+    // A line longer than the reader keeps would be passed over as damaged: the game would be
+    // lost while the write looked fine. Refused, so the caller tells the player it was not saved.
+    if (line.size() + 2 > kMaxLineBytes) return false;
+    return whileLocked([&](Locked& log) { return log.append(std::move(line)); });
 }
 
 bool ResultsLog::whileLocked(const std::function<bool(Locked&)>& work) const {
