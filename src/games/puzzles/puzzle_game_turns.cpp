@@ -1,4 +1,4 @@
-// The parts of a puzzle game that take turns with the player: the program's third and
+// What of a puzzle game takes turns with the player: the program's third and
 // fourth step on five numbers, and the two players of a combat game.
 #include "games/puzzles/puzzle_game.h"
 
