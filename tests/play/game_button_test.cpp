@@ -197,6 +197,35 @@ TEST_F(GameButtonTest, FacesShowThePictureTheShadowAndTheDisabledLook) {
     EXPECT_TRUE(white);
 }
 
+// A blurred shadow under the caption is a halo: it reaches past the caption's edge, fading
+// outwards, where a sharp copy at the same place shows nothing.
+TEST_F(GameButtonTest, ABlurredShadowIsAHaloFadingOutwards) {
+    QFont big;
+    big.setPixelSize(40);
+    button->setCaption(QStringLiteral("\u25A0"), big, Qt::white);
+    const QColor green(0, 170, 60);
+    // The caption's white block: its left edge on the middle row.
+    button->clearCaptionShadow();
+    const QImage plain = button->grab().toImage();
+    const int row = plain.height() / 2;
+    int left = 0;
+    while (left < plain.width() && plain.pixelColor(left, row) != QColor(Qt::white)) ++left;
+    ASSERT_GT(left, 8) << "the caption is not where the test looks";
+
+    button->setCaptionShadow(Qt::red, QPoint(0, 0));
+    EXPECT_EQ(button->grab().toImage().pixelColor(left - 2, row), green) << "a sharp copy lies under the caption";
+
+    button->setCaptionShadow(Qt::red, QPoint(0, 0), 3);
+    const QImage halo = button->grab().toImage();
+    const QColor near = halo.pixelColor(left - 1, row);
+    const QColor farther = halo.pixelColor(left - 4, row);
+    EXPECT_GT(near.red(), farther.red());
+    EXPECT_GT(farther.red(), 0);
+    EXPECT_LT(near.red(), 255) << "soft, not a solid outline";
+    EXPECT_EQ(halo.pixelColor(0, 0), green) << "the corner lies beyond the halo";
+    EXPECT_EQ(halo.pixelColor(left + 4, row), QColor(Qt::white)) << "the caption is drawn over it";
+}
+
 TEST_F(GameButtonTest, APainterCallbackDrawsTheFaceItIsGiven) {
     GameButton::Face seen = GameButton::Face::disabled;
     button->setPainter([&seen](QPainter& p, const GameButton& b, GameButton::Face face) {

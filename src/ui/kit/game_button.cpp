@@ -3,6 +3,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace zentaro {
 
 namespace {
@@ -11,6 +15,33 @@ constexpr int kSink = 1;
 constexpr double kDisabledOpacity = 0.4;
 const QColor kDisabledCaption(128, 128, 128);
 const QColor kDownShade(0, 0, 0, 50);
+
+// Spreads the image's alpha with a one-pole filter run forward and back along every row and
+// then every column; what is left is that alpha, in black.
+void blurAlpha(QImage& image, qreal blur) {
+    const int w = image.width(), h = image.height();
+    if (w == 0 || h == 0) return;
+    // The weight of each new pixel: what the filter carries falls to a tenth `blur` + 1 pixels on.
+    const double k = 1.0 - std::exp(-2.3 / (blur + 1.0));
+    std::vector<double> a(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    auto at = [&](int x, int y) -> double& { return a[static_cast<std::size_t>(y) * w + x]; };
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < w; ++x) at(x, y) = qAlpha(line[x]);
+    }
+    auto pass = [&](int count, const auto& cell) {
+        double run = cell(0);
+        for (int i = 1; i < count; ++i) run = cell(i) = run + k * (cell(i) - run);
+        run = cell(count - 1);
+        for (int i = count - 2; i >= 0; --i) run = cell(i) = run + k * (cell(i) - run);
+    };
+    for (int y = 0; y < h; ++y) pass(w, [&](int x) -> double& { return at(x, y); });
+    for (int x = 0; x < w; ++x) pass(h, [&](int y) -> double& { return at(x, y); });
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x) line[x] = qRgba(0, 0, 0, std::clamp(static_cast<int>(at(x, y) + 0.5), 0, 255));
+    }
+}
 } // namespace
 
 GameButton::GameButton(QWidget* parent) : QAbstractButton(parent) {
@@ -49,9 +80,10 @@ void GameButton::setCaptionColour(const QColor& colour) {
     update();
 }
 
-void GameButton::setCaptionShadow(const QColor& colour, QPoint offset) {
+void GameButton::setCaptionShadow(const QColor& colour, QPoint offset, int blur) {
     shadow_colour_ = colour;
     shadow_offset_ = offset;
+    shadow_blur_ = blur;
     update();
 }
 
@@ -112,11 +144,33 @@ void GameButton::paintPictureFace(QPainter& painter, Face face) const {
     if (text().isEmpty()) return;
     painter.setFont(font());
     if (shadow_colour_.isValid() && face != Face::disabled) {
-        painter.setPen(shadow_colour_);
-        painter.drawText(area.translated(shadow_offset_), Qt::AlignCenter, text());
+        if (shadow_blur_ > 0) {
+            paintBlurredShadow(painter, area);
+        } else {
+            painter.setPen(shadow_colour_);
+            painter.drawText(area.translated(shadow_offset_), Qt::AlignCenter, text());
+        }
     }
     painter.setPen(face == Face::disabled ? kDisabledCaption : caption_colour_);
     painter.drawText(area, Qt::AlignCenter, text());
+}
+
+void GameButton::paintBlurredShadow(QPainter& painter, const QRect& area) const {
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    QImage shadow(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    shadow.setDevicePixelRatio(ratio);
+    shadow.fill(Qt::transparent);
+    QPainter ink(&shadow);
+    ink.setFont(font());
+    ink.setPen(Qt::black);
+    ink.drawText(QRect(shadow_offset_, area.size()), Qt::AlignCenter, text());
+    ink.end();
+    blurAlpha(shadow, shadow_blur_ * ratio);
+    ink.begin(&shadow);
+    ink.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    ink.fillRect(QRect(QPoint(0, 0), area.size()), shadow_colour_);
+    ink.end();
+    painter.drawImage(area.topLeft(), shadow);
 }
 
 void GameButton::keyPressEvent(QKeyEvent* event) {

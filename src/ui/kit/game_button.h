@@ -19,6 +19,7 @@ class QPainter;
 //   start->setPicture(pictures::button(start->size(), top, bottom));
 //   start->setCaption(QStringLiteral("start"), arialFont(18, true), Qt::black);
 //   start->setCaptionShadow(Qt::black);             // the design's black copy, 1 px down-right
+//   start->setCaptionShadow(dark, QPoint(), 2);     // or a soft dark halo round the caption
 //   connect(start, &QAbstractButton::clicked, ...);  // mouse, Space, Enter and screen reader
 // A square that reads differently from its caption is named by a function:
 //   square->setName([=] { return value + (used ? ", used" : ", available"); });
@@ -47,8 +48,10 @@ public:
     void setCaption(const QString& caption, const QFont& font, const QColor& colour);
     QColor captionColour() const { return caption_colour_; }
     void setCaptionColour(const QColor& colour);
-    // A copy of the caption in `colour` drawn `offset` pixels away, under it.
-    void setCaptionShadow(const QColor& colour, QPoint offset = QPoint(1, 1));
+    // A copy of the caption in `colour` drawn `offset` pixels away, under it. A `blur` above 0
+    // spreads the copy softly (fading to a tenth `blur` + 1 pixels out); with offset 0 that is
+    // a halo that keeps a caption readable on a picture near its own colour.
+    void setCaptionShadow(const QColor& colour, QPoint offset = QPoint(1, 1), int blur = 0);
     void clearCaptionShadow();
     // A colour filling the whole button under the picture (a number square's colour);
     // an invalid colour fills nothing.
@@ -77,12 +80,14 @@ protected:
 
 private:
     void paintPictureFace(QPainter& painter, Face face) const;
+    void paintBlurredShadow(QPainter& painter, const QRect& area) const;
 
     QPixmap picture_;
     QColor fill_;
     QColor caption_colour_ = Qt::black;
     QColor shadow_colour_;
     QPoint shadow_offset_{1, 1};
+    int shadow_blur_ = 0;
     Painter painter_;
     std::function<QString()> name_;
 };

@@ -148,22 +148,20 @@ void WarmupBoardView::restoreSigns(const std::array<bool, 4>& found, int answer_
 }
 
 void WarmupBoardView::setStartVisible(bool on) {
-    for (QWidget* w : {static_cast<QWidget*>(start_panel), static_cast<QWidget*>(start_image),
-                       static_cast<QWidget*>(start_label)})
-        w->setVisible(on);
-    if (on) {
-        start_panel->raise();
-        start_image->raise();
-        start_label->raise();
-        start_image->setFocus();
-    } else {
-        start_dark->hide();
-    }
+    start_panel->setVisible(on);
+    start_button->setVisible(on);
+    if (!on) return;
+    start_panel->raise();
+    start_button->raise();
+    start_button->setFocus();
 }
 
 void WarmupBoardView::setStartCaption(const QString& text) {
-    start_label->setText(text);
-    start_label->setFont(arialFont(12, true));
+    start_button->setCaption(text, arialFont(12, true), start_button->captionColour());
+}
+
+void WarmupBoardView::setStartBlink(bool black) {
+    start_button->setCaptionColour(black ? colours::black : colours::yellow);
 }
 
 QString WarmupBoardView::say(const QString& text, bool opaque) {

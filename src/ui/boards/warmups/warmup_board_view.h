@@ -45,6 +45,8 @@ public:
     void restoreSigns(const std::array<bool, 4>& found, int answer_operation, bool basic);
     void setStartVisible(bool on);
     void setStartCaption(const QString& text);
+    // The start caption's blink: black, else yellow.
+    void setStartBlink(bool black);
     // The instruction line; returns what a screen reader is to hear of it (the "correct"
     // picture is read with the words that come with it).
     QString say(const QString& text, bool opaque);
@@ -78,9 +80,7 @@ public:
     QLabel* correct_image = nullptr;
 
     QFrame* start_panel = nullptr;
-    ClickLabel* start_image = nullptr;
-    QLabel* start_label = nullptr;
-    QLabel* start_dark = nullptr;
+    GameButton* start_button = nullptr;  // start_image: "start", "Next Problem", "show scores"
 
     QFrame* chalk_board = nullptr;
     QLabel* solutions_label = nullptr;

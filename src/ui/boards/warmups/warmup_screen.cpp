@@ -88,7 +88,7 @@ void WarmupScreen::onSlowTick() {
 }
 
 void WarmupScreen::onStartClicked() {
-    if (!WarmupBoardView::shown(view_.start_image)) return;
+    if (!WarmupBoardView::shown(view_.start_button)) return;
     draw(game_.next());
 }
 
@@ -157,9 +157,7 @@ void WarmupScreen::draw(const WarmupEvent& e) {
     case Kind::problem_finished: drawFinished(e); break;
     case Kind::game_over: drawGameOver(e); break;
     case Kind::show_scores: drawShowScores(); break;
-    case Kind::start_blink:
-        setTextColour(view_.start_label, e.black ? colours::black : colours::yellow);
-        break;
+    case Kind::start_blink: view_.setStartBlink(e.black); break;
     case Kind::signs_restored:
         view_.restoreSigns(game_.operationsFound(), game_.answerOperation(), basic());
         break;
@@ -171,7 +169,6 @@ void WarmupScreen::draw(const WarmupEvent& e) {
 void WarmupScreen::drawProblemStarted(int count) {
     AppState& s = context().state;
     WarmupBoardView& v = view_;
-    v.start_dark->hide();
     controller_.cue(Cue::click);
     v.clearForProblem(basic());
     if (s.time_trial && count == 1) {
@@ -302,7 +299,6 @@ void WarmupScreen::drawGameOver(const WarmupEvent& e) {
 void WarmupScreen::drawShowScores() {
     // The game is on disk; the score screen reads it back.
     controller_.cue(Cue::click);
-    view_.start_dark->hide();
     if (game_.timeTrial()) view_.problem_number_label->setText(QStringLiteral("Time Left 0"));
     setLeaving();
     context().open(ScreenId::score);

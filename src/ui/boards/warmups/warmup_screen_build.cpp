@@ -13,7 +13,6 @@
 #include "ui/kit/ui_helpers.h"
 
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -157,21 +156,11 @@ void WarmupBoardView::buildSigns() {
 void WarmupBoardView::buildStartButton() {
     start_panel = makeFrame(board, "start_background_panel", QRect(588, 36, 156, 64),
                             QStringLiteral("background: rgb(90,40,170); border: 2px solid white; border-radius: 16px;"));
-    const QRect r(596, 44, 140, 48);
-    start_dark = makeLabel(board, "start_dark", QString(), r.translated(4, 4), arialFont(10));
-    start_dark->setPixmap(pictures::dark(r.size()));
-    start_image = makeClickLabel(board, "start_image", r);
-    start_image->setPixmap(pictures::button(r.size(), QColor(130, 255, 130), QColor(0, 170, 60)));
-    start_label = makeLabel(board, "start_label", QStringLiteral("start"), r, arialFont(18, true),
-                            colours::yellow, Qt::AlignCenter);
-    // The caption lies on the picture; the click belongs to the picture.
-    start_label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    // It blinks black and yellow; a dark outline keeps the yellow phase readable on the green.
-    auto* outline = new QGraphicsDropShadowEffect(start_label);
-    outline->setOffset(0, 0);
-    outline->setBlurRadius(6);
-    outline->setColor(QColor(0, 50, 0));
-    start_label->setGraphicsEffect(outline);
+    start_button = new GameButton(board, "start_image", QRect(596, 44, 140, 48));
+    start_button->setPicture(pictures::button(start_button->size(), QColor(130, 255, 130), QColor(0, 170, 60)));
+    start_button->setCaption(QStringLiteral("start"), arialFont(18, true), colours::yellow);
+    // It blinks black and yellow; a dark halo keeps the yellow phase readable on the green.
+    start_button->setCaptionShadow(QColor(0, 50, 0), QPoint(0, 0), 2);
 }
 
 void WarmupBoardView::buildChalkBoard() {
@@ -293,11 +282,6 @@ void WarmupScreen::connectControls() {
         connect(b, &QAbstractButton::pressed, this, [this, i] { onChoicePressed(i); });
         connect(b, &QAbstractButton::released, v.yellow_frame, &QWidget::hide);
     }
-    connect(v.start_image, &ClickLabel::pressed, this, [&v] {
-        v.start_dark->show();
-        v.start_dark->stackUnder(v.start_image);
-    });
-    connect(v.start_image, &ClickLabel::leftArea, v.start_dark, &QWidget::hide);
 }
 
 void WarmupScreen::runLoadSequence() {
@@ -338,8 +322,6 @@ void WarmupScreen::runLoadSequence() {
     // A long first name makes the line smaller rather than running out of the panel.
     setFittedText(v.well_done_label, QStringLiteral("Well Done, ") + QString::fromStdString(s.player_first_name) +
                                          QStringLiteral("!!!"));
-    v.start_dark->move(v.start_image->x() + 4, v.start_image->y() + 4);
-    v.start_dark->hide();
     v.chalk_board->move(6, 187);
     for (int i = 0; i < 7; ++i) {
         v.squares[static_cast<std::size_t>(i)]->hide();
@@ -353,7 +335,7 @@ void WarmupScreen::runLoadSequence() {
         sign->hide();
         setPointer(sign, Pointer::no_drop);
     }
-    setPointer(v.start_image, Pointer::hand);
+    setPointer(v.start_button, Pointer::hand);
     v.setStartVisible(true);
 }
 

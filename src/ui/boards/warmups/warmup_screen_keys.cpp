@@ -19,8 +19,8 @@ void WarmupScreen::setUpAccess() {
         setAccessibleSilent(view_.backgrounds[static_cast<std::size_t>(i)]);
         setAccessibleSilent(view_.red_x[static_cast<std::size_t>(i)]);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{view_.yellow_frame, view_.answer_background, view_.start_dark,
-                                                       view_.start_label, view_.start_panel, view_.bottle})
+    for (QWidget* w : std::initializer_list<QWidget*>{view_.yellow_frame, view_.answer_background, view_.start_panel,
+                                                       view_.bottle})
         setAccessibleSilent(w);
     view_.correct_image->setAccessibleName(QStringLiteral("Correct!"));
     view_.equal_sign->setAccessibleName(QStringLiteral("equals"));
@@ -41,14 +41,13 @@ void WarmupScreen::setUpAccess() {
         choice->setName([this, i] { return choiceName(i); });
         setKeyTip(choice, QString::number(i - 1));
     }
-    view_.start_image->makeControl([this] { return view_.start_label->text().trimmed(); });
-    setKeyTip(view_.start_image, QStringLiteral("Enter"));
+    setKeyTip(view_.start_button, QStringLiteral("Enter"));
     // Tab order: the question first (its numbers and signs, as they are read), then the
     // choices, then the big button.
     std::vector<QWidget*> order{view_.squares[0]};
     for (ClickLabel* sign : view_.signs) order.push_back(sign);
     for (int i = 1; i < 7; ++i) order.push_back(view_.squares[static_cast<std::size_t>(i)]);
-    order.push_back(view_.start_image);
+    order.push_back(view_.start_button);
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 
     // One table for keys, clicks and a screen reader's press: each runs the same action.
@@ -85,7 +84,7 @@ void WarmupScreen::setUpAccess() {
     for (const char* sign : {"plus_sign_image", "minus_sign_image", "multiplication_sign_image", "division_sign_image"})
         input.add({.control = QString::fromLatin1(sign), .action = [this](const Input&) { onSignClicked(); }});
     input.install(*this, game_menus_->help_menu, game_menus_->about_item);
-    view_.start_image->setFocus();
+    view_.start_button->setFocus();
 }
 
 QString WarmupScreen::choiceName(int square) const {
@@ -99,11 +98,10 @@ QString WarmupScreen::choiceName(int square) const {
 // a control that has gone.
 void WarmupScreen::refreshAccess() {
     view_.refreshNames();
-    view_.start_image->refreshAccessibleName();
     const QWidget* focus = focusWidget();
     if (focus && focus != this && focus->isVisible()) return;
-    if (WarmupBoardView::shown(view_.start_image)) {
-        view_.start_image->setFocus();
+    if (WarmupBoardView::shown(view_.start_button)) {
+        view_.start_button->setFocus();
         return;
     }
     for (int i = 2; i < 7; ++i)

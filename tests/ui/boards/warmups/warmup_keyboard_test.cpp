@@ -69,7 +69,7 @@ TEST_P(WarmupKeyboardGame, SameResultAsTheMouse) {
     const std::string keys = playGame(d, GetParam(), Input::keys);
     EXPECT_FALSE(mouse.empty());
     EXPECT_EQ(keys, mouse);
-    EXPECT_EQ(d.text("start_label"), QStringLiteral("show scores"));
+    EXPECT_EQ(d.text("start_image"), QStringLiteral("show scores"));
     EXPECT_TRUE(lastAnnouncement(d.screen()).startsWith(QStringLiteral("Game Over. Well Done, Mary!!!")))
         << lastAnnouncement(d.screen()).toStdString();
     key(d, Qt::Key_Return);
@@ -163,6 +163,37 @@ TEST(WarmupAccess, ChoicesNamedAndPressed) {
     EXPECT_EQ(lastAnnouncement(s), d.text("puzzle_square", wrong) + QStringLiteral(" is wrong. Score 50."));
     EXPECT_TRUE(a->text(QAccessible::Name).endsWith(QStringLiteral(", wrong")));
     EXPECT_EQ(d.text("score_label"), QStringLiteral("Score  50"));
+}
+
+// The big button is one push button named by the caption it shows; its press action does
+// what a click does, for "start" and for "Next Problem" alike, and nothing on the board
+// reads its caption a second time.
+TEST(WarmupAccess, BigButtonNamedByItsCaptionAndPressed) {
+    WarmupDriver d;
+    WarmupScreen* s = d.open(-3);
+    QAccessibleInterface* a = accessibleOf(d.widget("start_image"));
+    EXPECT_EQ(a->role(), QAccessible::Button);
+    auto press = [&] {
+        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        for (int i = 0; i < 100 && d.shown("start_image"); ++i) QTest::qWait(10);
+    };
+    press();
+    EXPECT_FALSE(d.shown("start_image"));
+    EXPECT_TRUE(d.board().presentation_running);
+    for (int i = 0; i < 400 && d.board().presentation_running; ++i) d.fast();
+    d.answerRight();
+    d.fast(1, false);
+    ASSERT_TRUE(d.shown("start_image"));
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Next Problem"));
+    int named = 0;
+    for (QWidget* w : s->findChildren<QWidget*>()) {
+        QAccessibleInterface* each = accessibleOf(w);
+        if (w->isVisible() && each && each->text(QAccessible::Name) == QStringLiteral("Next Problem")) ++named;
+    }
+    EXPECT_EQ(named, 1);
+    press();
+    EXPECT_EQ(d.board().warmup_problem_count, 2);
+    EXPECT_TRUE(d.board().presentation_running);
 }
 
 } // namespace

@@ -52,7 +52,7 @@ TEST_P(WarmupWholeGame, TenProblemsToTheScoreScreenAndPlayAgain) {
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->windowTitle().toStdString(), std::string("Zentaro - Math Edition / ") + c.title + " / Mary Playing");
     EXPECT_EQ(d.text("game_level_label").toStdString(), c.level);
-    EXPECT_EQ(d.text("start_label"), QStringLiteral("start"));
+    EXPECT_EQ(d.text("start_image"), QStringLiteral("start"));
     EXPECT_EQ(d.f.state.trial_seconds, 60);
 
     for (int n = 1; n <= 10; ++n) {
@@ -70,7 +70,7 @@ TEST_P(WarmupWholeGame, TenProblemsToTheScoreScreenAndPlayAgain) {
         d.fast(1, false);
         EXPECT_EQ(d.text("total_game_score_label"), QStringLiteral("Total Score  %1").arg(128 * n));
         EXPECT_EQ(d.text("average_score_label"), QStringLiteral("Average Score 128"));
-        EXPECT_EQ(d.text("start_label"), n < 10 ? QStringLiteral("Next Problem") : QStringLiteral("show scores"));
+        EXPECT_EQ(d.text("start_image"), n < 10 ? QStringLiteral("Next Problem") : QStringLiteral("show scores"));
     }
     EXPECT_EQ(d.text("instruction_label"), QStringLiteral("Now click on the show scores button to see your results."));
     EXPECT_TRUE(d.shown("advanced_game_over"));
@@ -85,7 +85,7 @@ TEST_P(WarmupWholeGame, TenProblemsToTheScoreScreenAndPlayAgain) {
     clickAt(d.widget("PLAY_AGAIN_COMMAND"));
     ASSERT_NE(d.screen(), nullptr) << "Play Again opens the warm-up screen";
     EXPECT_EQ(d.f.state.game_code, c.game_code);
-    EXPECT_EQ(d.text("start_label"), QStringLiteral("start"));
+    EXPECT_EQ(d.text("start_image"), QStringLiteral("start"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -111,7 +111,7 @@ TEST(WarmupScreen, TimeTrialRunsOutAfterTheProblemUnderWay) {
         d.answerRight();
         d.fast(1, false);
         EXPECT_EQ(d.text("average_score_label"), QString()) << "a time trial shows no average";
-        EXPECT_EQ(d.text("start_label"), n < 3 ? QStringLiteral("Next Problem") : QStringLiteral("show scores"));
+        EXPECT_EQ(d.text("start_image"), n < 3 ? QStringLiteral("Next Problem") : QStringLiteral("show scores"));
     }
     // 2 x 25 s used before the third began: its clock showed 10 seconds left at its start.
     EXPECT_EQ(d.f.readLog(), logLine(-4, true, 300));
@@ -313,7 +313,7 @@ TEST(WarmupScreen, UnwritableLogStillEndsTheGame) {
         d.answerRight();
         d.fast(1, false);
     }
-    EXPECT_EQ(d.text("start_label"), QStringLiteral("show scores"));
+    EXPECT_EQ(d.text("start_image"), QStringLiteral("show scores"));
     EXPECT_TRUE(d.shown("score_not_saved_label"));
     EXPECT_EQ(d.text("score_not_saved_label"),
               QStringLiteral("Your score could not be saved: the results file cannot be written."));
@@ -407,7 +407,7 @@ TEST(WarmupScreen, TicksStayShort) {
         d.answerRight();
         d.run(3.5);
     }
-    EXPECT_EQ(d.text("start_label"), QStringLiteral("show scores"));
+    EXPECT_EQ(d.text("start_image"), QStringLiteral("show scores"));
     d.run(9.0);  // the game-over panel's time
     RecordProperty("longest_tick_us", std::to_string(static_cast<int>(d.screen()->longestTickMicros())));
     std::printf("longest tick: %.0f us\n", d.screen()->longestTickMicros());
