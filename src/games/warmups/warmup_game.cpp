@@ -18,7 +18,7 @@ WarmupEvent event(WarmupEvent::Kind kind) {
 } // namespace
 
 WarmupGame::WarmupGame(const AppState& state, const Clock& clock, Random& random, SeedSource& seeds)
-    : state_(state),
+    : app_(state),
       clock_(clock),
       random_(random),
       seeds_(seeds),
@@ -27,7 +27,7 @@ WarmupGame::WarmupGame(const AppState& state, const Clock& clock, Random& random
       presentation_(FlaskGeometry::warmup()) {}
 
 bool WarmupGame::startOffered() const {
-    return phase_ == WarmupPhase::waiting_to_start || phase_ == WarmupPhase::problem_over || phase_ == WarmupPhase::game_over;
+    return state_ == WarmupState::waiting_to_start || state_ == WarmupState::problem_over || state_ == WarmupState::game_over;
 }
 
 bool WarmupGame::squareFound(int square) const {
@@ -45,11 +45,11 @@ double WarmupGame::elapsed() const { return problemElapsedSeconds(problem_start_
 void WarmupGame::stop() {
     pending_.clear();
     presentation_.stop();
-    phase_ = WarmupPhase::left;
+    state_ = WarmupState::left;
 }
 
-void WarmupGame::enterWaitingForStart(WarmupPhase phase) {
-    phase_ = phase;
+void WarmupGame::enterWaitingForStart(WarmupState state) {
+    state_ = state;
     blink_ticks_ = 0;
 }
 
@@ -59,9 +59,9 @@ void WarmupGame::enterWaitingForStart(WarmupPhase phase) {
 WarmupEvents WarmupGame::next() {
     WarmupEvents out;
     if (!startOffered()) return out;
-    if (phase_ == WarmupPhase::game_over) {
+    if (state_ == WarmupState::game_over) {
         // "show scores": the game is on disk already.
-        phase_ = WarmupPhase::left;
+        state_ = WarmupState::left;
         out.push_back(event(WarmupEvent::Kind::show_scores));
         return out;
     }
@@ -87,7 +87,7 @@ void WarmupGame::startProblem(WarmupEvents& out) {
 
     pending_.clear();
     presentation_.start(7, kFlaskStep, now());
-    phase_ = WarmupPhase::presenting;
+    state_ = WarmupState::presenting;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -120,7 +120,7 @@ void WarmupGame::presentationTick(WarmupEvents& out) {
         presentation_.stop();
         pending_.clear();
         problem_start_time_ = t;
-        phase_ = WarmupPhase::answering;
+        state_ = WarmupState::answering;
         out.push_back(event(WarmupEvent::Kind::problem_shown));
         const int bonus = warmupTimeBonus(0.0);
         shown_score_ = 100 + bonus;
@@ -170,14 +170,14 @@ WarmupEvents WarmupGame::clickSign() {
 WarmupEvents WarmupGame::pickChoice(int square) {
     WarmupEvents out;
     if (square < 2 || square > 6 || squareFound(square)) return out;
-    if (phase_ == WarmupPhase::presenting) {
+    if (state_ == WarmupState::presenting) {
         WarmupEvent e = event(WarmupEvent::Kind::explained);
         e.text = "Please wait until all choices are visible.";
         out.push_back(e);
         return out;
     }
     // Only a problem on the clock takes answers.
-    if (phase_ != WarmupPhase::answering) return out;
+    if (state_ != WarmupState::answering) return out;
     restore_pending_ = false;
     restore_ticks_ = 0;
     const int value = problem_.choice_values[static_cast<std::size_t>(square - 2)];
@@ -200,7 +200,7 @@ void WarmupGame::wrongPick(int square, WarmupEvents& out) {
 
 void WarmupGame::rightPick(int square, WarmupEvents& out) {
     const int value = problem_.choice_values[static_cast<std::size_t>(square - 2)];
-    phase_ = WarmupPhase::judged;
+    state_ = WarmupState::judged;
     const int op = operationShownFor(value);
     if (op != 0) answer_operation_ = op;
     WarmupEvent e = event(WarmupEvent::Kind::answer_right);
@@ -238,7 +238,7 @@ void WarmupGame::solutionPick(int square, WarmupEvents& out) {
         restore_pending_ = true;
         return;
     }
-    phase_ = WarmupPhase::judged;
+    state_ = WarmupState::judged;
     out.push_back(event(WarmupEvent::Kind::problem_solved));
 }
 
@@ -247,15 +247,15 @@ void WarmupGame::solutionPick(int square, WarmupEvents& out) {
 
 WarmupEvents WarmupGame::fastTick() {
     WarmupEvents out;
-    if (phase_ == WarmupPhase::presenting) presentationTick(out);
+    if (state_ == WarmupState::presenting) presentationTick(out);
     offerHint(out);
-    const bool on_clock = phase_ == WarmupPhase::answering || phase_ == WarmupPhase::judged;
+    const bool on_clock = state_ == WarmupState::answering || state_ == WarmupState::judged;
     if (on_clock && time_trial_) {
         WarmupEvent e = event(WarmupEvent::Kind::time_left);
         e.value = kWarmupTrialSeconds - trial_elapsed_seconds_ - wholeSeconds(elapsed());
         out.push_back(e);
     }
-    if (phase_ == WarmupPhase::answering && !time_bonus_lost_) {
+    if (state_ == WarmupState::answering && !time_bonus_lost_) {
         const double t = elapsed();
         if (t < kWarmupBonusWindow) {
             WarmupEvent e = event(WarmupEvent::Kind::bonus);
@@ -265,13 +265,13 @@ WarmupEvents WarmupGame::fastTick() {
             out.push_back(e);
         }
     }
-    if (phase_ == WarmupPhase::judged) finishProblem(out);
+    if (state_ == WarmupState::judged) finishProblem(out);
     return out;
 }
 
 void WarmupGame::offerHint(WarmupEvents& out) {
-    if (phase_ != WarmupPhase::answering || game_code_ == kAdvancedWarmup) return;
-    if (wholeSeconds(elapsed()) != state_.hint_delay) return;
+    if (state_ != WarmupState::answering || game_code_ == kAdvancedWarmup) return;
+    if (wholeSeconds(elapsed()) != app_.hint_delay) return;
     if (game_code_ == kIntermediateWarmup) out.push_back(event(WarmupEvent::Kind::beeped));
     const int op = operationShownFor(problem_.correct_answer);
     if (op == 0) return;
@@ -299,16 +299,16 @@ void WarmupGame::finishProblem(WarmupEvents& out) {
     e.more = more;
     out.push_back(e);
     if (more) {
-        enterWaitingForStart(WarmupPhase::problem_over);
+        enterWaitingForStart(WarmupState::problem_over);
         return;
     }
-    enterWaitingForStart(WarmupPhase::game_over);
+    enterWaitingForStart(WarmupState::game_over);
     game_over_ticks_ = 0;
     panel_open_ = true;
     WarmupEvent over = event(WarmupEvent::Kind::game_over);
     over.total = total_score_;
-    record_ = GameRecord{state_.player_name, clock_.dateText(), game_code_, time_trial_, total_score_,
-                         playerHintDelay(state_)};
+    record_ = GameRecord{app_.player_name, clock_.dateText(), game_code_, time_trial_, total_score_,
+                         playerHintDelay(app_)};
     over.record = *record_;
     out.push_back(over);
 }
@@ -327,7 +327,7 @@ WarmupEvents WarmupGame::slowTick() {
         restore_pending_ = false;
         out.push_back(event(WarmupEvent::Kind::signs_restored));
     }
-    if (panel_open_ && phase_ == WarmupPhase::game_over) {
+    if (panel_open_ && state_ == WarmupState::game_over) {
         ++game_over_ticks_;
         if (game_over_ticks_ == kCheerTick) out.push_back(event(WarmupEvent::Kind::cheer));
         if (game_over_ticks_ == kGameOverPanelTicks) {

@@ -29,15 +29,16 @@
 
 namespace zentaro {
 
-// Where a warm-up game stands.
-enum class WarmupPhase {
+// Where a warm-up game stands, in the puzzle game's words (PuzzleState) where they mean the
+// same; the puzzle game has no moment like `judged` or `left`.
+enum class WarmupState {
     waiting_to_start,  // before the first start click
     presenting,        // the numbers pop out of the flask
     answering,         // the choices are open and the problem clock runs
     judged,            // solved; the next fast tick closes the problem
     problem_over,      // "Next Problem" waits
     game_over,         // the record is made; "show scores" waits
-    left,              // "show scores" was pressed
+    left,              // "show scores" was pressed, or the screen went away (stop)
 };
 
 struct WarmupEvent {
@@ -98,9 +99,9 @@ public:
     void stop();                         // the screen goes away mid-game
 
     // State.
-    WarmupPhase phase() const { return phase_; }
+    WarmupState state() const { return state_; }
     bool startOffered() const;           // the start button is on the board
-    bool choicesOpen() const { return phase_ == WarmupPhase::answering; }
+    bool choicesOpen() const { return state_ == WarmupState::answering; }
     bool squareFound(int square) const;  // advanced: a solution already clicked
     const WarmupProblem& problem() const { return problem_; }
     const FlaskPresentation& presentation() const { return presentation_; }
@@ -135,18 +136,18 @@ private:
     void solutionPick(int square, WarmupEvents& out);
     void offerHint(WarmupEvents& out);
     void finishProblem(WarmupEvents& out);
-    void enterWaitingForStart(WarmupPhase phase);
+    void enterWaitingForStart(WarmupState state);
     double elapsed() const;
     double now() const { return clock_.secondsSinceMidnight(); }
 
-    const AppState& state_;
+    const AppState& app_;
     const Clock& clock_;
     Random& random_;
     SeedSource& seeds_;
     const int game_code_;
     const bool time_trial_;
 
-    WarmupPhase phase_ = WarmupPhase::waiting_to_start;
+    WarmupState state_ = WarmupState::waiting_to_start;
     WarmupProblem problem_;
     FlaskPresentation presentation_;
     std::deque<PendingReveal> pending_;

@@ -38,8 +38,8 @@ struct Player {
     // The start button, then the flask until the choices are open.
     void startProblem() {
         take(game->next());
-        for (int i = 0; i < 400 && game->phase() == WarmupPhase::presenting; ++i) fast();
-        ASSERT_EQ(game->phase(), WarmupPhase::answering) << "the presentation did not end";
+        for (int i = 0; i < 400 && game->state() == WarmupState::presenting; ++i) fast();
+        ASSERT_EQ(game->state(), WarmupState::answering) << "the presentation did not end";
     }
     int squareOf(int value) const {
         const auto& c = game->problem().choice_values;
@@ -110,15 +110,15 @@ TEST(WarmupGame, WholeGamesToTheRecord) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         Player p(r.game_code, r.time_trial, r.hint_delay);
-        for (int n = 0; n < 30 && p.game->phase() != WarmupPhase::game_over; ++n) {
+        for (int n = 0; n < 30 && p.game->state() != WarmupState::game_over; ++n) {
             p.startProblem();
             for (int w = 0; w < r.wrong_picks; ++w) p.take(p.game->pickChoice(p.wrongSquare()));
             p.fast(r.wait_ticks);
             p.answerRight();
-            EXPECT_EQ(p.game->phase(), WarmupPhase::judged);
+            EXPECT_EQ(p.game->state(), WarmupState::judged);
             p.fast();
         }
-        ASSERT_EQ(p.game->phase(), WarmupPhase::game_over);
+        ASSERT_EQ(p.game->state(), WarmupState::game_over);
         const auto finished = p.all(Kind::problem_finished);
         ASSERT_EQ(static_cast<int>(finished.size()), r.problems);
         for (const WarmupEvent& e : finished) EXPECT_EQ(e.score, r.problem_score);
@@ -241,7 +241,7 @@ TEST(WarmupGame, GameOverPanelClock) {
         p.answerRight();
         p.fast();
     }
-    ASSERT_EQ(p.game->phase(), WarmupPhase::game_over);
+    ASSERT_EQ(p.game->state(), WarmupState::game_over);
     p.log.clear();
     p.slow(80);
     ASSERT_EQ(p.all(Kind::cheer).size(), 1u);

@@ -44,13 +44,13 @@ private:
 } // namespace
 
 WarmupBoard WarmupScreen::board() const {
-    const WarmupPhase phase = game_.phase();
+    const WarmupState state = game_.state();
     WarmupBoard b;
     b.problem = game_.problem();
     b.warmup_problem_count = game_.problemCount();
-    b.presentation_running = phase == WarmupPhase::presenting;
-    b.answering = phase == WarmupPhase::answering || phase == WarmupPhase::judged;
-    b.problem_unsolved = phase == WarmupPhase::presenting || phase == WarmupPhase::answering;
+    b.presentation_running = state == WarmupState::presenting;
+    b.answering = state == WarmupState::answering || state == WarmupState::judged;
+    b.problem_unsolved = state == WarmupState::presenting || state == WarmupState::answering;
     b.problem_score = game_.problemScore();
     b.game_over = game_.finalRecord().has_value();
     b.beeps = beeps_;
@@ -70,7 +70,7 @@ void WarmupScreen::closeEvent(QCloseEvent* event) {
 
 void WarmupScreen::onFastTick() {
     TickTimer timing(longest_tick_us_);
-    const bool presenting = game_.phase() == WarmupPhase::presenting;
+    const bool presenting = game_.state() == WarmupState::presenting;
     if (presenting) {
         view_.score_label->hide();
         view_.average_score_label->hide();
@@ -318,7 +318,7 @@ void WarmupScreen::reopen() {
     context().open(ScreenId::game);
 }
 
-void WarmupScreen::setFlaskShown(bool on) { view_.bottle->setVisible(on && game_.phase() == WarmupPhase::presenting); }
+void WarmupScreen::setFlaskShown(bool on) { view_.bottle->setVisible(on && game_.state() == WarmupState::presenting); }
 
 void WarmupScreen::setScoreCaption(int score) { view_.score_label->setText(fromStd(scoreCaption(score))); }
 
