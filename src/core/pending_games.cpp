@@ -62,8 +62,12 @@ Journal parse(std::string_view text) {
         unsigned long long id = 0;
         if (!takeNumber(rest, id)) continue;
         if (word == "game" && rest.size() > 1 && rest.front() == ' ') {
+            std::string kept = std::string(rest.substr(1)) + "\r\n";
+            // A line too long for the log's reader (kept by a program that did not refuse it):
+            // the log could never read it back, so it is no game and holds up none after it.
+            if (!ResultsLog::readerKeeps(kept)) continue;
             if (!journal.index.emplace(id, journal.games.size()).second) continue;
-            journal.games.push_back({id, std::string(rest.substr(1)) + "\r\n", std::nullopt, false});
+            journal.games.push_back({id, std::move(kept), std::nullopt, false});
             if (id > journal.last_id) journal.last_id = id;
         } else if (KeptGame* game = journal.find(id)) {
             if (word == "done" && rest.empty()) {
@@ -110,12 +114,16 @@ public:
 } // namespace
 
 bool PendingGames::keep(const ResultsLog& log, const GameRecord& record) const {
+    const std::string line = log.formatLine(record);
+    // Refused as the log refuses it: kept, it would reach the log later and read back as
+    // damaged, while the player was told it was safe.
+    if (!ResultsLog::readerKeeps(line)) return false;
     const OpenFile file(file_, O_RDWR | O_APPEND | O_CREAT);
     if (file.fd < 0) return false;
     const RecordLock lock(file.fd);
     const std::optional<Journal> journal = readJournal(file.fd);
     if (!journal) return false;
-    return appendWholeLine(file.fd, "game " + std::to_string(journal->last_id + 1) + " " + log.formatLine(record));
+    return appendWholeLine(file.fd, "game " + std::to_string(journal->last_id + 1) + " " + line);
 }
 
 PendingGames::Outcome PendingGames::addTo(const ResultsLog& log) const {

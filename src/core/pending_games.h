@@ -29,7 +29,8 @@ public:
     explicit PendingGames(std::filesystem::path file) : file_(std::move(file)) {}
     const std::filesystem::path& file() const { return file_; }
 
-    // Keeps `record` as a line of `log` for later. False when it cannot be kept either.
+    // Keeps `record` as a line of `log` for later. False when it cannot be kept either, or
+    // when its line is one the log would refuse (too long for its reader).
     bool keep(const ResultsLog& log, const GameRecord& record) const;
 
     struct Outcome {

@@ -336,9 +336,8 @@ std::vector<int> ResultsLog::history(const NameMatch& is_player, int game_code, 
 
 bool ResultsLog::append(const GameRecord& record) const {
     std::string line = formatLine(record);
-    // A line longer than the reader keeps would be passed over as damaged: the game would be
-    // lost while the write looked fine. Refused, so the caller tells the player it was not saved.
-    if (line.size() + 2 > kMaxLineBytes) return false;
+    // Refused before the log is opened: the caller tells the player it was not saved.
+    if (!readerKeeps(line)) return false;
     return whileLocked([&](Locked& log) { return log.append(std::move(line)); });
 }
 
@@ -372,7 +371,9 @@ bool ResultsLog::Locked::holdsAt(std::uint64_t offset, std::string_view line) co
     return found == line;
 }
 
-bool ResultsLog::Locked::append(std::string line) { return appendWholeLine(fd_, std::move(line)); }
+bool ResultsLog::Locked::append(std::string line) {
+    return readerKeeps(line) && appendWholeLine(fd_, std::move(line));
+}
 
 int scoreFromCaption(std::string_view caption) {
     std::string_view tail = caption.size() > 4 ? caption.substr(caption.size() - 4) : caption;

@@ -48,6 +48,11 @@ public:
     static constexpr std::size_t kMaxLineBytes = 256 * 1024;
 #endif
 
+    // Whether the reader keeps `line` (a formatted line, its line end included): a longer one
+    // would be passed over as damaged, the game lost while the write looked fine. Every path
+    // that writes a game's line refuses one it would not keep.
+    static bool readerKeeps(std::string_view line) { return line.size() + 2 <= kMaxLineBytes; }
+
     ResultsLog(std::string path, int fields_per_line);
 
     const std::string& path() const { return path_; }
@@ -90,7 +95,8 @@ public:
     // that the last line is whole, so programs appending at once, on this machine or on
     // others sharing the folder, neither mix nor split lines.
     // Returns false when the line could not be stored (no folder, read-only, full, not a
-    // regular file); the file is then byte for byte as it was, a write cut short included.
+    // regular file, a line the reader would not keep); the file is then byte for byte as it
+    // was, a write cut short included.
     bool append(const GameRecord& record) const;
 
     // The log open for appending, under its lock: what adding kept games needs to add each
@@ -101,7 +107,8 @@ public:
         std::uint64_t nextLineOffset() const;
         // True when the log holds `line` byte for byte at `offset`.
         bool holdsAt(std::uint64_t offset, std::string_view line) const;
-        // Appends one formatted line as append() does: whole, flushed to disk, or not at all.
+        // Appends one formatted line as append() does: whole, flushed to disk, or not at all;
+        // a line the reader would not keep is refused.
         bool append(std::string line);
 
     private:

@@ -188,6 +188,36 @@ TEST_F(SharedLog, GameKeptWhileFolderAwayIsAddedOnceWhenBack) {
     EXPECT_STREQ(scoreNotSavedText(state), kScoreNotSavedText);
 }
 
+// A game whose line is too long for the log's reader is not kept for later either: the player
+// hears that the score could not be saved, not that it will reach the class. Such a line kept
+// by an older program is no game: the games kept after it still reach the log, and no line
+// there reads back as damaged.
+TEST_F(SharedLog, GameTooLongForTheReaderIsNeitherKeptNorAdded) {
+    const ResultsLog log = classLog();
+    const FixedClock clock;
+    AppState state;
+    state.player_name = std::string(ResultsLog::kMaxLineBytes, 'x');
+    state.game_code = 2;
+    unreachable();
+    EXPECT_FALSE(recordFinishedGame(state, log, clock, 300));
+    EXPECT_FALSE(state.last_game_kept);
+    EXPECT_STREQ(scoreNotSavedText(state), kScoreNotSavedText);
+    EXPECT_EQ(PendingGames(pendingFile()).waiting(), 0);
+    EXPECT_FALSE(fs::exists(pendingFile()));
+    back();
+
+    const std::string too_long = log.formatLine(game(300, state.player_name));
+    const std::string ann = log.formatLine(game(700));
+    std::ofstream(pendingFile(), std::ios::binary | std::ios::trunc)
+        << "game 1 " << too_long << "game 2 " << ann;
+    EXPECT_EQ(PendingGames(pendingFile()).waiting(), 1);
+    const PendingGames::Outcome outcome = PendingGames(pendingFile()).addTo(log);
+    EXPECT_EQ(outcome.added, 1);
+    EXPECT_EQ(outcome.waiting, 0);
+    EXPECT_EQ(readAll(log.path()), ann);
+    EXPECT_EQ(scoresIn(log)[700], 1);
+}
+
 // The program may stop anywhere (power cut, kill -9): the journal tells what was done. Each
 // row is the journal as a stop at that point leaves it, over the log as it was then.
 TEST_F(SharedLog, StopAtAnyPointAddsEachGameOnce) {
