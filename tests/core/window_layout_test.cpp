@@ -29,6 +29,10 @@ TEST(HelpPlacement, BesideTheGameWhereThereIsRoomElseClearOfTheAnswers) {
          {670, 400, 500, 60}, {1308, 270, 400, 390}},
         {"room on the left only", {0, 0, 1280, 1024}, {700, 200, 560, 530}, {750, 300, 400, 60},
          {292, 200, 400, 390}},
+        {"room on the right, a short game on the bottom edge: as high as it must be to stay whole",
+         {0, 0, 1280, 1024}, {0, 724, 760, 300}, {50, 900, 560, 60}, {768, 634, 400, 390}},
+        {"the game partly below the screen: no higher than it must be",
+         {0, 0, 1280, 1024}, {0, 700, 760, 530}, {50, 1100, 560, 60}, {768, 634, 400, 390}},
         // The game centred on a 1280 x 1024 screen: beside it on neither side. The right edge
         // at the game's top would hide the answer squares; at the screen's top it does not.
         {"no room: right edge, above the answers", {0, 0, 1280, 1024}, {300, 239, 680, 530},

@@ -190,9 +190,12 @@ TEST(HelpPlacement, BesideTheGameOrClearOfTheAnswers) {
         QSize game;
         QRect answers;  // in the game window
         bool room;
+        bool at_bottom = false;  // the game window's frame stands on the screen's bottom edge
     };
     const Case cases[] = {
         {"a small game at the left: room beside it", {100, 100}, {10, 10, 80, 40}, true},
+        {"a small game on the bottom edge: beside it, still whole on the screen", {100, 100}, {10, 10, 80, 40},
+         true, true},
         {"a game as wide as the screen, answers on the left", {screen.width() - 20, screen.height() - 20},
          {10, screen.height() - 120, screen.width() / 3, 60}, false},
         {"a game as wide as the screen, answers on the right", {screen.width() - 20, screen.height() - 20},
@@ -218,6 +221,7 @@ TEST(HelpPlacement, BesideTheGameOrClearOfTheAnswers) {
                 });
                 MainScreen* game = f.context.open(ScreenId::game);
                 game->move(screen.topLeft());
+                if (c.at_bottom) game->move(screen.left(), screen.bottom() + 1 - game->frameGeometry().height());
                 const QRect answers(game->mapToGlobal(c.answers.topLeft()), c.answers.size());
                 QWidget* help = o.open(f.context, game);
                 ASSERT_NE(help, nullptr);
@@ -226,7 +230,8 @@ TEST(HelpPlacement, BesideTheGameOrClearOfTheAnswers) {
                     const QRect frame = help->frameGeometry();
                     if (c.room) {
                         EXPECT_EQ(frame.left(), game->frameGeometry().right() + 1 + 8);
-                        EXPECT_EQ(frame.top(), game->frameGeometry().top());
+                        // Tops aligned, unless that would run it below the screen.
+                        EXPECT_EQ(frame.top(), std::min(game->frameGeometry().top(), screen.bottom() + 1 - frame.height()));
                     }
                     EXPECT_FALSE(frame.intersects(game->frameGeometry()) && c.room);
                     EXPECT_FALSE(frame.intersects(answers));
