@@ -1,5 +1,8 @@
 #include "lab.h"
 
+#include "core/random.h"
+#include "games/puzzles/generator.h"  // DrawnSeedSource
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -69,6 +72,47 @@ int Output::finish() {
                     micros_.empty() ? 0.0 : micros_.back());
     }
     return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+Option numberOption(std::string name, long long min, long long max, int& into) {
+    return {std::move(name), [min, max, &into](const char* value) {
+                long long n = 0;
+                if (!parseNumber(value, min, max, n)) return false;
+                into = static_cast<int>(n);
+                return true;
+            }};
+}
+
+Option choiceOption(std::string name, std::vector<std::string> names, int& into) {
+    return {std::move(name), [names = std::move(names), &into](const char* value) {
+                const auto found = std::find(names.begin(), names.end(), value);
+                if (found == names.end()) return false;
+                into = static_cast<int>(found - names.begin());
+                return true;
+            }};
+}
+
+int run(int argc, char** argv, const Lab& lab) {
+    long long count = 0;
+    std::uint64_t seed = 0;
+    bool timing = false, have_count = false, have_seed = false;
+    std::vector<bool> given(lab.options.size(), false);
+    const bool read = parseOptions(argc, argv, timing, [&](const std::string& name, const char* value) -> bool {
+        if (name == "--count") return have_count = parseNumber(value, 0, 100000000, count);
+        if (name == "--seed") return have_seed = parseSeed(value, seed);
+        for (std::size_t i = 0; i < lab.options.size(); ++i)
+            if (name == lab.options[i].name) return given[i] = lab.options[i].read(value);
+        return false;
+    });
+    if (!read || !have_count || !have_seed || std::find(given.begin(), given.end(), false) != given.end()) {
+        std::fprintf(stderr, "%s\n", lab.usage.c_str());
+        return 2;
+    }
+    StdRandom random(seed);
+    DrawnSeedSource seeds(random);
+    Output out(timing, static_cast<long>(count), lab.decimals);
+    for (long n = 0; n < count; ++n) out.add(lab.problem(n, random, seeds, out));
+    return out.finish();
 }
 
 } // namespace zentaro::lab

@@ -1,12 +1,28 @@
 #pragma once
-// What the problem labs (puzzle-lab, warmup-lab) share: reading the command line, timing each
-// problem made, buffered output of JSON lines and the closing timing line.
+// What the problem labs (puzzle-lab, warmup-lab) share: the command line (--count N --seed S
+// [--timing] and each lab's own options), one generator seeded once with S whose draws replace
+// the clock's re-seeding (so a seed always gives the same output), timing each problem made,
+// buffered output of JSON lines and the closing timing line. A lab is its options and what
+// it prints of each problem:
+//
+//   int level = 1;
+//   return lab::run(argc, argv, {"usage: my-lab --level 1..4 --count N --seed S [--timing]",
+//                                {lab::numberOption("--level", 1, 4, level)}, 1,
+//                                [&](long n, Random& random, SeedSource& seeds, lab::Output& out) {
+//                                    const Problem p = out.timed([&] { return make(level, random, seeds); });
+//                                    return lineOf(p);
+//                                }});
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+namespace zentaro {
+class Random;
+class SeedSource;
+} // namespace zentaro
 
 namespace zentaro::lab {
 
@@ -62,5 +78,27 @@ private:
     std::vector<double> micros_;
     std::string out_;
 };
+
+// One option of a lab's own: its name ("--level") and how its value is read; false for a
+// value it refuses. Each is required.
+struct Option {
+    std::string name;
+    std::function<bool(const char* value)> read;
+};
+// A whole number in [min, max], into `into`.
+Option numberOption(std::string name, long long min, long long max, int& into);
+// One of `names`, into `into` as its place among them.
+Option choiceOption(std::string name, std::vector<std::string> names, int& into);
+
+struct Lab {
+    std::string usage;            // written to standard error for bad arguments
+    std::vector<Option> options;  // besides --count, --seed and --timing
+    int decimals = 1;             // after the point in the timing line
+    // Makes problem `n` (0, 1, ...) from the generator, under out.timed, and gives its line.
+    std::function<std::string(long n, Random& random, SeedSource& seeds, Output& out)> problem;
+};
+
+// Reads the command line and prints `count` problems: the exit code (2 for bad arguments).
+int run(int argc, char** argv, const Lab& lab);
 
 } // namespace zentaro::lab
