@@ -5,7 +5,7 @@
 #include "games/puzzles/scoring.h"
 #include "ui/screens/game_menus.h"
 #include "ui/kit/accessibility.h"
-#include "core/game_record_writer.h"
+#include "ui/kit/status_bar.h"
 #include "ui/kit/pictures.h"
 #include "ui/screens/settings_menus.h"
 #include "ui/screens/shell_context.h"
@@ -63,6 +63,7 @@ QByteArray operationLabelName(int step, int op) {
 PuzzleScreen::PuzzleScreen(ShellContext& context)
     : MainScreen(context, puzzleScreenTable(screenOf(context.state.game_code)).object_name),
       table_(puzzleScreenTable(screenOf(context.state.game_code))),
+      controller_(context, *this),
       level_(levelInScreen(context.state.game_code)),
       steps_(table_.screen),
       generator_(context.random, context.clock),
@@ -379,29 +380,9 @@ void PuzzleScreen::buildButtons() {
 }
 
 void PuzzleScreen::buildStatusBar() {
-    const int top = table_.board.height() - 34;
-    status_bar_ = makeLabel(board_widget_, "status_bar_image", QString(), QRect(0, top, table_.board.width(), 34),
-                            arialFont(11, true));
-    status_bar_->setPixmap(pictures::statusBar(status_bar_->size()));
-    const QFont f = arialFont(11, true);
-    const QColor white(255, 255, 255);
-    auto item = [&](const char* name, int left, int width) {
-        return makeLabel(board_widget_, name, QString(), QRect(left, top + 2, width, 30), f, white);
-    };
-    game_level_label_ = item("game_level_label", 10, 76);
-    problem_number_label_ = item("Problem_number_label", 90, 142);
-    average_score_label_ = item("average_score_label", 236, 150);
-    time_bonus_ = item("time_bonus", 390, 128);
-    score_label_ = item("score_label", 522, 100);
-    total_game_score_label_ = item("total_game_score_label", 626, 132);
-    setTextColour(score_label_, QColor(255, 255, 120));
-    time_bonus_->hide();
-    if (table_.screen != Screen::threeDM) average_score_label_->hide();
-    score_not_saved_ = makeLabel(board_widget_, "score_not_saved_label", QString::fromLatin1(kScoreNotSavedText),
-                                 QRect(8, top - 30, table_.board.width() - 16, 26), arialFont(11, true),
-                                 QColor(170, 0, 0), Qt::AlignCenter);
-    setFill(score_not_saved_, QColor(255, 255, 210));
-    score_not_saved_->hide();
+    bar_ = StatusBar::build(board_widget_, table_.board);
+    bar_.time_bonus->hide();
+    if (table_.screen != Screen::threeDM) bar_.average_score->hide();
 }
 
 void PuzzleScreen::buildPictures() {
@@ -621,16 +602,16 @@ void PuzzleScreen::runLoadSequence() {
     s.problem_number = 0;
 
     // 13. Status bar.
-    game_level_label_->setText(fromStd(levelCaption(level_)));
-    problem_number_label_->clear();
-    average_score_label_->clear();
-    score_label_->clear();
+    bar_.game_level->setText(fromStd(levelCaption(level_)));
+    bar_.problem_number->clear();
+    bar_.average_score->clear();
+    bar_.score->clear();
     if (combat) {
         combatScoreCaptions();
-        time_bonus_->show();
+        bar_.time_bonus->show();
     } else {
-        total_game_score_label_->clear();
-        time_bonus_->clear();
+        bar_.total_game_score->clear();
+        bar_.time_bonus->clear();
     }
 
     // 14. The start button; Erase takes its place during a problem.
@@ -713,10 +694,10 @@ void PuzzleScreen::sayPlain(const QString& text, Backdrop backdrop, int left, in
 
 void PuzzleScreen::setScoreCaption(int score) {
     board_.shown_score = score;
-    score_label_->setText(fromStd(scoreCaption(score)));
+    bar_.score->setText(fromStd(scoreCaption(score)));
 }
 
-void PuzzleScreen::setTimeBonusText(const QString& text) { time_bonus_->setText(text); }
+void PuzzleScreen::setTimeBonusText(const QString& text) { bar_.time_bonus->setText(text); }
 
 // The hourglass is the step entry's wait: picks are refused while it shows.
 void PuzzleScreen::setWindowPointer(Pointer pointer) {

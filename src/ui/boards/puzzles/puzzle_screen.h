@@ -1,5 +1,6 @@
 #pragma once
 #include "games/flask/flask_presentation.h"
+#include "play/game_controller.h"
 #include "games/combat/combat.h"
 #include "ui/boards/puzzles/puzzle_combat_panel.h"
 #include "games/puzzles/puzzle_game.h"
@@ -9,6 +10,7 @@
 #include "ui/boards/puzzles/puzzle_screen_table.h"
 #include "ui/kit/board_pictures.h"
 #include "ui/screens/main_screen.h"
+#include "ui/kit/status_bar.h"
 #include "ui/kit/ui_helpers.h"
 
 #include <QPoint>
@@ -92,10 +94,6 @@ public:
     int beeps() const { return beeps_; }
     TrailOverlay* trail() const { return trail_; }
     const CombatGame& combat() const { return combat_; }
-
-protected:
-    // In a combat game the window sees the P and Q keys before its controls.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Controls of a number source: a given square or a step answer.
@@ -232,6 +230,8 @@ private:
 
     // Keyboard play and screen readers (puzzle_screen_keys.cpp).
     void setUpAccess();
+    void installInput();
+    static CombatPlayer buzzerOf(const QKeyEvent& e);
     void refreshAccess();
     void focusLikelyControl();
     QString sourceName(int source) const;
@@ -264,6 +264,7 @@ private:
     void wipeNumber(int source, QPoint destination);
 
     const PuzzleScreenTable& table_;
+    GameController controller_;  // the finished game's log line
     int level_ = 1;
     PuzzleBoard board_;
     PuzzleSteps steps_;
@@ -290,13 +291,7 @@ private:
     ImageButton start_, erase_, first_hint_, second_hint_, replay_, claim_;
     QLabel* no_solution_label_ds_ = nullptr;  // threeDS: "NO SOLUTION", never shown
 
-    QLabel* status_bar_ = nullptr;
-    QLabel* game_level_label_ = nullptr;
-    QLabel* problem_number_label_ = nullptr;
-    QLabel* average_score_label_ = nullptr;
-    QLabel* time_bonus_ = nullptr;
-    QLabel* score_label_ = nullptr;
-    QLabel* total_game_score_label_ = nullptr;
+    StatusBar bar_;
 
     FlaskWidget* bottle_ = nullptr;
     TrailOverlay* trail_ = nullptr;
@@ -308,7 +303,6 @@ private:
     QLabel* your_score_number_ = nullptr;
     QLabel* your_bonus_number_ = nullptr;
     QLabel* your_new_score_number_ = nullptr;
-    QLabel* score_not_saved_ = nullptr;
 
     CombatGame combat_;
     std::unique_ptr<PuzzleCombatPanel> combat_panel_;

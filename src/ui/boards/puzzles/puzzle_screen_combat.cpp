@@ -29,8 +29,8 @@ void PuzzleScreen::combatScoreCaptions() {
     const QString pScore = table_.screen == Screen::threeD4 ? QStringLiteral("Score  ") : QStringLiteral("Score ");
     combat_panel_->scoreLabel(CombatPlayer::p)->setText(pScore + fromStd(plainForm(p)));
     combat_panel_->scoreLabel(CombatPlayer::q)->setText(QStringLiteral("Score ") + fromStd(plainForm(q)));
-    total_game_score_label_->setText(QStringLiteral("P's Score  ") + fromStd(plainForm(p)));
-    time_bonus_->setText(QStringLiteral("Q's Score  ") + fromStd(plainForm(q)));
+    bar_.total_game_score->setText(QStringLiteral("P's Score  ") + fromStd(plainForm(p)));
+    bar_.time_bonus->setText(QStringLiteral("Q's Score  ") + fromStd(plainForm(q)));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -41,7 +41,7 @@ void PuzzleScreen::combatNewProblem() {
     for (CombatPlayer pl : {CombatPlayer::p, CombatPlayer::q}) combat_panel_->setGrey(pl, false);
     combat_panel_->border(CombatPlayer::p)->hide();
     combat_panel_->border(CombatPlayer::q)->hide();
-    average_score_label_->hide();
+    bar_.average_score->hide();
     combat_panel_->turnPanel()->hide();
     if (claim_.image) setPointer(claim_.image, Pointer::no_drop);
 }
@@ -76,23 +76,6 @@ void PuzzleScreen::combatProblemShown() {
 // ---------------------------------------------------------------------------------------
 // Taking the turn
 
-void PuzzleScreen::keyPressEvent(QKeyEvent* event) {
-    if (!combatGame() || event->isAutoRepeat()) {
-        // A held key repeats; only its first press counts.
-        if (combatGame()) event->accept();
-        else MainScreen::keyPressEvent(event);
-        return;
-    }
-    const QString t = event->text();
-    const CombatPlayer who = t.size() == 1 ? CombatGame::playerOfKey(t.at(0).unicode()) : CombatPlayer::none;
-    if (who == CombatPlayer::none) {
-        MainScreen::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    combatKey(who);
-}
-
 void PuzzleScreen::combatKey(CombatPlayer player) {
     if (!combat_.takeTurn(player, context().clock.secondsSinceMidnight())) return;
     combatTurnLook();
@@ -104,8 +87,8 @@ void PuzzleScreen::combatTurnLook() {
     if (claim_.image) setPointer(claim_.image, Pointer::hand);
     combat_panel_->skipButton()->hide();
     combat_panel_->skipButton()->setEnabled(false);
-    average_score_label_->setText(fromStd(combat_.clockCaption()));
-    average_score_label_->show();
+    bar_.average_score->setText(fromStd(combat_.clockCaption()));
+    bar_.average_score->show();
     combat_panel_->border(holder)->show();
     combat_panel_->border(other)->hide();
     combat_panel_->playerLabel(holder)->show();
@@ -149,10 +132,10 @@ void PuzzleScreen::combatTick() {
     }
     const QString caption = fromStd(combat_.clockCaption());
     if (caption.isEmpty()) {
-        average_score_label_->hide();
+        bar_.average_score->hide();
     } else {
-        average_score_label_->setText(caption);
-        average_score_label_->show();
+        bar_.average_score->setText(caption);
+        bar_.average_score->show();
     }
     combat_panel_->showTurn(combat_);
 }
@@ -207,8 +190,8 @@ void PuzzleScreen::combatAfterFail(AfterFailedTurn after) {
         combat_panel_->instructions(pl)->raise();
         combat_panel_->setGrey(pl, false);
     }
-    average_score_label_->setText(fromStd(combat_.clockCaption()));
-    average_score_label_->show();
+    bar_.average_score->setText(fromStd(combat_.clockCaption()));
+    bar_.average_score->show();
     combat_panel_->showTurn(combat_);
 }
 
@@ -247,7 +230,7 @@ void PuzzleScreen::combatEndUnanswered() {
     start_.label->setFont(arialFont(12, true));
     showClaim(false);
     combat_panel_->skipButton()->hide();
-    average_score_label_->hide();
+    bar_.average_score->hide();
     combat_panel_->turnPanel()->hide();
     showStartButton();
 }

@@ -8,7 +8,6 @@
 #include "games/puzzles/hints.h"
 #include "games/puzzles/scoring.h"
 #include "ui/kit/accessibility.h"
-#include "core/game_record_writer.h"
 #include "ui/screens/shell_context.h"
 
 #include <QFrame>
@@ -76,10 +75,10 @@ void PuzzleScreen::trialClock() {
     const AppState& s = context().state;
     if (!board_.problem_clock_running || !s.time_trial) return;
     if (table_.screen == Screen::threeDS && board_.problem_finished) return;
-    const QString before = problem_number_label_->text();
-    problem_number_label_->setText(fromStd(timeLeftCaption(trialSecondsLeft(progress(), elapsed()))));
-    if (problem_number_label_->text() == QStringLiteral("Time Left 0") && before != problem_number_label_->text())
-        announce(problem_number_label_, problem_number_label_->text());
+    const QString before = bar_.problem_number->text();
+    bar_.problem_number->setText(fromStd(timeLeftCaption(trialSecondsLeft(progress(), elapsed()))));
+    if (bar_.problem_number->text() == QStringLiteral("Time Left 0") && before != bar_.problem_number->text())
+        announce(bar_.problem_number, bar_.problem_number->text());
 }
 
 // A millisecond short of the time still counts: the slow clock's ticks add up to it only
@@ -178,7 +177,7 @@ void PuzzleScreen::startProblem() {
         for (ClickLabel* l : rows_[static_cast<std::size_t>(k - 1)].operation_labels) setPointer(l, Pointer::hand);
     if (!problemMayStart(progress())) {
         // The game is already over (threeDS decides it here): on to the scores.
-        if (s.time_trial) problem_number_label_->setText(QStringLiteral("Time Left 0"));
+        if (s.time_trial) bar_.problem_number->setText(QStringLiteral("Time Left 0"));
         presentation_.stop();
         leaveForScores();
         return;
@@ -235,7 +234,7 @@ void PuzzleScreen::prepareBoard() {
     your_bonus_number_->setText(QStringLiteral("0"));
     if (!s.time_trial) {
         const bool ofTen = !combat || table_.screen == Screen::threeDS;
-        problem_number_label_->setText(fromStd(problemNumberCaption(s.problem_number, ofTen)));
+        bar_.problem_number->setText(fromStd(problemNumberCaption(s.problem_number, ofTen)));
     }
     start_.setVisible(false);
     if (!combat) setTimeBonusText(QStringLiteral("Time Bonus 25"));
@@ -265,9 +264,9 @@ void PuzzleScreen::hideTargetAndSteps() {
 
 void PuzzleScreen::presentationTick() {
     const bool combat = table_.combat_item && context().state.combat_game;
-    score_label_->hide();
-    average_score_label_->hide();
-    if (!combat) time_bonus_->hide();
+    bar_.score->hide();
+    bar_.average_score->hide();
+    if (!combat) bar_.time_bonus->hide();
 
     const int n = table_.number_count;
     const int k = presentation_.tick(context().random, context().clock.secondsSinceMidnight());
@@ -321,9 +320,9 @@ void PuzzleScreen::endPresentation() {
     if (combat) combatProblemShown();
     if (!combat) {
         updateScoreCaptions();
-        score_label_->show();
-        time_bonus_->show();
-        average_score_label_->show();
+        bar_.score->show();
+        bar_.time_bonus->show();
+        bar_.average_score->show();
     }
 }
 
@@ -332,7 +331,7 @@ void PuzzleScreen::endPresentation() {
 void PuzzleScreen::announceProblem() {
     QStringList numbers;
     for (int i = 0; i < table_.number_count; ++i) numbers.append(sources_[static_cast<std::size_t>(i)].label->text());
-    QString text = problem_number_label_->isHidden() ? QString() : problem_number_label_->text().trimmed() + QStringLiteral(". ");
+    QString text = bar_.problem_number->isHidden() ? QString() : bar_.problem_number->text().trimmed() + QStringLiteral(". ");
     text += QStringLiteral("Numbers %1. Target %2.").arg(numbers.join(QStringLiteral(", ")), answer_square_->text());
     announce(answer_square_, text);
 }
@@ -445,7 +444,7 @@ void PuzzleScreen::onClaimClicked() {
     setTimeBonusText(QStringLiteral("Time Bonus 0"));
     sayPlain(QStringLiteral("Oops, there is an answer.  Click on the correct number."), Backdrop::opaque, 123, 12);
     // The message is spoken by sayPlain; the new score follows it.
-    announce(score_label_, score_label_->text().trimmed() + QLatin1Char('.'));
+    announce(bar_.score, bar_.score->text().trimmed() + QLatin1Char('.'));
     if (table_.screen == Screen::threeD4) setWindowPointer(Pointer::normal);
 }
 
@@ -468,11 +467,11 @@ void PuzzleScreen::problemSolved() {
     }
     board_.problem_finished = true;
     board_.total_score += board_.shown_score;
-    average_score_label_->setText(context().state.time_trial ? QString()
+    bar_.average_score->setText(context().state.time_trial ? QString()
                                                              : fromStd(averageScoreCaption(
                                                                    board_.total_score, context().state.problem_number)));
-    average_score_label_->show();
-    total_game_score_label_->setText(QStringLiteral("Total Score ") +
+    bar_.average_score->show();
+    bar_.total_game_score->setText(QStringLiteral("Total Score ") +
                                      fromStd(signSlot(board_.total_score)));
     setWindowPointer(Pointer::normal);
     for (int i = 0; i < sourceCount(); ++i) setSourcePointer(i, Pointer::no_drop);
@@ -498,15 +497,15 @@ void PuzzleScreen::finishProblem() {
         // The turn holder's point takes the place of the problem's score.
         combat_.scorePoint();
         combatScoreCaptions();
-        average_score_label_->hide();
+        bar_.average_score->hide();
         combat_panel_->turnPanel()->hide();
         combat_panel_->skipButton()->hide();
     } else {
         board_.total_score += board_.shown_score;
-        average_score_label_->setText(
+        bar_.average_score->setText(
             s.time_trial ? QString() : fromStd(averageScoreCaption(board_.total_score, s.problem_number)));
-        average_score_label_->show();
-        total_game_score_label_->setText(fromStd(totalScoreCaption(board_.total_score)));
+        bar_.average_score->show();
+        bar_.total_game_score->setText(fromStd(totalScoreCaption(board_.total_score)));
     }
     for (int i = 0; i < sourceCount(); ++i) setSourcePointer(i, Pointer::no_drop);
 
@@ -530,11 +529,11 @@ void PuzzleScreen::finishProblem() {
 QString PuzzleScreen::correctWithScore() const {
     QStringList parts{QStringLiteral("Correct!")};
     if (combatGame()) {
-        parts.append(total_game_score_label_->text().trimmed() + QLatin1Char('.'));
-        parts.append(time_bonus_->text().trimmed() + QLatin1Char('.'));
+        parts.append(bar_.total_game_score->text().trimmed() + QLatin1Char('.'));
+        parts.append(bar_.time_bonus->text().trimmed() + QLatin1Char('.'));
     } else {
-        parts.append(score_label_->text().trimmed() + QLatin1Char('.'));
-        parts.append(total_game_score_label_->text().trimmed() + QLatin1Char('.'));
+        parts.append(bar_.score->text().trimmed() + QLatin1Char('.'));
+        parts.append(bar_.total_game_score->text().trimmed() + QLatin1Char('.'));
     }
     return parts.join(QLatin1Char(' '));
 }
@@ -590,9 +589,9 @@ void PuzzleScreen::gameOver() {
         place(your_score_number_, final_score);
         place(your_bonus_number_, bonus);
         place(your_new_score_number_, total);
-        total_game_score_label_->setText(QStringLiteral("Total Score ") +
+        bar_.total_game_score->setText(QStringLiteral("Total Score ") +
                                          fromStd(signSlot(total)));
-        total_game_score_label_->show();
+        bar_.total_game_score->show();
         final_score = total;
         context().sounds.play(Cue::applause);
         bonus_box_->show();
@@ -608,14 +607,15 @@ void PuzzleScreen::gameOver() {
         game_over_box_->raise();
         context().sounds.play(Cue::cheer);
         announce(game_over_box_, QStringLiteral("Game Over. ") + well_done_label_->text().trimmed() +
-                                     QStringLiteral(" ") + total_game_score_label_->text().trimmed());
+                                     QStringLiteral(" ") + bar_.total_game_score->text().trimmed());
     }
     // The line is on disk before "show scores" can be clicked.
-    board_.score_saved = recordFinishedGame(s, context().log(), context().clock, final_score);
+    const QString not_saved = controller_.finishGame(final_score);
+    board_.score_saved = controller_.scoreSaved();
     if (!board_.score_saved) {
-        score_not_saved_->setText(QString::fromLatin1(scoreNotSavedText(s)));
-        score_not_saved_->show();
-        score_not_saved_->raise();
+        bar_.score_not_saved->setText(not_saved);
+        bar_.score_not_saved->show();
+        bar_.score_not_saved->raise();
     }
 }
 

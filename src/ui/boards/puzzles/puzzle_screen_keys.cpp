@@ -7,6 +7,7 @@
 #include "ui/boards/flask/trail_overlay.h"
 #include "games/puzzles/combine.h"
 #include "ui/kit/accessibility.h"
+#include "play/input_table.h"
 #include "ui/screens/game_menus.h"
 
 #include <QApplication>
@@ -42,7 +43,7 @@ void PuzzleScreen::setUpAccess() {
         setKeyTip(src.label, QStringLiteral("type its number"));
     }
     for (QWidget* w : std::initializer_list<QWidget*>{answer_square_background_, puzzle_square_yellow_,
-                                                       operation_yellow_, status_bar_, bottle_, trail_})
+                                                       operation_yellow_, bar_.image, bottle_, trail_})
         setAccessibleSilent(w);
     equal_sign_blue_->setAccessibleName(QStringLiteral("equals"));
     for (int k = 1; k <= table_.rows; ++k) {
@@ -112,53 +113,76 @@ void PuzzleScreen::setUpAccess() {
     digit_timer_->setInterval(kDigitPauseMs);
     connect(digit_timer_, &QTimer::timeout, this, [this] { pickTyped(true); });
 
-    KeyMap keys;
-    keys.add(QStringLiteral("Enter"), QStringLiteral("the big button: start, Next Problem, show scores, SEE THIRD STEP, SEE FOURTH STEP"),
-             {Qt::Key_Return, Qt::Key_Enter}, [this](const QKeyEvent&) {
-                 if (start_.shown()) start_.image->press();
-                 else if (replay_.shown()) replay_.image->press();
-             });
-    keys.add(QStringLiteral("0-9"),
-             QStringLiteral("pick the available number with that value (type two digits quickly for 10 and more)"),
-             KeyMap::isDigit, [this](const QKeyEvent& e) { onDigitKey(KeyMap::digitOf(e)); });
-    keys.add(QStringLiteral("Arrow keys"), QStringLiteral("move between the numbers"),
-             {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}, [this](const QKeyEvent& e) {
-                 moveAmongNumbers(e.key() == Qt::Key_Left || e.key() == Qt::Key_Up ? -1 : 1);
-             });
-    keys.add(QStringLiteral("+ - * x /"), QStringLiteral("pick the operation (x or * for times)"),
-             {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Asterisk, Qt::Key_X, Qt::Key_Slash}, [this](const QKeyEvent& e) {
-                 const int op = e.key() == Qt::Key_Plus    ? 1
-                                : e.key() == Qt::Key_Minus ? 2
-                                : e.key() == Qt::Key_Slash ? 4
-                                                           : 3;
-                 pressOperationKey(op);
-             });
-    keys.add(QStringLiteral("Backspace"), QStringLiteral("Erase Entry (or undo a wrong step)"), {Qt::Key_Backspace},
-             [this](const QKeyEvent&) {
-                 for (int k = 1; k <= table_.steps_entered; ++k) {
-                     const StepRow& row = rows_[static_cast<std::size_t>(k - 1)];
-                     if (shown(row.error_image)) {
-                         row.error_image->press();
-                         return;
-                     }
-                 }
-                 if (erase_.shown()) erase_.image->press();
-             });
-    keys.add(QStringLiteral("H"), QStringLiteral("SEE HINT, when a hint is on offer"), {Qt::Key_H},
-             [this](const QKeyEvent&) {
-                 if (first_hint_.shown()) first_hint_.image->press();
-                 else if (second_hint_.shown()) second_hint_.image->press();
-             });
-    if (claim_.image) {
-        keys.add(QStringLiteral("U"), QStringLiteral("UNSOLVABLE: claim the puzzle cannot be done"), {Qt::Key_U},
-                 [this](const QKeyEvent&) {
-                     if (claim_.shown()) claim_.image->press();
-                 });
-    }
-    if (table_.combat_item)
-        keys.note(QStringLiteral("P / Q"), QStringLiteral("two-player game: take the turn when you see the answer"));
-    setKeyMap(keys, game_menus_->help_menu, game_menus_->about_item);
+    installInput();
     start_.image->setFocus();
+}
+
+// One table for every key of the board; each presses the control a click would.
+void PuzzleScreen::installInput() {
+    InputTable input;
+    if (table_.combat_item) {
+        // A buzzer held a moment too long repeats: in a two-player game no key's repeat counts.
+        input.add({.matches = [this](const QKeyEvent& e) { return combatGame() && e.isAutoRepeat(); },
+                   .action = [](const InputTable::Input&) {}});
+    }
+    input.add(QStringLiteral("Enter"), QStringLiteral("the big button: start, Next Problem, show scores, SEE THIRD STEP, SEE FOURTH STEP"),
+              {Qt::Key_Return, Qt::Key_Enter}, [this](const QKeyEvent&) {
+                  if (start_.shown()) start_.image->press();
+                  else if (replay_.shown()) replay_.image->press();
+              });
+    input.add(QStringLiteral("0-9"),
+              QStringLiteral("pick the available number with that value (type two digits quickly for 10 and more)"),
+              InputTable::isDigit, [this](const QKeyEvent& e) { onDigitKey(InputTable::digitOf(e)); });
+    input.add(QStringLiteral("Arrow keys"), QStringLiteral("move between the numbers"),
+              {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}, [this](const QKeyEvent& e) {
+                  moveAmongNumbers(e.key() == Qt::Key_Left || e.key() == Qt::Key_Up ? -1 : 1);
+              });
+    input.add(QStringLiteral("+ - * x /"), QStringLiteral("pick the operation (x or * for times)"),
+              {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Asterisk, Qt::Key_X, Qt::Key_Slash}, [this](const QKeyEvent& e) {
+                  const int op = e.key() == Qt::Key_Plus    ? 1
+                                 : e.key() == Qt::Key_Minus ? 2
+                                 : e.key() == Qt::Key_Slash ? 4
+                                                            : 3;
+                  pressOperationKey(op);
+              });
+    input.add(QStringLiteral("Backspace"), QStringLiteral("Erase Entry (or undo a wrong step)"), {Qt::Key_Backspace},
+              [this](const QKeyEvent&) {
+                  for (int k = 1; k <= table_.steps_entered; ++k) {
+                      const StepRow& row = rows_[static_cast<std::size_t>(k - 1)];
+                      if (shown(row.error_image)) {
+                          row.error_image->press();
+                          return;
+                      }
+                  }
+                  if (erase_.shown()) erase_.image->press();
+              });
+    input.add(QStringLiteral("H"), QStringLiteral("SEE HINT, when a hint is on offer"), {Qt::Key_H},
+              [this](const QKeyEvent&) {
+                  if (first_hint_.shown()) first_hint_.image->press();
+                  else if (second_hint_.shown()) second_hint_.image->press();
+              });
+    if (claim_.image) {
+        input.add(QStringLiteral("U"), QStringLiteral("UNSOLVABLE: claim the puzzle cannot be done"), {Qt::Key_U},
+                  [this](const QKeyEvent&) {
+                      if (claim_.shown()) claim_.image->press();
+                  });
+    }
+    if (table_.combat_item) {
+        input.add({.keys = QStringLiteral("P / Q"),
+                   .does = QStringLiteral("two-player game: take the turn when you see the answer"),
+                   .matches = [this](const QKeyEvent& e) { return combatGame() && buzzerOf(e) != CombatPlayer::none; },
+                   .once = true,
+                   .action = [this](const InputTable::Input& in) {
+                       if (in.key) combatKey(buzzerOf(*in.key));
+                   }});
+    }
+    input.install(*this, game_menus_->help_menu, game_menus_->about_item);
+}
+
+// The player whose buzzer a key is: P or Q as typed, with or without Shift.
+CombatPlayer PuzzleScreen::buzzerOf(const QKeyEvent& e) {
+    const QString t = e.text();
+    return t.size() == 1 ? CombatGame::playerOfKey(t.at(0).unicode()) : CombatPlayer::none;
 }
 
 QString PuzzleScreen::sourceName(int source) const {
