@@ -2,7 +2,7 @@
 #include "games/flask/flask_presentation.h"
 #include "play/game_controller.h"
 #include "games/combat/combat.h"
-#include "ui/boards/puzzles/puzzle_combat_panel.h"
+#include "ui/boards/puzzles/puzzle_board_view.h"
 #include "games/puzzles/puzzle_game.h"
 #include "games/puzzles/generator.h"
 #include "games/puzzles/reachability.h"
@@ -10,7 +10,6 @@
 #include "ui/boards/puzzles/puzzle_screen_table.h"
 #include "ui/kit/board_pictures.h"
 #include "ui/screens/main_screen.h"
-#include "ui/kit/status_bar.h"
 #include "ui/kit/ui_helpers.h"
 
 #include <QPoint>
@@ -86,79 +85,26 @@ public:
     QTimer* fastTimer() const { return fast_timer_; }
     QTimer* slowTimer() const { return slow_timer_; }
 
-    // Left edges of the bonus box's numbers: right-aligned by hand, as their width shrinks.
-    static constexpr int kBonusNumberLeft = 381;
-    static int bonusNumberLeft(int value);
-
     // System beeps asked for (only while sound is on): the hint offers and refused claims.
     int beeps() const { return beeps_; }
-    TrailOverlay* trail() const { return trail_; }
+    TrailOverlay* trail() const { return view_.trail; }
     const CombatGame& combat() const { return combat_; }
 
 private:
-    // Controls of a number source: a given square or a step answer.
-    struct Source {
-        ClickLabel* label = nullptr;
-        QLabel* background = nullptr;    // the black (available) or gray (used) picture
-        QFrame* cover = nullptr;         // the cover shape shown while used
-        ClickLabel* click_cover = nullptr;  // threeDS: catches and ignores clicks while used
-        QFrame* yellow = nullptr;        // the press frame
-        int index = 0;
-    };
-    struct StepRow {
-        ShadowedLabel title;
-        ClickLabel* first = nullptr;
-        ClickLabel* second = nullptr;
-        ClickLabel* first_cover = nullptr;
-        ClickLabel* second_cover = nullptr;
-        QLabel* first_gray = nullptr;
-        QLabel* second_gray = nullptr;
-        QFrame* first_cover_shape = nullptr;
-        QFrame* second_cover_shape = nullptr;
-        std::array<QLabel*, 4> operation_pictures{};
-        QLabel* equal = nullptr;
-        QFrame* panel = nullptr;
-        std::array<ClickLabel*, 4> operation_labels{};  // steps the player enters
-        QLabel* error_label = nullptr;
-        ClickLabel* error_image = nullptr;
-        QLabel* error_dark = nullptr;
-    };
-    // A picture that is clicked, its caption, its pressed shadow and what stands behind it.
-    struct ImageButton {
-        ClickLabel* image = nullptr;
-        ClickLabel* label = nullptr;
-        QLabel* shadow = nullptr;     // black copy of the caption, where there is one
-        QLabel* dark = nullptr;
-        QWidget* backing = nullptr;   // panel behind, where there is one
-        void setVisible(bool on) const;
-        bool shown() const;
-    };
+    using Source = PuzzleBoardView::Source;
+    using StepRow = PuzzleBoardView::StepRow;
+    using ImageButton = PuzzleBoardView::ImageButton;
 
     // Building (puzzle_screen.cpp).
-    void buildBoard();
-    void buildSources();
-    void buildRows();
-    void buildButtons();
-    void buildStatusBar();
-    void buildPictures();
     void buildMenus();
     void runLoadSequence();
-    ImageButton makeImageButton(const char* image_name, const char* label_name, const char* dark_name,
-                                const QString& caption, const QRect& geometry, const QColor& top,
-                                const QColor& bottom, const QFont& font, const QColor& text);
     void connectControls();
 
     // Small helpers.
-    QWidget* boardWidget() const { return board_widget_; }
-    bool shown(const QWidget* w) const;
-    void say(const Message& message, int left);
-    void sayPlain(const QString& text, Backdrop backdrop, int left = -1, int points = 0);
     void setScoreCaption(int score);
-    void setTimeBonusText(const QString& text);
     void setWindowPointer(Pointer pointer);
     Pointer windowPointer() const;
     void beep();
-    int sourceCount() const;
     bool isSquare(int source) const { return source < table_.number_count; }
     int answerSource(int step) const { return table_.number_count + step - 1; }
     int sourceValue(int source) const { return steps_.sources[static_cast<std::size_t>(source)].value; }
@@ -169,9 +115,6 @@ private:
     int currentStep() const { return steps_.currentStep(); }
     bool operationLabelsShown() const;
     bool errorLabelShown() const { return steps_.rejected_step > 0; }
-    QRect sourceRect(int source) const;
-    void placeBackground(QLabel* picture, const QWidget* over, int dx, int dy, const QColor& fill);
-    void setNumberText(QLabel* label, int value, bool shrink_above_99);
     // Each number's pointer as the step entry says: the hand where a pick is taken now.
     void drawPointers();
     void revealSource(int source, int value);
@@ -260,52 +203,21 @@ private:
     // Letters, target and step rows out of sight and the rows emptied: the board between problems.
     void hideTargetAndSteps();
     void drawUndo(int step, const PuzzleRow& before, bool by_erase);
-    void slideNumber(int source, QPoint destination);
-    void wipeNumber(int source, QPoint destination);
 
     const PuzzleScreenTable& table_;
     GameController controller_;  // the finished game's log line
+    PuzzleBoardView view_;
     int level_ = 1;
     PuzzleBoard board_;
     PuzzleSteps steps_;
     PuzzleGenerator generator_;
     FlaskPresentation presentation_;
 
-    QWidget* board_widget_ = nullptr;
     QTimer* fast_timer_ = nullptr;
     QTimer* slow_timer_ = nullptr;
     int beeps_ = 0;
 
-    std::array<Source, PuzzleSteps::kMaxSources> sources_{};
-    std::array<QLabel*, 5> letters_{};
-    QLabel* answer_square_ = nullptr;
-    QLabel* answer_square_background_ = nullptr;
-    QLabel* equal_sign_blue_ = nullptr;
-    std::array<StepRow, 4> rows_{};
-    QFrame* puzzle_square_yellow_ = nullptr;
-    QFrame* operation_yellow_ = nullptr;
-
-    QLabel* instruction_ = nullptr;
-    QLabel* hint_label_ = nullptr;
-    QLabel* second_hint_label_ = nullptr;
-    ImageButton start_, erase_, first_hint_, second_hint_, replay_, claim_;
-    QLabel* no_solution_label_ds_ = nullptr;  // threeDS: "NO SOLUTION", never shown
-
-    StatusBar bar_;
-
-    FlaskWidget* bottle_ = nullptr;
-    TrailOverlay* trail_ = nullptr;
-    QLabel* correct_image_ = nullptr;
-    QFrame* game_over_box_ = nullptr;
-    QLabel* well_done_label_ = nullptr;
-    QFrame* bonus_box_ = nullptr;
-    QLabel* congratulations_label_ = nullptr;
-    QLabel* your_score_number_ = nullptr;
-    QLabel* your_bonus_number_ = nullptr;
-    QLabel* your_new_score_number_ = nullptr;
-
     CombatGame combat_;
-    std::unique_ptr<PuzzleCombatPanel> combat_panel_;
 
     GameMenus* game_menus_ = nullptr;
     SettingsMenus* settings_menus_ = nullptr;

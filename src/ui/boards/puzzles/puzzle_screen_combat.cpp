@@ -27,10 +27,10 @@ void PuzzleScreen::combatScoreCaptions() {
     const int p = combat_.score(CombatPlayer::p);
     const int q = combat_.score(CombatPlayer::q);
     const QString pScore = table_.screen == Screen::threeD4 ? QStringLiteral("Score  ") : QStringLiteral("Score ");
-    combat_panel_->scoreLabel(CombatPlayer::p)->setText(pScore + fromStd(plainForm(p)));
-    combat_panel_->scoreLabel(CombatPlayer::q)->setText(QStringLiteral("Score ") + fromStd(plainForm(q)));
-    bar_.total_game_score->setText(QStringLiteral("P's Score  ") + fromStd(plainForm(p)));
-    bar_.time_bonus->setText(QStringLiteral("Q's Score  ") + fromStd(plainForm(q)));
+    view_.combat_panel->scoreLabel(CombatPlayer::p)->setText(pScore + fromStd(plainForm(p)));
+    view_.combat_panel->scoreLabel(CombatPlayer::q)->setText(QStringLiteral("Score ") + fromStd(plainForm(q)));
+    view_.bar.total_game_score->setText(QStringLiteral("P's Score  ") + fromStd(plainForm(p)));
+    view_.bar.time_bonus->setText(QStringLiteral("Q's Score  ") + fromStd(plainForm(q)));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -38,18 +38,18 @@ void PuzzleScreen::combatScoreCaptions() {
 
 void PuzzleScreen::combatNewProblem() {
     combat_.newProblem();
-    for (CombatPlayer pl : {CombatPlayer::p, CombatPlayer::q}) combat_panel_->setGrey(pl, false);
-    combat_panel_->border(CombatPlayer::p)->hide();
-    combat_panel_->border(CombatPlayer::q)->hide();
-    bar_.average_score->hide();
-    combat_panel_->turnPanel()->hide();
-    if (claim_.image) setPointer(claim_.image, Pointer::no_drop);
+    for (CombatPlayer pl : {CombatPlayer::p, CombatPlayer::q}) view_.combat_panel->setGrey(pl, false);
+    view_.combat_panel->border(CombatPlayer::p)->hide();
+    view_.combat_panel->border(CombatPlayer::q)->hide();
+    view_.bar.average_score->hide();
+    view_.combat_panel->turnPanel()->hide();
+    if (view_.claim.image) setPointer(view_.claim.image, Pointer::no_drop);
 }
 
 // End of the presentation: both players are asked for their key, unless one already
 // pressed it while the numbers were popping out.
 void PuzzleScreen::combatProblemShown() {
-    if (claim_.image) setPointer(claim_.image, Pointer::no_drop);
+    if (view_.claim.image) setPointer(view_.claim.image, Pointer::no_drop);
     if (!combat_.problemOpen()) {
         // Both turns ran out while the numbers were still popping out: the problem is over.
         board_.problem_clock_running = false;
@@ -57,20 +57,20 @@ void PuzzleScreen::combatProblemShown() {
         return;
     }
     if (combat_.holder() != CombatPlayer::none) {
-        combat_panel_->showPlayers(true);
+        view_.combat_panel->showPlayers(true);
         combatTurnLook();
         return;
     }
-    combat_panel_->showPlayers(true);
+    view_.combat_panel->showPlayers(true);
     for (CombatPlayer pl : {CombatPlayer::p, CombatPlayer::q}) {
-        combat_panel_->setGrey(pl, combat_.locked(pl));
-        combat_panel_->instructions(pl)->setVisible(!combat_.locked(pl));
-        combat_panel_->instructions(pl)->raise();
+        view_.combat_panel->setGrey(pl, combat_.locked(pl));
+        view_.combat_panel->instructions(pl)->setVisible(!combat_.locked(pl));
+        view_.combat_panel->instructions(pl)->raise();
     }
-    combat_panel_->skipButton()->setVisible(combat_.skipAllowed());
-    combat_panel_->skipButton()->setEnabled(combat_.skipAllowed());
-    combat_panel_->skipButton()->raise();
-    combat_panel_->showTurn(combat_);
+    view_.combat_panel->skipButton()->setVisible(combat_.skipAllowed());
+    view_.combat_panel->skipButton()->setEnabled(combat_.skipAllowed());
+    view_.combat_panel->skipButton()->raise();
+    view_.combat_panel->showTurn(combat_);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -84,37 +84,37 @@ void PuzzleScreen::combatKey(CombatPlayer player) {
 void PuzzleScreen::combatTurnLook() {
     const CombatPlayer holder = combat_.holder();
     const CombatPlayer other = CombatGame::other(holder);
-    if (claim_.image) setPointer(claim_.image, Pointer::hand);
-    combat_panel_->skipButton()->hide();
-    combat_panel_->skipButton()->setEnabled(false);
-    bar_.average_score->setText(fromStd(combat_.clockCaption()));
-    bar_.average_score->show();
-    combat_panel_->border(holder)->show();
-    combat_panel_->border(other)->hide();
-    combat_panel_->playerLabel(holder)->show();
-    combat_panel_->scoreLabel(holder)->show();
-    combat_panel_->setGrey(holder, false);
-    combat_panel_->setGrey(other, true);
-    combat_panel_->border(holder)->raise();
-    sayPlain(holder == CombatPlayer::q
+    if (view_.claim.image) setPointer(view_.claim.image, Pointer::hand);
+    view_.combat_panel->skipButton()->hide();
+    view_.combat_panel->skipButton()->setEnabled(false);
+    view_.bar.average_score->setText(fromStd(combat_.clockCaption()));
+    view_.bar.average_score->show();
+    view_.combat_panel->border(holder)->show();
+    view_.combat_panel->border(other)->hide();
+    view_.combat_panel->playerLabel(holder)->show();
+    view_.combat_panel->scoreLabel(holder)->show();
+    view_.combat_panel->setGrey(holder, false);
+    view_.combat_panel->setGrey(other, true);
+    view_.combat_panel->border(holder)->raise();
+    view_.say(holder == CombatPlayer::q
                  ? QStringLiteral("Player Q please click on the first number of your solution.")
                  : QStringLiteral("Player P please click on first number of your solution."),
              Backdrop::opaque, table_.message_left, 12);
-    for (CombatPlayer pl : {CombatPlayer::p, CombatPlayer::q}) combat_panel_->instructions(pl)->hide();
+    for (CombatPlayer pl : {CombatPlayer::p, CombatPlayer::q}) view_.combat_panel->instructions(pl)->hide();
     // While the numbers still pop out of the flask the end of the presentation points them.
     if (!presentation_.running()) {
         for (int i = 0; i < table_.number_count; ++i)
             if (isGreen(i)) setSourcePointer(i, Pointer::hand);
     }
-    combat_panel_->showTurn(combat_);
+    view_.combat_panel->showTurn(combat_);
 }
 
 // An accepted pick by the turn holder.
 void PuzzleScreen::combatPicked() {
-    combat_panel_->showPlayers(false);
-    for (CombatPlayer pl : {CombatPlayer::p, CombatPlayer::q}) combat_panel_->instructions(pl)->hide();
-    combat_panel_->border(CombatPlayer::p)->hide();
-    combat_panel_->border(CombatPlayer::q)->hide();
+    view_.combat_panel->showPlayers(false);
+    for (CombatPlayer pl : {CombatPlayer::p, CombatPlayer::q}) view_.combat_panel->instructions(pl)->hide();
+    view_.combat_panel->border(CombatPlayer::p)->hide();
+    view_.combat_panel->border(CombatPlayer::q)->hide();
     combat_.firstPick(context().clock.secondsSinceMidnight());
 }
 
@@ -125,26 +125,26 @@ void PuzzleScreen::combatTick() {
     const CombatTick t = combat_.tick(context().clock.secondsSinceMidnight(), errorLabelShown());
     if (t.event == CombatEvent::turn_timed_out) combatTimedOut(t.player, t.after);
     if (t.event == CombatEvent::steal_expired) {
-        combat_panel_->skipButton()->hide();
-        combat_panel_->skipButton()->setEnabled(false);
+        view_.combat_panel->skipButton()->hide();
+        view_.combat_panel->skipButton()->setEnabled(false);
         combatLockWaiting();
         combatEndUnanswered();
     }
     const QString caption = fromStd(combat_.clockCaption());
     if (caption.isEmpty()) {
-        bar_.average_score->hide();
+        view_.bar.average_score->hide();
     } else {
-        bar_.average_score->setText(caption);
-        bar_.average_score->show();
+        view_.bar.average_score->setText(caption);
+        view_.bar.average_score->show();
     }
-    combat_panel_->showTurn(combat_);
+    view_.combat_panel->showTurn(combat_);
 }
 
 void PuzzleScreen::combatTimedOut(CombatPlayer player, AfterFailedTurn after) {
     // Whatever the slow player had entered goes: the other player starts from a clean board.
     clearWholeBoard();
-    combat_panel_->showPlayers(true);
-    sayPlain(player == CombatPlayer::q ? QStringLiteral("Sorry, Player Q, you took too long to answer.")
+    view_.combat_panel->showPlayers(true);
+    view_.say(player == CombatPlayer::q ? QStringLiteral("Sorry, Player Q, you took too long to answer.")
                                        : QStringLiteral("Sorry, Player P, you took too long to answer."),
              Backdrop::opaque, table_.message_left, 12);
     combatFailLook(player);
@@ -156,20 +156,20 @@ void PuzzleScreen::combatWrongAnswer() {
     const CombatPlayer holder = combat_.holder();
     if (holder == CombatPlayer::none) return;
     clearWholeBoard();
-    combat_panel_->showPlayers(true);
-    instruction_->hide();
+    view_.combat_panel->showPlayers(true);
+    view_.instruction->hide();
     const AfterFailedTurn after = combat_.failTurn(context().clock.secondsSinceMidnight());
     combatFailLook(holder);
     combatAfterFail(after);
 }
 
 void PuzzleScreen::combatFailLook(CombatPlayer player) {
-    combat_panel_->border(player)->hide();
+    view_.combat_panel->border(player)->hide();
     combatScoreCaptions();
     for (int i = 0; i < table_.number_count; ++i) setSourcePointer(i, Pointer::no_drop);
-    combat_panel_->setGrey(player, true);
-    combat_panel_->skipButton()->hide();
-    combat_panel_->skipButton()->setEnabled(false);
+    view_.combat_panel->setGrey(player, true);
+    view_.combat_panel->skipButton()->hide();
+    view_.combat_panel->skipButton()->setEnabled(false);
 }
 
 void PuzzleScreen::combatAfterFail(AfterFailedTurn after) {
@@ -177,31 +177,31 @@ void PuzzleScreen::combatAfterFail(AfterFailedTurn after) {
         combatEndUnanswered();
         return;
     }
-    combat_panel_->skipButton()->show();
-    combat_panel_->skipButton()->setEnabled(true);
-    combat_panel_->skipButton()->raise();
+    view_.combat_panel->skipButton()->show();
+    view_.combat_panel->skipButton()->setEnabled(true);
+    view_.combat_panel->skipButton()->raise();
     if (table_.claim_button && hasUnsolvableProblems(context().state.game_code)) {
         showClaim(true);
-        setPointer(claim_.image, Pointer::no_drop);
+        setPointer(view_.claim.image, Pointer::no_drop);
     }
     for (CombatPlayer pl : {CombatPlayer::p, CombatPlayer::q}) {
         if (combat_.locked(pl)) continue;
-        combat_panel_->instructions(pl)->show();
-        combat_panel_->instructions(pl)->raise();
-        combat_panel_->setGrey(pl, false);
+        view_.combat_panel->instructions(pl)->show();
+        view_.combat_panel->instructions(pl)->raise();
+        view_.combat_panel->setGrey(pl, false);
     }
-    bar_.average_score->setText(fromStd(combat_.clockCaption()));
-    bar_.average_score->show();
-    combat_panel_->showTurn(combat_);
+    view_.bar.average_score->setText(fromStd(combat_.clockCaption()));
+    view_.bar.average_score->show();
+    view_.combat_panel->showTurn(combat_);
 }
 
 // ---------------------------------------------------------------------------------------
 // Skipping and ending a problem unanswered
 
 void PuzzleScreen::combatSkip() {
-    if (!shown(combat_panel_->skipButton()) || !combat_panel_->skipButton()->isEnabled() || !combat_.skipAllowed()) return;
+    if (!view_.shown(view_.combat_panel->skipButton()) || !view_.combat_panel->skipButton()->isEnabled() || !combat_.skipAllowed()) return;
     context().sounds.play(Cue::click);
-    combat_panel_->skipButton()->hide();
+    view_.combat_panel->skipButton()->hide();
     combatLockWaiting();
     combat_.skip();
     combatEndUnanswered();
@@ -210,11 +210,11 @@ void PuzzleScreen::combatSkip() {
 // Every player still asked for his key is told the problem is over.
 void PuzzleScreen::combatLockWaiting() {
     for (CombatPlayer pl : {CombatPlayer::p, CombatPlayer::q}) {
-        if (!shown(combat_panel_->instructions(pl))) continue;
-        combat_panel_->instructions(pl)->hide();
-        combat_panel_->border(pl)->hide();
+        if (!view_.shown(view_.combat_panel->instructions(pl))) continue;
+        view_.combat_panel->instructions(pl)->hide();
+        view_.combat_panel->border(pl)->hide();
         for (int i = 0; i < table_.number_count; ++i) setSourcePointer(i, Pointer::no_drop);
-        combat_panel_->setGrey(pl, true);
+        view_.combat_panel->setGrey(pl, true);
     }
 }
 
@@ -223,15 +223,15 @@ void PuzzleScreen::combatEndUnanswered() {
     steps_.problemUnanswered();
     drawPointers();
     setWindowPointer(Pointer::normal);
-    hint_label_->show();
-    hint_label_->raise();
-    sayPlain(QStringLiteral("Please click on next problem button."), Backdrop::transparent, table_.message_left, 12);
-    start_.label->setText(QStringLiteral("Next Problem"));
-    start_.label->setFont(arialFont(12, true));
+    view_.hint_label->show();
+    view_.hint_label->raise();
+    view_.say(QStringLiteral("Please click on next problem button."), Backdrop::transparent, table_.message_left, 12);
+    view_.start.label->setText(QStringLiteral("Next Problem"));
+    view_.start.label->setFont(arialFont(12, true));
     showClaim(false);
-    combat_panel_->skipButton()->hide();
-    bar_.average_score->hide();
-    combat_panel_->turnPanel()->hide();
+    view_.combat_panel->skipButton()->hide();
+    view_.bar.average_score->hide();
+    view_.combat_panel->turnPanel()->hide();
     showStartButton();
 }
 
@@ -240,7 +240,7 @@ void PuzzleScreen::combatEndUnanswered() {
 void PuzzleScreen::clearWholeBoard() {
     steps_.clearWholeBoard();
     for (int k = 1; k <= table_.rows; ++k) {
-        StepRow& row = rows_[static_cast<std::size_t>(k - 1)];
+        StepRow& row = view_.rows[static_cast<std::size_t>(k - 1)];
         clearRow(k);
         row.title.setVisible(false);
         row.panel->hide();
@@ -250,22 +250,22 @@ void PuzzleScreen::clearWholeBoard() {
     for (int i = 0; i < table_.number_count; ++i) {
         makeAvailable(i);
         setSourcePointer(i, Pointer::no_drop);
-        Source& s = sources_[static_cast<std::size_t>(i)];
+        Source& s = view_.sources[static_cast<std::size_t>(i)];
         s.background->show();
         s.label->show();
         s.label->raise();
     }
-    puzzle_square_yellow_->hide();
-    operation_yellow_->hide();
-    erase_.setVisible(false);
+    view_.puzzle_square_yellow->hide();
+    view_.operation_yellow->hide();
+    view_.erase.setVisible(false);
     board_.step_on_track = false;
-    second_hint_.setVisible(false);
-    if (second_hint_label_) second_hint_label_->hide();
-    trail_->clear();
+    view_.second_hint.setVisible(false);
+    if (view_.second_hint_label) view_.second_hint_label->hide();
+    view_.trail->clear();
     setWindowPointer(Pointer::normal);
     if (table_.claim_button && hasUnsolvableProblems(context().state.game_code)) {
         showClaim(true);
-        setPointer(claim_.image, Pointer::no_drop);
+        setPointer(view_.claim.image, Pointer::no_drop);
     }
 }
 

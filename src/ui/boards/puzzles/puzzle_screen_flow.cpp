@@ -65,20 +65,20 @@ void PuzzleScreen::onSlowTick() {
 }
 
 void PuzzleScreen::blinkStart() {
-    if (!start_.shown()) return;
+    if (!view_.start.shown()) return;
     ++board_.start_blink_ticks;
-    if (board_.start_blink_ticks % 8 == 0) setTextColour(start_.label, colours::black);
-    if (board_.start_blink_ticks % 8 == 5) setTextColour(start_.label, colours::yellow);
+    if (board_.start_blink_ticks % 8 == 0) setTextColour(view_.start.label, colours::black);
+    if (board_.start_blink_ticks % 8 == 5) setTextColour(view_.start.label, colours::yellow);
 }
 
 void PuzzleScreen::trialClock() {
     const AppState& s = context().state;
     if (!board_.problem_clock_running || !s.time_trial) return;
     if (table_.screen == Screen::threeDS && board_.problem_finished) return;
-    const QString before = bar_.problem_number->text();
-    bar_.problem_number->setText(fromStd(timeLeftCaption(trialSecondsLeft(progress(), elapsed()))));
-    if (bar_.problem_number->text() == QStringLiteral("Time Left 0") && before != bar_.problem_number->text())
-        announce(bar_.problem_number, bar_.problem_number->text());
+    const QString before = view_.bar.problem_number->text();
+    view_.bar.problem_number->setText(fromStd(timeLeftCaption(trialSecondsLeft(progress(), elapsed()))));
+    if (view_.bar.problem_number->text() == QStringLiteral("Time Left 0") && before != view_.bar.problem_number->text())
+        announce(view_.bar.problem_number, view_.bar.problem_number->text());
 }
 
 // A millisecond short of the time still counts: the slow clock's ticks add up to it only
@@ -88,13 +88,13 @@ bool PuzzleScreen::shownLongEnough(double since, double seconds) const {
 }
 
 void PuzzleScreen::displayTimes() {
-    if (shown(game_over_box_) && shownLongEnough(board_.box_since, kGameOverSeconds)) game_over_box_->hide();
-    if (shown(correct_image_) && shownLongEnough(board_.correct_since, kCorrectSeconds)) correct_image_->hide();
-    if (shown(bonus_box_) && shownLongEnough(board_.box_since, kBonusSeconds)) {
-        bonus_box_->hide();
+    if (view_.shown(view_.game_over_box) && shownLongEnough(board_.box_since, kGameOverSeconds)) view_.game_over_box->hide();
+    if (view_.shown(view_.correct_image) && shownLongEnough(board_.correct_since, kCorrectSeconds)) view_.correct_image->hide();
+    if (view_.shown(view_.bonus_box) && shownLongEnough(board_.box_since, kBonusSeconds)) {
+        view_.bonus_box->hide();
         board_.box_since = context().clock.secondsSinceMidnight();
-        game_over_box_->show();
-        game_over_box_->raise();
+        view_.game_over_box->show();
+        view_.game_over_box->raise();
         context().sounds.play(Cue::cheer);
     }
 }
@@ -105,12 +105,12 @@ void PuzzleScreen::updateScoreCaptions() {
     const bool combat = table_.combat_item && context().state.combat_game;
     const bool hinted = steps_.hints.first_used || steps_.hints.second_used;
     auto showNoBonus = [&] {
-        if (!combat) setTimeBonusText(QStringLiteral("Time Bonus  0"));
+        if (!combat) view_.setTimeBonusText(QStringLiteral("Time Bonus  0"));
         setScoreCaption(board_.problem_score);
     };
     auto showBonus = [&] {
         const int bonus = timeBonusPoints(context().state.game_code, elapsed());
-        if (!combat) setTimeBonusText(fromStd(timeBonusCaption(bonus)));
+        if (!combat) view_.setTimeBonusText(fromStd(timeBonusCaption(bonus)));
         setScoreCaption(100 + bonus);
     };
     switch (table_.screen) {
@@ -121,7 +121,7 @@ void PuzzleScreen::updateScoreCaptions() {
         break;
     case Screen::threeD4:
         if (board_.time_bonus_lost) return;
-        if (!combat) setTimeBonusText(QStringLiteral("Time Bonus 0"));
+        if (!combat) view_.setTimeBonusText(QStringLiteral("Time Bonus 0"));
         if (hinted) showNoBonus();
         else showBonus();
         break;
@@ -137,10 +137,10 @@ void PuzzleScreen::updateScoreCaptions() {
 // The start button and a new problem
 
 void PuzzleScreen::onStartClicked() {
-    if (!start_.shown()) return;
+    if (!view_.start.shown()) return;
     context().sounds.play(Cue::click);
-    start_.dark->hide();
-    const QString caption = start_.label->text();
+    view_.start.dark->hide();
+    const QString caption = view_.start.label->text();
     if (caption == kPlayAgain) {
         reopen();
         return;
@@ -159,7 +159,7 @@ void PuzzleScreen::reopen() { context().open(ScreenId::game); }
 void PuzzleScreen::startProblem() {
     AppState& s = context().state;
     const bool combat = table_.combat_item && s.combat_game;
-    hint_label_->hide();
+    view_.hint_label->hide();
     prepareBoard();
 
     ProblemRequest request;
@@ -170,22 +170,22 @@ void PuzzleScreen::startProblem() {
     board_.problem = generator_.makeProblem(request);
     const Problem& p = board_.problem;
     if (p.no_solution_problem) ++board_.unsolvable_count;
-    hint_label_->setText(fromStd(p.first_hint));
+    view_.hint_label->setText(fromStd(p.first_hint));
 
     // The presentation reveals the numbers one by one; until then nothing can be picked.
     for (int k = 1; k <= table_.steps_entered; ++k)
-        for (ClickLabel* l : rows_[static_cast<std::size_t>(k - 1)].operation_labels) setPointer(l, Pointer::hand);
+        for (ClickLabel* l : view_.rows[static_cast<std::size_t>(k - 1)].operation_labels) setPointer(l, Pointer::hand);
     if (!problemMayStart(progress())) {
         // The game is already over (threeDS decides it here): on to the scores.
-        if (s.time_trial) bar_.problem_number->setText(QStringLiteral("Time Left 0"));
+        if (s.time_trial) view_.bar.problem_number->setText(QStringLiteral("Time Left 0"));
         presentation_.stop();
         leaveForScores();
         return;
     }
     presentation_.start(table_.number_count + 1, table_.flask_step, context().clock.secondsSinceMidnight());
-    bottle_->mirror(presentation_);
-    bottle_->setVisible(s.flask_graphics_on);
-    bottle_->raise();
+    view_.bottle->mirror(presentation_);
+    view_.bottle->setVisible(s.flask_graphics_on);
+    view_.bottle->raise();
 }
 
 // Everything on the board back to the start of a problem.
@@ -193,9 +193,9 @@ void PuzzleScreen::prepareBoard() {
     AppState& s = context().state;
     const bool combat = table_.combat_item && s.combat_game;
 
-    combat_panel_->hideAll();
-    start_.dark->hide();
-    trail_->clear();
+    view_.combat_panel->hideAll();
+    view_.start.dark->hide();
+    view_.trail->clear();
 
     // The step-entry and hint state of a fresh problem.
     steps_.reset();
@@ -205,19 +205,19 @@ void PuzzleScreen::prepareBoard() {
     board_.replay_plan.reset();
     board_.replay_step = 0;
     board_.replay_stage = ReplayStage::first_operand;
-    first_hint_.setVisible(false);
-    second_hint_.setVisible(false);
-    replay_.setVisible(false);
-    if (replay_.label) replay_.label->setText(kSeeThirdStep);
-    if (second_hint_label_) second_hint_label_->hide();
-    equal_sign_blue_->hide();
-    erase_.setVisible(false);
+    view_.first_hint.setVisible(false);
+    view_.second_hint.setVisible(false);
+    view_.replay.setVisible(false);
+    if (view_.replay.label) view_.replay.label->setText(kSeeThirdStep);
+    if (view_.second_hint_label) view_.second_hint_label->hide();
+    view_.equal_sign_blue->hide();
+    view_.erase.setVisible(false);
     showClaim(false);
-    instruction_->hide();
+    view_.instruction->hide();
 
     // The squares and the target, hidden until they pop out of the flask.
-    for (int i = 0; i < sourceCount(); ++i) {
-        Source& src = sources_[static_cast<std::size_t>(i)];
+    for (int i = 0; i < view_.sourceCount(); ++i) {
+        Source& src = view_.sources[static_cast<std::size_t>(i)];
         makeAvailable(i);
         setSourcePointer(i, Pointer::no_drop);
         src.label->hide();
@@ -227,17 +227,17 @@ void PuzzleScreen::prepareBoard() {
         src.label->setFont(arialFont(table_.number_points, true));
     }
     hideTargetAndSteps();
-    operation_yellow_->hide();
+    view_.operation_yellow->hide();
 
     ++s.problem_number;
-    correct_image_->hide();
-    your_bonus_number_->setText(QStringLiteral("0"));
+    view_.correct_image->hide();
+    view_.your_bonus_number->setText(QStringLiteral("0"));
     if (!s.time_trial) {
         const bool ofTen = !combat || table_.screen == Screen::threeDS;
-        bar_.problem_number->setText(fromStd(problemNumberCaption(s.problem_number, ofTen)));
+        view_.bar.problem_number->setText(fromStd(problemNumberCaption(s.problem_number, ofTen)));
     }
-    start_.setVisible(false);
-    if (!combat) setTimeBonusText(QStringLiteral("Time Bonus 25"));
+    view_.start.setVisible(false);
+    if (!combat) view_.setTimeBonusText(QStringLiteral("Time Bonus 25"));
     if (combat) combatNewProblem();
     setWindowPointer(Pointer::hourglass);
     board_.problem_score = 100;
@@ -245,12 +245,12 @@ void PuzzleScreen::prepareBoard() {
 }
 
 void PuzzleScreen::hideTargetAndSteps() {
-    for (QLabel* l : letters_)
+    for (QLabel* l : view_.letters)
         if (l) l->hide();
-    answer_square_->hide();
-    answer_square_background_->hide();
+    view_.answer_square->hide();
+    view_.answer_square_background->hide();
     for (int k = 1; k <= table_.rows; ++k) {
-        StepRow& row = rows_[static_cast<std::size_t>(k - 1)];
+        StepRow& row = view_.rows[static_cast<std::size_t>(k - 1)];
         clearRow(k);
         row.title.setVisible(false);
         row.panel->hide();
@@ -264,28 +264,28 @@ void PuzzleScreen::hideTargetAndSteps() {
 
 void PuzzleScreen::presentationTick() {
     const bool combat = table_.combat_item && context().state.combat_game;
-    bar_.score->hide();
-    bar_.average_score->hide();
-    if (!combat) bar_.time_bonus->hide();
+    view_.bar.score->hide();
+    view_.bar.average_score->hide();
+    if (!combat) view_.bar.time_bonus->hide();
 
     const int n = table_.number_count;
     const int k = presentation_.tick(context().random, context().clock.secondsSinceMidnight());
-    bottle_->mirror(presentation_);
+    view_.bottle->mirror(presentation_);
     if (k == 0) return;
     context().sounds.play(Cue::pop);
     if (k <= n) {
-        Source& src = sources_[static_cast<std::size_t>(k - 1)];
+        Source& src = view_.sources[static_cast<std::size_t>(k - 1)];
         const int value = board_.problem.puzzle_numbers[static_cast<std::size_t>(k - 1)];
-        setNumberText(src.label, value, false);
+        view_.setNumberText(src.label, value, false);
         src.background->show();
         revealSource(k - 1, value);
         src.label->raise();
-        if (k == n) equal_sign_blue_->show();
+        if (k == n) view_.equal_sign_blue->show();
     }
     if (k == n + 1) {
-        setNumberText(answer_square_, board_.problem.target_number, false);
-        answer_square_background_->show();
-        answer_square_->show();
+        view_.setNumberText(view_.answer_square, board_.problem.target_number, false);
+        view_.answer_square_background->show();
+        view_.answer_square->show();
         endPresentation();
     }
 }
@@ -297,21 +297,21 @@ void PuzzleScreen::endPresentation() {
     setWindowPointer(Pointer::normal);
     const bool claims = table_.claim_button && hasUnsolvableProblems(s.game_code);
     if (claims) showClaim(true);
-    bottle_->hide();
+    view_.bottle->hide();
     for (int i = 0; i < table_.number_count; ++i)
         setSourcePointer(i, combat ? Pointer::no_drop : Pointer::hand);
-    setTextColour(answer_square_, colours::yellow);
-    setFill(answer_square_, colours::magenta);
-    setPointer(answer_square_, Pointer::no_drop);
-    for (QLabel* l : letters_)
+    setTextColour(view_.answer_square, colours::yellow);
+    setFill(view_.answer_square, colours::magenta);
+    setPointer(view_.answer_square, Pointer::no_drop);
+    for (QLabel* l : view_.letters)
         if (l) l->show();
     announceProblem();
     if (!combat) {
         if (claims) {
-            sayPlain(QStringLiteral("Now click on the first number from your solution or on UNSOLVABLE."),
+            view_.say(QStringLiteral("Now click on the first number from your solution or on UNSOLVABLE."),
                      Backdrop::transparent, 5, 12);
         } else {
-            sayPlain(QStringLiteral("Now click on the first number from your solution."), Backdrop::transparent,
+            view_.say(QStringLiteral("Now click on the first number from your solution."), Backdrop::transparent,
                      table_.message_left);
         }
     }
@@ -320,9 +320,9 @@ void PuzzleScreen::endPresentation() {
     if (combat) combatProblemShown();
     if (!combat) {
         updateScoreCaptions();
-        bar_.score->show();
-        bar_.time_bonus->show();
-        bar_.average_score->show();
+        view_.bar.score->show();
+        view_.bar.time_bonus->show();
+        view_.bar.average_score->show();
     }
 }
 
@@ -330,16 +330,16 @@ void PuzzleScreen::endPresentation() {
 // numbers and the target.
 void PuzzleScreen::announceProblem() {
     QStringList numbers;
-    for (int i = 0; i < table_.number_count; ++i) numbers.append(sources_[static_cast<std::size_t>(i)].label->text());
-    QString text = bar_.problem_number->isHidden() ? QString() : bar_.problem_number->text().trimmed() + QStringLiteral(". ");
-    text += QStringLiteral("Numbers %1. Target %2.").arg(numbers.join(QStringLiteral(", ")), answer_square_->text());
-    announce(answer_square_, text);
+    for (int i = 0; i < table_.number_count; ++i) numbers.append(view_.sources[static_cast<std::size_t>(i)].label->text());
+    QString text = view_.bar.problem_number->isHidden() ? QString() : view_.bar.problem_number->text().trimmed() + QStringLiteral(". ");
+    text += QStringLiteral("Numbers %1. Target %2.").arg(numbers.join(QStringLiteral(", ")), view_.answer_square->text());
+    announce(view_.answer_square, text);
 }
 
 void PuzzleScreen::setFlaskShown(bool on) {
     // The flask belongs to the presentation (and to the empty board before the first problem).
     const bool inPlay = presentation_.running() || context().state.problem_number == 0;
-    bottle_->setVisible(on && inPlay);
+    view_.bottle->setVisible(on && inPlay);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -355,7 +355,7 @@ void PuzzleScreen::offerHints() {
                       context().clock.secondsSinceMidnight(), s.hint_delay);
     for (const PuzzleEvent& e : events) {
         if (e.kind != PuzzleEventKind::hint_offered) continue;
-        const ImageButton& offer = e.value == 1 ? first_hint_ : second_hint_;
+        const ImageButton& offer = e.value == 1 ? view_.first_hint : view_.second_hint;
         if (e.value == 1 || table_.screen == Screen::threeDS) beep();
         offer.setVisible(true);
         offer.label->raise();
@@ -364,13 +364,13 @@ void PuzzleScreen::offerHints() {
 }
 
 void PuzzleScreen::onFirstHintClicked() {
-    if (!first_hint_.shown() || !steps_.openHint(1)) return;
+    if (!view_.first_hint.shown() || !steps_.openHint(1)) return;
     context().sounds.play(Cue::click);
-    first_hint_.dark->hide();
-    hint_label_->show();
-    hint_label_->raise();
-    announce(hint_label_, hint_label_->text());
-    first_hint_.setVisible(false);
+    view_.first_hint.dark->hide();
+    view_.hint_label->show();
+    view_.hint_label->raise();
+    announce(view_.hint_label, view_.hint_label->text());
+    view_.first_hint.setVisible(false);
     if (firstHintCostsPoints(context().state.game_code)) {
         board_.problem_score = halvedScore(board_.problem_score);
         setScoreCaption(board_.problem_score);
@@ -378,13 +378,13 @@ void PuzzleScreen::onFirstHintClicked() {
 }
 
 void PuzzleScreen::onSecondHintClicked() {
-    if (!second_hint_.shown() || !steps_.openHint(2)) return;
+    if (!view_.second_hint.shown() || !steps_.openHint(2)) return;
     context().sounds.play(Cue::click);
-    second_hint_.dark->hide();
-    second_hint_label_->show();
-    second_hint_label_->raise();
-    announce(second_hint_label_, second_hint_label_->text());
-    second_hint_.setVisible(false);
+    view_.second_hint.dark->hide();
+    view_.second_hint_label->show();
+    view_.second_hint_label->raise();
+    announce(view_.second_hint_label, view_.second_hint_label->text());
+    view_.second_hint.setVisible(false);
     board_.problem_score = halvedScore(board_.problem_score);
     setScoreCaption(board_.problem_score);
 }
@@ -393,22 +393,22 @@ void PuzzleScreen::onSecondHintClicked() {
 // The no-solution claim
 
 void PuzzleScreen::showClaim(bool on) {
-    steps_.claim_shown = on && claim_.image;
-    if (claim_.image) {
-        claim_.setVisible(on);
+    steps_.claim_shown = on && view_.claim.image;
+    if (view_.claim.image) {
+        view_.claim.setVisible(on);
         if (on) {
-            claim_.backing->raise();
-            claim_.image->raise();
-            claim_.shadow->raise();
-            claim_.label->raise();
+            view_.claim.backing->raise();
+            view_.claim.image->raise();
+            view_.claim.shadow->raise();
+            view_.claim.label->raise();
         }
     }
-    if (no_solution_label_ds_) no_solution_label_ds_->hide();  // threeDS never offers a claim
+    if (view_.no_solution_label_ds) view_.no_solution_label_ds->hide();  // threeDS never offers a claim
 }
 
 void PuzzleScreen::onClaimClicked() {
-    if (!claim_.shown()) return;
-    if (pointerOf(claim_.image) == Pointer::no_drop) {
+    if (!view_.claim.shown()) return;
+    if (pointerOf(view_.claim.image) == Pointer::no_drop) {
         beep();
         return;
     }
@@ -418,16 +418,16 @@ void PuzzleScreen::onClaimClicked() {
         context().sounds.play(Cue::tada);
         steps_.claimAccepted();
         clearRow(1);
-        rows_[0].title.setVisible(false);
-        rows_[0].panel->hide();
+        view_.rows[0].title.setVisible(false);
+        view_.rows[0].panel->hide();
         board_.step_on_track = true;
         board_.problem_clock_running = false;
         board_.trial_elapsed_seconds += wholeSeconds(elapsed());
-        hint_label_->hide();
-        second_hint_.setVisible(false);
-        first_hint_.setVisible(false);
-        erase_.setVisible(false);
-        instruction_->hide();
+        view_.hint_label->hide();
+        view_.second_hint.setVisible(false);
+        view_.first_hint.setVisible(false);
+        view_.erase.setVisible(false);
+        view_.instruction->hide();
         setWindowPointer(Pointer::normal);
         finishProblem();
         return;
@@ -441,10 +441,10 @@ void PuzzleScreen::onClaimClicked() {
         combatWrongAnswer();
         return;
     }
-    setTimeBonusText(QStringLiteral("Time Bonus 0"));
-    sayPlain(QStringLiteral("Oops, there is an answer.  Click on the correct number."), Backdrop::opaque, 123, 12);
+    view_.setTimeBonusText(QStringLiteral("Time Bonus 0"));
+    view_.say(QStringLiteral("Oops, there is an answer.  Click on the correct number."), Backdrop::opaque, 123, 12);
     // The message is spoken by sayPlain; the new score follows it.
-    announce(bar_.score, bar_.score->text().trimmed() + QLatin1Char('.'));
+    announce(view_.bar.score, view_.bar.score->text().trimmed() + QLatin1Char('.'));
     if (table_.screen == Screen::threeD4) setWindowPointer(Pointer::normal);
 }
 
@@ -457,33 +457,33 @@ void PuzzleScreen::problemSolved() {
     board_.problem_clock_running = false;
     board_.trial_elapsed_seconds += wholeSeconds(elapsed());
     steps_.closeHints();
-    instruction_->hide();
-    hint_label_->hide();
-    second_hint_.setVisible(false);
-    first_hint_.setVisible(false);
+    view_.instruction->hide();
+    view_.hint_label->hide();
+    view_.second_hint.setVisible(false);
+    view_.first_hint.setVisible(false);
     if (table_.screen != Screen::threeDS) {
         finishProblem();
         return;
     }
     board_.problem_finished = true;
     board_.total_score += board_.shown_score;
-    bar_.average_score->setText(context().state.time_trial ? QString()
+    view_.bar.average_score->setText(context().state.time_trial ? QString()
                                                              : fromStd(averageScoreCaption(
                                                                    board_.total_score, context().state.problem_number)));
-    bar_.average_score->show();
-    bar_.total_game_score->setText(QStringLiteral("Total Score ") +
+    view_.bar.average_score->show();
+    view_.bar.total_game_score->setText(QStringLiteral("Total Score ") +
                                      fromStd(signSlot(board_.total_score)));
     setWindowPointer(Pointer::normal);
-    for (int i = 0; i < sourceCount(); ++i) setSourcePointer(i, Pointer::no_drop);
+    for (int i = 0; i < view_.sourceCount(); ++i) setSourcePointer(i, Pointer::no_drop);
     if (board_.replay_plan && !steps_.wrong_answer_given) {
         prepareReplay();
         context().sounds.play(Cue::tada);
-        replay_.label->setText(kSeeThirdStep);
-        replay_.setVisible(true);
-        replay_.label->raise();
+        view_.replay.label->setText(kSeeThirdStep);
+        view_.replay.setVisible(true);
+        view_.replay.label->raise();
         // The numbers take no more clicks: say what the board waits for.
-        sayPlain(kSeeThirdStepInstruction, Backdrop::transparent);
-        replay_.image->setFocus();
+        view_.say(kSeeThirdStepInstruction, Backdrop::transparent);
+        view_.replay.image->setFocus();
     } else {
         decideAfterReplay();
     }
@@ -497,26 +497,26 @@ void PuzzleScreen::finishProblem() {
         // The turn holder's point takes the place of the problem's score.
         combat_.scorePoint();
         combatScoreCaptions();
-        bar_.average_score->hide();
-        combat_panel_->turnPanel()->hide();
-        combat_panel_->skipButton()->hide();
+        view_.bar.average_score->hide();
+        view_.combat_panel->turnPanel()->hide();
+        view_.combat_panel->skipButton()->hide();
     } else {
         board_.total_score += board_.shown_score;
-        bar_.average_score->setText(
+        view_.bar.average_score->setText(
             s.time_trial ? QString() : fromStd(averageScoreCaption(board_.total_score, s.problem_number)));
-        bar_.average_score->show();
-        bar_.total_game_score->setText(fromStd(totalScoreCaption(board_.total_score)));
+        view_.bar.average_score->show();
+        view_.bar.total_game_score->setText(fromStd(totalScoreCaption(board_.total_score)));
     }
-    for (int i = 0; i < sourceCount(); ++i) setSourcePointer(i, Pointer::no_drop);
+    for (int i = 0; i < view_.sourceCount(); ++i) setSourcePointer(i, Pointer::no_drop);
 
     if (gameOverAfterProblem(progress())) {
         gameOver();
     } else {
-        start_.label->setText(QString::fromLatin1(table_.next_problem_caption));
-        start_.label->setFont(arialFont(12, true));
-        correct_image_->show();
-        correct_image_->raise();
-        announce(correct_image_, correctWithScore());
+        view_.start.label->setText(QString::fromLatin1(table_.next_problem_caption));
+        view_.start.label->setFont(arialFont(12, true));
+        view_.correct_image->show();
+        view_.correct_image->raise();
+        announce(view_.correct_image, correctWithScore());
         board_.correct_since = context().clock.secondsSinceMidnight();
         if (table_.screen == Screen::threeDM) showClaim(false);
         context().sounds.playPraise();
@@ -529,11 +529,11 @@ void PuzzleScreen::finishProblem() {
 QString PuzzleScreen::correctWithScore() const {
     QStringList parts{QStringLiteral("Correct!")};
     if (combatGame()) {
-        parts.append(bar_.total_game_score->text().trimmed() + QLatin1Char('.'));
-        parts.append(bar_.time_bonus->text().trimmed() + QLatin1Char('.'));
+        parts.append(view_.bar.total_game_score->text().trimmed() + QLatin1Char('.'));
+        parts.append(view_.bar.time_bonus->text().trimmed() + QLatin1Char('.'));
     } else {
-        parts.append(bar_.score->text().trimmed() + QLatin1Char('.'));
-        parts.append(bar_.total_game_score->text().trimmed() + QLatin1Char('.'));
+        parts.append(view_.bar.score->text().trimmed() + QLatin1Char('.'));
+        parts.append(view_.bar.total_game_score->text().trimmed() + QLatin1Char('.'));
     }
     return parts.join(QLatin1Char(' '));
 }
@@ -543,18 +543,18 @@ void PuzzleScreen::decideAfterReplay() {
     context().sounds.play(Cue::tada);
     const bool goesOn = !gameOverAfterProblem(progress());
     if (goesOn) {
-        start_.label->setText(QStringLiteral("Next Problem "));
-        start_.label->setFont(arialFont(12, true));
+        view_.start.label->setText(QStringLiteral("Next Problem "));
+        view_.start.label->setFont(arialFont(12, true));
         context().sounds.playPraise();
-        correct_image_->show();
-        correct_image_->raise();
-        announce(correct_image_, correctWithScore());
+        view_.correct_image->show();
+        view_.correct_image->raise();
+        announce(view_.correct_image, correctWithScore());
         board_.correct_since = context().clock.secondsSinceMidnight();
     } else {
         gameOver();
     }
     showStartButton();
-    instruction_->hide();
+    view_.instruction->hide();
 }
 
 void PuzzleScreen::gameOver() {
@@ -562,87 +562,80 @@ void PuzzleScreen::gameOver() {
     board_.game_over = true;
     if (combatGame()) {
         // A combat game names its winner and writes nothing to the results log.
-        start_.label->setText(kPlayAgain);
-        start_.label->setFont(arialFont(12, true));
-        sayPlain(QStringLiteral("Click on the Play Again button to start another game."), Backdrop::transparent,
+        view_.start.label->setText(kPlayAgain);
+        view_.start.label->setFont(arialFont(12, true));
+        view_.say(QStringLiteral("Click on the Play Again button to start another game."), Backdrop::transparent,
                  table_.message_left, 12);
         context().sounds.play(Cue::cheer);
-        setFittedText(well_done_label_,
+        setFittedText(view_.well_done_label,
                       QStringLiteral("Well Done, ") + fromStd(combat_.winnerName()) + QStringLiteral("!!! "));
         board_.box_since = context().clock.secondsSinceMidnight();
-        game_over_box_->show();
-        game_over_box_->raise();
-        announce(game_over_box_, QStringLiteral("Game Over. ") + well_done_label_->text().trimmed());
+        view_.game_over_box->show();
+        view_.game_over_box->raise();
+        announce(view_.game_over_box, QStringLiteral("Game Over. ") + view_.well_done_label->text().trimmed());
         return;
     }
-    start_.label->setText(kShowScores);
-    start_.label->setFont(arialFont(12, true));
+    view_.start.label->setText(kShowScores);
+    view_.start.label->setFont(arialFont(12, true));
     int final_score = board_.total_score;
     if (s.time_trial && !steps_.hints.used_this_game) {
         const int bonus = noHintBonus(final_score);
         const int total = final_score + bonus;
         auto place = [](QLabel* label, int value) {
             label->setText(QString::fromStdString(signSlot(value)));
-            label->move(bonusNumberLeft(value), label->y());
+            label->move(PuzzleBoardView::bonusNumberLeft(value), label->y());
             label->show();
         };
-        place(your_score_number_, final_score);
-        place(your_bonus_number_, bonus);
-        place(your_new_score_number_, total);
-        bar_.total_game_score->setText(QStringLiteral("Total Score ") +
+        place(view_.your_score_number, final_score);
+        place(view_.your_bonus_number, bonus);
+        place(view_.your_new_score_number, total);
+        view_.bar.total_game_score->setText(QStringLiteral("Total Score ") +
                                          fromStd(signSlot(total)));
-        bar_.total_game_score->show();
+        view_.bar.total_game_score->show();
         final_score = total;
         context().sounds.play(Cue::applause);
-        bonus_box_->show();
-        bonus_box_->raise();
+        view_.bonus_box->show();
+        view_.bonus_box->raise();
         board_.box_since = context().clock.secondsSinceMidnight();
-        announce(bonus_box_, QStringLiteral("Game Over. ") + congratulations_label_->text().trimmed() +
+        announce(view_.bonus_box, QStringLiteral("Game Over. ") + view_.congratulations_label->text().trimmed() +
                                  QStringLiteral(" You get a 20 percent bonus because you didn't use any hints! "
                                                 "Your New Score: ") +
-                                 your_new_score_number_->text().trimmed());
+                                 view_.your_new_score_number->text().trimmed());
     } else {
         board_.box_since = context().clock.secondsSinceMidnight();
-        game_over_box_->show();
-        game_over_box_->raise();
+        view_.game_over_box->show();
+        view_.game_over_box->raise();
         context().sounds.play(Cue::cheer);
-        announce(game_over_box_, QStringLiteral("Game Over. ") + well_done_label_->text().trimmed() +
-                                     QStringLiteral(" ") + bar_.total_game_score->text().trimmed());
+        announce(view_.game_over_box, QStringLiteral("Game Over. ") + view_.well_done_label->text().trimmed() +
+                                     QStringLiteral(" ") + view_.bar.total_game_score->text().trimmed());
     }
     // The line is on disk before "show scores" can be clicked.
     const QString not_saved = controller_.finishGame(final_score);
     board_.score_saved = controller_.scoreSaved();
     if (!board_.score_saved) {
-        bar_.score_not_saved->setText(not_saved);
-        bar_.score_not_saved->show();
-        bar_.score_not_saved->raise();
+        view_.bar.score_not_saved->setText(not_saved);
+        view_.bar.score_not_saved->show();
+        view_.bar.score_not_saved->raise();
     }
-}
-
-int PuzzleScreen::bonusNumberLeft(int value) {
-    if (value < 10) return 413;
-    if (value < 100) return 402;
-    if (value < 1000) return 392;
-    return kBonusNumberLeft;
 }
 
 void PuzzleScreen::showStartButton() {
-    start_.setVisible(true);
-    start_.backing->raise();
-    start_.image->raise();
-    start_.label->raise();
-    const QRect panel = start_.backing->geometry();
+    view_.start.setVisible(true);
+    view_.start.backing->raise();
+    view_.start.image->raise();
+    view_.start.label->raise();
+    const QRect panel = view_.start.backing->geometry();
     if (table_.screen == Screen::threeDM) {
-        start_.image->move(start_.image->x(), 52);
-        start_.label->move(start_.label->x(), start_.image->y() + 1);
+        view_.start.image->move(view_.start.image->x(), 52);
+        view_.start.label->move(view_.start.label->x(), view_.start.image->y() + 1);
     } else {
-        start_.label->move(start_.label->x(), panel.top() + 7);
+        view_.start.label->move(view_.start.label->x(), panel.top() + 7);
     }
-    start_.dark->move(start_.image->x() + 4, start_.image->y() + 4);
+    view_.start.dark->move(view_.start.image->x() + 4, view_.start.image->y() + 4);
     board_.start_blink_ticks = 0;
-    erase_.setVisible(false);
+    view_.erase.setVisible(false);
     // Enter and Space now mean the big button.
-    start_.image->setFocus();
+    view_.start.image->setFocus();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -652,27 +645,27 @@ void PuzzleScreen::prepareReplay() {
     const ReplayPlan& plan = *board_.replay_plan;
     for (int step = 3; step <= 4; ++step) {
         const WorkedStep& w = step == 3 ? plan.third : plan.fourth;
-        StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
-        setNumberText(row.first, w.first.value, true);
-        setNumberText(row.second, w.second.value, true);
-        setNumberText(sources_[static_cast<std::size_t>(answerSource(step))].label, w.answer, true);
+        StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
+        view_.setNumberText(row.first, w.first.value, true);
+        view_.setNumberText(row.second, w.second.value, true);
+        view_.setNumberText(view_.sources[static_cast<std::size_t>(answerSource(step))].label, w.answer, true);
     }
     for (const Operand& o : {plan.third.first, plan.third.second}) {
-        if (o.source >= 0 && o.source < sourceCount())
-            setFill(sources_[static_cast<std::size_t>(o.source)].label, colours::darker_green);
+        if (o.source >= 0 && o.source < view_.sourceCount())
+            setFill(view_.sources[static_cast<std::size_t>(o.source)].label, colours::darker_green);
     }
 }
 
 void PuzzleScreen::onReplayClicked() {
-    if (!replay_.shown() || board_.replay_step > 0 || !board_.replay_plan) return;
+    if (!view_.replay.shown() || board_.replay_step > 0 || !board_.replay_plan) return;
     context().sounds.play(Cue::click);
-    replay_.setVisible(false);
-    instruction_->hide();
-    if (replay_.label->text() == kSeeThirdStep) {
-        replay_.label->setText(kSeeFourthStep);
+    view_.replay.setVisible(false);
+    view_.instruction->hide();
+    if (view_.replay.label->text() == kSeeThirdStep) {
+        view_.replay.label->setText(kSeeFourthStep);
         board_.replay_step = 3;
     } else {
-        replay_.label->setText(kSeeThirdStep);
+        view_.replay.label->setText(kSeeThirdStep);
         board_.replay_step = 4;
     }
     board_.replay_stage = ReplayStage::first_operand;
@@ -684,19 +677,19 @@ void PuzzleScreen::replayTick() {
     const int step = board_.replay_step;
     const ReplayPlan& plan = *board_.replay_plan;
     const WorkedStep& w = step == 3 ? plan.third : plan.fourth;
-    StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
+    StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
     auto useSource = [&](int source) {
-        if (source < 0 || source >= sourceCount()) return;
+        if (source < 0 || source >= view_.sourceCount()) return;
         makeUsed(source, 3);
-        setTextColour(sources_[static_cast<std::size_t>(source)].label, colours::magenta);
+        setTextColour(view_.sources[static_cast<std::size_t>(source)].label, colours::magenta);
         setSourcePointer(source, Pointer::no_drop);
         context().sounds.play(Cue::whoosh);
     };
     auto arrive = [&](ClickLabel* label, QLabel* gray, QFrame* shape, int source) {
-        slideNumber(source, QPoint(label->x(), label->y() - table_.slide_top_offset));
+        view_.slideNumber(source, QPoint(label->x(), label->y() - table_.slide_top_offset));
         context().sounds.play(Cue::drop);
         setTextColour(label, colours::magenta);
-        placeBackground(gray, label, table_.gray_dx, table_.gray_dy, QColor(150, 150, 150));
+        view_.placeBackground(gray, label, table_.gray_dx, table_.gray_dy, QColor(150, 150, 150));
         gray->show();
         label->show();
         label->raise();
@@ -711,7 +704,7 @@ void PuzzleScreen::replayTick() {
         board_.replay_stage = ReplayStage::operation;
         break;
     case ReplayStage::operation:
-        wipeNumber(w.first.source, row.first->pos());
+        view_.wipeNumber(w.first.source, row.first->pos());
         useSource(w.first.source);
         row.operation_pictures[static_cast<std::size_t>(static_cast<int>(w.operation) - 1)]->show();
         board_.replay_stage = ReplayStage::second_operand;
@@ -721,13 +714,13 @@ void PuzzleScreen::replayTick() {
         board_.replay_stage = ReplayStage::sources_used;
         break;
     case ReplayStage::sources_used:
-        wipeNumber(w.second.source, row.second->pos());
+        view_.wipeNumber(w.second.source, row.second->pos());
         useSource(w.second.source);
         board_.replay_stage = ReplayStage::answer;
         break;
     case ReplayStage::answer: {
         const int answer = answerSource(step);
-        Source& src = sources_[static_cast<std::size_t>(answer)];
+        Source& src = view_.sources[static_cast<std::size_t>(answer)];
         row.equal->show();
         makeAvailable(answer);
         setSourcePointer(answer, Pointer::no_drop);
@@ -738,10 +731,10 @@ void PuzzleScreen::replayTick() {
         board_.replay_stage = ReplayStage::first_operand;
         if (step == 3) {
             context().sounds.play(Cue::tada);
-            replay_.setVisible(true);
-            replay_.label->raise();
-            sayPlain(kSeeFourthStepInstruction, Backdrop::transparent);
-            replay_.image->setFocus();
+            view_.replay.setVisible(true);
+            view_.replay.label->raise();
+            view_.say(kSeeFourthStepInstruction, Backdrop::transparent);
+            view_.replay.image->setFocus();
         } else {
             decideAfterReplay();
         }

@@ -27,8 +27,8 @@ constexpr int kDigitPauseMs = 900;
 
 void PuzzleScreen::setUpAccess() {
     // Decorations: plates, covers, press shadows and frames, the flask, the trail.
-    for (int s = 0; s < sourceCount(); ++s) {
-        const Source& src = sources_[static_cast<std::size_t>(s)];
+    for (int s = 0; s < view_.sourceCount(); ++s) {
+        const Source& src = view_.sources[static_cast<std::size_t>(s)];
         setAccessibleSilent(src.background);
         setAccessibleSilent(src.cover);
         setAccessibleSilent(src.click_cover);
@@ -42,12 +42,12 @@ void PuzzleScreen::setUpAccess() {
         });
         setKeyTip(src.label, QStringLiteral("type its number"));
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{answer_square_background_, puzzle_square_yellow_,
-                                                       operation_yellow_, bar_.image, bottle_, trail_})
+    for (QWidget* w : std::initializer_list<QWidget*>{view_.answer_square_background, view_.puzzle_square_yellow,
+                                                       view_.operation_yellow, view_.bar.image, view_.bottle, view_.trail})
         setAccessibleSilent(w);
-    equal_sign_blue_->setAccessibleName(QStringLiteral("equals"));
+    view_.equal_sign_blue->setAccessibleName(QStringLiteral("equals"));
     for (int k = 1; k <= table_.rows; ++k) {
-        StepRow& row = rows_[static_cast<std::size_t>(k - 1)];
+        StepRow& row = view_.rows[static_cast<std::size_t>(k - 1)];
         for (QWidget* w : std::initializer_list<QWidget*>{row.first_cover, row.second_cover, row.first_gray,
                                                            row.second_gray, row.first_cover_shape,
                                                            row.second_cover_shape, row.panel, row.error_dark})
@@ -71,7 +71,7 @@ void PuzzleScreen::setUpAccess() {
         }
     }
     // A picture button is named by its caption, which is itself silent.
-    for (const ImageButton* b : {&start_, &erase_, &first_hint_, &second_hint_, &replay_, &claim_}) {
+    for (const ImageButton* b : {&view_.start, &view_.erase, &view_.first_hint, &view_.second_hint, &view_.replay, &view_.claim}) {
         if (!b->image) continue;
         QLabel* caption = b->label;
         b->image->makeControl([caption] { return caption->text().trimmed(); });
@@ -80,31 +80,31 @@ void PuzzleScreen::setUpAccess() {
         setAccessibleSilent(b->dark);
         setAccessibleSilent(b->backing);
     }
-    setKeyTip(start_.image, QStringLiteral("Enter"));
-    setKeyTip(erase_.image, QStringLiteral("Backspace"));
-    setKeyTip(first_hint_.image, QStringLiteral("H"));
-    if (second_hint_.image) setKeyTip(second_hint_.image, QStringLiteral("H"));
-    if (replay_.image) setKeyTip(replay_.image, QStringLiteral("Enter"));
-    if (claim_.image) setKeyTip(claim_.image, QStringLiteral("U"));
-    correct_image_->setAccessibleName(QStringLiteral("Correct!"));
+    setKeyTip(view_.start.image, QStringLiteral("Enter"));
+    setKeyTip(view_.erase.image, QStringLiteral("Backspace"));
+    setKeyTip(view_.first_hint.image, QStringLiteral("H"));
+    if (view_.second_hint.image) setKeyTip(view_.second_hint.image, QStringLiteral("H"));
+    if (view_.replay.image) setKeyTip(view_.replay.image, QStringLiteral("Enter"));
+    if (view_.claim.image) setKeyTip(view_.claim.image, QStringLiteral("U"));
+    view_.correct_image->setAccessibleName(QStringLiteral("Correct!"));
     // Tab reaches the skip button of the two-player game; Space presses it only from there.
-    combat_panel_->skipButton()->setFocusPolicy(Qt::TabFocus);
+    view_.combat_panel->skipButton()->setFocusPolicy(Qt::TabFocus);
 
     // Tab order: the target, the numbers, each step's choices, answer and undo, then the
     // buttons beside. The target is read, not pressed: Tab reaches it, a click does nothing.
-    answer_square_->setFocusPolicy(Qt::TabFocus);
-    std::vector<QWidget*> order{answer_square_};
-    for (int s = 0; s < table_.number_count; ++s) order.push_back(sources_[static_cast<std::size_t>(s)].label);
+    view_.answer_square->setFocusPolicy(Qt::TabFocus);
+    std::vector<QWidget*> order{view_.answer_square};
+    for (int s = 0; s < table_.number_count; ++s) order.push_back(view_.sources[static_cast<std::size_t>(s)].label);
     for (int k = 1; k <= table_.rows; ++k) {
-        StepRow& row = rows_[static_cast<std::size_t>(k - 1)];
+        StepRow& row = view_.rows[static_cast<std::size_t>(k - 1)];
         for (ClickLabel* l : row.operation_labels)
             if (l) order.push_back(l);
-        order.push_back(sources_[static_cast<std::size_t>(answerSource(k))].label);
+        order.push_back(view_.sources[static_cast<std::size_t>(answerSource(k))].label);
         if (row.error_image) order.push_back(row.error_image);
     }
-    for (const ImageButton* b : {&start_, &erase_, &first_hint_, &second_hint_, &replay_, &claim_})
+    for (const ImageButton* b : {&view_.start, &view_.erase, &view_.first_hint, &view_.second_hint, &view_.replay, &view_.claim})
         if (b->image) order.push_back(b->image);
-    order.push_back(combat_panel_->skipButton());
+    order.push_back(view_.combat_panel->skipButton());
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 
     digit_timer_ = new QTimer(this);
@@ -114,7 +114,7 @@ void PuzzleScreen::setUpAccess() {
     connect(digit_timer_, &QTimer::timeout, this, [this] { pickTyped(true); });
 
     installInput();
-    start_.image->setFocus();
+    view_.start.image->setFocus();
 }
 
 // One table for every key of the board; each presses the control a click would.
@@ -127,8 +127,8 @@ void PuzzleScreen::installInput() {
     }
     input.add(QStringLiteral("Enter"), QStringLiteral("the big button: start, Next Problem, show scores, SEE THIRD STEP, SEE FOURTH STEP"),
               {Qt::Key_Return, Qt::Key_Enter}, [this](const QKeyEvent&) {
-                  if (start_.shown()) start_.image->press();
-                  else if (replay_.shown()) replay_.image->press();
+                  if (view_.start.shown()) view_.start.image->press();
+                  else if (view_.replay.shown()) view_.replay.image->press();
               });
     input.add(QStringLiteral("0-9"),
               QStringLiteral("pick the available number with that value (type two digits quickly for 10 and more)"),
@@ -148,23 +148,23 @@ void PuzzleScreen::installInput() {
     input.add(QStringLiteral("Backspace"), QStringLiteral("Erase Entry (or undo a wrong step)"), {Qt::Key_Backspace},
               [this](const QKeyEvent&) {
                   for (int k = 1; k <= table_.steps_entered; ++k) {
-                      const StepRow& row = rows_[static_cast<std::size_t>(k - 1)];
-                      if (shown(row.error_image)) {
+                      const StepRow& row = view_.rows[static_cast<std::size_t>(k - 1)];
+                      if (view_.shown(row.error_image)) {
                           row.error_image->press();
                           return;
                       }
                   }
-                  if (erase_.shown()) erase_.image->press();
+                  if (view_.erase.shown()) view_.erase.image->press();
               });
     input.add(QStringLiteral("H"), QStringLiteral("SEE HINT, when a hint is on offer"), {Qt::Key_H},
               [this](const QKeyEvent&) {
-                  if (first_hint_.shown()) first_hint_.image->press();
-                  else if (second_hint_.shown()) second_hint_.image->press();
+                  if (view_.first_hint.shown()) view_.first_hint.image->press();
+                  else if (view_.second_hint.shown()) view_.second_hint.image->press();
               });
-    if (claim_.image) {
+    if (view_.claim.image) {
         input.add(QStringLiteral("U"), QStringLiteral("UNSOLVABLE: claim the puzzle cannot be done"), {Qt::Key_U},
                   [this](const QKeyEvent&) {
-                      if (claim_.shown()) claim_.image->press();
+                      if (view_.claim.shown()) view_.claim.image->press();
                   });
     }
     if (table_.combat_item) {
@@ -186,10 +186,10 @@ CombatPlayer PuzzleScreen::buzzerOf(const QKeyEvent& e) {
 }
 
 QString PuzzleScreen::sourceName(int source) const {
-    const Source& s = sources_[static_cast<std::size_t>(source)];
+    const Source& s = view_.sources[static_cast<std::size_t>(source)];
     const QString value = s.label->text();
     // The numbers marked for the program's third step are not used yet.
-    const bool unused = isGreen(source) || (shown(s.label) && fillOf(s.label) == colours::darker_green);
+    const bool unused = isGreen(source) || (view_.shown(s.label) && fillOf(s.label) == colours::darker_green);
     const QString state = unused ? QStringLiteral("available") : QStringLiteral("used");
     if (isSquare(source)) return value + QStringLiteral(", ") + state;
     const int step = source - table_.number_count + 1;
@@ -200,9 +200,9 @@ QString PuzzleScreen::sourceName(int source) const {
 // After every tick and key: screen readers hear names that changed, the target is named,
 // and the focus never rests on a control that has gone.
 void PuzzleScreen::refreshAccess() {
-    for (int s = 0; s < sourceCount(); ++s) sources_[static_cast<std::size_t>(s)].label->refreshAccessibleName();
-    const QString target = shown(answer_square_) ? QStringLiteral("target ") + answer_square_->text() : QString();
-    if (answer_square_->accessibleName() != target) answer_square_->setAccessibleName(target);
+    for (int s = 0; s < view_.sourceCount(); ++s) view_.sources[static_cast<std::size_t>(s)].label->refreshAccessibleName();
+    const QString target = view_.shown(view_.answer_square) ? QStringLiteral("target ") + view_.answer_square->text() : QString();
+    if (view_.answer_square->accessibleName() != target) view_.answer_square->setAccessibleName(target);
     const QWidget* focus = focusWidget();
     if (focus && focus != this && focus->isVisible()) return;
     focusLikelyControl();
@@ -211,22 +211,22 @@ void PuzzleScreen::refreshAccess() {
 // The control a player most likely wants next.
 void PuzzleScreen::focusLikelyControl() {
     for (int k = 1; k <= table_.steps_entered; ++k) {
-        const StepRow& row = rows_[static_cast<std::size_t>(k - 1)];
-        if (shown(row.error_image)) {
+        const StepRow& row = view_.rows[static_cast<std::size_t>(k - 1)];
+        if (view_.shown(row.error_image)) {
             row.error_image->setFocus();
             return;
         }
     }
-    if (start_.shown()) {
-        start_.image->setFocus();
+    if (view_.start.shown()) {
+        view_.start.image->setFocus();
         return;
     }
-    for (int s = 0; s < sourceCount(); ++s)
+    for (int s = 0; s < view_.sourceCount(); ++s)
         if (isGreen(s)) {
-            sources_[static_cast<std::size_t>(s)].label->setFocus();
+            view_.sources[static_cast<std::size_t>(s)].label->setFocus();
             return;
         }
-    if (replay_.shown()) replay_.image->setFocus();
+    if (view_.replay.shown()) view_.replay.image->setFocus();
 }
 
 void PuzzleScreen::onDigitKey(int digit) {
@@ -234,8 +234,8 @@ void PuzzleScreen::onDigitKey(int digit) {
     typed_digits_ = digit_timer_->isActive() ? typed_digits_ + d : d;
     digit_timer_->stop();
     auto prefixOfAvailable = [this](const QString& typed) {
-        for (int s = 0; s < sourceCount(); ++s)
-            if (isGreen(s) && sources_[static_cast<std::size_t>(s)].label->text().startsWith(typed)) return true;
+        for (int s = 0; s < view_.sourceCount(); ++s)
+            if (isGreen(s) && view_.sources[static_cast<std::size_t>(s)].label->text().startsWith(typed)) return true;
         return false;
     };
     // A digit that no available number continues starts a new number.
@@ -251,9 +251,9 @@ void PuzzleScreen::pickTyped(bool pause_ended) {
     int exact = -1;
     int exact_used = -1;
     bool longer = false;
-    for (int s = 0; s < sourceCount(); ++s) {
-        const ClickLabel* l = sources_[static_cast<std::size_t>(s)].label;
-        if (!shown(l)) continue;
+    for (int s = 0; s < view_.sourceCount(); ++s) {
+        const ClickLabel* l = view_.sources[static_cast<std::size_t>(s)].label;
+        if (!view_.shown(l)) continue;
         const bool green = isGreen(s);
         if (l->text() == typed) {
             if (green && exact < 0) exact = s;
@@ -264,7 +264,7 @@ void PuzzleScreen::pickTyped(bool pause_ended) {
     }
     if (longer && !pause_ended) {
         // Wait for a second digit; the ring shows which number a pause would pick.
-        if (exact >= 0) sources_[static_cast<std::size_t>(exact)].label->setFocus();
+        if (exact >= 0) view_.sources[static_cast<std::size_t>(exact)].label->setFocus();
         digit_timer_->start();
         return;
     }
@@ -275,7 +275,7 @@ void PuzzleScreen::pickTyped(bool pause_ended) {
         announce(this, QStringLiteral("There is no ") + typed + QStringLiteral(" on the board."));
         return;
     }
-    ClickLabel* label = sources_[static_cast<std::size_t>(pick)].label;
+    ClickLabel* label = view_.sources[static_cast<std::size_t>(pick)].label;
     label->setFocus();
     label->press();
     refreshAccess();
@@ -283,8 +283,8 @@ void PuzzleScreen::pickTyped(bool pause_ended) {
 
 void PuzzleScreen::moveAmongNumbers(int delta) {
     std::vector<ClickLabel*> shownNumbers;
-    for (int s = 0; s < sourceCount(); ++s)
-        if (shown(sources_[static_cast<std::size_t>(s)].label)) shownNumbers.push_back(sources_[static_cast<std::size_t>(s)].label);
+    for (int s = 0; s < view_.sourceCount(); ++s)
+        if (view_.shown(view_.sources[static_cast<std::size_t>(s)].label)) shownNumbers.push_back(view_.sources[static_cast<std::size_t>(s)].label);
     if (shownNumbers.empty()) return;
     const auto at = std::find(shownNumbers.begin(), shownNumbers.end(), focusWidget());
     const int n = static_cast<int>(shownNumbers.size());
@@ -295,8 +295,8 @@ void PuzzleScreen::moveAmongNumbers(int delta) {
 
 void PuzzleScreen::pressOperationKey(int op) {
     for (int k = 1; k <= table_.steps_entered; ++k) {
-        ClickLabel* l = rows_[static_cast<std::size_t>(k - 1)].operation_labels[static_cast<std::size_t>(op - 1)];
-        if (shown(l)) {
+        ClickLabel* l = view_.rows[static_cast<std::size_t>(k - 1)].operation_labels[static_cast<std::size_t>(op - 1)];
+        if (view_.shown(l)) {
             l->press();
             refreshAccess();
             return;

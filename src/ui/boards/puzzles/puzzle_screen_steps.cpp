@@ -24,7 +24,7 @@ const QString kFirstNumber = QStringLiteral("Click on the first number from your
 } // namespace
 
 void PuzzleScreen::onSourcePressed(int source) {
-    Source& s = sources_[static_cast<std::size_t>(source)];
+    Source& s = view_.sources[static_cast<std::size_t>(source)];
     if (!s.yellow || pointerOf(s.label) != Pointer::hand) return;
     const QRect r = s.label->geometry();
     s.yellow->setGeometry(r.x() - 2, r.y() - 1, r.width() + 4, r.height() + 4);
@@ -34,10 +34,10 @@ void PuzzleScreen::onSourcePressed(int source) {
 
 // The step entry decides whether a pick is taken; this shows its answer.
 void PuzzleScreen::onSourceClicked(int source) {
-    Source& src = sources_[static_cast<std::size_t>(source)];
+    Source& src = view_.sources[static_cast<std::size_t>(source)];
     // A solved threeDS board keeps its green answers on view for steps 3 and 4; they are
     // not picks any more, so a click on them does nothing.
-    if (!shown(src.label) || board_.problem_finished) return;
+    if (!view_.shown(src.label) || board_.problem_finished) return;
     // In a combat game nothing can be picked before a player has pressed his key.
     if (combatGame() && combat_.holder() == CombatPlayer::none) {
         beep();
@@ -45,12 +45,12 @@ void PuzzleScreen::onSourceClicked(int source) {
     }
     const int step = currentStep();
     if (isSquare(source)) {
-        puzzle_square_yellow_->hide();
-        first_hint_.setVisible(false);
+        view_.puzzle_square_yellow->hide();
+        view_.first_hint.setVisible(false);
         showClaim(false);
     } else {
         if (src.yellow) src.yellow->hide();
-        if (step >= 2) second_hint_.setVisible(false);
+        if (step >= 2) view_.second_hint.setVisible(false);
     }
     const int first_before = steps_.row(step).first.source;
     PuzzleEvents events;
@@ -82,29 +82,29 @@ void PuzzleScreen::drawRefusal(Refusal why) {
     case Refusal::step_error_waiting:
     case Refusal::uneven_division: break;
     }
-    if (words) say(*words, table_.message_left);
+    if (words) view_.say(*words, table_.message_left);
 }
 
 // A taken pick: the number turns used and its copy stands in the row while the move runs.
 void PuzzleScreen::drawPick(int step, int source, bool second) {
     setWindowPointer(Pointer::hourglass);
     makeUsed(source, step);
-    StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
+    StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
     const int value = sourceValue(source);
     const QColor ink = table_.step_colours[static_cast<std::size_t>(std::min(step, 3) - 1)];
     const bool shrink = table_.screen != Screen::threeDM;
     ClickLabel* label = second ? row.second : row.first;
-    setNumberText(label, value, shrink);
+    view_.setNumberText(label, value, shrink);
     setTextColour(label, ink);
     if (second) return;
     if (step == 1) {
         row.title.setVisible(true);
     } else if (step == 2 && table_.second_hint) {
-        second_hint_label_->hide();
-        second_hint_.setVisible(false);
+        view_.second_hint_label->hide();
+        view_.second_hint.setVisible(false);
     }
     const bool answerOnThree = table_.screen == Screen::threeDM && source == answerSource(1);
-    sayPlain(answerOnThree ? QStringLiteral("Now click on the correct operation.")
+    view_.say(answerOnThree ? QStringLiteral("Now click on the correct operation.")
                            : QStringLiteral("Now click below on the correct operation."),
              Backdrop::transparent, table_.message_left);
 }
@@ -114,8 +114,8 @@ void PuzzleScreen::unevenDivisionRefused(int step, int source, int first_source)
     const Backdrop backdrop = table_.screen == Screen::threeDS                        ? Backdrop::unchanged
                               : (table_.screen == Screen::threeD4 && step == 1) ? Backdrop::transparent
                                                                                   : Backdrop::opaque;
-    sayPlain(kUnevenDivision, backdrop, table_.message_left);
-    StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
+    view_.say(kUnevenDivision, backdrop, table_.message_left);
+    StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
     row.operation_pictures[3]->hide();
     row.first->hide();
     row.first_cover->hide();
@@ -124,7 +124,7 @@ void PuzzleScreen::unevenDivisionRefused(int step, int source, int first_source)
     hideEmptyRowFrame(step);
     makeAvailable(source);
     if (first_source >= 0) makeAvailable(first_source);
-    erase_.setVisible(false);
+    view_.erase.setVisible(false);
     if (step == 1) {
         for (int i = 0; i < table_.number_count; ++i) makeAvailable(i);
         if (steps_.claim_shown) showClaim(true);
@@ -132,14 +132,14 @@ void PuzzleScreen::unevenDivisionRefused(int step, int source, int first_source)
 }
 
 void PuzzleScreen::onOperationClicked(int step, int op) {
-    StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
-    if (!shown(row.operation_labels[static_cast<std::size_t>(op - 1)])) return;
+    StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
+    if (!view_.shown(row.operation_labels[static_cast<std::size_t>(op - 1)])) return;
     PuzzleEvents events;
     if (!steps_.chooseOperation(events, step, op)) return;
-    operation_yellow_->hide();
+    view_.operation_yellow->hide();
     row.panel->show();
     playSounds(events);
-    sayPlain(QStringLiteral("Now click on the next number from your solution."), Backdrop::transparent,
+    view_.say(QStringLiteral("Now click on the next number from your solution."), Backdrop::transparent,
              table_.message_left);
     row.operation_pictures[static_cast<std::size_t>(op - 1)]->show();
     row.operation_pictures[static_cast<std::size_t>(op - 1)]->raise();
@@ -153,10 +153,10 @@ void PuzzleScreen::onCoverClicked(int step, bool second) {
     // The covers of the last row only sound.
     const bool lastRow = step == table_.steps_entered && (table_.screen == Screen::threeD4 || second);
     if (lastRow) return;
-    const StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
+    const StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
     const ClickLabel* cover = second ? row.second_cover : row.first_cover;
     if (pointerOf(cover) == Pointer::no_drop) {
-        say(operationLabelsShown() ? table_.msg_square_ops_shown : table_.msg_square_not_now, table_.message_left);
+        view_.say(operationLabelsShown() ? table_.msg_square_ops_shown : table_.msg_square_not_now, table_.message_left);
     }
 }
 
@@ -172,15 +172,15 @@ void PuzzleScreen::moveTick() {
     PuzzleEvents events;
     steps_.moveTick(events);
     playSounds(events);
-    StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
+    StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
     ClickLabel* label = second ? row.second : row.first;
     switch (stage) {
     case MoveStage::leaving: {
-        slideNumber(source, QPoint(label->x(), label->y() - table_.slide_top_offset));
+        view_.slideNumber(source, QPoint(label->x(), label->y() - table_.slide_top_offset));
         QLabel* gray = second ? row.second_gray : row.first_gray;
         QFrame* shape = second ? row.second_cover_shape : row.first_cover_shape;
         ClickLabel* cover = second ? row.second_cover : row.first_cover;
-        placeBackground(gray, label, table_.gray_dx, table_.gray_dy, QColor(170, 170, 170));
+        view_.placeBackground(gray, label, table_.gray_dx, table_.gray_dy, QColor(170, 170, 170));
         gray->show();
         label->show();
         label->raise();
@@ -200,45 +200,45 @@ void PuzzleScreen::moveTick() {
 }
 
 void PuzzleScreen::finishFirstOperandMove(int step) {
-    StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
+    StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
     for (ClickLabel* l : row.operation_labels) {
         l->show();
         l->raise();
     }
     if (step == 1)
-        sayPlain(QStringLiteral("Now select plus, minus, times, or divides."), Backdrop::transparent,
+        view_.say(QStringLiteral("Now select plus, minus, times, or divides."), Backdrop::transparent,
                  table_.message_left);
     drawPointers();
-    erase_.setVisible(true);
-    erase_.backing->raise();
-    erase_.image->raise();
-    erase_.shadow->raise();
-    erase_.label->raise();
-    wipeNumber(steps_.moving_source, row.first->pos());
+    view_.erase.setVisible(true);
+    view_.erase.backing->raise();
+    view_.erase.image->raise();
+    view_.erase.shadow->raise();
+    view_.erase.label->raise();
+    view_.wipeNumber(steps_.moving_source, row.first->pos());
     setWindowPointer(Pointer::normal);
 }
 
 void PuzzleScreen::completeStep(int step) {
-    StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
+    StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
     PuzzleEvents events;
     const WorkedStep worked = steps_.work(events, step);
     playSounds(events);
     const bool shrink = table_.screen != Screen::threeDM;
-    setNumberText(row.first, worked.first.value, shrink);
-    setNumberText(row.second, worked.second.value, shrink);
+    view_.setNumberText(row.first, worked.first.value, shrink);
+    view_.setNumberText(row.second, worked.second.value, shrink);
     for (QLabel* pic : row.operation_pictures) pic->raise();
 
     const int answer = answerSource(step);
-    Source& a = sources_[static_cast<std::size_t>(answer)];
-    setNumberText(a.label, sourceValue(answer), shrink);
+    Source& a = view_.sources[static_cast<std::size_t>(answer)];
+    view_.setNumberText(a.label, sourceValue(answer), shrink);
     makeAvailable(answer);
     row.equal->show();
     a.label->show();
-    hint_label_->hide();
-    wipeNumber(steps_.moving_source, row.second->pos());
+    view_.hint_label->hide();
+    view_.wipeNumber(steps_.moving_source, row.second->pos());
     a.background->show();
     a.label->raise();
-    erase_.setVisible(false);
+    view_.erase.setVisible(false);
     // The step as it now stands on the board, before the verdict on it.
     announce(a.label, QStringLiteral("%1 %2 %3 equals %4.")
                           .arg(row.first->text(), QString::fromLatin1(operationWord(steps_.row(step).operation)),
@@ -266,16 +266,16 @@ void PuzzleScreen::judgeStep(int step, const WorkedStep& worked) {
     }
     setWindowPointer(Pointer::normal);
     drawPointers();
-    StepRow& next = rows_[static_cast<std::size_t>(step)];
+    StepRow& next = view_.rows[static_cast<std::size_t>(step)];
     next.title.setVisible(true);
     if (step == 1) {
         if (table_.screen == Screen::threeDM) showClaim(false);
-        if (table_.second_hint) second_hint_label_->setText(fromStd(steps_.hints.second_text));
+        if (table_.second_hint) view_.second_hint_label->setText(fromStd(steps_.hints.second_text));
     } else if (step == 2) {
         showClaim(false);
-        instruction_->hide();
-        hint_label_->hide();
-        second_hint_.setVisible(false);
+        view_.instruction->hide();
+        view_.hint_label->hide();
+        view_.second_hint.setVisible(false);
     }
 }
 
@@ -283,11 +283,11 @@ void PuzzleScreen::penalty(int step) {
     board_.problem_score = halvedScore(board_.problem_score);
     setScoreCaption(board_.problem_score);
     board_.time_bonus_lost = true;
-    if (!combatGame()) setTimeBonusText(QStringLiteral("Time Bonus 0"));
+    if (!combatGame()) view_.setTimeBonusText(QStringLiteral("Time Bonus 0"));
     setWindowPointer(Pointer::normal);
-    instruction_->clear();
-    instruction_->hide();
-    StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
+    view_.instruction->clear();
+    view_.instruction->hide();
+    StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
     // In combat a rejected step ends the turn (threeDM's wrong last step keeps its words).
     const bool combatWords = combatGame() && !(table_.screen == Screen::threeDM && step == 2);
     row.error_label->setText(combatWords ? QStringLiteral("Oops, you are wrong. Click to continue")
@@ -312,13 +312,13 @@ void PuzzleScreen::penalty(int step) {
 // A row with nothing in it shows no panel, and the first row no title either (the first
 // pick of the problem brings both back).
 void PuzzleScreen::hideEmptyRowFrame(int step) {
-    StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
+    StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
     row.panel->hide();
     if (step == 1) row.title.setVisible(false);
 }
 
 void PuzzleScreen::clearRow(int step) {
-    StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
+    StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
     hideEmptyRowFrame(step);
     for (QWidget* w : std::initializer_list<QWidget*>{row.first, row.second, row.first_cover, row.second_cover,
                                                        row.first_gray, row.second_gray, row.first_cover_shape,
@@ -335,7 +335,7 @@ void PuzzleScreen::clearRow(int step) {
     row.first->setFont(arialFont(table_.number_points, true));
     row.second->setFont(arialFont(table_.number_points, true));
     const int answer = answerSource(step);
-    Source& a = sources_[static_cast<std::size_t>(answer)];
+    Source& a = view_.sources[static_cast<std::size_t>(answer)];
     makeAvailable(answer);
     a.label->setFont(arialFont(table_.number_points, true));
     a.label->hide();
@@ -357,20 +357,20 @@ void PuzzleScreen::drawUndo(int step, const PuzzleRow& before, bool by_erase) {
         makeAvailable(answerSource(step - 1));
     }
     if (by_erase && table_.screen == Screen::threeD4 && step == 1 && steps_.claims_offered) {
-        sayPlain(QStringLiteral("Click on the first number from your solution or on UNSOLVABLE."), Backdrop::unchanged,
+        view_.say(QStringLiteral("Click on the first number from your solution or on UNSOLVABLE."), Backdrop::unchanged,
                  20);
     } else if (!by_erase && table_.screen == Screen::threeD4 && step == 1) {
-        instruction_->clear();
+        view_.instruction->clear();
     } else {
-        sayPlain(kFirstNumber, Backdrop::unchanged, table_.redo_left);
+        view_.say(kFirstNumber, Backdrop::unchanged, table_.redo_left);
     }
     setWindowPointer(Pointer::normal);
     drawPointers();
 }
 
 void PuzzleScreen::onErrorClicked(int step) {
-    StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
-    if (!shown(row.error_image)) return;
+    StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
+    if (!view_.shown(row.error_image)) return;
     context().sounds.play(Cue::laser);
     row.error_dark->hide();
     row.error_label->hide();
@@ -386,36 +386,18 @@ void PuzzleScreen::onErrorClicked(int step) {
 }
 
 void PuzzleScreen::onEraseClicked() {
-    if (!erase_.shown()) return;
+    if (!view_.erase.shown()) return;
     const std::array<PuzzleRow, 4> before = steps_.rows;
     PuzzleEvents events;
     if (!steps_.erase(events)) return;
     playSounds(events);
-    erase_.dark->hide();
-    erase_.setVisible(false);
+    view_.erase.dark->hide();
+    view_.erase.setVisible(false);
     for (const PuzzleEvent& e : events)
         if (e.kind == PuzzleEventKind::step_undone) drawUndo(e.step, before[static_cast<std::size_t>(e.step - 1)], true);
 }
 
 // ---------------------------------------------------------------------------------------
 // The trail of a moving number
-
-void PuzzleScreen::slideNumber(int source, QPoint destination) {
-    const QRect from = sourceRect(source);
-    trail_->slide(pictures::cube(from.size()), from.x(), from.y(), destination.x(), destination.y());
-}
-
-void PuzzleScreen::wipeNumber(int source, QPoint destination) {
-    if (source < 0) return;
-    // The wipe's block is a little larger than the slide's picture: on a slanted line the
-    // corners of the picture between two of the twenty places would otherwise stay behind.
-    constexpr int margin = 8;
-    const QRect from = sourceRect(source).adjusted(-margin, -margin, margin, margin);
-    const QPoint to(destination.x() - margin, destination.y() - table_.slide_top_offset - margin);
-    trail_->wipe(from.size(), colours::cyan, from.x(), from.y(), to.x(), to.y());
-    // The wipe's copies start one step along the line; the slide's first copies lie before
-    // that, so their place is painted over too.
-    trail_->wipe(from.size(), colours::cyan, from.x(), from.y(), from.x(), from.y());
-}
 
 } // namespace zentaro
