@@ -46,7 +46,10 @@ PuzzleScreen::PuzzleScreen(ShellContext& context)
     buildMenus();
     connectControls();
     runLoadSequence();
-    setUpAccess();
+    keys_ = new PuzzleKeys(*this, view_, table_, steps_,
+                           {.combat_game = [this] { return combatGame(); },
+                            .buzz = [this](CombatPlayer player) { combatKey(player); }});
+    keys_->install(game_menus_->help_menu, game_menus_->about_item);
 
     fast_timer_ = new QTimer(this);
     fast_timer_->setObjectName("Timer1");

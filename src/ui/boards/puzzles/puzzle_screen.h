@@ -3,6 +3,7 @@
 #include "play/game_controller.h"
 #include "games/combat/combat.h"
 #include "ui/boards/puzzles/puzzle_board_view.h"
+#include "ui/boards/puzzles/puzzle_keys.h"
 #include "games/puzzles/puzzle_game.h"
 #include "games/puzzles/generator.h"
 #include "games/puzzles/reachability.h"
@@ -171,18 +172,6 @@ private:
     void clearWholeBoard();
     void addCombatHelpItem();
 
-    // Keyboard play and screen readers (puzzle_screen_keys.cpp).
-    void setUpAccess();
-    void installInput();
-    static CombatPlayer buzzerOf(const QKeyEvent& e);
-    void refreshAccess();
-    void focusLikelyControl();
-    QString sourceName(int source) const;
-    void onDigitKey(int digit);
-    void pickTyped(bool pause_ended);
-    void moveAmongNumbers(int delta);
-    void pressOperationKey(int op);
-
     // Step entry (puzzle_screen_steps.cpp).
     void onSourceClicked(int source);
     void onSourcePressed(int source);
@@ -222,8 +211,7 @@ private:
     GameMenus* game_menus_ = nullptr;
     SettingsMenus* settings_menus_ = nullptr;
 
-    QString typed_digits_;             // digits typed for a number of two or more
-    QTimer* digit_timer_ = nullptr;    // the pause that ends a typed number
+    PuzzleKeys* keys_ = nullptr;  // keyboard play and screen readers
 };
 
 } // namespace zentaro

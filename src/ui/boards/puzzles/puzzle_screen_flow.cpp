@@ -53,7 +53,7 @@ void PuzzleScreen::onFastTick() {
     offerHints();
     moveTick();
     if (table_.blink_on_fast) blinkStart();
-    refreshAccess();
+    keys_->refresh();
 }
 
 void PuzzleScreen::onSlowTick() {

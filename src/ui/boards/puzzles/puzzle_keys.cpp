@@ -1,19 +1,19 @@
 // Keyboard play and screen readers on a puzzle screen: the key map, the controls' names,
 // the focus and the Tab order. Every key presses the control a click would (ClickLabel::press),
 // so the click handlers decide, refuse, score and sound exactly as for the mouse.
-#include "ui/boards/puzzles/puzzle_screen.h"
+#include "ui/boards/puzzles/puzzle_keys.h"
 
+#include "games/puzzles/combine.h"
+#include "play/input_table.h"
 #include "ui/boards/flask/flask_widget.h"
 #include "ui/boards/flask/trail_overlay.h"
-#include "games/puzzles/combine.h"
 #include "ui/kit/accessibility.h"
-#include "play/input_table.h"
-#include "ui/screens/game_menus.h"
+#include "ui/kit/board_pictures.h"
+#include "ui/kit/click_label.h"
+#include "ui/screens/main_screen.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 
@@ -25,10 +25,14 @@ constexpr const char* kStepWords[4] = {"first", "second", "third", "fourth"};
 constexpr int kDigitPauseMs = 900;
 } // namespace
 
-void PuzzleScreen::setUpAccess() {
+PuzzleKeys::PuzzleKeys(MainScreen& screen, PuzzleBoardView& view, const PuzzleScreenTable& table,
+                       const PuzzleSteps& steps, Hooks hooks)
+    : QObject(&screen), screen_(screen), view_(view), table_(table), steps_(steps), hooks_(std::move(hooks)) {}
+
+void PuzzleKeys::install(QMenu* help, QAction* before) {
     // Decorations: plates, covers, press shadows and frames, the flask, the trail.
     for (int s = 0; s < view_.sourceCount(); ++s) {
-        const Source& src = view_.sources[static_cast<std::size_t>(s)];
+        const PuzzleBoardView::Source& src = view_.sources[static_cast<std::size_t>(s)];
         setAccessibleSilent(src.background);
         setAccessibleSilent(src.cover);
         setAccessibleSilent(src.click_cover);
@@ -47,7 +51,7 @@ void PuzzleScreen::setUpAccess() {
         setAccessibleSilent(w);
     view_.equal_sign_blue->setAccessibleName(QStringLiteral("equals"));
     for (int k = 1; k <= table_.rows; ++k) {
-        StepRow& row = view_.rows[static_cast<std::size_t>(k - 1)];
+        PuzzleBoardView::StepRow& row = view_.rows[static_cast<std::size_t>(k - 1)];
         for (QWidget* w : std::initializer_list<QWidget*>{row.first_cover, row.second_cover, row.first_gray,
                                                            row.second_gray, row.first_cover_shape,
                                                            row.second_cover_shape, row.panel, row.error_dark})
@@ -71,7 +75,7 @@ void PuzzleScreen::setUpAccess() {
         }
     }
     // A picture button is named by its caption, which is itself silent.
-    for (const ImageButton* b : {&view_.start, &view_.erase, &view_.first_hint, &view_.second_hint, &view_.replay, &view_.claim}) {
+    for (const PuzzleBoardView::ImageButton* b : {&view_.start, &view_.erase, &view_.first_hint, &view_.second_hint, &view_.replay, &view_.claim}) {
         if (!b->image) continue;
         QLabel* caption = b->label;
         b->image->makeControl([caption] { return caption->text().trimmed(); });
@@ -96,13 +100,13 @@ void PuzzleScreen::setUpAccess() {
     std::vector<QWidget*> order{view_.answer_square};
     for (int s = 0; s < table_.number_count; ++s) order.push_back(view_.sources[static_cast<std::size_t>(s)].label);
     for (int k = 1; k <= table_.rows; ++k) {
-        StepRow& row = view_.rows[static_cast<std::size_t>(k - 1)];
+        PuzzleBoardView::StepRow& row = view_.rows[static_cast<std::size_t>(k - 1)];
         for (ClickLabel* l : row.operation_labels)
             if (l) order.push_back(l);
-        order.push_back(view_.sources[static_cast<std::size_t>(answerSource(k))].label);
+        order.push_back(view_.sources[static_cast<std::size_t>(steps_.answerSource(k))].label);
         if (row.error_image) order.push_back(row.error_image);
     }
-    for (const ImageButton* b : {&view_.start, &view_.erase, &view_.first_hint, &view_.second_hint, &view_.replay, &view_.claim})
+    for (const PuzzleBoardView::ImageButton* b : {&view_.start, &view_.erase, &view_.first_hint, &view_.second_hint, &view_.replay, &view_.claim})
         if (b->image) order.push_back(b->image);
     order.push_back(view_.combat_panel->skipButton());
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
@@ -113,16 +117,16 @@ void PuzzleScreen::setUpAccess() {
     digit_timer_->setInterval(kDigitPauseMs);
     connect(digit_timer_, &QTimer::timeout, this, [this] { pickTyped(true); });
 
-    installInput();
+    installInput(help, before);
     view_.start.image->setFocus();
 }
 
 // One table for every key of the board; each presses the control a click would.
-void PuzzleScreen::installInput() {
+void PuzzleKeys::installInput(QMenu* help, QAction* before) {
     InputTable input;
     if (table_.combat_item) {
         // A buzzer held a moment too long repeats: in a two-player game no key's repeat counts.
-        input.add({.matches = [this](const QKeyEvent& e) { return combatGame() && e.isAutoRepeat(); },
+        input.add({.matches = [this](const QKeyEvent& e) { return hooks_.combat_game() && e.isAutoRepeat(); },
                    .action = [](const InputTable::Input&) {}});
     }
     input.add(QStringLiteral("Enter"), QStringLiteral("the big button: start, Next Problem, show scores, SEE THIRD STEP, SEE FOURTH STEP"),
@@ -148,7 +152,7 @@ void PuzzleScreen::installInput() {
     input.add(QStringLiteral("Backspace"), QStringLiteral("Erase Entry (or undo a wrong step)"), {Qt::Key_Backspace},
               [this](const QKeyEvent&) {
                   for (int k = 1; k <= table_.steps_entered; ++k) {
-                      const StepRow& row = view_.rows[static_cast<std::size_t>(k - 1)];
+                      const PuzzleBoardView::StepRow& row = view_.rows[static_cast<std::size_t>(k - 1)];
                       if (view_.shown(row.error_image)) {
                           row.error_image->press();
                           return;
@@ -170,28 +174,28 @@ void PuzzleScreen::installInput() {
     if (table_.combat_item) {
         input.add({.keys = QStringLiteral("P / Q"),
                    .does = QStringLiteral("two-player game: take the turn when you see the answer"),
-                   .matches = [this](const QKeyEvent& e) { return combatGame() && buzzerOf(e) != CombatPlayer::none; },
+                   .matches = [this](const QKeyEvent& e) { return hooks_.combat_game() && buzzerOf(e) != CombatPlayer::none; },
                    .once = true,
                    .action = [this](const InputTable::Input& in) {
-                       if (in.key) combatKey(buzzerOf(*in.key));
+                       if (in.key) hooks_.buzz(buzzerOf(*in.key));
                    }});
     }
-    input.install(*this, game_menus_->help_menu, game_menus_->about_item);
+    input.install(screen_, help, before);
 }
 
 // The player whose buzzer a key is: P or Q as typed, with or without Shift.
-CombatPlayer PuzzleScreen::buzzerOf(const QKeyEvent& e) {
+CombatPlayer PuzzleKeys::buzzerOf(const QKeyEvent& e) {
     const QString t = e.text();
     return t.size() == 1 ? CombatGame::playerOfKey(t.at(0).unicode()) : CombatPlayer::none;
 }
 
-QString PuzzleScreen::sourceName(int source) const {
-    const Source& s = view_.sources[static_cast<std::size_t>(source)];
+QString PuzzleKeys::sourceName(int source) const {
+    const PuzzleBoardView::Source& s = view_.sources[static_cast<std::size_t>(source)];
     const QString value = s.label->text();
     // The numbers marked for the program's third step are not used yet.
-    const bool unused = isGreen(source) || (view_.shown(s.label) && fillOf(s.label) == colours::darker_green);
+    const bool unused = steps_.green(source) || (view_.shown(s.label) && fillOf(s.label) == colours::darker_green);
     const QString state = unused ? QStringLiteral("available") : QStringLiteral("used");
-    if (isSquare(source)) return value + QStringLiteral(", ") + state;
+    if (steps_.isSquare(source)) return value + QStringLiteral(", ") + state;
     const int step = source - table_.number_count + 1;
     return QString::fromLatin1(kStepWords[step - 1]) + QStringLiteral(" step answer ") + value + QStringLiteral(", ") +
            state;
@@ -199,19 +203,19 @@ QString PuzzleScreen::sourceName(int source) const {
 
 // After every tick and key: screen readers hear names that changed, the target is named,
 // and the focus never rests on a control that has gone.
-void PuzzleScreen::refreshAccess() {
+void PuzzleKeys::refresh() {
     for (int s = 0; s < view_.sourceCount(); ++s) view_.sources[static_cast<std::size_t>(s)].label->refreshAccessibleName();
     const QString target = view_.shown(view_.answer_square) ? QStringLiteral("target ") + view_.answer_square->text() : QString();
     if (view_.answer_square->accessibleName() != target) view_.answer_square->setAccessibleName(target);
-    const QWidget* focus = focusWidget();
-    if (focus && focus != this && focus->isVisible()) return;
+    const QWidget* focus = screen_.focusWidget();
+    if (focus && focus != &screen_ && focus->isVisible()) return;
     focusLikelyControl();
 }
 
 // The control a player most likely wants next.
-void PuzzleScreen::focusLikelyControl() {
+void PuzzleKeys::focusLikelyControl() {
     for (int k = 1; k <= table_.steps_entered; ++k) {
-        const StepRow& row = view_.rows[static_cast<std::size_t>(k - 1)];
+        const PuzzleBoardView::StepRow& row = view_.rows[static_cast<std::size_t>(k - 1)];
         if (view_.shown(row.error_image)) {
             row.error_image->setFocus();
             return;
@@ -222,20 +226,20 @@ void PuzzleScreen::focusLikelyControl() {
         return;
     }
     for (int s = 0; s < view_.sourceCount(); ++s)
-        if (isGreen(s)) {
+        if (steps_.green(s)) {
             view_.sources[static_cast<std::size_t>(s)].label->setFocus();
             return;
         }
     if (view_.replay.shown()) view_.replay.image->setFocus();
 }
 
-void PuzzleScreen::onDigitKey(int digit) {
+void PuzzleKeys::onDigitKey(int digit) {
     const QString d = QString::number(digit);
     typed_digits_ = digit_timer_->isActive() ? typed_digits_ + d : d;
     digit_timer_->stop();
     auto prefixOfAvailable = [this](const QString& typed) {
         for (int s = 0; s < view_.sourceCount(); ++s)
-            if (isGreen(s) && view_.sources[static_cast<std::size_t>(s)].label->text().startsWith(typed)) return true;
+            if (steps_.green(s) && view_.sources[static_cast<std::size_t>(s)].label->text().startsWith(typed)) return true;
         return false;
     };
     // A digit that no available number continues starts a new number.
@@ -245,7 +249,7 @@ void PuzzleScreen::onDigitKey(int digit) {
 
 // Picks the number typed so far: at once when no longer available number begins with it,
 // otherwise when the pause after the last digit ends (or Enter presses the focused one).
-void PuzzleScreen::pickTyped(bool pause_ended) {
+void PuzzleKeys::pickTyped(bool pause_ended) {
     const QString typed = typed_digits_;
     if (typed.isEmpty()) return;
     int exact = -1;
@@ -254,7 +258,7 @@ void PuzzleScreen::pickTyped(bool pause_ended) {
     for (int s = 0; s < view_.sourceCount(); ++s) {
         const ClickLabel* l = view_.sources[static_cast<std::size_t>(s)].label;
         if (!view_.shown(l)) continue;
-        const bool green = isGreen(s);
+        const bool green = steps_.green(s);
         if (l->text() == typed) {
             if (green && exact < 0) exact = s;
             if (!green && exact_used < 0) exact_used = s;
@@ -272,33 +276,33 @@ void PuzzleScreen::pickTyped(bool pause_ended) {
     // A used number is pressed as a click on it would be: refused the same way.
     const int pick = exact >= 0 ? exact : exact_used;
     if (pick < 0) {
-        announce(this, QStringLiteral("There is no ") + typed + QStringLiteral(" on the board."));
+        announce(&screen_, QStringLiteral("There is no ") + typed + QStringLiteral(" on the board."));
         return;
     }
     ClickLabel* label = view_.sources[static_cast<std::size_t>(pick)].label;
     label->setFocus();
     label->press();
-    refreshAccess();
+    refresh();
 }
 
-void PuzzleScreen::moveAmongNumbers(int delta) {
+void PuzzleKeys::moveAmongNumbers(int delta) {
     std::vector<ClickLabel*> shownNumbers;
     for (int s = 0; s < view_.sourceCount(); ++s)
         if (view_.shown(view_.sources[static_cast<std::size_t>(s)].label)) shownNumbers.push_back(view_.sources[static_cast<std::size_t>(s)].label);
     if (shownNumbers.empty()) return;
-    const auto at = std::find(shownNumbers.begin(), shownNumbers.end(), focusWidget());
+    const auto at = std::find(shownNumbers.begin(), shownNumbers.end(), screen_.focusWidget());
     const int n = static_cast<int>(shownNumbers.size());
     int i = at == shownNumbers.end() ? (delta > 0 ? 0 : n - 1)
                                      : (static_cast<int>(at - shownNumbers.begin()) + delta + n) % n;
     shownNumbers[static_cast<std::size_t>(i)]->setFocus(Qt::TabFocusReason);
 }
 
-void PuzzleScreen::pressOperationKey(int op) {
+void PuzzleKeys::pressOperationKey(int op) {
     for (int k = 1; k <= table_.steps_entered; ++k) {
         ClickLabel* l = view_.rows[static_cast<std::size_t>(k - 1)].operation_labels[static_cast<std::size_t>(op - 1)];
         if (view_.shown(l)) {
             l->press();
-            refreshAccess();
+            refresh();
             return;
         }
     }
