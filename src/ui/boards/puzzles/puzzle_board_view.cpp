@@ -67,9 +67,7 @@ void PuzzleBoardView::build(QWidget* window, const FlaskPresentation& flask) {
     combat_panel = std::make_unique<PuzzleCombatPanel>(board);
 
     // The celebration boxes stand in front of the board.
-    correct_image->raise();
-    game_over_box->raise();
-    bonus_box->raise();
+    overlays.raise();
 }
 
 void PuzzleBoardView::placeBackground(QLabel* picture, const QWidget* over, int dx, int dy, const QColor& fill) {
@@ -352,52 +350,7 @@ void PuzzleBoardView::buildPictures(const FlaskPresentation& flask) {
     bottle->mirror(flask);
     bottle->hide();
 
-    correct_image = makeLabel(board, "correct_image", QString(),
-                               QRect(table_.correct_image, QSize(330, 110)), arialFont(12));
-    correct_image->setPixmap(pictures::correct(correct_image->size()));
-    correct_image->setAttribute(Qt::WA_TransparentForMouseEvents);
-    correct_image->hide();
-
-    game_over_box = makeFrame(board, "GAME_OVER", QRect(table_.game_over, QSize(560, 230)),
-                               QStringLiteral("background: transparent;"));
-    auto* inner = makeFrame(game_over_box, "advanced_game_over", QRect(0, 0, 560, 230),
-                            QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fff7b0,"
-                                           " stop:1 #ffc640); border: 4px solid #d05000; border-radius: 26px;"));
-    well_done_label = makeLabel(inner, "advanced_well_done_label", QString(), QRect(20, 22, 520, 44),
-                                 arialFont(22, true), QColor(180, 0, 120));
-    makeLabel(inner, "advanced_game_over_label", QStringLiteral("Game Over "), QRect(20, 90, 400, 80),
-              arialFont(40, true), QColor(30, 40, 160));
-    auto* face = makeLabel(inner, "happy_face", QString(), QRect(420, 60, 110, 110), arialFont(12));
-    face->setPixmap(happyFacePicture(110));
-    game_over_box->hide();
-
-    bonus_box = makeFrame(board, "hint_bonus_screen", QRect(table_.hint_bonus_screen, QSize(580, 300)),
-                           QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdfdff,"
-                                          " stop:1 #c8e6ff); border: 4px solid #2050c0; border-radius: 26px;"));
-    congratulations_label = makeLabel(bonus_box, "congratulations_label", QString(), QRect(24, 16, 532, 40),
-                                       arialFont(22, true), QColor(200, 0, 120), Qt::AlignCenter);
-    auto* bonusText = makeLabel(bonus_box, "bonus_label",
-                                QStringLiteral("You get a 20 percent bonus because you didn't use any hints!"),
-                                QRect(24, 60, 532, 30), arialFont(12, true), QColor(20, 40, 140), Qt::AlignCenter);
-    bonusText->setWordWrap(true);
-    const QFont lineFont = arialFont(16, true);
-    const QColor ink(20, 40, 140);
-    makeLabel(bonus_box, "your_score_label", QStringLiteral("Your Score:"), QRect(150, 110, 200, 34), lineFont, ink,
-              Qt::AlignRight | Qt::AlignVCenter);
-    makeLabel(bonus_box, "plus_label", QStringLiteral("+"), QRect(360, 148, 24, 34), lineFont, ink, Qt::AlignCenter);
-    makeLabel(bonus_box, "your_bonus_label", QStringLiteral("Your Bonus:"), QRect(150, 148, 200, 34), lineFont, ink,
-              Qt::AlignRight | Qt::AlignVCenter);
-    makeFrame(bonus_box, "bonus_line", QRect(360, 190, 100, 3), QStringLiteral("background: rgb(20,40,140);"));
-    makeLabel(bonus_box, "your_new_score_label", QStringLiteral("Your New Score:"), QRect(150, 200, 200, 34),
-              lineFont, ink, Qt::AlignRight | Qt::AlignVCenter);
-    auto number = [&](const char* name, int top) {
-        return makeLabel(bonus_box, name, QStringLiteral("0"), QRect(kBonusNumberLeft, top, 80, 34), lineFont,
-                         QColor(200, 0, 60));
-    };
-    your_score_number = number("your_score_number_label", 110);
-    your_bonus_number = number("your_bonus_number_label", 148);
-    your_new_score_number = number("your_new_score_number_label", 200);
-    bonus_box->hide();
+    overlays.build(board, table_);
 }
 
 void PuzzleBoardView::ImageButton::setVisible(bool on) const {
@@ -439,13 +392,6 @@ void PuzzleBoardView::setNumberText(QLabel* label, int value, bool shrink_above_
     label->setProperty("designed_points", points);
     // A number too wide for its square is drawn smaller, clear of the square's frame.
     setFittedText(label, text, kNumberMargin, 8);
-}
-
-int PuzzleBoardView::bonusNumberLeft(int value) {
-    if (value < 10) return 413;
-    if (value < 100) return 402;
-    if (value < 1000) return 392;
-    return kBonusNumberLeft;
 }
 
 void PuzzleBoardView::slideNumber(int source, QPoint destination) {

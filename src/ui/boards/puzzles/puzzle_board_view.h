@@ -1,6 +1,7 @@
 #pragma once
 #include "games/puzzles/puzzle_steps.h"
 #include "ui/boards/puzzles/puzzle_combat_panel.h"
+#include "ui/boards/puzzles/puzzle_overlays.h"
 #include "ui/boards/puzzles/puzzle_screen_table.h"
 #include "ui/kit/status_bar.h"
 #include "ui/kit/ui_helpers.h"
@@ -87,10 +88,6 @@ public:
     void slideNumber(int source, QPoint destination);
     void wipeNumber(int source, QPoint destination);
 
-    // Left edges of the bonus box's numbers: right-aligned by hand, as their width shrinks.
-    static constexpr int kBonusNumberLeft = 381;
-    static int bonusNumberLeft(int value);
-
     QWidget* board = nullptr;
     std::array<Source, PuzzleSteps::kMaxSources> sources{};
     std::array<QLabel*, 5> letters{};
@@ -111,14 +108,7 @@ public:
 
     FlaskWidget* bottle = nullptr;
     TrailOverlay* trail = nullptr;
-    QLabel* correct_image = nullptr;
-    QFrame* game_over_box = nullptr;
-    QLabel* well_done_label = nullptr;
-    QFrame* bonus_box = nullptr;
-    QLabel* congratulations_label = nullptr;
-    QLabel* your_score_number = nullptr;
-    QLabel* your_bonus_number = nullptr;
-    QLabel* your_new_score_number = nullptr;
+    PuzzleOverlays overlays;
 
     std::unique_ptr<PuzzleCombatPanel> combat_panel;
 

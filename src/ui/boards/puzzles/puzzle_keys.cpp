@@ -90,7 +90,7 @@ void PuzzleKeys::install(QMenu* help, QAction* before) {
     if (view_.second_hint.image) setKeyTip(view_.second_hint.image, QStringLiteral("H"));
     if (view_.replay.image) setKeyTip(view_.replay.image, QStringLiteral("Enter"));
     if (view_.claim.image) setKeyTip(view_.claim.image, QStringLiteral("U"));
-    view_.correct_image->setAccessibleName(QStringLiteral("Correct!"));
+    view_.overlays.correct->setAccessibleName(QStringLiteral("Correct!"));
     // Tab reaches the skip button of the two-player game; Space presses it only from there.
     view_.combat_panel->skipButton()->setFocusPolicy(Qt::TabFocus);
 

@@ -197,9 +197,7 @@ void PuzzleScreen::runLoadSequence() {
     }
 
     // 6. Greetings.
-    setFittedText(view_.congratulations_label,
-                  QStringLiteral("Congratulations, ") + fromStd(s.player_first_name) + QStringLiteral("!!!"));
-    setFittedText(view_.well_done_label, QStringLiteral("Well Done, ") + fromStd(s.player_first_name) + QStringLiteral("!!! "));
+    view_.overlays.greet(s.player_first_name);
 
     // 7. Covers and pictures were placed when the board was built.
     // 8. Settings check marks.

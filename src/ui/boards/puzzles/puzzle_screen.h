@@ -51,9 +51,6 @@ struct PuzzleBoard {
     bool problem_finished = false;  // threeDS: solved, its score no longer changes
     // The start caption's blink is a rhythm of its clock's ticks (yellow at 5, black at 8).
     int start_blink_ticks = 0;
-    // When GAME_OVER or the bonus box, and correct_image, came on view (seconds since midnight).
-    double box_since = 0.0;
-    double correct_since = 0.0;
     int shown_score = 0;  // the number at the end of score_label
     bool game_over = false;
     bool score_saved = true;
@@ -147,8 +144,6 @@ private:
     void replayTick();
     void prepareReplay();
     void blinkStart();
-    void displayTimes();
-    bool shownLongEnough(double since, double seconds) const;
     void trialClock();
     double elapsed() const;
     GameProgress progress() const;

@@ -58,7 +58,8 @@ void PuzzleScreen::onFastTick() {
 
 void PuzzleScreen::onSlowTick() {
     trialClock();
-    displayTimes();
+    // The bonus picture gives way to the game-over picture.
+    if (view_.overlays.tick(context().clock.secondsSinceMidnight())) context().sounds.play(Cue::cheer);
     if (!table_.blink_on_fast) blinkStart();
     if (board_.replay_step > 0) replayTick();
     if (combatGame()) combatTick();
@@ -81,23 +82,6 @@ void PuzzleScreen::trialClock() {
         announce(view_.bar.problem_number, view_.bar.problem_number->text());
 }
 
-// A millisecond short of the time still counts: the slow clock's ticks add up to it only
-// to within rounding.
-bool PuzzleScreen::shownLongEnough(double since, double seconds) const {
-    return elapsedSeconds(since, context().clock.secondsSinceMidnight()) >= seconds - 0.001;
-}
-
-void PuzzleScreen::displayTimes() {
-    if (view_.shown(view_.game_over_box) && shownLongEnough(board_.box_since, kGameOverSeconds)) view_.game_over_box->hide();
-    if (view_.shown(view_.correct_image) && shownLongEnough(board_.correct_since, kCorrectSeconds)) view_.correct_image->hide();
-    if (view_.shown(view_.bonus_box) && shownLongEnough(board_.box_since, kBonusSeconds)) {
-        view_.bonus_box->hide();
-        board_.box_since = context().clock.secondsSinceMidnight();
-        view_.game_over_box->show();
-        view_.game_over_box->raise();
-        context().sounds.play(Cue::cheer);
-    }
-}
 
 // The time bonus and the score as they stand; the score a problem adds is read from here.
 void PuzzleScreen::updateScoreCaptions() {
@@ -230,8 +214,8 @@ void PuzzleScreen::prepareBoard() {
     view_.operation_yellow->hide();
 
     ++s.problem_number;
-    view_.correct_image->hide();
-    view_.your_bonus_number->setText(QStringLiteral("0"));
+    view_.overlays.hideCorrect();
+    view_.overlays.clearBonus();
     if (!s.time_trial) {
         const bool ofTen = !combat || table_.screen == Screen::threeDS;
         view_.bar.problem_number->setText(fromStd(problemNumberCaption(s.problem_number, ofTen)));
@@ -514,10 +498,7 @@ void PuzzleScreen::finishProblem() {
     } else {
         view_.start.label->setText(QString::fromLatin1(table_.next_problem_caption));
         view_.start.label->setFont(arialFont(12, true));
-        view_.correct_image->show();
-        view_.correct_image->raise();
-        announce(view_.correct_image, correctWithScore());
-        board_.correct_since = context().clock.secondsSinceMidnight();
+        view_.overlays.showCorrect(correctWithScore(), context().clock.secondsSinceMidnight());
         if (table_.screen == Screen::threeDM) showClaim(false);
         context().sounds.playPraise();
     }
@@ -546,10 +527,7 @@ void PuzzleScreen::decideAfterReplay() {
         view_.start.label->setText(QStringLiteral("Next Problem "));
         view_.start.label->setFont(arialFont(12, true));
         context().sounds.playPraise();
-        view_.correct_image->show();
-        view_.correct_image->raise();
-        announce(view_.correct_image, correctWithScore());
-        board_.correct_since = context().clock.secondsSinceMidnight();
+        view_.overlays.showCorrect(correctWithScore(), context().clock.secondsSinceMidnight());
     } else {
         gameOver();
     }
@@ -567,12 +545,8 @@ void PuzzleScreen::gameOver() {
         view_.say(QStringLiteral("Click on the Play Again button to start another game."), Backdrop::transparent,
                  table_.message_left, 12);
         context().sounds.play(Cue::cheer);
-        setFittedText(view_.well_done_label,
-                      QStringLiteral("Well Done, ") + fromStd(combat_.winnerName()) + QStringLiteral("!!! "));
-        board_.box_since = context().clock.secondsSinceMidnight();
-        view_.game_over_box->show();
-        view_.game_over_box->raise();
-        announce(view_.game_over_box, QStringLiteral("Game Over. ") + view_.well_done_label->text().trimmed());
+        view_.overlays.nameWinner(combat_.winnerName());
+        view_.overlays.showGameOver(QString(), context().clock.secondsSinceMidnight());
         return;
     }
     view_.start.label->setText(kShowScores);
@@ -581,33 +555,16 @@ void PuzzleScreen::gameOver() {
     if (s.time_trial && !steps_.hints.used_this_game) {
         const int bonus = noHintBonus(final_score);
         const int total = final_score + bonus;
-        auto place = [](QLabel* label, int value) {
-            label->setText(QString::fromStdString(signSlot(value)));
-            label->move(PuzzleBoardView::bonusNumberLeft(value), label->y());
-            label->show();
-        };
-        place(view_.your_score_number, final_score);
-        place(view_.your_bonus_number, bonus);
-        place(view_.your_new_score_number, total);
         view_.bar.total_game_score->setText(QStringLiteral("Total Score ") +
                                          fromStd(signSlot(total)));
         view_.bar.total_game_score->show();
         final_score = total;
         context().sounds.play(Cue::applause);
-        view_.bonus_box->show();
-        view_.bonus_box->raise();
-        board_.box_since = context().clock.secondsSinceMidnight();
-        announce(view_.bonus_box, QStringLiteral("Game Over. ") + view_.congratulations_label->text().trimmed() +
-                                 QStringLiteral(" You get a 20 percent bonus because you didn't use any hints! "
-                                                "Your New Score: ") +
-                                 view_.your_new_score_number->text().trimmed());
+        view_.overlays.showBonus(board_.total_score, bonus, total, context().clock.secondsSinceMidnight());
     } else {
-        board_.box_since = context().clock.secondsSinceMidnight();
-        view_.game_over_box->show();
-        view_.game_over_box->raise();
         context().sounds.play(Cue::cheer);
-        announce(view_.game_over_box, QStringLiteral("Game Over. ") + view_.well_done_label->text().trimmed() +
-                                     QStringLiteral(" ") + view_.bar.total_game_score->text().trimmed());
+        view_.overlays.showGameOver(QStringLiteral(" ") + view_.bar.total_game_score->text().trimmed(),
+                                    context().clock.secondsSinceMidnight());
     }
     // The line is on disk before "show scores" can be clicked.
     const QString not_saved = controller_.finishGame(final_score);

@@ -223,7 +223,7 @@ TEST(PuzzleTimeTrial, TwentyPercentBonus) {
     EXPECT_EQ(d.text("congratulations_label"), "Congratulations, Mary!!!");
     struct Number { const char* name; const char* text; int left; };
     for (const Number& n : {Number{"your_score_number_label", " 845", 392}, Number{"your_bonus_number_label", " 169", 392},
-                            Number{"your_new_score_number_label", " 1014", PuzzleBoardView::kBonusNumberLeft}}) {
+                            Number{"your_new_score_number_label", " 1014", PuzzleOverlays::kBonusNumberLeft}}) {
         EXPECT_EQ(d.text(n.name), n.text) << n.name;
         EXPECT_EQ(d.widget(n.name)->x(), n.left) << n.name;
     }
