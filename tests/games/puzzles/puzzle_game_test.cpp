@@ -257,6 +257,32 @@ TEST_P(PuzzleGameTest, PlaysAWholeGameToItsLogLine) {
     }
 }
 
+// "Correct!" stays its two seconds as the slow clock counts them: a tick that falls a
+// fraction of a millisecond short (the ticks' rounding) ends it, one well short does not.
+TEST(PuzzleGameOverlay, CorrectPictureEndsOnTheTickThatReachesItsTime) {
+    struct Case {
+        double short_by;
+        bool still_shown;
+    };
+    for (const Case c : {Case{0.0005, false}, Case{0.05, true}}) {
+        FakeClock clock(36000.0, "11-02-2026");
+        StdRandom random(7);
+        PuzzleSetup setup;
+        setup.game_code = 1;
+        setup.hint_delay = kNoHintDelay;
+        PuzzleGame game(setup, random, clock);
+        Player player(game, clock);
+        player.record(game.start());
+        player.present();
+        player.think(5);
+        player.solve();
+        ASSERT_EQ(game.overlay(), Overlay::correct);
+        clock.advance(kCorrectSeconds - c.short_by);
+        game.slowTick();
+        EXPECT_EQ(game.overlay() == Overlay::correct, c.still_shown) << "short by " << c.short_by;
+    }
+}
+
 // Scores: 100 + the time bonus at `think_seconds` per problem (threeDM levels 1-2: 1.25 x
 // (25 - t); level 3: 0.41666 x (65 - t); threeD4 level 1: 1.25 x (30 - t); threeDS 0.42 x
 // (65 - t)); a hint or a wrong step leaves the halved 100; a time trial without hints adds 20%.
