@@ -283,6 +283,25 @@ TEST(PuzzleGameOverlay, CorrectPictureEndsOnTheTickThatReachesItsTime) {
     }
 }
 
+// A hint delay picked in the middle of a problem counts from the problem's start at once:
+// the offer held back by "never" comes on the next tick.
+TEST(PuzzleGameHints, DelayChangedDuringAProblemTakesEffect) {
+    FakeClock clock(36000.0, "11-02-2026");
+    StdRandom random(7);
+    PuzzleSetup setup;
+    setup.game_code = 1;
+    setup.hint_delay = kNoHintDelay;
+    PuzzleGame game(setup, random, clock);
+    Player player(game, clock);
+    player.record(game.start());
+    player.present();
+    player.think(20);
+    ASSERT_FALSE(game.steps().hints.first_offered);
+    game.setHintDelay(15);
+    player.think(0.07);
+    EXPECT_TRUE(game.steps().hints.first_offered);
+}
+
 // Scores: 100 + the time bonus at `think_seconds` per problem (threeDM levels 1-2: 1.25 x
 // (25 - t); level 3: 0.41666 x (65 - t); threeD4 level 1: 1.25 x (30 - t); threeDS 0.42 x
 // (65 - t)); a hint or a wrong step leaves the halved 100; a time trial without hints adds 20%.

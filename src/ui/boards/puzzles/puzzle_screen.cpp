@@ -36,17 +36,14 @@ PuzzleScreen::PuzzleScreen(ShellContext& context)
       table_(puzzleScreenTable(screenOf(context.state.game_code))),
       controller_(context, *this),
       view_(table_),
-      level_(levelInScreen(context.state.game_code)),
-      steps_(table_.screen),
-      generator_(context.random, context.clock),
-      presentation_(flaskGeometryOf(table_.screen)) {
+      level_(levelInScreen(context.state.game_code)) {
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    view_.build(this, presentation_);
+    view_.build(this, FlaskPresentation(flaskGeometryOf(table_.screen)));
     setCentralWidget(view_.board);
     buildMenus();
     connectControls();
     runLoadSequence();
-    keys_ = new PuzzleKeys(*this, view_, table_, steps_,
+    keys_ = new PuzzleKeys(*this, view_, table_, game_->steps(),
                            {.combat_game = [this] { return combatGame(); },
                             .buzz = [this](CombatPlayer player) { combatKey(player); }});
     keys_->install(game_menus_->help_menu, game_menus_->about_item);
@@ -138,8 +135,9 @@ void PuzzleScreen::connectControls() {
     pressLook(view_.claim);
     connect(view_.start.image, &ClickLabel::clicked, this, &PuzzleScreen::onStartClicked);
     connect(view_.erase.image, &ClickLabel::clicked, this, &PuzzleScreen::onEraseClicked);
-    connect(view_.first_hint.image, &ClickLabel::clicked, this, &PuzzleScreen::onFirstHintClicked);
-    if (view_.second_hint.image) connect(view_.second_hint.image, &ClickLabel::clicked, this, &PuzzleScreen::onSecondHintClicked);
+    connect(view_.first_hint.image, &ClickLabel::clicked, this, [this] { onHintClicked(1); });
+    if (view_.second_hint.image)
+        connect(view_.second_hint.image, &ClickLabel::clicked, this, [this] { onHintClicked(2); });
     if (view_.replay.image) connect(view_.replay.image, &ClickLabel::clicked, this, &PuzzleScreen::onReplayClicked);
     if (view_.claim.image) connect(view_.claim.image, &ClickLabel::clicked, this, &PuzzleScreen::onClaimClicked);
     connect(view_.combat_panel->skipButton(), &QPushButton::clicked, this, &PuzzleScreen::combatSkip);
@@ -159,8 +157,7 @@ void PuzzleScreen::runLoadSequence() {
     AppState& s = c.state;
     const bool combat = table_.combat_item && s.combat_game;
 
-    // 1. Leaving flag clear (a fresh MainScreen); combat limits; the flask.
-    combat_ = CombatGame{};  // the 8, 40 and 15 second limits, both scores 0
+    // 1. Leaving flag clear (a fresh MainScreen); the flask.
     view_.bottle->setVisible(s.flask_graphics_on);
 
     // 2. The level check mark of this screen's number count.
@@ -182,6 +179,10 @@ void PuzzleScreen::runLoadSequence() {
         restoreHintsAfterCombat(s);
         if (table_.screen != Screen::threeDS && !s.time_trial) chooseGameKind(s, GameKind::ten_problem);
     }
+
+    // A new game: the combat limits (8, 40 and 15 seconds), both scores 0.
+    s.problem_number = 0;
+    game_ = std::make_unique<PuzzleGame>(PuzzleSetup::fromState(s), c.random, c.clock);
 
     // 4. Combat controls in place, both scores 0.
     view_.combat_panel->place();
@@ -216,11 +217,7 @@ void PuzzleScreen::runLoadSequence() {
     setFixedSize(table_.board.width(), table_.board.height() + menuBar()->sizeHint().height());
     centreOnDisplay();
 
-    // 12. A new game.
-    board_ = PuzzleBoard{};
-    steps_ = PuzzleSteps(table_.screen);
-    steps_.claims_offered = table_.claim_button && hasUnsolvableProblems(s.game_code);
-    s.problem_number = 0;
+    // 12. The new game was made with the combat limits above.
 
     // 13. Status bar.
     view_.bar.game_level->setText(fromStd(levelCaption(level_)));
@@ -280,21 +277,20 @@ void PuzzleScreen::runLoadSequence() {
     view_.start.label->setFont(arialFont(18, true));
 }
 
+PuzzleScreen::~PuzzleScreen() = default;
+
 // ---------------------------------------------------------------------------------------
 // Small helpers
 
 void PuzzleScreen::setScoreCaption(int score) {
-    board_.shown_score = score;
+    shown_score_ = score;
     view_.bar.score->setText(fromStd(scoreCaption(score)));
 }
 
 // The hourglass is the step entry's wait: picks are refused while it shows.
-void PuzzleScreen::setWindowPointer(Pointer pointer) {
-    steps_.busy = pointer == Pointer::hourglass;
-    setPointer(view_.board, pointer);
-}
+void PuzzleScreen::setWindowPointer(Pointer pointer) { setPointer(view_.board, pointer); }
 
-Pointer PuzzleScreen::windowPointer() const { return pointerOf(view_.board); }
+double PuzzleScreen::now() const { return context().clock.secondsSinceMidnight(); }
 
 void PuzzleScreen::beep() {
     if (!context().state.sound_on) return;
@@ -302,23 +298,14 @@ void PuzzleScreen::beep() {
     QApplication::beep();
 }
 
-// The pointer is drawn from the step entry's word on the number, and every pointer set here
-// is that word.
 void PuzzleScreen::setSourcePointer(int source, Pointer pointer) {
-    steps_.at(source).pickable = pointer == Pointer::hand;
     setPointer(view_.sources[static_cast<std::size_t>(source)].label, pointer);
 }
 
 void PuzzleScreen::drawPointers() {
     for (int i = 0; i < view_.sourceCount(); ++i)
-        setPointer(view_.sources[static_cast<std::size_t>(i)].label, steps_.at(i).pickable ? Pointer::hand : Pointer::no_drop);
-}
-
-void PuzzleScreen::revealSource(int source, int value) {
-    PuzzleSource& s = steps_.at(source);
-    s.value = value;
-    s.shown = true;
-    view_.sources[static_cast<std::size_t>(source)].label->show();
+        setPointer(view_.sources[static_cast<std::size_t>(i)].label,
+                   steps().sources[static_cast<std::size_t>(i)].pickable ? Pointer::hand : Pointer::no_drop);
 }
 
 void PuzzleScreen::playSounds(const PuzzleEvents& events) {
@@ -337,7 +324,6 @@ void PuzzleScreen::makeAvailable(int source) {
     s.cover->hide();
     if (s.click_cover) s.click_cover->hide();
     s.label->raise();
-    steps_.at(source).available = true;
     setSourcePointer(source, Pointer::hand);
 }
 
@@ -351,7 +337,6 @@ void PuzzleScreen::makeUsed(int source, int step) {
     view_.placeBackground(s.background, s.label, dx, dy, QColor(150, 150, 150));
     s.cover->show();
     s.cover->raise();
-    steps_.at(source).available = false;
     setSourcePointer(source, Pointer::no_drop);
     if (s.click_cover) {
         s.click_cover->show();
@@ -360,7 +345,8 @@ void PuzzleScreen::makeUsed(int source, int step) {
 }
 
 bool PuzzleScreen::operationLabelsShown() const {
-    return std::any_of(steps_.rows.begin(), steps_.rows.end(), [](const PuzzleRow& r) { return r.choosing; });
+    const auto& rows = steps().rows;
+    return std::any_of(rows.begin(), rows.end(), [](const PuzzleRow& r) { return r.choosing; });
 }
 
 } // namespace zentaro

@@ -1,81 +1,46 @@
 #pragma once
-#include "games/flask/flask_presentation.h"
+#include "games/puzzles/puzzle_game.h"
 #include "play/game_controller.h"
-#include "games/combat/combat.h"
 #include "ui/boards/puzzles/puzzle_board_view.h"
 #include "ui/boards/puzzles/puzzle_keys.h"
-#include "games/puzzles/puzzle_game.h"
-#include "games/puzzles/generator.h"
-#include "games/puzzles/reachability.h"
-#include "games/puzzles/scoring.h"
 #include "ui/boards/puzzles/puzzle_screen_table.h"
 #include "ui/kit/board_pictures.h"
-#include "ui/screens/main_screen.h"
 #include "ui/kit/ui_helpers.h"
+#include "ui/screens/main_screen.h"
 
 #include <QPoint>
 
-#include <array>
 #include <memory>
-#include <optional>
 
-class QFrame;
-class QKeyEvent;
-class QLabel;
-class QPushButton;
 class QTimer;
 
 namespace zentaro {
 
-class FlaskWidget;
 class GameMenus;
 class SettingsMenus;
 class TrailOverlay;
 
-// The problem, clock, score and hint state of one puzzle screen (the numbers and steps are
-// its PuzzleSteps). It lives as long as the screen: a new game is a freshly loaded screen.
-struct PuzzleBoard {
-    Problem problem;  // puzzle_numbers, target_number, no_solution_problem, solution_record
-    int unsolvable_count = 0;
-    int problem_score = 100;
-    bool time_bonus_lost = false;
-    int total_score = 0;
-    int trial_elapsed_seconds = 0;
-
-    // The verdict on the last step entered (the entry itself is the screen's PuzzleSteps).
-    bool step_on_track = false;
-    bool problem_clock_running = false;
-    double problem_start_time = 0.0;
-
-    // Flow and clocks.
-    bool problem_finished = false;  // threeDS: solved, its score no longer changes
-    // The start caption's blink is a rhythm of its clock's ticks (yellow at 5, black at 8).
-    int start_blink_ticks = 0;
-    int shown_score = 0;  // the number at the end of score_label
-    bool game_over = false;
-    bool score_saved = true;
-
-    // threeDS: the program's third and fourth step.
-    std::optional<ReplayPlan> replay_plan;
-    int replay_step = 0;  // 3 or 4 while that step is being played
-    ReplayStage replay_stage = ReplayStage::first_operand;
-};
-
 // One of the three puzzle screens (`threeDM`, `threeD4`, `threeDS`), chosen by AppState
-// game_code, played from the start button to the score screen.
+// game_code, played from the start button to the score screen. The game is a PuzzleGame:
+// every click, key, screen-reader press and timer tick becomes one of its actions, and the
+// screen draws on its PuzzleBoardView what the game says happened.
 class PuzzleScreen final : public MainScreen {
     Q_OBJECT
 public:
     explicit PuzzleScreen(ShellContext& context);
+    ~PuzzleScreen() override;
 
     // game_code 1..12 have a puzzle screen.
     static bool hasScreen(int game_code) { return game_code >= kMinGameCode && game_code <= kMaxGameCode; }
 
     const PuzzleScreenTable& table() const { return table_; }
-    const PuzzleBoard& board() const { return board_; }
+    const PuzzleGame& game() const { return *game_; }
     // The numbers and the steps entered: what the board draws.
-    const PuzzleSteps& steps() const { return steps_; }
+    const PuzzleSteps& steps() const { return game_->steps(); }
+    const CombatGame& combat() const { return game_->combat(); }
     int level() const { return level_; }
+    // The number at the end of score_label.
+    int shownScore() const { return shown_score_; }
 
     // The two screen clocks (Timer1, Timer2); their timers only call these.
     void onFastTick();
@@ -86,7 +51,6 @@ public:
     // System beeps asked for (only while sound is on): the hint offers and refused claims.
     int beeps() const { return beeps_; }
     TrailOverlay* trail() const { return view_.trail; }
-    const CombatGame& combat() const { return combat_; }
 
 private:
     using Source = PuzzleBoardView::Source;
@@ -101,52 +65,47 @@ private:
     // Small helpers.
     void setScoreCaption(int score);
     void setWindowPointer(Pointer pointer);
-    Pointer windowPointer() const;
     void beep();
     bool isSquare(int source) const { return source < table_.number_count; }
     int answerSource(int step) const { return table_.number_count + step - 1; }
-    int sourceValue(int source) const { return steps_.sources[static_cast<std::size_t>(source)].value; }
-    bool isGreen(int source) const { return steps_.green(source); }
+    int sourceValue(int source) const { return steps().sources[static_cast<std::size_t>(source)].value; }
     void makeAvailable(int source);
     void makeUsed(int source, int step);
     void setSourcePointer(int source, Pointer pointer);
-    int currentStep() const { return steps_.currentStep(); }
+    int currentStep() const { return steps().currentStep(); }
     bool operationLabelsShown() const;
-    bool errorLabelShown() const { return steps_.rejected_step > 0; }
     // Each number's pointer as the step entry says: the hand where a pick is taken now.
     void drawPointers();
-    void revealSource(int source, int value);
     void playSounds(const PuzzleEvents& events);
+    double now() const;
 
     // Problem flow (puzzle_screen_flow.cpp).
     void onStartClicked();
     void startProblem();
     void prepareBoard();
-    void presentationTick();
+    void drawReveal(int k);
     void endPresentation();
     void announceProblem();
     QString correctWithScore() const;
     void updateScoreCaptions();
-    void offerHints();
-    void problemSolved();
-    void finishProblem();
-    void decideAfterReplay();
-    void gameOver();
+    void drawHintOffer(int which);
+    void drawTick(const PuzzleEvents& events);
+    void drawSolved(const PuzzleEvents& events, std::size_t from);
+    void finishProblem(const PuzzleEvents& events, std::size_t from);
+    void decideAfterReplay(const PuzzleEvents& events, std::size_t from);
+    void gameOver(const PuzzleEvent& over);
     void showStartButton();
     void leaveForScores();
     void reopen();
     void setFlaskShown(bool on);
     void showClaim(bool on);
     void onClaimClicked();
-    void onFirstHintClicked();
-    void onSecondHintClicked();
+    void onHintClicked(int which);
     void onReplayClicked();
-    void replayTick();
+    void drawReplayStage(int step, ReplayStage stage);
     void prepareReplay();
     void blinkStart();
     void trialClock();
-    double elapsed() const;
-    GameProgress progress() const;
 
     // The two-player game (puzzle_screen_combat.cpp).
     bool combatGame() const;
@@ -155,9 +114,8 @@ private:
     void combatKey(CombatPlayer player);
     void combatTurnLook();
     void combatPicked();
-    void combatTick();
-    void combatTimedOut(CombatPlayer player, AfterFailedTurn after);
-    void combatWrongAnswer();
+    void drawCombatTick(const PuzzleEvents& events);
+    void drawTurnFailed(const PuzzleEvent& failed, bool clicked_away);
     void combatFailLook(CombatPlayer player);
     void combatAfterFail(AfterFailedTurn after);
     void combatSkip();
@@ -177,10 +135,11 @@ private:
     void drawRefusal(Refusal why);
     void drawPick(int step, int source, bool second);
     void unevenDivisionRefused(int step, int source, int first_source);
-    void moveTick();
-    void finishFirstOperandMove(int step);
-    void completeStep(int step);
-    void judgeStep(int step, const WorkedStep& worked);
+    // A picked number leaves its place (the first fast tick of its move).
+    void drawMoveStart(const PuzzleSteps& before);
+    void finishFirstOperandMove(int step, int source);
+    // The second operand arrived: the step worked out and judged, as `events` from `from` say.
+    void completeStep(int step, int source, const PuzzleEvents& events, std::size_t from);
     void penalty(int step);
     void hideEmptyRowFrame(int step);
     void clearRow(int step);
@@ -192,16 +151,15 @@ private:
     GameController controller_;  // the finished game's log line
     PuzzleBoardView view_;
     int level_ = 1;
-    PuzzleBoard board_;
-    PuzzleSteps steps_;
-    PuzzleGenerator generator_;
-    FlaskPresentation presentation_;
+    std::unique_ptr<PuzzleGame> game_;
+
+    // The start caption's blink is a rhythm of its clock's ticks (yellow at 5, black at 8).
+    int start_blink_ticks_ = 0;
+    int shown_score_ = 0;
 
     QTimer* fast_timer_ = nullptr;
     QTimer* slow_timer_ = nullptr;
     int beeps_ = 0;
-
-    CombatGame combat_;
 
     GameMenus* game_menus_ = nullptr;
     SettingsMenus* settings_menus_ = nullptr;

@@ -24,8 +24,8 @@ QString fromStd(const std::string& s) { return QString::fromStdString(s); }
 bool PuzzleScreen::combatGame() const { return table_.combat_item && context().state.combat_game; }
 
 void PuzzleScreen::combatScoreCaptions() {
-    const int p = combat_.score(CombatPlayer::p);
-    const int q = combat_.score(CombatPlayer::q);
+    const int p = combat().score(CombatPlayer::p);
+    const int q = combat().score(CombatPlayer::q);
     const QString pScore = table_.screen == Screen::threeD4 ? QStringLiteral("Score  ") : QStringLiteral("Score ");
     view_.combat_panel->scoreLabel(CombatPlayer::p)->setText(pScore + fromStd(plainForm(p)));
     view_.combat_panel->scoreLabel(CombatPlayer::q)->setText(QStringLiteral("Score ") + fromStd(plainForm(q)));
@@ -37,7 +37,6 @@ void PuzzleScreen::combatScoreCaptions() {
 // A problem starts and is shown
 
 void PuzzleScreen::combatNewProblem() {
-    combat_.newProblem();
     for (CombatPlayer pl : {CombatPlayer::p, CombatPlayer::q}) view_.combat_panel->setGrey(pl, false);
     view_.combat_panel->border(CombatPlayer::p)->hide();
     view_.combat_panel->border(CombatPlayer::q)->hide();
@@ -50,44 +49,43 @@ void PuzzleScreen::combatNewProblem() {
 // pressed it while the numbers were popping out.
 void PuzzleScreen::combatProblemShown() {
     if (view_.claim.image) setPointer(view_.claim.image, Pointer::no_drop);
-    if (!combat_.problemOpen()) {
+    if (!combat().problemOpen()) {
         // Both turns ran out while the numbers were still popping out: the problem is over.
-        board_.problem_clock_running = false;
         showClaim(false);
         return;
     }
-    if (combat_.holder() != CombatPlayer::none) {
+    if (combat().holder() != CombatPlayer::none) {
         view_.combat_panel->showPlayers(true);
         combatTurnLook();
         return;
     }
     view_.combat_panel->showPlayers(true);
     for (CombatPlayer pl : {CombatPlayer::p, CombatPlayer::q}) {
-        view_.combat_panel->setGrey(pl, combat_.locked(pl));
-        view_.combat_panel->instructions(pl)->setVisible(!combat_.locked(pl));
+        view_.combat_panel->setGrey(pl, combat().locked(pl));
+        view_.combat_panel->instructions(pl)->setVisible(!combat().locked(pl));
         view_.combat_panel->instructions(pl)->raise();
     }
-    view_.combat_panel->skipButton()->setVisible(combat_.skipAllowed());
-    view_.combat_panel->skipButton()->setEnabled(combat_.skipAllowed());
+    view_.combat_panel->skipButton()->setVisible(combat().skipAllowed());
+    view_.combat_panel->skipButton()->setEnabled(combat().skipAllowed());
     view_.combat_panel->skipButton()->raise();
-    view_.combat_panel->showTurn(combat_);
+    view_.combat_panel->showTurn(combat());
 }
 
 // ---------------------------------------------------------------------------------------
 // Taking the turn
 
 void PuzzleScreen::combatKey(CombatPlayer player) {
-    if (!combat_.takeTurn(player, context().clock.secondsSinceMidnight())) return;
+    if (game_->buzz(player).empty()) return;
     combatTurnLook();
 }
 
 void PuzzleScreen::combatTurnLook() {
-    const CombatPlayer holder = combat_.holder();
+    const CombatPlayer holder = combat().holder();
     const CombatPlayer other = CombatGame::other(holder);
     if (view_.claim.image) setPointer(view_.claim.image, Pointer::hand);
     view_.combat_panel->skipButton()->hide();
     view_.combat_panel->skipButton()->setEnabled(false);
-    view_.bar.average_score->setText(fromStd(combat_.clockCaption()));
+    view_.bar.average_score->setText(fromStd(combat().clockCaption()));
     view_.bar.average_score->show();
     view_.combat_panel->border(holder)->show();
     view_.combat_panel->border(other)->hide();
@@ -102,11 +100,11 @@ void PuzzleScreen::combatTurnLook() {
              Backdrop::opaque, table_.message_left, 12);
     for (CombatPlayer pl : {CombatPlayer::p, CombatPlayer::q}) view_.combat_panel->instructions(pl)->hide();
     // While the numbers still pop out of the flask the end of the presentation points them.
-    if (!presentation_.running()) {
+    if (!game_->presentation().running()) {
         for (int i = 0; i < table_.number_count; ++i)
-            if (isGreen(i)) setSourcePointer(i, Pointer::hand);
+            if (steps().green(i)) setSourcePointer(i, Pointer::hand);
     }
-    view_.combat_panel->showTurn(combat_);
+    view_.combat_panel->showTurn(combat());
 }
 
 // An accepted pick by the turn holder.
@@ -115,52 +113,49 @@ void PuzzleScreen::combatPicked() {
     for (CombatPlayer pl : {CombatPlayer::p, CombatPlayer::q}) view_.combat_panel->instructions(pl)->hide();
     view_.combat_panel->border(CombatPlayer::p)->hide();
     view_.combat_panel->border(CombatPlayer::q)->hide();
-    combat_.firstPick(context().clock.secondsSinceMidnight());
 }
 
 // ---------------------------------------------------------------------------------------
 // The clocks (Timer2)
 
-void PuzzleScreen::combatTick() {
-    const CombatTick t = combat_.tick(context().clock.secondsSinceMidnight(), errorLabelShown());
-    if (t.event == CombatEvent::turn_timed_out) combatTimedOut(t.player, t.after);
-    if (t.event == CombatEvent::steal_expired) {
-        view_.combat_panel->skipButton()->hide();
-        view_.combat_panel->skipButton()->setEnabled(false);
-        combatLockWaiting();
-        combatEndUnanswered();
+// What a slow tick of the two-player game brought: a turn ran out, or the steal time.
+void PuzzleScreen::drawCombatTick(const PuzzleEvents& events) {
+    const bool failed = std::any_of(events.begin(), events.end(),
+                                    [](const PuzzleEvent& e) { return e.kind == PuzzleEventKind::turn_failed; });
+    for (const PuzzleEvent& e : events) {
+        if (e.kind == PuzzleEventKind::turn_failed) drawTurnFailed(e, false);
+        if (e.kind == PuzzleEventKind::problem_unanswered && !failed) {
+            view_.combat_panel->skipButton()->hide();
+            view_.combat_panel->skipButton()->setEnabled(false);
+            combatLockWaiting();
+            combatEndUnanswered();
+        }
     }
-    const QString caption = fromStd(combat_.clockCaption());
+    const QString caption = fromStd(combat().clockCaption());
     if (caption.isEmpty()) {
         view_.bar.average_score->hide();
     } else {
         view_.bar.average_score->setText(caption);
         view_.bar.average_score->show();
     }
-    view_.combat_panel->showTurn(combat_);
+    view_.combat_panel->showTurn(combat());
 }
 
-void PuzzleScreen::combatTimedOut(CombatPlayer player, AfterFailedTurn after) {
-    // Whatever the slow player had entered goes: the other player starts from a clean board.
+// A turn lost: too slow (`clicked_away` false), or a rejected step clicked away or a wrong
+// no-solution claim. Whatever the player had entered goes: the other player starts from a
+// clean board.
+void PuzzleScreen::drawTurnFailed(const PuzzleEvent& failed, bool clicked_away) {
     clearWholeBoard();
     view_.combat_panel->showPlayers(true);
-    view_.say(player == CombatPlayer::q ? QStringLiteral("Sorry, Player Q, you took too long to answer.")
-                                       : QStringLiteral("Sorry, Player P, you took too long to answer."),
-             Backdrop::opaque, table_.message_left, 12);
-    combatFailLook(player);
-    combatAfterFail(after);
-}
-
-// A rejected step was clicked away, or a no-solution claim was wrong.
-void PuzzleScreen::combatWrongAnswer() {
-    const CombatPlayer holder = combat_.holder();
-    if (holder == CombatPlayer::none) return;
-    clearWholeBoard();
-    view_.combat_panel->showPlayers(true);
-    view_.instruction->hide();
-    const AfterFailedTurn after = combat_.failTurn(context().clock.secondsSinceMidnight());
-    combatFailLook(holder);
-    combatAfterFail(after);
+    if (clicked_away) {
+        view_.instruction->hide();
+    } else {
+        view_.say(failed.player == CombatPlayer::q ? QStringLiteral("Sorry, Player Q, you took too long to answer.")
+                                                   : QStringLiteral("Sorry, Player P, you took too long to answer."),
+                  Backdrop::opaque, table_.message_left, 12);
+    }
+    combatFailLook(failed.player);
+    combatAfterFail(static_cast<AfterFailedTurn>(failed.value));
 }
 
 void PuzzleScreen::combatFailLook(CombatPlayer player) {
@@ -185,25 +180,26 @@ void PuzzleScreen::combatAfterFail(AfterFailedTurn after) {
         setPointer(view_.claim.image, Pointer::no_drop);
     }
     for (CombatPlayer pl : {CombatPlayer::p, CombatPlayer::q}) {
-        if (combat_.locked(pl)) continue;
+        if (combat().locked(pl)) continue;
         view_.combat_panel->instructions(pl)->show();
         view_.combat_panel->instructions(pl)->raise();
         view_.combat_panel->setGrey(pl, false);
     }
-    view_.bar.average_score->setText(fromStd(combat_.clockCaption()));
+    view_.bar.average_score->setText(fromStd(combat().clockCaption()));
     view_.bar.average_score->show();
-    view_.combat_panel->showTurn(combat_);
+    view_.combat_panel->showTurn(combat());
 }
 
 // ---------------------------------------------------------------------------------------
 // Skipping and ending a problem unanswered
 
 void PuzzleScreen::combatSkip() {
-    if (!view_.shown(view_.combat_panel->skipButton()) || !view_.combat_panel->skipButton()->isEnabled() || !combat_.skipAllowed()) return;
-    context().sounds.play(Cue::click);
+    if (!view_.shown(view_.combat_panel->skipButton()) || !view_.combat_panel->skipButton()->isEnabled()) return;
+    const PuzzleEvents events = game_->skip();
+    if (events.empty()) return;
+    playSounds(events);
     view_.combat_panel->skipButton()->hide();
     combatLockWaiting();
-    combat_.skip();
     combatEndUnanswered();
 }
 
@@ -219,8 +215,6 @@ void PuzzleScreen::combatLockWaiting() {
 }
 
 void PuzzleScreen::combatEndUnanswered() {
-    board_.problem_clock_running = false;
-    steps_.problemUnanswered();
     drawPointers();
     setWindowPointer(Pointer::normal);
     view_.hint_label->show();
@@ -238,7 +232,6 @@ void PuzzleScreen::combatEndUnanswered() {
 // After a failed turn nothing of it stays on the board: every row empty, every given number
 // green again (the next key press points them).
 void PuzzleScreen::clearWholeBoard() {
-    steps_.clearWholeBoard();
     for (int k = 1; k <= table_.rows; ++k) {
         StepRow& row = view_.rows[static_cast<std::size_t>(k - 1)];
         clearRow(k);
@@ -258,7 +251,6 @@ void PuzzleScreen::clearWholeBoard() {
     view_.puzzle_square_yellow->hide();
     view_.operation_yellow->hide();
     view_.erase.setVisible(false);
-    board_.step_on_track = false;
     view_.second_hint.setVisible(false);
     if (view_.second_hint_label) view_.second_hint_label->hide();
     view_.trail->clear();

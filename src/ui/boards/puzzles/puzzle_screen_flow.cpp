@@ -1,6 +1,7 @@
-// Problem flow of a puzzle screen: the start button, making and presenting a problem, the
+// Problem flow of a puzzle screen: the start button, the presentation of a problem, the
 // clocks, scores and captions, hints, the no-solution claim, the end of a problem and of
-// the game.
+// the game. The game decides each of them (PuzzleGame); this file draws and speaks what it
+// says happened.
 #include "ui/boards/puzzles/puzzle_screen.h"
 
 #include "ui/boards/flask/flask_widget.h"
@@ -8,6 +9,7 @@
 #include "games/puzzles/hints.h"
 #include "games/puzzles/scoring.h"
 #include "ui/kit/accessibility.h"
+#include "ui/kit/click_label.h"
 #include "ui/screens/shell_context.h"
 
 #include <QFrame>
@@ -26,94 +28,125 @@ const QString kSeeFourthStepInstruction = QStringLiteral("Click on SEE FOURTH ST
 const QString kSeeFourthStep = QStringLiteral("SEE FOURTH STEP ");
 } // namespace
 
-GameProgress PuzzleScreen::progress() const {
-    const AppState& s = context().state;
-    GameProgress p;
-    // threeDS knows only the ten-problem game and the time trial.
-    p.kind = table_.screen == Screen::threeDS ? (s.time_trial ? GameKind::time_trial : GameKind::ten_problem)
-                                              : gameKind(s);
-    p.problem_number = s.problem_number;
-    p.trial_elapsed_seconds = board_.trial_elapsed_seconds;
-    p.trial_seconds = s.trial_seconds;
-    p.p_points = combat_.score(CombatPlayer::p);
-    p.q_points = combat_.score(CombatPlayer::q);
-    return p;
-}
-
-double PuzzleScreen::elapsed() const {
-    return problemElapsedSeconds(board_.problem_start_time, context().clock.secondsSinceMidnight());
-}
-
 // ---------------------------------------------------------------------------------------
 // The clocks
 
 void PuzzleScreen::onFastTick() {
-    if (presentation_.running()) presentationTick();
+    const bool presenting = game_->state() == PuzzleState::presenting;
+    if (presenting) {
+        view_.bar.score->hide();
+        view_.bar.average_score->hide();
+        if (!combatGame()) view_.bar.time_bonus->hide();
+    }
+    // The score as it stands before the tick: a step solved in it adds what was shown.
     updateScoreCaptions();
-    offerHints();
-    moveTick();
+    game_->setHintDelay(context().state.hint_delay);
+    const PuzzleSteps before = game_->steps();
+    const PuzzleEvents events = game_->fastTick();
+    if (presenting) view_.bottle->mirror(game_->presentation());
+    if (before.moving && before.move_stage == MoveStage::leaving) drawMoveStart(before);
+    drawTick(events);
     if (table_.blink_on_fast) blinkStart();
     keys_->refresh();
 }
 
 void PuzzleScreen::onSlowTick() {
     trialClock();
-    // The bonus picture gives way to the game-over picture.
-    if (view_.overlays.tick(context().clock.secondsSinceMidnight())) context().sounds.play(Cue::cheer);
     if (!table_.blink_on_fast) blinkStart();
-    if (board_.replay_step > 0) replayTick();
-    if (combatGame()) combatTick();
+    // The bonus picture gives way to the game-over picture (the game sounds its cheer).
+    view_.overlays.tick(now());
+    const PuzzleEvents events = game_->slowTick();
+    drawTick(events);
+    if (combatGame()) drawCombatTick(events);
 }
 
 void PuzzleScreen::blinkStart() {
     if (!view_.start.shown()) return;
-    ++board_.start_blink_ticks;
-    if (board_.start_blink_ticks % 8 == 0) setTextColour(view_.start.label, colours::black);
-    if (board_.start_blink_ticks % 8 == 5) setTextColour(view_.start.label, colours::yellow);
+    ++start_blink_ticks_;
+    if (start_blink_ticks_ % 8 == 0) setTextColour(view_.start.label, colours::black);
+    if (start_blink_ticks_ % 8 == 5) setTextColour(view_.start.label, colours::yellow);
 }
 
 void PuzzleScreen::trialClock() {
     const AppState& s = context().state;
-    if (!board_.problem_clock_running || !s.time_trial) return;
-    if (table_.screen == Screen::threeDS && board_.problem_finished) return;
+    if (!game_->score().clock_running || !s.time_trial) return;
+    if (table_.screen == Screen::threeDS && game_->score().problem_finished) return;
     const QString before = view_.bar.problem_number->text();
-    view_.bar.problem_number->setText(fromStd(timeLeftCaption(trialSecondsLeft(progress(), elapsed()))));
+    view_.bar.problem_number->setText(fromStd(timeLeftCaption(game_->trialSecondsLeft())));
     if (view_.bar.problem_number->text() == QStringLiteral("Time Left 0") && before != view_.bar.problem_number->text())
         announce(view_.bar.problem_number, view_.bar.problem_number->text());
 }
 
-
-// The time bonus and the score as they stand; the score a problem adds is read from here.
+// The time bonus and the score as they stand.
 void PuzzleScreen::updateScoreCaptions() {
-    if (!board_.problem_clock_running) return;
-    const bool combat = table_.combat_item && context().state.combat_game;
-    const bool hinted = steps_.hints.first_used || steps_.hints.second_used;
+    const PuzzleScore& score = game_->score();
+    if (!score.clock_running) return;
+    const bool combat = combatGame();
+    const PuzzleHints& hints = steps().hints;
+    const bool hinted = hints.first_used || hints.second_used;
     auto showNoBonus = [&] {
         if (!combat) view_.setTimeBonusText(QStringLiteral("Time Bonus  0"));
-        setScoreCaption(board_.problem_score);
+        setScoreCaption(score.problem_points);
     };
     auto showBonus = [&] {
-        const int bonus = timeBonusPoints(context().state.game_code, elapsed());
+        const int bonus = timeBonusPoints(context().state.game_code, game_->elapsed());
         if (!combat) view_.setTimeBonusText(fromStd(timeBonusCaption(bonus)));
         setScoreCaption(100 + bonus);
     };
     switch (table_.screen) {
     case Screen::threeDM:
-        if (board_.time_bonus_lost) return;
-        if (steps_.hints.first_used) showNoBonus();
+        if (score.time_bonus_lost) return;
+        if (hints.first_used) showNoBonus();
         else showBonus();
         break;
     case Screen::threeD4:
-        if (board_.time_bonus_lost) return;
+        if (score.time_bonus_lost) return;
         if (!combat) view_.setTimeBonusText(QStringLiteral("Time Bonus 0"));
         if (hinted) showNoBonus();
         else showBonus();
         break;
     case Screen::threeDS:
-        if (board_.problem_finished) return;
+        if (score.problem_finished) return;
         showNoBonus();
-        if (!board_.time_bonus_lost && !hinted) showBonus();
+        if (!score.time_bonus_lost && !hinted) showBonus();
         break;
+    }
+}
+
+// What a tick (or an action) says happened, in its order.
+void PuzzleScreen::drawTick(const PuzzleEvents& events) {
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const PuzzleEvent& e = events[i];
+        switch (e.kind) {
+        case PuzzleEventKind::sound: context().sounds.play(e.cue); break;
+        case PuzzleEventKind::praise: context().sounds.playPraise(); break;
+        case PuzzleEventKind::number_revealed: drawReveal(e.value); break;
+        case PuzzleEventKind::problem_shown: endPresentation(); break;
+        case PuzzleEventKind::hint_offered: drawHintOffer(e.value); break;
+        case PuzzleEventKind::problem_solved: drawSolved(events, i); return;
+        case PuzzleEventKind::number_arrived:
+            if (!e.second) {
+                finishFirstOperandMove(e.step, e.source);
+                break;
+            }
+            completeStep(e.step, e.source, events, i + 1);
+            return;
+        case PuzzleEventKind::replay_stage:
+            drawReplayStage(e.step, static_cast<ReplayStage>(e.value));
+            if (e.step == 4 && static_cast<ReplayStage>(e.value) == ReplayStage::answer) {
+                decideAfterReplay(events, i + 1);
+                return;
+            }
+            break;
+        case PuzzleEventKind::replay_offered:
+            // After the program's third step: the fourth is on offer.
+            view_.replay.setVisible(true);
+            view_.replay.label->raise();
+            view_.say(kSeeFourthStepInstruction, Backdrop::transparent);
+            view_.replay.image->setFocus();
+            break;
+        default: break;
+        }
     }
 }
 
@@ -122,15 +155,12 @@ void PuzzleScreen::updateScoreCaptions() {
 
 void PuzzleScreen::onStartClicked() {
     if (!view_.start.shown()) return;
-    context().sounds.play(Cue::click);
     view_.start.dark->hide();
     const QString caption = view_.start.label->text();
-    if (caption == kPlayAgain) {
-        reopen();
-        return;
-    }
-    if (caption == kShowScores) {
-        leaveForScores();
+    if (caption == kPlayAgain || caption == kShowScores) {
+        context().sounds.play(Cue::click);
+        if (caption == kPlayAgain) reopen();
+        else leaveForScores();
         return;
     }
     startProblem();
@@ -142,32 +172,22 @@ void PuzzleScreen::reopen() { context().open(ScreenId::game); }
 
 void PuzzleScreen::startProblem() {
     AppState& s = context().state;
-    const bool combat = table_.combat_item && s.combat_game;
+    const PuzzleEvents events = game_->start();
+    playSounds(events);
     view_.hint_label->hide();
     prepareBoard();
-
-    ProblemRequest request;
-    request.game_code = s.game_code;
-    request.problem_number = s.problem_number;
-    request.unsolvable_count = board_.unsolvable_count;
-    request.combat_game = combat;
-    board_.problem = generator_.makeProblem(request);
-    const Problem& p = board_.problem;
-    if (p.no_solution_problem) ++board_.unsolvable_count;
-    view_.hint_label->setText(fromStd(p.first_hint));
+    view_.hint_label->setText(fromStd(game_->problem().first_hint));
 
     // The presentation reveals the numbers one by one; until then nothing can be picked.
     for (int k = 1; k <= table_.steps_entered; ++k)
         for (ClickLabel* l : view_.rows[static_cast<std::size_t>(k - 1)].operation_labels) setPointer(l, Pointer::hand);
-    if (!problemMayStart(progress())) {
+    if (game_->state() == PuzzleState::game_over) {
         // The game is already over (threeDS decides it here): on to the scores.
         if (s.time_trial) view_.bar.problem_number->setText(QStringLiteral("Time Left 0"));
-        presentation_.stop();
         leaveForScores();
         return;
     }
-    presentation_.start(table_.number_count + 1, table_.flask_step, context().clock.secondsSinceMidnight());
-    view_.bottle->mirror(presentation_);
+    view_.bottle->mirror(game_->presentation());
     view_.bottle->setVisible(s.flask_graphics_on);
     view_.bottle->raise();
 }
@@ -175,20 +195,12 @@ void PuzzleScreen::startProblem() {
 // Everything on the board back to the start of a problem.
 void PuzzleScreen::prepareBoard() {
     AppState& s = context().state;
-    const bool combat = table_.combat_item && s.combat_game;
+    const bool combat = combatGame();
 
     view_.combat_panel->hideAll();
     view_.start.dark->hide();
     view_.trail->clear();
 
-    // The step-entry and hint state of a fresh problem.
-    steps_.reset();
-    board_.step_on_track = false;
-    board_.problem_clock_running = false;
-    board_.problem_finished = false;
-    board_.replay_plan.reset();
-    board_.replay_step = 0;
-    board_.replay_stage = ReplayStage::first_operand;
     view_.first_hint.setVisible(false);
     view_.second_hint.setVisible(false);
     view_.replay.setVisible(false);
@@ -224,8 +236,6 @@ void PuzzleScreen::prepareBoard() {
     if (!combat) view_.setTimeBonusText(QStringLiteral("Time Bonus 25"));
     if (combat) combatNewProblem();
     setWindowPointer(Pointer::hourglass);
-    board_.problem_score = 100;
-    board_.time_bonus_lost = false;
 }
 
 void PuzzleScreen::hideTargetAndSteps() {
@@ -246,44 +256,31 @@ void PuzzleScreen::hideTargetAndSteps() {
 // ---------------------------------------------------------------------------------------
 // The flask presentation
 
-void PuzzleScreen::presentationTick() {
-    const bool combat = table_.combat_item && context().state.combat_game;
-    view_.bar.score->hide();
-    view_.bar.average_score->hide();
-    if (!combat) view_.bar.time_bonus->hide();
-
+// The k-th pop: a given number, or (after the last of them) the target.
+void PuzzleScreen::drawReveal(int k) {
     const int n = table_.number_count;
-    const int k = presentation_.tick(context().random, context().clock.secondsSinceMidnight());
-    view_.bottle->mirror(presentation_);
-    if (k == 0) return;
-    context().sounds.play(Cue::pop);
+    const Problem& p = game_->problem();
     if (k <= n) {
         Source& src = view_.sources[static_cast<std::size_t>(k - 1)];
-        const int value = board_.problem.puzzle_numbers[static_cast<std::size_t>(k - 1)];
-        view_.setNumberText(src.label, value, false);
+        view_.setNumberText(src.label, p.puzzle_numbers[static_cast<std::size_t>(k - 1)], false);
         src.background->show();
-        revealSource(k - 1, value);
+        src.label->show();
         src.label->raise();
         if (k == n) view_.equal_sign_blue->show();
+        return;
     }
-    if (k == n + 1) {
-        view_.setNumberText(view_.answer_square, board_.problem.target_number, false);
-        view_.answer_square_background->show();
-        view_.answer_square->show();
-        endPresentation();
-    }
+    view_.setNumberText(view_.answer_square, p.target_number, false);
+    view_.answer_square_background->show();
+    view_.answer_square->show();
 }
 
 void PuzzleScreen::endPresentation() {
-    AppState& s = context().state;
-    const bool combat = table_.combat_item && s.combat_game;
-    presentation_.stop();
+    const bool combat = combatGame();
     setWindowPointer(Pointer::normal);
-    const bool claims = table_.claim_button && hasUnsolvableProblems(s.game_code);
+    const bool claims = steps().claims_offered;
     if (claims) showClaim(true);
     view_.bottle->hide();
-    for (int i = 0; i < table_.number_count; ++i)
-        setSourcePointer(i, combat ? Pointer::no_drop : Pointer::hand);
+    for (int i = 0; i < table_.number_count; ++i) setSourcePointer(i, combat ? Pointer::no_drop : Pointer::hand);
     setTextColour(view_.answer_square, colours::yellow);
     setFill(view_.answer_square, colours::magenta);
     setPointer(view_.answer_square, Pointer::no_drop);
@@ -293,21 +290,20 @@ void PuzzleScreen::endPresentation() {
     if (!combat) {
         if (claims) {
             view_.say(QStringLiteral("Now click on the first number from your solution or on UNSOLVABLE."),
-                     Backdrop::transparent, 5, 12);
+                      Backdrop::transparent, 5, 12);
         } else {
             view_.say(QStringLiteral("Now click on the first number from your solution."), Backdrop::transparent,
-                     table_.message_left);
+                      table_.message_left);
         }
     }
-    board_.problem_start_time = context().clock.secondsSinceMidnight();
-    board_.problem_clock_running = true;
-    if (combat) combatProblemShown();
-    if (!combat) {
-        updateScoreCaptions();
-        view_.bar.score->show();
-        view_.bar.time_bonus->show();
-        view_.bar.average_score->show();
+    if (combat) {
+        combatProblemShown();
+        return;
     }
+    updateScoreCaptions();
+    view_.bar.score->show();
+    view_.bar.time_bonus->show();
+    view_.bar.average_score->show();
 }
 
 // The problem as a screen reader hears it when the numbers are all out: which problem, the
@@ -322,62 +318,41 @@ void PuzzleScreen::announceProblem() {
 
 void PuzzleScreen::setFlaskShown(bool on) {
     // The flask belongs to the presentation (and to the empty board before the first problem).
-    const bool inPlay = presentation_.running() || context().state.problem_number == 0;
+    const bool inPlay = game_->presentation().running() || context().state.problem_number == 0;
     view_.bottle->setVisible(on && inPlay);
 }
 
 // ---------------------------------------------------------------------------------------
 // Hints
 
-void PuzzleScreen::offerHints() {
-    const AppState& s = context().state;
-    // A combat game shows the first step only when a problem ends unanswered, whatever
-    // hint delay is picked during it.
-    if (combatGame()) return;
-    PuzzleEvents events;
-    steps_.offerHints(events, board_.problem_clock_running ? std::optional<double>(elapsed()) : std::nullopt,
-                      context().clock.secondsSinceMidnight(), s.hint_delay);
-    for (const PuzzleEvent& e : events) {
-        if (e.kind != PuzzleEventKind::hint_offered) continue;
-        const ImageButton& offer = e.value == 1 ? view_.first_hint : view_.second_hint;
-        if (e.value == 1 || table_.screen == Screen::threeDS) beep();
-        offer.setVisible(true);
-        offer.label->raise();
-        announce(offer.image, QStringLiteral("A hint is on offer: SEE HINT."));
-    }
+void PuzzleScreen::drawHintOffer(int which) {
+    const ImageButton& offer = which == 1 ? view_.first_hint : view_.second_hint;
+    if (which == 1 || table_.screen == Screen::threeDS) beep();
+    offer.setVisible(true);
+    offer.label->raise();
+    announce(offer.image, QStringLiteral("A hint is on offer: SEE HINT."));
 }
 
-void PuzzleScreen::onFirstHintClicked() {
-    if (!view_.first_hint.shown() || !steps_.openHint(1)) return;
-    context().sounds.play(Cue::click);
-    view_.first_hint.dark->hide();
-    view_.hint_label->show();
-    view_.hint_label->raise();
-    announce(view_.hint_label, view_.hint_label->text());
-    view_.first_hint.setVisible(false);
-    if (firstHintCostsPoints(context().state.game_code)) {
-        board_.problem_score = halvedScore(board_.problem_score);
-        setScoreCaption(board_.problem_score);
-    }
-}
-
-void PuzzleScreen::onSecondHintClicked() {
-    if (!view_.second_hint.shown() || !steps_.openHint(2)) return;
-    context().sounds.play(Cue::click);
-    view_.second_hint.dark->hide();
-    view_.second_hint_label->show();
-    view_.second_hint_label->raise();
-    announce(view_.second_hint_label, view_.second_hint_label->text());
-    view_.second_hint.setVisible(false);
-    board_.problem_score = halvedScore(board_.problem_score);
-    setScoreCaption(board_.problem_score);
+void PuzzleScreen::onHintClicked(int which) {
+    const ImageButton& button = which == 1 ? view_.first_hint : view_.second_hint;
+    if (!button.shown()) return;
+    const int points_before = game_->score().problem_points;
+    const PuzzleEvents events = game_->openHint(which);
+    if (events.empty()) return;
+    playSounds(events);
+    QLabel* text = which == 1 ? view_.hint_label : view_.second_hint_label;
+    button.dark->hide();
+    text->show();
+    text->raise();
+    announce(text, text->text());
+    button.setVisible(false);
+    if (which == 2 || game_->score().problem_points != points_before) setScoreCaption(game_->score().problem_points);
 }
 
 // ---------------------------------------------------------------------------------------
 // The no-solution claim
 
 void PuzzleScreen::showClaim(bool on) {
-    steps_.claim_shown = on && view_.claim.image;
     if (view_.claim.image) {
         view_.claim.setVisible(on);
         if (on) {
@@ -392,42 +367,40 @@ void PuzzleScreen::showClaim(bool on) {
 
 void PuzzleScreen::onClaimClicked() {
     if (!view_.claim.shown()) return;
-    if (pointerOf(view_.claim.image) == Pointer::no_drop) {
+    const PuzzleEvents events = game_->claimUnsolvable();
+    const auto judged = std::find_if(events.begin(), events.end(),
+                                     [](const PuzzleEvent& e) { return e.kind == PuzzleEventKind::claim_judged; });
+    if (judged == events.end()) {
+        // Two players: nobody holds the turn yet.
         beep();
         return;
     }
-    context().sounds.play(Cue::click);
     showClaim(false);
-    if (board_.problem.no_solution_problem) {
-        context().sounds.play(Cue::tada);
-        steps_.claimAccepted();
+    if (judged->on_track) {
         clearRow(1);
         view_.rows[0].title.setVisible(false);
         view_.rows[0].panel->hide();
-        board_.step_on_track = true;
-        board_.problem_clock_running = false;
-        board_.trial_elapsed_seconds += wholeSeconds(elapsed());
         view_.hint_label->hide();
         view_.second_hint.setVisible(false);
         view_.first_hint.setVisible(false);
         view_.erase.setVisible(false);
         view_.instruction->hide();
         setWindowPointer(Pointer::normal);
-        finishProblem();
+        drawTick(events);
         return;
     }
-    context().sounds.play(Cue::error);
-    board_.problem_score = halvedScore(board_.problem_score);
-    setScoreCaption(board_.problem_score);
-    board_.time_bonus_lost = true;
+    // The click and the error cue; two players: the turn passes as after a wrong answer.
+    for (auto e = events.begin(); e != judged; ++e)
+        if (e->kind == PuzzleEventKind::sound) context().sounds.play(e->cue);
+    setScoreCaption(game_->score().problem_points);
     if (combatGame()) {
-        // The turn passes as after a wrong answer.
-        combatWrongAnswer();
+        for (auto e = judged; e != events.end(); ++e)
+            if (e->kind == PuzzleEventKind::turn_failed) drawTurnFailed(*e, true);
         return;
     }
     view_.setTimeBonusText(QStringLiteral("Time Bonus 0"));
     view_.say(QStringLiteral("Oops, there is an answer.  Click on the correct number."), Backdrop::opaque, 123, 12);
-    // The message is spoken by sayPlain; the new score follows it.
+    // The message is spoken by the instruction line; the new score follows it.
     announce(view_.bar.score, view_.bar.score->text().trimmed() + QLatin1Char('.'));
     if (table_.screen == Screen::threeD4) setWindowPointer(Pointer::normal);
 }
@@ -435,72 +408,69 @@ void PuzzleScreen::onClaimClicked() {
 // ---------------------------------------------------------------------------------------
 // The end of a problem and of the game
 
-// The last step reached the target (threeDM, threeD4) or step 2 passed (threeDS).
-void PuzzleScreen::problemSolved() {
-    context().sounds.play(Cue::tada);
-    board_.problem_clock_running = false;
-    board_.trial_elapsed_seconds += wholeSeconds(elapsed());
-    steps_.closeHints();
+// The last step reached the target (threeDM, threeD4; or a right claim) or step 2 passed
+// (threeDS): `events[from]` is the problem_solved, what follows it says what comes next.
+void PuzzleScreen::drawSolved(const PuzzleEvents& events, std::size_t from) {
     view_.instruction->hide();
     view_.hint_label->hide();
     view_.second_hint.setVisible(false);
     view_.first_hint.setVisible(false);
     if (table_.screen != Screen::threeDS) {
-        finishProblem();
+        finishProblem(events, from);
         return;
     }
-    board_.problem_finished = true;
-    board_.total_score += board_.shown_score;
-    view_.bar.average_score->setText(context().state.time_trial ? QString()
-                                                             : fromStd(averageScoreCaption(
-                                                                   board_.total_score, context().state.problem_number)));
+    const AppState& s = context().state;
+    const int total = game_->score().total;
+    view_.bar.average_score->setText(s.time_trial ? QString() : fromStd(averageScoreCaption(total, s.problem_number)));
     view_.bar.average_score->show();
-    view_.bar.total_game_score->setText(QStringLiteral("Total Score ") +
-                                     fromStd(signSlot(board_.total_score)));
+    view_.bar.total_game_score->setText(QStringLiteral("Total Score ") + fromStd(signSlot(total)));
     setWindowPointer(Pointer::normal);
     for (int i = 0; i < view_.sourceCount(); ++i) setSourcePointer(i, Pointer::no_drop);
-    if (board_.replay_plan && !steps_.wrong_answer_given) {
-        prepareReplay();
-        context().sounds.play(Cue::tada);
-        view_.replay.label->setText(kSeeThirdStep);
-        view_.replay.setVisible(true);
-        view_.replay.label->raise();
-        // The numbers take no more clicks: say what the board waits for.
-        view_.say(kSeeThirdStepInstruction, Backdrop::transparent);
-        view_.replay.image->setFocus();
-    } else {
-        decideAfterReplay();
+    const auto offered = std::find_if(events.begin() + static_cast<std::ptrdiff_t>(from), events.end(),
+                                      [](const PuzzleEvent& e) { return e.kind == PuzzleEventKind::replay_offered; });
+    if (offered == events.end()) {
+        decideAfterReplay(events, from + 1);
+        return;
     }
+    prepareReplay();
+    for (std::size_t i = from + 1; i < events.size(); ++i)
+        if (events[i].kind == PuzzleEventKind::sound) context().sounds.play(events[i].cue);
+    view_.replay.label->setText(kSeeThirdStep);
+    view_.replay.setVisible(true);
+    view_.replay.label->raise();
+    // The numbers take no more clicks: say what the board waits for.
+    view_.say(kSeeThirdStepInstruction, Backdrop::transparent);
+    view_.replay.image->setFocus();
 }
 
 // Adds the problem's score, then the next problem or the end of the game (threeDM,
 // threeD4, and a right claim).
-void PuzzleScreen::finishProblem() {
-    AppState& s = context().state;
+void PuzzleScreen::finishProblem(const PuzzleEvents& events, std::size_t from) {
+    const AppState& s = context().state;
     if (combatGame()) {
         // The turn holder's point takes the place of the problem's score.
-        combat_.scorePoint();
         combatScoreCaptions();
         view_.bar.average_score->hide();
         view_.combat_panel->turnPanel()->hide();
         view_.combat_panel->skipButton()->hide();
     } else {
-        board_.total_score += board_.shown_score;
-        view_.bar.average_score->setText(
-            s.time_trial ? QString() : fromStd(averageScoreCaption(board_.total_score, s.problem_number)));
+        const int total = game_->score().total;
+        view_.bar.average_score->setText(s.time_trial ? QString() : fromStd(averageScoreCaption(total, s.problem_number)));
         view_.bar.average_score->show();
-        view_.bar.total_game_score->setText(fromStd(totalScoreCaption(board_.total_score)));
+        view_.bar.total_game_score->setText(fromStd(totalScoreCaption(total)));
     }
     for (int i = 0; i < view_.sourceCount(); ++i) setSourcePointer(i, Pointer::no_drop);
-
-    if (gameOverAfterProblem(progress())) {
-        gameOver();
-    } else {
-        view_.start.label->setText(QString::fromLatin1(table_.next_problem_caption));
-        view_.start.label->setFont(arialFont(12, true));
-        view_.overlays.showCorrect(correctWithScore(), context().clock.secondsSinceMidnight());
-        if (table_.screen == Screen::threeDM) showClaim(false);
-        context().sounds.playPraise();
+    for (std::size_t i = from + 1; i < events.size(); ++i) {
+        const PuzzleEvent& e = events[i];
+        if (e.kind == PuzzleEventKind::sound) context().sounds.play(e.cue);
+        if (e.kind == PuzzleEventKind::game_over) gameOver(e);
+        if (e.kind == PuzzleEventKind::praise) {
+            view_.start.label->setText(QString::fromLatin1(table_.next_problem_caption));
+            view_.start.label->setFont(arialFont(12, true));
+            view_.overlays.showCorrect(correctWithScore(), now());
+            if (table_.screen == Screen::threeDM) showClaim(false);
+            context().sounds.playPraise();
+        }
     }
     showStartButton();
 }
@@ -520,56 +490,46 @@ QString PuzzleScreen::correctWithScore() const {
 }
 
 // threeDS: after the program has shown step 4 (or at once, when it shows no steps).
-void PuzzleScreen::decideAfterReplay() {
-    context().sounds.play(Cue::tada);
-    const bool goesOn = !gameOverAfterProblem(progress());
-    if (goesOn) {
-        view_.start.label->setText(QStringLiteral("Next Problem "));
-        view_.start.label->setFont(arialFont(12, true));
-        context().sounds.playPraise();
-        view_.overlays.showCorrect(correctWithScore(), context().clock.secondsSinceMidnight());
-    } else {
-        gameOver();
+void PuzzleScreen::decideAfterReplay(const PuzzleEvents& events, std::size_t from) {
+    for (std::size_t i = from; i < events.size(); ++i) {
+        const PuzzleEvent& e = events[i];
+        if (e.kind == PuzzleEventKind::sound) context().sounds.play(e.cue);
+        if (e.kind == PuzzleEventKind::game_over) gameOver(e);
+        if (e.kind == PuzzleEventKind::praise) {
+            view_.start.label->setText(QStringLiteral("Next Problem "));
+            view_.start.label->setFont(arialFont(12, true));
+            context().sounds.playPraise();
+            view_.overlays.showCorrect(correctWithScore(), now());
+        }
     }
     showStartButton();
     view_.instruction->hide();
 }
 
-void PuzzleScreen::gameOver() {
-    AppState& s = context().state;
-    board_.game_over = true;
+void PuzzleScreen::gameOver(const PuzzleEvent& over) {
     if (combatGame()) {
         // A combat game names its winner and writes nothing to the results log.
         view_.start.label->setText(kPlayAgain);
         view_.start.label->setFont(arialFont(12, true));
         view_.say(QStringLiteral("Click on the Play Again button to start another game."), Backdrop::transparent,
-                 table_.message_left, 12);
-        context().sounds.play(Cue::cheer);
-        view_.overlays.nameWinner(combat_.winnerName());
-        view_.overlays.showGameOver(QString(), context().clock.secondsSinceMidnight());
+                  table_.message_left, 12);
+        view_.overlays.nameWinner(over.text);
+        view_.overlays.showGameOver(QString(), now());
         return;
     }
     view_.start.label->setText(kShowScores);
     view_.start.label->setFont(arialFont(12, true));
-    int final_score = board_.total_score;
-    if (s.time_trial && !steps_.hints.used_this_game) {
-        const int bonus = noHintBonus(final_score);
-        const int total = final_score + bonus;
-        view_.bar.total_game_score->setText(QStringLiteral("Total Score ") +
-                                         fromStd(signSlot(total)));
+    const int total = game_->score().total;
+    if (game_->overlay() == Overlay::bonus) {
+        view_.bar.total_game_score->setText(QStringLiteral("Total Score ") + fromStd(signSlot(over.value)));
         view_.bar.total_game_score->show();
-        final_score = total;
-        context().sounds.play(Cue::applause);
-        view_.overlays.showBonus(board_.total_score, bonus, total, context().clock.secondsSinceMidnight());
+        view_.overlays.showBonus(total, over.value - total, over.value, now());
     } else {
-        context().sounds.play(Cue::cheer);
-        view_.overlays.showGameOver(QStringLiteral(" ") + view_.bar.total_game_score->text().trimmed(),
-                                    context().clock.secondsSinceMidnight());
+        view_.overlays.showGameOver(QStringLiteral(" ") + view_.bar.total_game_score->text().trimmed(), now());
     }
     // The line is on disk before "show scores" can be clicked.
-    const QString not_saved = controller_.finishGame(final_score);
-    board_.score_saved = controller_.scoreSaved();
-    if (!board_.score_saved) {
+    const QString not_saved = controller_.finishGame(over.value);
+    if (!controller_.scoreSaved()) {
         view_.bar.score_not_saved->setText(not_saved);
         view_.bar.score_not_saved->show();
         view_.bar.score_not_saved->raise();
@@ -589,7 +549,7 @@ void PuzzleScreen::showStartButton() {
         view_.start.label->move(view_.start.label->x(), panel.top() + 7);
     }
     view_.start.dark->move(view_.start.image->x() + 4, view_.start.image->y() + 4);
-    board_.start_blink_ticks = 0;
+    start_blink_ticks_ = 0;
     view_.erase.setVisible(false);
     // Enter and Space now mean the big button.
     view_.start.image->setFocus();
@@ -599,7 +559,7 @@ void PuzzleScreen::showStartButton() {
 // threeDS: the program's third and fourth step
 
 void PuzzleScreen::prepareReplay() {
-    const ReplayPlan& plan = *board_.replay_plan;
+    const ReplayPlan& plan = *game_->replayPlan();
     for (int step = 3; step <= 4; ++step) {
         const WorkedStep& w = step == 3 ? plan.third : plan.fourth;
         StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
@@ -614,25 +574,19 @@ void PuzzleScreen::prepareReplay() {
 }
 
 void PuzzleScreen::onReplayClicked() {
-    if (!view_.replay.shown() || board_.replay_step > 0 || !board_.replay_plan) return;
-    context().sounds.play(Cue::click);
+    if (!view_.replay.shown()) return;
+    const PuzzleEvents events = game_->showReplayStep();
+    if (events.empty()) return;
+    playSounds(events);
     view_.replay.setVisible(false);
     view_.instruction->hide();
-    if (view_.replay.label->text() == kSeeThirdStep) {
-        view_.replay.label->setText(kSeeFourthStep);
-        board_.replay_step = 3;
-    } else {
-        view_.replay.label->setText(kSeeThirdStep);
-        board_.replay_step = 4;
-    }
-    board_.replay_stage = ReplayStage::first_operand;
+    view_.replay.label->setText(view_.replay.label->text() == kSeeThirdStep ? kSeeFourthStep : kSeeThirdStep);
 }
 
 // One slow-clock tick of the program playing a step: the title and the first operand, the
 // operation, the second operand, each source used, then the answer.
-void PuzzleScreen::replayTick() {
-    const int step = board_.replay_step;
-    const ReplayPlan& plan = *board_.replay_plan;
+void PuzzleScreen::drawReplayStage(int step, ReplayStage stage) {
+    const ReplayPlan& plan = *game_->replayPlan();
     const WorkedStep& w = step == 3 ? plan.third : plan.fourth;
     StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
     auto useSource = [&](int source) {
@@ -640,11 +594,9 @@ void PuzzleScreen::replayTick() {
         makeUsed(source, 3);
         setTextColour(view_.sources[static_cast<std::size_t>(source)].label, colours::magenta);
         setSourcePointer(source, Pointer::no_drop);
-        context().sounds.play(Cue::whoosh);
     };
     auto arrive = [&](ClickLabel* label, QLabel* gray, QFrame* shape, int source) {
         view_.slideNumber(source, QPoint(label->x(), label->y() - table_.slide_top_offset));
-        context().sounds.play(Cue::drop);
         setTextColour(label, colours::magenta);
         view_.placeBackground(gray, label, table_.gray_dx, table_.gray_dy, QColor(150, 150, 150));
         gray->show();
@@ -653,27 +605,21 @@ void PuzzleScreen::replayTick() {
         shape->show();
         shape->raise();
     };
-    switch (board_.replay_stage) {
+    switch (stage) {
     case ReplayStage::first_operand:
         row.title.setVisible(true);
         row.panel->show();
         arrive(row.first, row.first_gray, row.first_cover_shape, w.first.source);
-        board_.replay_stage = ReplayStage::operation;
         break;
     case ReplayStage::operation:
         view_.wipeNumber(w.first.source, row.first->pos());
         useSource(w.first.source);
         row.operation_pictures[static_cast<std::size_t>(static_cast<int>(w.operation) - 1)]->show();
-        board_.replay_stage = ReplayStage::second_operand;
         break;
-    case ReplayStage::second_operand:
-        arrive(row.second, row.second_gray, row.second_cover_shape, w.second.source);
-        board_.replay_stage = ReplayStage::sources_used;
-        break;
+    case ReplayStage::second_operand: arrive(row.second, row.second_gray, row.second_cover_shape, w.second.source); break;
     case ReplayStage::sources_used:
         view_.wipeNumber(w.second.source, row.second->pos());
         useSource(w.second.source);
-        board_.replay_stage = ReplayStage::answer;
         break;
     case ReplayStage::answer: {
         const int answer = answerSource(step);
@@ -682,19 +628,8 @@ void PuzzleScreen::replayTick() {
         makeAvailable(answer);
         setSourcePointer(answer, Pointer::no_drop);
         src.background->show();
-        revealSource(answer, w.answer);
+        src.label->show();
         src.label->raise();
-        board_.replay_step = 0;
-        board_.replay_stage = ReplayStage::first_operand;
-        if (step == 3) {
-            context().sounds.play(Cue::tada);
-            view_.replay.setVisible(true);
-            view_.replay.label->raise();
-            view_.say(kSeeFourthStepInstruction, Backdrop::transparent);
-            view_.replay.image->setFocus();
-        } else {
-            decideAfterReplay();
-        }
         break;
     }
     }

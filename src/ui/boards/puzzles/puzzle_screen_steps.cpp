@@ -37,9 +37,9 @@ void PuzzleScreen::onSourceClicked(int source) {
     Source& src = view_.sources[static_cast<std::size_t>(source)];
     // A solved threeDS board keeps its green answers on view for steps 3 and 4; they are
     // not picks any more, so a click on them does nothing.
-    if (!view_.shown(src.label) || board_.problem_finished) return;
+    if (!view_.shown(src.label) || game_->score().problem_finished) return;
     // In a combat game nothing can be picked before a player has pressed his key.
-    if (combatGame() && combat_.holder() == CombatPlayer::none) {
+    if (combatGame() && combat().holder() == CombatPlayer::none) {
         beep();
         return;
     }
@@ -52,9 +52,10 @@ void PuzzleScreen::onSourceClicked(int source) {
         if (src.yellow) src.yellow->hide();
         if (step >= 2) view_.second_hint.setVisible(false);
     }
-    const int first_before = steps_.row(step).first.source;
-    PuzzleEvents events;
-    const bool moves = steps_.pick(events, source);
+    const int first_before = steps().row(step).first.source;
+    const PuzzleEvents events = game_->pick(source);
+    const bool moves = std::any_of(events.begin(), events.end(),
+                                   [](const PuzzleEvent& e) { return e.kind == PuzzleEventKind::picked; });
     const auto refused = std::find_if(events.begin(), events.end(),
                                       [](const PuzzleEvent& e) { return e.kind == PuzzleEventKind::refused; });
     // A pick past the board's refusals starts the turn holder's answer, taken or not.
@@ -62,7 +63,7 @@ void PuzzleScreen::onSourceClicked(int source) {
                                                                     refused->refusal == Refusal::early_second_pick));
     if (combatGame() && pastRefusals) combatPicked();
     playSounds(events);
-    if (moves) drawPick(step, source, steps_.move_second);
+    if (moves) drawPick(step, source, steps().move_second);
     else if (refused != events.end() && refused->refusal == Refusal::uneven_division) unevenDivisionRefused(step, source, first_before);
     else if (refused != events.end()) drawRefusal(refused->refusal);
     drawPointers();
@@ -127,15 +128,15 @@ void PuzzleScreen::unevenDivisionRefused(int step, int source, int first_source)
     view_.erase.setVisible(false);
     if (step == 1) {
         for (int i = 0; i < table_.number_count; ++i) makeAvailable(i);
-        if (steps_.claim_shown) showClaim(true);
+        if (steps().claim_shown) showClaim(true);
     }
 }
 
 void PuzzleScreen::onOperationClicked(int step, int op) {
     StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
     if (!view_.shown(row.operation_labels[static_cast<std::size_t>(op - 1)])) return;
-    PuzzleEvents events;
-    if (!steps_.chooseOperation(events, step, op)) return;
+    const PuzzleEvents events = game_->chooseOperation(step, op);
+    if (events.empty()) return;
     view_.operation_yellow->hide();
     row.panel->show();
     playSounds(events);
@@ -163,43 +164,27 @@ void PuzzleScreen::onCoverClicked(int step, bool second) {
 // ---------------------------------------------------------------------------------------
 // The move of a picked number (ticks of Timer1)
 
-void PuzzleScreen::moveTick() {
-    if (!steps_.moving) return;
-    const int step = steps_.move_step;
-    const bool second = steps_.move_second;
-    const int source = steps_.moving_source;
-    const MoveStage stage = steps_.move_stage;
-    PuzzleEvents events;
-    steps_.moveTick(events);
-    playSounds(events);
+void PuzzleScreen::drawMoveStart(const PuzzleSteps& before) {
+    const int step = before.move_step;
+    const bool second = before.move_second;
     StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
     ClickLabel* label = second ? row.second : row.first;
-    switch (stage) {
-    case MoveStage::leaving: {
-        view_.slideNumber(source, QPoint(label->x(), label->y() - table_.slide_top_offset));
-        QLabel* gray = second ? row.second_gray : row.first_gray;
-        QFrame* shape = second ? row.second_cover_shape : row.first_cover_shape;
-        ClickLabel* cover = second ? row.second_cover : row.first_cover;
-        view_.placeBackground(gray, label, table_.gray_dx, table_.gray_dy, QColor(170, 170, 170));
-        gray->show();
-        label->show();
-        label->raise();
-        shape->move(label->pos());
-        shape->show();
-        shape->raise();
-        cover->show();
-        cover->raise();
-        break;
-    }
-    case MoveStage::sliding: break;
-    case MoveStage::settling:
-        if (second) completeStep(step);
-        else finishFirstOperandMove(step);
-        break;
-    }
+    view_.slideNumber(before.moving_source, QPoint(label->x(), label->y() - table_.slide_top_offset));
+    QLabel* gray = second ? row.second_gray : row.first_gray;
+    QFrame* shape = second ? row.second_cover_shape : row.first_cover_shape;
+    ClickLabel* cover = second ? row.second_cover : row.first_cover;
+    view_.placeBackground(gray, label, table_.gray_dx, table_.gray_dy, QColor(170, 170, 170));
+    gray->show();
+    label->show();
+    label->raise();
+    shape->move(label->pos());
+    shape->show();
+    shape->raise();
+    cover->show();
+    cover->raise();
 }
 
-void PuzzleScreen::finishFirstOperandMove(int step) {
+void PuzzleScreen::finishFirstOperandMove(int step, int source) {
     StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
     for (ClickLabel* l : row.operation_labels) {
         l->show();
@@ -214,18 +199,16 @@ void PuzzleScreen::finishFirstOperandMove(int step) {
     view_.erase.image->raise();
     view_.erase.shadow->raise();
     view_.erase.label->raise();
-    view_.wipeNumber(steps_.moving_source, row.first->pos());
+    view_.wipeNumber(source, row.first->pos());
     setWindowPointer(Pointer::normal);
 }
 
-void PuzzleScreen::completeStep(int step) {
+void PuzzleScreen::completeStep(int step, int source, const PuzzleEvents& events, std::size_t from) {
     StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
-    PuzzleEvents events;
-    const WorkedStep worked = steps_.work(events, step);
-    playSounds(events);
+    const PuzzleRow& entered = steps().row(step);  // its operands in the order worked
     const bool shrink = table_.screen != Screen::threeDM;
-    view_.setNumberText(row.first, worked.first.value, shrink);
-    view_.setNumberText(row.second, worked.second.value, shrink);
+    view_.setNumberText(row.first, entered.first.value, shrink);
+    view_.setNumberText(row.second, entered.second.value, shrink);
     for (QLabel* pic : row.operation_pictures) pic->raise();
 
     const int answer = answerSource(step);
@@ -235,54 +218,51 @@ void PuzzleScreen::completeStep(int step) {
     row.equal->show();
     a.label->show();
     view_.hint_label->hide();
-    view_.wipeNumber(steps_.moving_source, row.second->pos());
+    view_.wipeNumber(source, row.second->pos());
     a.background->show();
     a.label->raise();
     view_.erase.setVisible(false);
-    // The step as it now stands on the board, before the verdict on it.
-    announce(a.label, QStringLiteral("%1 %2 %3 equals %4.")
-                          .arg(row.first->text(), QString::fromLatin1(operationWord(steps_.row(step).operation)),
-                               row.second->text(), a.label->text()));
-    judgeStep(step, worked);
-}
-
-// ---------------------------------------------------------------------------------------
-// Judging a step
-
-void PuzzleScreen::judgeStep(int step, const WorkedStep& worked) {
-    PuzzleEvents events;
-    const StepVerdict verdict =
-        steps_.judge(events, step, worked, board_.problem.target_number, context().clock.secondsSinceMidnight());
-    playSounds(events);
-    if (!verdict.on_track) {
-        penalty(step);
-        return;
-    }
-    board_.step_on_track = true;
-    if (verdict.solves_problem) {
-        board_.replay_plan = verdict.replay;
-        problemSolved();
-        return;
-    }
-    setWindowPointer(Pointer::normal);
-    drawPointers();
-    StepRow& next = view_.rows[static_cast<std::size_t>(step)];
-    next.title.setVisible(true);
-    if (step == 1) {
-        if (table_.screen == Screen::threeDM) showClaim(false);
-        if (table_.second_hint) view_.second_hint_label->setText(fromStd(steps_.hints.second_text));
-    } else if (step == 2) {
-        showClaim(false);
-        view_.instruction->hide();
-        view_.hint_label->hide();
-        view_.second_hint.setVisible(false);
+    bool announced = false;
+    for (std::size_t i = from; i < events.size(); ++i) {
+        const PuzzleEvent& e = events[i];
+        if (e.kind == PuzzleEventKind::sound) context().sounds.play(e.cue);
+        if (e.kind == PuzzleEventKind::step_worked && !announced) {
+            // The step as it now stands on the board, before the verdict on it.
+            announce(a.label, QStringLiteral("%1 %2 %3 equals %4.")
+                                  .arg(row.first->text(), QString::fromLatin1(operationWord(entered.operation)),
+                                       row.second->text(), a.label->text()));
+            announced = true;
+        }
+        if (e.kind == PuzzleEventKind::problem_solved) {
+            drawSolved(events, i);
+            return;
+        }
+        if (e.kind != PuzzleEventKind::step_judged) continue;
+        if (!e.on_track) {
+            penalty(step);
+            continue;
+        }
+        const bool solves = std::any_of(events.begin() + static_cast<std::ptrdiff_t>(i), events.end(),
+                                        [](const PuzzleEvent& x) { return x.kind == PuzzleEventKind::problem_solved; });
+        if (solves) continue;
+        setWindowPointer(Pointer::normal);
+        drawPointers();
+        StepRow& next = view_.rows[static_cast<std::size_t>(step)];
+        next.title.setVisible(true);
+        if (step == 1) {
+            if (table_.screen == Screen::threeDM) showClaim(false);
+            if (table_.second_hint) view_.second_hint_label->setText(fromStd(steps().hints.second_text));
+        } else if (step == 2) {
+            showClaim(false);
+            view_.instruction->hide();
+            view_.hint_label->hide();
+            view_.second_hint.setVisible(false);
+        }
     }
 }
 
 void PuzzleScreen::penalty(int step) {
-    board_.problem_score = halvedScore(board_.problem_score);
-    setScoreCaption(board_.problem_score);
-    board_.time_bonus_lost = true;
+    setScoreCaption(game_->score().problem_points);
     if (!combatGame()) view_.setTimeBonusText(QStringLiteral("Time Bonus 0"));
     setWindowPointer(Pointer::normal);
     view_.instruction->clear();
@@ -351,12 +331,12 @@ void PuzzleScreen::drawUndo(int step, const PuzzleRow& before, bool by_erase) {
         if (s >= 0) makeAvailable(s);
     if (step == 1) {
         for (int s = 0; s < table_.number_count; ++s) makeAvailable(s);
-        if (steps_.claim_shown) showClaim(true);
+        if (steps().claim_shown) showClaim(true);
     } else {
         // The answer of the step before can only be used from this step on.
         makeAvailable(answerSource(step - 1));
     }
-    if (by_erase && table_.screen == Screen::threeD4 && step == 1 && steps_.claims_offered) {
+    if (by_erase && table_.screen == Screen::threeD4 && step == 1 && steps().claims_offered) {
         view_.say(QStringLiteral("Click on the first number from your solution or on UNSOLVABLE."), Backdrop::unchanged,
                  20);
     } else if (!by_erase && table_.screen == Screen::threeD4 && step == 1) {
@@ -371,25 +351,23 @@ void PuzzleScreen::drawUndo(int step, const PuzzleRow& before, bool by_erase) {
 void PuzzleScreen::onErrorClicked(int step) {
     StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
     if (!view_.shown(row.error_image)) return;
-    context().sounds.play(Cue::laser);
     row.error_dark->hide();
     row.error_label->hide();
     row.error_image->hide();
-    if (combatGame()) {
-        combatWrongAnswer();
-        return;
+    const PuzzleRow before = steps().row(step);
+    const PuzzleEvents events = game_->dismissError();
+    playSounds(events);
+    for (const PuzzleEvent& e : events) {
+        if (e.kind == PuzzleEventKind::turn_failed) drawTurnFailed(e, true);
+        if (e.kind == PuzzleEventKind::step_undone) drawUndo(step, before, false);
     }
-    const PuzzleRow before = steps_.row(step);
-    PuzzleEvents events;
-    steps_.undo(events, step, false);
-    drawUndo(step, before, false);
 }
 
 void PuzzleScreen::onEraseClicked() {
     if (!view_.erase.shown()) return;
-    const std::array<PuzzleRow, 4> before = steps_.rows;
-    PuzzleEvents events;
-    if (!steps_.erase(events)) return;
+    const std::array<PuzzleRow, 4> before = steps().rows;
+    const PuzzleEvents events = game_->erase();
+    if (events.empty()) return;
     playSounds(events);
     view_.erase.dark->hide();
     view_.erase.setVisible(false);
