@@ -412,4 +412,137 @@ void PuzzleBoardView::wipeNumber(int source, QPoint destination) {
     trail->wipe(from.size(), colours::cyan, from.x(), from.y(), from.x(), from.y());
 }
 
+// The hourglass is the step entry's wait: picks are refused while it shows.
+void PuzzleBoardView::setWindowPointer(Pointer pointer) { setPointer(board, pointer); }
+
+void PuzzleBoardView::setSourcePointer(int source, Pointer pointer) {
+    setPointer(sources[static_cast<std::size_t>(source)].label, pointer);
+}
+
+void PuzzleBoardView::drawPointers(const PuzzleSteps& steps) {
+    for (int i = 0; i < sourceCount(); ++i)
+        setPointer(sources[static_cast<std::size_t>(i)].label,
+                   steps.sources[static_cast<std::size_t>(i)].pickable ? Pointer::hand : Pointer::no_drop);
+}
+
+void PuzzleBoardView::makeAvailable(int source) {
+    Source& s = sources[static_cast<std::size_t>(source)];
+    setFill(s.label, colours::green);
+    setTextColour(s.label, colours::blue);
+    const int dx = isSquare(source) ? table_.square_background_dx_available
+                                    : table_.answer_background_dx[static_cast<std::size_t>(source - table_.number_count)];
+    const int dy = isSquare(source) ? dx : table_.answer_background_dy;
+    placeBackground(s.background, s.label, dx, dy, colours::black);
+    s.cover->hide();
+    if (s.click_cover) s.click_cover->hide();
+    s.label->raise();
+    setSourcePointer(source, Pointer::hand);
+}
+
+void PuzzleBoardView::makeUsed(int source, int step) {
+    Source& s = sources[static_cast<std::size_t>(source)];
+    setFill(s.label, colours::cyan);
+    setTextColour(s.label, table_.step_colours[static_cast<std::size_t>(std::clamp(step, 1, 3) - 1)]);
+    const int dx = isSquare(source) ? table_.square_background_dx_used
+                                    : table_.answer_background_dx[static_cast<std::size_t>(source - table_.number_count)];
+    const int dy = isSquare(source) ? dx : table_.answer_background_dy;
+    placeBackground(s.background, s.label, dx, dy, QColor(150, 150, 150));
+    s.cover->show();
+    s.cover->raise();
+    setSourcePointer(source, Pointer::no_drop);
+    if (s.click_cover) {
+        s.click_cover->show();
+        s.click_cover->raise();
+    }
+}
+
+void PuzzleBoardView::blinkStart() {
+    if (!start.shown()) return;
+    ++start_blink_ticks;
+    if (start_blink_ticks % 8 == 0) setTextColour(start.label, colours::black);
+    if (start_blink_ticks % 8 == 5) setTextColour(start.label, colours::yellow);
+}
+
+void PuzzleBoardView::hideTargetAndSteps() {
+    for (QLabel* l : letters)
+        if (l) l->hide();
+    answer_square->hide();
+    answer_square_background->hide();
+    for (int k = 1; k <= table_.rows; ++k) {
+        StepRow& row = rows[static_cast<std::size_t>(k - 1)];
+        clearRow(k);
+        row.title.setVisible(false);
+        row.panel->hide();
+        row.first->move(table_.first_left, row.first->y());
+        row.second->move(table_.second_left, row.second->y());
+    }
+}
+
+void PuzzleBoardView::showClaim(bool on) {
+    if (claim.image) {
+        claim.setVisible(on);
+        if (on) {
+            claim.backing->raise();
+            claim.image->raise();
+            claim.shadow->raise();
+            claim.label->raise();
+        }
+    }
+    if (no_solution_label_ds) no_solution_label_ds->hide();  // threeDS never offers a claim
+}
+
+void PuzzleBoardView::showStartButton() {
+    start.setVisible(true);
+    start.backing->raise();
+    start.image->raise();
+    start.label->raise();
+    const QRect panel = start.backing->geometry();
+    if (table_.screen == Screen::threeDM) {
+        start.image->move(start.image->x(), 52);
+        start.label->move(start.label->x(), start.image->y() + 1);
+    } else {
+        start.label->move(start.label->x(), panel.top() + 7);
+    }
+    start.dark->move(start.image->x() + 4, start.image->y() + 4);
+    start_blink_ticks = 0;
+    erase.setVisible(false);
+    // Enter and Space now mean the big button.
+    start.image->setFocus();
+}
+
+// A row with nothing in it shows no panel, and the first row no title either (the first
+// pick of the problem brings both back).
+void PuzzleBoardView::hideEmptyRowFrame(int step) {
+    StepRow& row = rows[static_cast<std::size_t>(step - 1)];
+    row.panel->hide();
+    if (step == 1) row.title.setVisible(false);
+}
+
+void PuzzleBoardView::clearRow(int step) {
+    StepRow& row = rows[static_cast<std::size_t>(step - 1)];
+    hideEmptyRowFrame(step);
+    for (QWidget* w : std::initializer_list<QWidget*>{row.first, row.second, row.first_cover, row.second_cover,
+                                                       row.first_gray, row.second_gray, row.first_cover_shape,
+                                                       row.second_cover_shape, row.equal})
+        w->hide();
+    for (QLabel* pic : row.operation_pictures) pic->hide();
+    for (ClickLabel* l : row.operation_labels)
+        if (l) l->hide();
+    if (row.error_label) {
+        row.error_label->hide();
+        row.error_image->hide();
+        row.error_dark->hide();
+    }
+    row.first->setFont(arialFont(table_.number_points, true));
+    row.second->setFont(arialFont(table_.number_points, true));
+    const int answer = answerSource(step);
+    Source& a = sources[static_cast<std::size_t>(answer)];
+    makeAvailable(answer);
+    a.label->setFont(arialFont(table_.number_points, true));
+    a.label->hide();
+    a.background->hide();
+    a.cover->hide();
+    if (a.click_cover) a.click_cover->hide();
+}
+
 } // namespace zentaro

@@ -3,6 +3,7 @@
 #include "ui/boards/puzzles/puzzle_combat_panel.h"
 #include "ui/boards/puzzles/puzzle_overlays.h"
 #include "ui/boards/puzzles/puzzle_screen_table.h"
+#include "ui/kit/click_label.h"
 #include "ui/kit/status_bar.h"
 #include "ui/kit/ui_helpers.h"
 
@@ -84,6 +85,25 @@ public:
     void setNumberText(QLabel* label, int value, bool shrink_above_99);
     // The plate behind a number, `dx`/`dy` off its corner.
     void placeBackground(QLabel* picture, const QWidget* over, int dx, int dy, const QColor& fill);
+    // A number green and pickable, or used by `step` (in that step's colour) and covered.
+    void makeAvailable(int source);
+    void makeUsed(int source, int step);
+    void setSourcePointer(int source, Pointer pointer);
+    // Each number's pointer as the step entry says: the hand where a pick is taken now.
+    void drawPointers(const PuzzleSteps& steps);
+    // The hourglass is the step entry's wait: picks are refused while it shows.
+    void setWindowPointer(Pointer pointer);
+    // A row with nothing in it shows no panel, and the first row no title either.
+    void hideEmptyRowFrame(int step);
+    void clearRow(int step);
+    // Letters, target and step rows out of sight and the rows emptied: the board between problems.
+    void hideTargetAndSteps();
+    void showClaim(bool on);
+    // The big button on view, in front, with the focus: Enter and Space now mean it.
+    void showStartButton();
+    // The start caption's blink: one tick of its clock (yellow at 5, black at 8).
+    void blinkStart();
+
     // The trail of a moving number: its picture slides, then the board's colour wipes it.
     void slideNumber(int source, QPoint destination);
     void wipeNumber(int source, QPoint destination);
@@ -122,8 +142,10 @@ private:
                                 const QString& caption, const QRect& geometry, const QColor& top,
                                 const QColor& bottom, const QFont& font, const QColor& text);
     int answerSource(int step) const { return table_.number_count + step - 1; }
+    bool isSquare(int source) const { return source < table_.number_count; }
 
     const PuzzleScreenTable& table_;
+    int start_blink_ticks = 0;
 };
 
 } // namespace zentaro

@@ -245,12 +245,12 @@ void PuzzleScreen::runLoadSequence() {
     // 15. The flask squares start from their first places (the presentation keeps them).
     // 16. Hand pointers on everything clickable; the board is hidden until a problem is made.
     for (int src = 0; src < view_.sourceCount(); ++src) {
-        setSourcePointer(src, Pointer::hand);
+        view_.setSourcePointer(src, Pointer::hand);
         view_.sources[static_cast<std::size_t>(src)].label->hide();
         view_.sources[static_cast<std::size_t>(src)].background->hide();
         view_.sources[static_cast<std::size_t>(src)].cover->hide();
     }
-    hideTargetAndSteps();
+    view_.hideTargetAndSteps();
     view_.equal_sign_blue->hide();
     for (int k = 1; k <= table_.rows; ++k) {
         StepRow& row = view_.rows[static_cast<std::size_t>(k - 1)];
@@ -287,9 +287,6 @@ void PuzzleScreen::setScoreCaption(int score) {
     view_.bar.score->setText(fromStd(scoreCaption(score)));
 }
 
-// The hourglass is the step entry's wait: picks are refused while it shows.
-void PuzzleScreen::setWindowPointer(Pointer pointer) { setPointer(view_.board, pointer); }
-
 double PuzzleScreen::now() const { return context().clock.secondsSinceMidnight(); }
 
 void PuzzleScreen::beep() {
@@ -298,50 +295,9 @@ void PuzzleScreen::beep() {
     QApplication::beep();
 }
 
-void PuzzleScreen::setSourcePointer(int source, Pointer pointer) {
-    setPointer(view_.sources[static_cast<std::size_t>(source)].label, pointer);
-}
-
-void PuzzleScreen::drawPointers() {
-    for (int i = 0; i < view_.sourceCount(); ++i)
-        setPointer(view_.sources[static_cast<std::size_t>(i)].label,
-                   steps().sources[static_cast<std::size_t>(i)].pickable ? Pointer::hand : Pointer::no_drop);
-}
-
 void PuzzleScreen::playSounds(const PuzzleEvents& events) {
     for (const PuzzleEvent& e : events)
         if (e.kind == PuzzleEventKind::sound) context().sounds.play(e.cue);
-}
-
-void PuzzleScreen::makeAvailable(int source) {
-    Source& s = view_.sources[static_cast<std::size_t>(source)];
-    setFill(s.label, colours::green);
-    setTextColour(s.label, colours::blue);
-    const int dx = isSquare(source) ? table_.square_background_dx_available
-                                    : table_.answer_background_dx[static_cast<std::size_t>(source - table_.number_count)];
-    const int dy = isSquare(source) ? dx : table_.answer_background_dy;
-    view_.placeBackground(s.background, s.label, dx, dy, colours::black);
-    s.cover->hide();
-    if (s.click_cover) s.click_cover->hide();
-    s.label->raise();
-    setSourcePointer(source, Pointer::hand);
-}
-
-void PuzzleScreen::makeUsed(int source, int step) {
-    Source& s = view_.sources[static_cast<std::size_t>(source)];
-    setFill(s.label, colours::cyan);
-    setTextColour(s.label, table_.step_colours[static_cast<std::size_t>(std::clamp(step, 1, 3) - 1)]);
-    const int dx = isSquare(source) ? table_.square_background_dx_used
-                                    : table_.answer_background_dx[static_cast<std::size_t>(source - table_.number_count)];
-    const int dy = isSquare(source) ? dx : table_.answer_background_dy;
-    view_.placeBackground(s.background, s.label, dx, dy, QColor(150, 150, 150));
-    s.cover->show();
-    s.cover->raise();
-    setSourcePointer(source, Pointer::no_drop);
-    if (s.click_cover) {
-        s.click_cover->show();
-        s.click_cover->raise();
-    }
 }
 
 bool PuzzleScreen::operationLabelsShown() const {

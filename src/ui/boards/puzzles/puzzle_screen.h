@@ -64,18 +64,12 @@ private:
 
     // Small helpers.
     void setScoreCaption(int score);
-    void setWindowPointer(Pointer pointer);
     void beep();
     bool isSquare(int source) const { return source < table_.number_count; }
     int answerSource(int step) const { return table_.number_count + step - 1; }
     int sourceValue(int source) const { return steps().sources[static_cast<std::size_t>(source)].value; }
-    void makeAvailable(int source);
-    void makeUsed(int source, int step);
-    void setSourcePointer(int source, Pointer pointer);
     int currentStep() const { return steps().currentStep(); }
     bool operationLabelsShown() const;
-    // Each number's pointer as the step entry says: the hand where a pick is taken now.
-    void drawPointers();
     void playSounds(const PuzzleEvents& events);
     double now() const;
 
@@ -94,17 +88,14 @@ private:
     void finishProblem(const PuzzleEvents& events, std::size_t from);
     void decideAfterReplay(const PuzzleEvents& events, std::size_t from);
     void gameOver(const PuzzleEvent& over);
-    void showStartButton();
     void leaveForScores();
     void reopen();
     void setFlaskShown(bool on);
-    void showClaim(bool on);
     void onClaimClicked();
     void onHintClicked(int which);
     void onReplayClicked();
     void drawReplayStage(int step, ReplayStage stage);
     void prepareReplay();
-    void blinkStart();
     void trialClock();
 
     // The two-player game (puzzle_screen_combat.cpp).
@@ -141,10 +132,6 @@ private:
     // The second operand arrived: the step worked out and judged, as `events` from `from` say.
     void completeStep(int step, int source, const PuzzleEvents& events, std::size_t from);
     void penalty(int step);
-    void hideEmptyRowFrame(int step);
-    void clearRow(int step);
-    // Letters, target and step rows out of sight and the rows emptied: the board between problems.
-    void hideTargetAndSteps();
     void drawUndo(int step, const PuzzleRow& before, bool by_erase);
 
     const PuzzleScreenTable& table_;
@@ -153,8 +140,6 @@ private:
     int level_ = 1;
     std::unique_ptr<PuzzleGame> game_;
 
-    // The start caption's blink is a rhythm of its clock's ticks (yellow at 5, black at 8).
-    int start_blink_ticks_ = 0;
     int shown_score_ = 0;
 
     QTimer* fast_timer_ = nullptr;

@@ -51,7 +51,7 @@ void PuzzleScreen::combatProblemShown() {
     if (view_.claim.image) setPointer(view_.claim.image, Pointer::no_drop);
     if (!combat().problemOpen()) {
         // Both turns ran out while the numbers were still popping out: the problem is over.
-        showClaim(false);
+        view_.showClaim(false);
         return;
     }
     if (combat().holder() != CombatPlayer::none) {
@@ -102,7 +102,7 @@ void PuzzleScreen::combatTurnLook() {
     // While the numbers still pop out of the flask the end of the presentation points them.
     if (!game_->presentation().running()) {
         for (int i = 0; i < table_.number_count; ++i)
-            if (steps().green(i)) setSourcePointer(i, Pointer::hand);
+            if (steps().green(i)) view_.setSourcePointer(i, Pointer::hand);
     }
     view_.combat_panel->showTurn(combat());
 }
@@ -161,7 +161,7 @@ void PuzzleScreen::drawTurnFailed(const PuzzleEvent& failed, bool clicked_away) 
 void PuzzleScreen::combatFailLook(CombatPlayer player) {
     view_.combat_panel->border(player)->hide();
     combatScoreCaptions();
-    for (int i = 0; i < table_.number_count; ++i) setSourcePointer(i, Pointer::no_drop);
+    for (int i = 0; i < table_.number_count; ++i) view_.setSourcePointer(i, Pointer::no_drop);
     view_.combat_panel->setGrey(player, true);
     view_.combat_panel->skipButton()->hide();
     view_.combat_panel->skipButton()->setEnabled(false);
@@ -176,7 +176,7 @@ void PuzzleScreen::combatAfterFail(AfterFailedTurn after) {
     view_.combat_panel->skipButton()->setEnabled(true);
     view_.combat_panel->skipButton()->raise();
     if (table_.claim_button && hasUnsolvableProblems(context().state.game_code)) {
-        showClaim(true);
+        view_.showClaim(true);
         setPointer(view_.claim.image, Pointer::no_drop);
     }
     for (CombatPlayer pl : {CombatPlayer::p, CombatPlayer::q}) {
@@ -209,24 +209,24 @@ void PuzzleScreen::combatLockWaiting() {
         if (!view_.shown(view_.combat_panel->instructions(pl))) continue;
         view_.combat_panel->instructions(pl)->hide();
         view_.combat_panel->border(pl)->hide();
-        for (int i = 0; i < table_.number_count; ++i) setSourcePointer(i, Pointer::no_drop);
+        for (int i = 0; i < table_.number_count; ++i) view_.setSourcePointer(i, Pointer::no_drop);
         view_.combat_panel->setGrey(pl, true);
     }
 }
 
 void PuzzleScreen::combatEndUnanswered() {
-    drawPointers();
-    setWindowPointer(Pointer::normal);
+    view_.drawPointers(steps());
+    view_.setWindowPointer(Pointer::normal);
     view_.hint_label->show();
     view_.hint_label->raise();
     view_.say(QStringLiteral("Please click on next problem button."), Backdrop::transparent, table_.message_left, 12);
     view_.start.label->setText(QStringLiteral("Next Problem"));
     view_.start.label->setFont(arialFont(12, true));
-    showClaim(false);
+    view_.showClaim(false);
     view_.combat_panel->skipButton()->hide();
     view_.bar.average_score->hide();
     view_.combat_panel->turnPanel()->hide();
-    showStartButton();
+    view_.showStartButton();
 }
 
 // After a failed turn nothing of it stays on the board: every row empty, every given number
@@ -234,15 +234,15 @@ void PuzzleScreen::combatEndUnanswered() {
 void PuzzleScreen::clearWholeBoard() {
     for (int k = 1; k <= table_.rows; ++k) {
         StepRow& row = view_.rows[static_cast<std::size_t>(k - 1)];
-        clearRow(k);
+        view_.clearRow(k);
         row.title.setVisible(false);
         row.panel->hide();
         row.first->move(table_.first_left, row.first->y());
         row.second->move(table_.second_left, row.second->y());
     }
     for (int i = 0; i < table_.number_count; ++i) {
-        makeAvailable(i);
-        setSourcePointer(i, Pointer::no_drop);
+        view_.makeAvailable(i);
+        view_.setSourcePointer(i, Pointer::no_drop);
         Source& s = view_.sources[static_cast<std::size_t>(i)];
         s.background->show();
         s.label->show();
@@ -254,9 +254,9 @@ void PuzzleScreen::clearWholeBoard() {
     view_.second_hint.setVisible(false);
     if (view_.second_hint_label) view_.second_hint_label->hide();
     view_.trail->clear();
-    setWindowPointer(Pointer::normal);
+    view_.setWindowPointer(Pointer::normal);
     if (table_.claim_button && hasUnsolvableProblems(context().state.game_code)) {
-        showClaim(true);
+        view_.showClaim(true);
         setPointer(view_.claim.image, Pointer::no_drop);
     }
 }

@@ -46,25 +46,18 @@ void PuzzleScreen::onFastTick() {
     if (presenting) view_.bottle->mirror(game_->presentation());
     if (before.moving && before.move_stage == MoveStage::leaving) drawMoveStart(before);
     drawTick(events);
-    if (table_.blink_on_fast) blinkStart();
+    if (table_.blink_on_fast) view_.blinkStart();
     keys_->refresh();
 }
 
 void PuzzleScreen::onSlowTick() {
     trialClock();
-    if (!table_.blink_on_fast) blinkStart();
+    if (!table_.blink_on_fast) view_.blinkStart();
     // The bonus picture gives way to the game-over picture (the game sounds its cheer).
     view_.overlays.tick(now());
     const PuzzleEvents events = game_->slowTick();
     drawTick(events);
     if (combatGame()) drawCombatTick(events);
-}
-
-void PuzzleScreen::blinkStart() {
-    if (!view_.start.shown()) return;
-    ++start_blink_ticks_;
-    if (start_blink_ticks_ % 8 == 0) setTextColour(view_.start.label, colours::black);
-    if (start_blink_ticks_ % 8 == 5) setTextColour(view_.start.label, colours::yellow);
 }
 
 void PuzzleScreen::trialClock() {
@@ -208,21 +201,21 @@ void PuzzleScreen::prepareBoard() {
     if (view_.second_hint_label) view_.second_hint_label->hide();
     view_.equal_sign_blue->hide();
     view_.erase.setVisible(false);
-    showClaim(false);
+    view_.showClaim(false);
     view_.instruction->hide();
 
     // The squares and the target, hidden until they pop out of the flask.
     for (int i = 0; i < view_.sourceCount(); ++i) {
         Source& src = view_.sources[static_cast<std::size_t>(i)];
-        makeAvailable(i);
-        setSourcePointer(i, Pointer::no_drop);
+        view_.makeAvailable(i);
+        view_.setSourcePointer(i, Pointer::no_drop);
         src.label->hide();
         src.background->hide();
         src.cover->hide();
         if (src.yellow) src.yellow->hide();
         src.label->setFont(arialFont(table_.number_points, true));
     }
-    hideTargetAndSteps();
+    view_.hideTargetAndSteps();
     view_.operation_yellow->hide();
 
     ++s.problem_number;
@@ -235,22 +228,7 @@ void PuzzleScreen::prepareBoard() {
     view_.start.setVisible(false);
     if (!combat) view_.setTimeBonusText(QStringLiteral("Time Bonus 25"));
     if (combat) combatNewProblem();
-    setWindowPointer(Pointer::hourglass);
-}
-
-void PuzzleScreen::hideTargetAndSteps() {
-    for (QLabel* l : view_.letters)
-        if (l) l->hide();
-    view_.answer_square->hide();
-    view_.answer_square_background->hide();
-    for (int k = 1; k <= table_.rows; ++k) {
-        StepRow& row = view_.rows[static_cast<std::size_t>(k - 1)];
-        clearRow(k);
-        row.title.setVisible(false);
-        row.panel->hide();
-        row.first->move(table_.first_left, row.first->y());
-        row.second->move(table_.second_left, row.second->y());
-    }
+    view_.setWindowPointer(Pointer::hourglass);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -276,11 +254,11 @@ void PuzzleScreen::drawReveal(int k) {
 
 void PuzzleScreen::endPresentation() {
     const bool combat = combatGame();
-    setWindowPointer(Pointer::normal);
+    view_.setWindowPointer(Pointer::normal);
     const bool claims = steps().claims_offered;
-    if (claims) showClaim(true);
+    if (claims) view_.showClaim(true);
     view_.bottle->hide();
-    for (int i = 0; i < table_.number_count; ++i) setSourcePointer(i, combat ? Pointer::no_drop : Pointer::hand);
+    for (int i = 0; i < table_.number_count; ++i) view_.setSourcePointer(i, combat ? Pointer::no_drop : Pointer::hand);
     setTextColour(view_.answer_square, colours::yellow);
     setFill(view_.answer_square, colours::magenta);
     setPointer(view_.answer_square, Pointer::no_drop);
@@ -352,19 +330,6 @@ void PuzzleScreen::onHintClicked(int which) {
 // ---------------------------------------------------------------------------------------
 // The no-solution claim
 
-void PuzzleScreen::showClaim(bool on) {
-    if (view_.claim.image) {
-        view_.claim.setVisible(on);
-        if (on) {
-            view_.claim.backing->raise();
-            view_.claim.image->raise();
-            view_.claim.shadow->raise();
-            view_.claim.label->raise();
-        }
-    }
-    if (view_.no_solution_label_ds) view_.no_solution_label_ds->hide();  // threeDS never offers a claim
-}
-
 void PuzzleScreen::onClaimClicked() {
     if (!view_.claim.shown()) return;
     const PuzzleEvents events = game_->claimUnsolvable();
@@ -375,9 +340,9 @@ void PuzzleScreen::onClaimClicked() {
         beep();
         return;
     }
-    showClaim(false);
+    view_.showClaim(false);
     if (judged->on_track) {
-        clearRow(1);
+        view_.clearRow(1);
         view_.rows[0].title.setVisible(false);
         view_.rows[0].panel->hide();
         view_.hint_label->hide();
@@ -385,7 +350,7 @@ void PuzzleScreen::onClaimClicked() {
         view_.first_hint.setVisible(false);
         view_.erase.setVisible(false);
         view_.instruction->hide();
-        setWindowPointer(Pointer::normal);
+        view_.setWindowPointer(Pointer::normal);
         drawTick(events);
         return;
     }
@@ -402,7 +367,7 @@ void PuzzleScreen::onClaimClicked() {
     view_.say(QStringLiteral("Oops, there is an answer.  Click on the correct number."), Backdrop::opaque, 123, 12);
     // The message is spoken by the instruction line; the new score follows it.
     announce(view_.bar.score, view_.bar.score->text().trimmed() + QLatin1Char('.'));
-    if (table_.screen == Screen::threeD4) setWindowPointer(Pointer::normal);
+    if (table_.screen == Screen::threeD4) view_.setWindowPointer(Pointer::normal);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -424,8 +389,8 @@ void PuzzleScreen::drawSolved(const PuzzleEvents& events, std::size_t from) {
     view_.bar.average_score->setText(s.time_trial ? QString() : fromStd(averageScoreCaption(total, s.problem_number)));
     view_.bar.average_score->show();
     view_.bar.total_game_score->setText(QStringLiteral("Total Score ") + fromStd(signSlot(total)));
-    setWindowPointer(Pointer::normal);
-    for (int i = 0; i < view_.sourceCount(); ++i) setSourcePointer(i, Pointer::no_drop);
+    view_.setWindowPointer(Pointer::normal);
+    for (int i = 0; i < view_.sourceCount(); ++i) view_.setSourcePointer(i, Pointer::no_drop);
     const auto offered = std::find_if(events.begin() + static_cast<std::ptrdiff_t>(from), events.end(),
                                       [](const PuzzleEvent& e) { return e.kind == PuzzleEventKind::replay_offered; });
     if (offered == events.end()) {
@@ -459,7 +424,7 @@ void PuzzleScreen::finishProblem(const PuzzleEvents& events, std::size_t from) {
         view_.bar.average_score->show();
         view_.bar.total_game_score->setText(fromStd(totalScoreCaption(total)));
     }
-    for (int i = 0; i < view_.sourceCount(); ++i) setSourcePointer(i, Pointer::no_drop);
+    for (int i = 0; i < view_.sourceCount(); ++i) view_.setSourcePointer(i, Pointer::no_drop);
     for (std::size_t i = from + 1; i < events.size(); ++i) {
         const PuzzleEvent& e = events[i];
         if (e.kind == PuzzleEventKind::sound) context().sounds.play(e.cue);
@@ -468,11 +433,11 @@ void PuzzleScreen::finishProblem(const PuzzleEvents& events, std::size_t from) {
             view_.start.label->setText(QString::fromLatin1(table_.next_problem_caption));
             view_.start.label->setFont(arialFont(12, true));
             view_.overlays.showCorrect(correctWithScore(), now());
-            if (table_.screen == Screen::threeDM) showClaim(false);
+            if (table_.screen == Screen::threeDM) view_.showClaim(false);
             context().sounds.playPraise();
         }
     }
-    showStartButton();
+    view_.showStartButton();
 }
 
 // "Correct!" with what the problem scored and the game's total (a two-player game: the
@@ -502,7 +467,7 @@ void PuzzleScreen::decideAfterReplay(const PuzzleEvents& events, std::size_t fro
             view_.overlays.showCorrect(correctWithScore(), now());
         }
     }
-    showStartButton();
+    view_.showStartButton();
     view_.instruction->hide();
 }
 
@@ -534,25 +499,6 @@ void PuzzleScreen::gameOver(const PuzzleEvent& over) {
         view_.bar.score_not_saved->show();
         view_.bar.score_not_saved->raise();
     }
-}
-
-void PuzzleScreen::showStartButton() {
-    view_.start.setVisible(true);
-    view_.start.backing->raise();
-    view_.start.image->raise();
-    view_.start.label->raise();
-    const QRect panel = view_.start.backing->geometry();
-    if (table_.screen == Screen::threeDM) {
-        view_.start.image->move(view_.start.image->x(), 52);
-        view_.start.label->move(view_.start.label->x(), view_.start.image->y() + 1);
-    } else {
-        view_.start.label->move(view_.start.label->x(), panel.top() + 7);
-    }
-    view_.start.dark->move(view_.start.image->x() + 4, view_.start.image->y() + 4);
-    start_blink_ticks_ = 0;
-    view_.erase.setVisible(false);
-    // Enter and Space now mean the big button.
-    view_.start.image->setFocus();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -591,9 +537,9 @@ void PuzzleScreen::drawReplayStage(int step, ReplayStage stage) {
     StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
     auto useSource = [&](int source) {
         if (source < 0 || source >= view_.sourceCount()) return;
-        makeUsed(source, 3);
+        view_.makeUsed(source, 3);
         setTextColour(view_.sources[static_cast<std::size_t>(source)].label, colours::magenta);
-        setSourcePointer(source, Pointer::no_drop);
+        view_.setSourcePointer(source, Pointer::no_drop);
     };
     auto arrive = [&](ClickLabel* label, QLabel* gray, QFrame* shape, int source) {
         view_.slideNumber(source, QPoint(label->x(), label->y() - table_.slide_top_offset));
@@ -625,8 +571,8 @@ void PuzzleScreen::drawReplayStage(int step, ReplayStage stage) {
         const int answer = answerSource(step);
         Source& src = view_.sources[static_cast<std::size_t>(answer)];
         row.equal->show();
-        makeAvailable(answer);
-        setSourcePointer(answer, Pointer::no_drop);
+        view_.makeAvailable(answer);
+        view_.setSourcePointer(answer, Pointer::no_drop);
         src.background->show();
         src.label->show();
         src.label->raise();

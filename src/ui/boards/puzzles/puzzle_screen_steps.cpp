@@ -47,7 +47,7 @@ void PuzzleScreen::onSourceClicked(int source) {
     if (isSquare(source)) {
         view_.puzzle_square_yellow->hide();
         view_.first_hint.setVisible(false);
-        showClaim(false);
+        view_.showClaim(false);
     } else {
         if (src.yellow) src.yellow->hide();
         if (step >= 2) view_.second_hint.setVisible(false);
@@ -66,7 +66,7 @@ void PuzzleScreen::onSourceClicked(int source) {
     if (moves) drawPick(step, source, steps().move_second);
     else if (refused != events.end() && refused->refusal == Refusal::uneven_division) unevenDivisionRefused(step, source, first_before);
     else if (refused != events.end()) drawRefusal(refused->refusal);
-    drawPointers();
+    view_.drawPointers(steps());
 }
 
 void PuzzleScreen::drawRefusal(Refusal why) {
@@ -88,8 +88,8 @@ void PuzzleScreen::drawRefusal(Refusal why) {
 
 // A taken pick: the number turns used and its copy stands in the row while the move runs.
 void PuzzleScreen::drawPick(int step, int source, bool second) {
-    setWindowPointer(Pointer::hourglass);
-    makeUsed(source, step);
+    view_.setWindowPointer(Pointer::hourglass);
+    view_.makeUsed(source, step);
     StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
     const int value = sourceValue(source);
     const QColor ink = table_.step_colours[static_cast<std::size_t>(std::min(step, 3) - 1)];
@@ -122,13 +122,13 @@ void PuzzleScreen::unevenDivisionRefused(int step, int source, int first_source)
     row.first_cover->hide();
     row.first_cover_shape->hide();
     row.first_gray->hide();
-    hideEmptyRowFrame(step);
-    makeAvailable(source);
-    if (first_source >= 0) makeAvailable(first_source);
+    view_.hideEmptyRowFrame(step);
+    view_.makeAvailable(source);
+    if (first_source >= 0) view_.makeAvailable(first_source);
     view_.erase.setVisible(false);
     if (step == 1) {
-        for (int i = 0; i < table_.number_count; ++i) makeAvailable(i);
-        if (steps().claim_shown) showClaim(true);
+        for (int i = 0; i < table_.number_count; ++i) view_.makeAvailable(i);
+        if (steps().claim_shown) view_.showClaim(true);
     }
 }
 
@@ -145,7 +145,7 @@ void PuzzleScreen::onOperationClicked(int step, int op) {
     row.operation_pictures[static_cast<std::size_t>(op - 1)]->show();
     row.operation_pictures[static_cast<std::size_t>(op - 1)]->raise();
     for (ClickLabel* l : row.operation_labels) l->hide();
-    drawPointers();
+    view_.drawPointers(steps());
 }
 
 void PuzzleScreen::onCoverClicked(int step, bool second) {
@@ -193,14 +193,14 @@ void PuzzleScreen::finishFirstOperandMove(int step, int source) {
     if (step == 1)
         view_.say(QStringLiteral("Now select plus, minus, times, or divides."), Backdrop::transparent,
                  table_.message_left);
-    drawPointers();
+    view_.drawPointers(steps());
     view_.erase.setVisible(true);
     view_.erase.backing->raise();
     view_.erase.image->raise();
     view_.erase.shadow->raise();
     view_.erase.label->raise();
     view_.wipeNumber(source, row.first->pos());
-    setWindowPointer(Pointer::normal);
+    view_.setWindowPointer(Pointer::normal);
 }
 
 void PuzzleScreen::completeStep(int step, int source, const PuzzleEvents& events, std::size_t from) {
@@ -214,7 +214,7 @@ void PuzzleScreen::completeStep(int step, int source, const PuzzleEvents& events
     const int answer = answerSource(step);
     Source& a = view_.sources[static_cast<std::size_t>(answer)];
     view_.setNumberText(a.label, sourceValue(answer), shrink);
-    makeAvailable(answer);
+    view_.makeAvailable(answer);
     row.equal->show();
     a.label->show();
     view_.hint_label->hide();
@@ -245,15 +245,15 @@ void PuzzleScreen::completeStep(int step, int source, const PuzzleEvents& events
         const bool solves = std::any_of(events.begin() + static_cast<std::ptrdiff_t>(i), events.end(),
                                         [](const PuzzleEvent& x) { return x.kind == PuzzleEventKind::problem_solved; });
         if (solves) continue;
-        setWindowPointer(Pointer::normal);
-        drawPointers();
+        view_.setWindowPointer(Pointer::normal);
+        view_.drawPointers(steps());
         StepRow& next = view_.rows[static_cast<std::size_t>(step)];
         next.title.setVisible(true);
         if (step == 1) {
-            if (table_.screen == Screen::threeDM) showClaim(false);
+            if (table_.screen == Screen::threeDM) view_.showClaim(false);
             if (table_.second_hint) view_.second_hint_label->setText(fromStd(steps().hints.second_text));
         } else if (step == 2) {
-            showClaim(false);
+            view_.showClaim(false);
             view_.instruction->hide();
             view_.hint_label->hide();
             view_.second_hint.setVisible(false);
@@ -264,7 +264,7 @@ void PuzzleScreen::completeStep(int step, int source, const PuzzleEvents& events
 void PuzzleScreen::penalty(int step) {
     setScoreCaption(game_->score().problem_points);
     if (!combatGame()) view_.setTimeBonusText(QStringLiteral("Time Bonus 0"));
-    setWindowPointer(Pointer::normal);
+    view_.setWindowPointer(Pointer::normal);
     view_.instruction->clear();
     view_.instruction->hide();
     StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
@@ -289,52 +289,17 @@ void PuzzleScreen::penalty(int step) {
 // ---------------------------------------------------------------------------------------
 // Undo and Erase
 
-// A row with nothing in it shows no panel, and the first row no title either (the first
-// pick of the problem brings both back).
-void PuzzleScreen::hideEmptyRowFrame(int step) {
-    StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
-    row.panel->hide();
-    if (step == 1) row.title.setVisible(false);
-}
-
-void PuzzleScreen::clearRow(int step) {
-    StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
-    hideEmptyRowFrame(step);
-    for (QWidget* w : std::initializer_list<QWidget*>{row.first, row.second, row.first_cover, row.second_cover,
-                                                       row.first_gray, row.second_gray, row.first_cover_shape,
-                                                       row.second_cover_shape, row.equal})
-        w->hide();
-    for (QLabel* pic : row.operation_pictures) pic->hide();
-    for (ClickLabel* l : row.operation_labels)
-        if (l) l->hide();
-    if (row.error_label) {
-        row.error_label->hide();
-        row.error_image->hide();
-        row.error_dark->hide();
-    }
-    row.first->setFont(arialFont(table_.number_points, true));
-    row.second->setFont(arialFont(table_.number_points, true));
-    const int answer = answerSource(step);
-    Source& a = view_.sources[static_cast<std::size_t>(answer)];
-    makeAvailable(answer);
-    a.label->setFont(arialFont(table_.number_points, true));
-    a.label->hide();
-    a.background->hide();
-    a.cover->hide();
-    if (a.click_cover) a.click_cover->hide();
-}
-
 // A step undone by the step entry, drawn: `before` is the row as it stood.
 void PuzzleScreen::drawUndo(int step, const PuzzleRow& before, bool by_erase) {
-    clearRow(step);
+    view_.clearRow(step);
     for (int s : {before.first.source, before.second.source})
-        if (s >= 0) makeAvailable(s);
+        if (s >= 0) view_.makeAvailable(s);
     if (step == 1) {
-        for (int s = 0; s < table_.number_count; ++s) makeAvailable(s);
-        if (steps().claim_shown) showClaim(true);
+        for (int s = 0; s < table_.number_count; ++s) view_.makeAvailable(s);
+        if (steps().claim_shown) view_.showClaim(true);
     } else {
         // The answer of the step before can only be used from this step on.
-        makeAvailable(answerSource(step - 1));
+        view_.makeAvailable(answerSource(step - 1));
     }
     if (by_erase && table_.screen == Screen::threeD4 && step == 1 && steps().claims_offered) {
         view_.say(QStringLiteral("Click on the first number from your solution or on UNSOLVABLE."), Backdrop::unchanged,
@@ -344,8 +309,8 @@ void PuzzleScreen::drawUndo(int step, const PuzzleRow& before, bool by_erase) {
     } else {
         view_.say(kFirstNumber, Backdrop::unchanged, table_.redo_left);
     }
-    setWindowPointer(Pointer::normal);
-    drawPointers();
+    view_.setWindowPointer(Pointer::normal);
+    view_.drawPointers(steps());
 }
 
 void PuzzleScreen::onErrorClicked(int step) {
