@@ -183,10 +183,11 @@ void PuzzleScreen::runLoadSequence() {
     // A new game: the combat limits (8, 40 and 15 seconds), both scores 0.
     s.problem_number = 0;
     game_ = std::make_unique<PuzzleGame>(PuzzleSetup::fromState(s), c.random, c.clock);
+    combat_view_ = std::make_unique<PuzzleCombatView>(view_, table_, *game_);
 
     // 4. Combat controls in place, both scores 0.
     view_.combat_panel->place();
-    combatScoreCaptions();
+    combat_view_->showScores();
 
     // 5. The time-trial suggestion, once.
     if (!s.time_trial_played && s.games_finished == 3) {
@@ -225,7 +226,7 @@ void PuzzleScreen::runLoadSequence() {
     view_.bar.average_score->clear();
     view_.bar.score->clear();
     if (combat) {
-        combatScoreCaptions();
+        combat_view_->showScores();
         view_.bar.time_bonus->show();
     } else {
         view_.bar.total_game_score->clear();

@@ -2,6 +2,7 @@
 #include "games/puzzles/puzzle_game.h"
 #include "play/game_controller.h"
 #include "ui/boards/puzzles/puzzle_board_view.h"
+#include "ui/boards/puzzles/puzzle_combat_view.h"
 #include "ui/boards/puzzles/puzzle_keys.h"
 #include "ui/boards/puzzles/puzzle_screen_table.h"
 #include "ui/kit/board_pictures.h"
@@ -100,20 +101,8 @@ private:
 
     // The two-player game (puzzle_screen_combat.cpp).
     bool combatGame() const;
-    void combatNewProblem();
-    void combatProblemShown();
     void combatKey(CombatPlayer player);
-    void combatTurnLook();
-    void combatPicked();
-    void drawCombatTick(const PuzzleEvents& events);
-    void drawTurnFailed(const PuzzleEvent& failed, bool clicked_away);
-    void combatFailLook(CombatPlayer player);
-    void combatAfterFail(AfterFailedTurn after);
     void combatSkip();
-    void combatEndUnanswered();
-    void combatScoreCaptions();
-    void combatLockWaiting();
-    void clearWholeBoard();
     void addCombatHelpItem();
 
     // Step entry (puzzle_screen_steps.cpp).
@@ -139,6 +128,7 @@ private:
     PuzzleBoardView view_;
     int level_ = 1;
     std::unique_ptr<PuzzleGame> game_;
+    std::unique_ptr<PuzzleCombatView> combat_view_;
 
     int shown_score_ = 0;
 

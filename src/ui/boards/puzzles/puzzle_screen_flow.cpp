@@ -57,7 +57,7 @@ void PuzzleScreen::onSlowTick() {
     view_.overlays.tick(now());
     const PuzzleEvents events = game_->slowTick();
     drawTick(events);
-    if (combatGame()) drawCombatTick(events);
+    if (combatGame()) combat_view_->tick(events);
 }
 
 void PuzzleScreen::trialClock() {
@@ -227,7 +227,7 @@ void PuzzleScreen::prepareBoard() {
     }
     view_.start.setVisible(false);
     if (!combat) view_.setTimeBonusText(QStringLiteral("Time Bonus 25"));
-    if (combat) combatNewProblem();
+    if (combat) combat_view_->newProblem();
     view_.setWindowPointer(Pointer::hourglass);
 }
 
@@ -275,7 +275,7 @@ void PuzzleScreen::endPresentation() {
         }
     }
     if (combat) {
-        combatProblemShown();
+        combat_view_->problemShown();
         return;
     }
     updateScoreCaptions();
@@ -360,7 +360,7 @@ void PuzzleScreen::onClaimClicked() {
     setScoreCaption(game_->score().problem_points);
     if (combatGame()) {
         for (auto e = judged; e != events.end(); ++e)
-            if (e->kind == PuzzleEventKind::turn_failed) drawTurnFailed(*e, true);
+            if (e->kind == PuzzleEventKind::turn_failed) combat_view_->turnFailed(*e, true);
         return;
     }
     view_.setTimeBonusText(QStringLiteral("Time Bonus 0"));
@@ -414,7 +414,7 @@ void PuzzleScreen::finishProblem(const PuzzleEvents& events, std::size_t from) {
     const AppState& s = context().state;
     if (combatGame()) {
         // The turn holder's point takes the place of the problem's score.
-        combatScoreCaptions();
+        combat_view_->showScores();
         view_.bar.average_score->hide();
         view_.combat_panel->turnPanel()->hide();
         view_.combat_panel->skipButton()->hide();

@@ -61,7 +61,7 @@ void PuzzleScreen::onSourceClicked(int source) {
     // A pick past the board's refusals starts the turn holder's answer, taken or not.
     const bool pastRefusals = moves || (refused != events.end() && (refused->refusal == Refusal::uneven_division ||
                                                                     refused->refusal == Refusal::early_second_pick));
-    if (combatGame() && pastRefusals) combatPicked();
+    if (combatGame() && pastRefusals) combat_view_->picked();
     playSounds(events);
     if (moves) drawPick(step, source, steps().move_second);
     else if (refused != events.end() && refused->refusal == Refusal::uneven_division) unevenDivisionRefused(step, source, first_before);
@@ -323,7 +323,7 @@ void PuzzleScreen::onErrorClicked(int step) {
     const PuzzleEvents events = game_->dismissError();
     playSounds(events);
     for (const PuzzleEvent& e : events) {
-        if (e.kind == PuzzleEventKind::turn_failed) drawTurnFailed(e, true);
+        if (e.kind == PuzzleEventKind::turn_failed) combat_view_->turnFailed(e, true);
         if (e.kind == PuzzleEventKind::step_undone) drawUndo(step, before, false);
     }
 }
