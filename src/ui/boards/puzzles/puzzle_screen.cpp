@@ -184,6 +184,7 @@ void PuzzleScreen::runLoadSequence() {
     s.problem_number = 0;
     game_ = std::make_unique<PuzzleGame>(PuzzleSetup::fromState(s), c.random, c.clock);
     combat_view_ = std::make_unique<PuzzleCombatView>(view_, table_, *game_);
+    steps_view_ = std::make_unique<PuzzleStepsView>(view_, table_, *game_);
 
     // 4. Combat controls in place, both scores 0.
     view_.combat_panel->place();

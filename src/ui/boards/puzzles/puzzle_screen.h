@@ -4,6 +4,7 @@
 #include "ui/boards/puzzles/puzzle_board_view.h"
 #include "ui/boards/puzzles/puzzle_combat_view.h"
 #include "ui/boards/puzzles/puzzle_keys.h"
+#include "ui/boards/puzzles/puzzle_steps_view.h"
 #include "ui/boards/puzzles/puzzle_screen_table.h"
 #include "ui/kit/board_pictures.h"
 #include "ui/kit/ui_helpers.h"
@@ -78,7 +79,6 @@ private:
     void onStartClicked();
     void startProblem();
     void prepareBoard();
-    void drawReveal(int k);
     void endPresentation();
     void announceProblem();
     QString correctWithScore() const;
@@ -95,8 +95,6 @@ private:
     void onClaimClicked();
     void onHintClicked(int which);
     void onReplayClicked();
-    void drawReplayStage(int step, ReplayStage stage);
-    void prepareReplay();
     void trialClock();
 
     // The two-player game (puzzle_screen_combat.cpp).
@@ -112,16 +110,8 @@ private:
     void onCoverClicked(int step, bool second);
     void onEraseClicked();
     void onErrorClicked(int step);
-    void drawRefusal(Refusal why);
-    void drawPick(int step, int source, bool second);
-    void unevenDivisionRefused(int step, int source, int first_source);
-    // A picked number leaves its place (the first fast tick of its move).
-    void drawMoveStart(const PuzzleSteps& before);
-    void finishFirstOperandMove(int step, int source);
     // The second operand arrived: the step worked out and judged, as `events` from `from` say.
     void completeStep(int step, int source, const PuzzleEvents& events, std::size_t from);
-    void penalty(int step);
-    void drawUndo(int step, const PuzzleRow& before, bool by_erase);
 
     const PuzzleScreenTable& table_;
     GameController controller_;  // the finished game's log line
@@ -129,6 +119,7 @@ private:
     int level_ = 1;
     std::unique_ptr<PuzzleGame> game_;
     std::unique_ptr<PuzzleCombatView> combat_view_;
+    std::unique_ptr<PuzzleStepsView> steps_view_;
 
     int shown_score_ = 0;
 

@@ -44,7 +44,7 @@ void PuzzleScreen::onFastTick() {
     const PuzzleSteps before = game_->steps();
     const PuzzleEvents events = game_->fastTick();
     if (presenting) view_.bottle->mirror(game_->presentation());
-    if (before.moving && before.move_stage == MoveStage::leaving) drawMoveStart(before);
+    if (before.moving && before.move_stage == MoveStage::leaving) steps_view_->drawMoveStart(before);
     drawTick(events);
     if (table_.blink_on_fast) view_.blinkStart();
     keys_->refresh();
@@ -113,19 +113,19 @@ void PuzzleScreen::drawTick(const PuzzleEvents& events) {
         switch (e.kind) {
         case PuzzleEventKind::sound: context().sounds.play(e.cue); break;
         case PuzzleEventKind::praise: context().sounds.playPraise(); break;
-        case PuzzleEventKind::number_revealed: drawReveal(e.value); break;
+        case PuzzleEventKind::number_revealed: steps_view_->drawReveal(e.value); break;
         case PuzzleEventKind::problem_shown: endPresentation(); break;
         case PuzzleEventKind::hint_offered: drawHintOffer(e.value); break;
         case PuzzleEventKind::problem_solved: drawSolved(events, i); return;
         case PuzzleEventKind::number_arrived:
             if (!e.second) {
-                finishFirstOperandMove(e.step, e.source);
+                steps_view_->finishFirstOperandMove(e.step, e.source);
                 break;
             }
             completeStep(e.step, e.source, events, i + 1);
             return;
         case PuzzleEventKind::replay_stage:
-            drawReplayStage(e.step, static_cast<ReplayStage>(e.value));
+            steps_view_->drawReplayStage(e.step, static_cast<ReplayStage>(e.value));
             if (e.step == 4 && static_cast<ReplayStage>(e.value) == ReplayStage::answer) {
                 decideAfterReplay(events, i + 1);
                 return;
@@ -233,24 +233,6 @@ void PuzzleScreen::prepareBoard() {
 
 // ---------------------------------------------------------------------------------------
 // The flask presentation
-
-// The k-th pop: a given number, or (after the last of them) the target.
-void PuzzleScreen::drawReveal(int k) {
-    const int n = table_.number_count;
-    const Problem& p = game_->problem();
-    if (k <= n) {
-        Source& src = view_.sources[static_cast<std::size_t>(k - 1)];
-        view_.setNumberText(src.label, p.puzzle_numbers[static_cast<std::size_t>(k - 1)], false);
-        src.background->show();
-        src.label->show();
-        src.label->raise();
-        if (k == n) view_.equal_sign_blue->show();
-        return;
-    }
-    view_.setNumberText(view_.answer_square, p.target_number, false);
-    view_.answer_square_background->show();
-    view_.answer_square->show();
-}
 
 void PuzzleScreen::endPresentation() {
     const bool combat = combatGame();
@@ -397,7 +379,7 @@ void PuzzleScreen::drawSolved(const PuzzleEvents& events, std::size_t from) {
         decideAfterReplay(events, from + 1);
         return;
     }
-    prepareReplay();
+    steps_view_->prepareReplay();
     for (std::size_t i = from + 1; i < events.size(); ++i)
         if (events[i].kind == PuzzleEventKind::sound) context().sounds.play(events[i].cue);
     view_.replay.label->setText(kSeeThirdStep);
@@ -504,21 +486,6 @@ void PuzzleScreen::gameOver(const PuzzleEvent& over) {
 // ---------------------------------------------------------------------------------------
 // threeDS: the program's third and fourth step
 
-void PuzzleScreen::prepareReplay() {
-    const ReplayPlan& plan = *game_->replayPlan();
-    for (int step = 3; step <= 4; ++step) {
-        const WorkedStep& w = step == 3 ? plan.third : plan.fourth;
-        StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
-        view_.setNumberText(row.first, w.first.value, true);
-        view_.setNumberText(row.second, w.second.value, true);
-        view_.setNumberText(view_.sources[static_cast<std::size_t>(answerSource(step))].label, w.answer, true);
-    }
-    for (const Operand& o : {plan.third.first, plan.third.second}) {
-        if (o.source >= 0 && o.source < view_.sourceCount())
-            setFill(view_.sources[static_cast<std::size_t>(o.source)].label, colours::darker_green);
-    }
-}
-
 void PuzzleScreen::onReplayClicked() {
     if (!view_.replay.shown()) return;
     const PuzzleEvents events = game_->showReplayStep();
@@ -527,58 +494,6 @@ void PuzzleScreen::onReplayClicked() {
     view_.replay.setVisible(false);
     view_.instruction->hide();
     view_.replay.label->setText(view_.replay.label->text() == kSeeThirdStep ? kSeeFourthStep : kSeeThirdStep);
-}
-
-// One slow-clock tick of the program playing a step: the title and the first operand, the
-// operation, the second operand, each source used, then the answer.
-void PuzzleScreen::drawReplayStage(int step, ReplayStage stage) {
-    const ReplayPlan& plan = *game_->replayPlan();
-    const WorkedStep& w = step == 3 ? plan.third : plan.fourth;
-    StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
-    auto useSource = [&](int source) {
-        if (source < 0 || source >= view_.sourceCount()) return;
-        view_.makeUsed(source, 3);
-        setTextColour(view_.sources[static_cast<std::size_t>(source)].label, colours::magenta);
-        view_.setSourcePointer(source, Pointer::no_drop);
-    };
-    auto arrive = [&](ClickLabel* label, QLabel* gray, QFrame* shape, int source) {
-        view_.slideNumber(source, QPoint(label->x(), label->y() - table_.slide_top_offset));
-        setTextColour(label, colours::magenta);
-        view_.placeBackground(gray, label, table_.gray_dx, table_.gray_dy, QColor(150, 150, 150));
-        gray->show();
-        label->show();
-        label->raise();
-        shape->show();
-        shape->raise();
-    };
-    switch (stage) {
-    case ReplayStage::first_operand:
-        row.title.setVisible(true);
-        row.panel->show();
-        arrive(row.first, row.first_gray, row.first_cover_shape, w.first.source);
-        break;
-    case ReplayStage::operation:
-        view_.wipeNumber(w.first.source, row.first->pos());
-        useSource(w.first.source);
-        row.operation_pictures[static_cast<std::size_t>(static_cast<int>(w.operation) - 1)]->show();
-        break;
-    case ReplayStage::second_operand: arrive(row.second, row.second_gray, row.second_cover_shape, w.second.source); break;
-    case ReplayStage::sources_used:
-        view_.wipeNumber(w.second.source, row.second->pos());
-        useSource(w.second.source);
-        break;
-    case ReplayStage::answer: {
-        const int answer = answerSource(step);
-        Source& src = view_.sources[static_cast<std::size_t>(answer)];
-        row.equal->show();
-        view_.makeAvailable(answer);
-        view_.setSourcePointer(answer, Pointer::no_drop);
-        src.background->show();
-        src.label->show();
-        src.label->raise();
-        break;
-    }
-    }
 }
 
 } // namespace zentaro

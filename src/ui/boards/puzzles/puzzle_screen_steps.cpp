@@ -17,12 +17,6 @@
 
 namespace zentaro {
 
-namespace {
-QString fromStd(const std::string& s) { return QString::fromStdString(s); }
-const QString kUnevenDivision = QStringLiteral("Oops, the numbers must divide evenly.  Select again.");
-const QString kFirstNumber = QStringLiteral("Click on the first number from your solution.");
-} // namespace
-
 void PuzzleScreen::onSourcePressed(int source) {
     Source& s = view_.sources[static_cast<std::size_t>(source)];
     if (!s.yellow || pointerOf(s.label) != Pointer::hand) return;
@@ -63,73 +57,10 @@ void PuzzleScreen::onSourceClicked(int source) {
                                                                     refused->refusal == Refusal::early_second_pick));
     if (combatGame() && pastRefusals) combat_view_->picked();
     playSounds(events);
-    if (moves) drawPick(step, source, steps().move_second);
-    else if (refused != events.end() && refused->refusal == Refusal::uneven_division) unevenDivisionRefused(step, source, first_before);
-    else if (refused != events.end()) drawRefusal(refused->refusal);
+    if (moves) steps_view_->drawPick(step, source, steps().move_second);
+    else if (refused != events.end() && refused->refusal == Refusal::uneven_division) steps_view_->unevenDivisionRefused(step, source, first_before);
+    else if (refused != events.end()) steps_view_->drawRefusal(refused->refusal);
     view_.drawPointers(steps());
-}
-
-void PuzzleScreen::drawRefusal(Refusal why) {
-    const Message* words = nullptr;
-    switch (why) {
-    case Refusal::not_green: words = &table_.msg_not_green; break;
-    case Refusal::operation_due: words = &table_.msg_operation_due; break;
-    case Refusal::early_second_pick: words = &table_.msg_early_second_pick; break;
-    case Refusal::wait: words = &table_.msg_wait; break;
-    case Refusal::square_not_now: words = &table_.msg_square_not_now; break;
-    case Refusal::square_ops_shown: words = &table_.msg_square_ops_shown; break;
-    case Refusal::answer_not_now: words = &table_.msg_answer_not_now; break;
-    case Refusal::no_turn:
-    case Refusal::step_error_waiting:
-    case Refusal::uneven_division: break;
-    }
-    if (words) view_.say(*words, table_.message_left);
-}
-
-// A taken pick: the number turns used and its copy stands in the row while the move runs.
-void PuzzleScreen::drawPick(int step, int source, bool second) {
-    view_.setWindowPointer(Pointer::hourglass);
-    view_.makeUsed(source, step);
-    StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
-    const int value = sourceValue(source);
-    const QColor ink = table_.step_colours[static_cast<std::size_t>(std::min(step, 3) - 1)];
-    const bool shrink = table_.screen != Screen::threeDM;
-    ClickLabel* label = second ? row.second : row.first;
-    view_.setNumberText(label, value, shrink);
-    setTextColour(label, ink);
-    if (second) return;
-    if (step == 1) {
-        row.title.setVisible(true);
-    } else if (step == 2 && table_.second_hint) {
-        view_.second_hint_label->hide();
-        view_.second_hint.setVisible(false);
-    }
-    const bool answerOnThree = table_.screen == Screen::threeDM && source == answerSource(1);
-    view_.say(answerOnThree ? QStringLiteral("Now click on the correct operation.")
-                           : QStringLiteral("Now click below on the correct operation."),
-             Backdrop::transparent, table_.message_left);
-}
-
-// The whole step is undone; the player starts it again from its first number.
-void PuzzleScreen::unevenDivisionRefused(int step, int source, int first_source) {
-    const Backdrop backdrop = table_.screen == Screen::threeDS                        ? Backdrop::unchanged
-                              : (table_.screen == Screen::threeD4 && step == 1) ? Backdrop::transparent
-                                                                                  : Backdrop::opaque;
-    view_.say(kUnevenDivision, backdrop, table_.message_left);
-    StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
-    row.operation_pictures[3]->hide();
-    row.first->hide();
-    row.first_cover->hide();
-    row.first_cover_shape->hide();
-    row.first_gray->hide();
-    view_.hideEmptyRowFrame(step);
-    view_.makeAvailable(source);
-    if (first_source >= 0) view_.makeAvailable(first_source);
-    view_.erase.setVisible(false);
-    if (step == 1) {
-        for (int i = 0; i < table_.number_count; ++i) view_.makeAvailable(i);
-        if (steps().claim_shown) view_.showClaim(true);
-    }
 }
 
 void PuzzleScreen::onOperationClicked(int step, int op) {
@@ -164,73 +95,14 @@ void PuzzleScreen::onCoverClicked(int step, bool second) {
 // ---------------------------------------------------------------------------------------
 // The move of a picked number (ticks of Timer1)
 
-void PuzzleScreen::drawMoveStart(const PuzzleSteps& before) {
-    const int step = before.move_step;
-    const bool second = before.move_second;
-    StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
-    ClickLabel* label = second ? row.second : row.first;
-    view_.slideNumber(before.moving_source, QPoint(label->x(), label->y() - table_.slide_top_offset));
-    QLabel* gray = second ? row.second_gray : row.first_gray;
-    QFrame* shape = second ? row.second_cover_shape : row.first_cover_shape;
-    ClickLabel* cover = second ? row.second_cover : row.first_cover;
-    view_.placeBackground(gray, label, table_.gray_dx, table_.gray_dy, QColor(170, 170, 170));
-    gray->show();
-    label->show();
-    label->raise();
-    shape->move(label->pos());
-    shape->show();
-    shape->raise();
-    cover->show();
-    cover->raise();
-}
-
-void PuzzleScreen::finishFirstOperandMove(int step, int source) {
-    StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
-    for (ClickLabel* l : row.operation_labels) {
-        l->show();
-        l->raise();
-    }
-    if (step == 1)
-        view_.say(QStringLiteral("Now select plus, minus, times, or divides."), Backdrop::transparent,
-                 table_.message_left);
-    view_.drawPointers(steps());
-    view_.erase.setVisible(true);
-    view_.erase.backing->raise();
-    view_.erase.image->raise();
-    view_.erase.shadow->raise();
-    view_.erase.label->raise();
-    view_.wipeNumber(source, row.first->pos());
-    view_.setWindowPointer(Pointer::normal);
-}
-
 void PuzzleScreen::completeStep(int step, int source, const PuzzleEvents& events, std::size_t from) {
-    StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
-    const PuzzleRow& entered = steps().row(step);  // its operands in the order worked
-    const bool shrink = table_.screen != Screen::threeDM;
-    view_.setNumberText(row.first, entered.first.value, shrink);
-    view_.setNumberText(row.second, entered.second.value, shrink);
-    for (QLabel* pic : row.operation_pictures) pic->raise();
-
-    const int answer = answerSource(step);
-    Source& a = view_.sources[static_cast<std::size_t>(answer)];
-    view_.setNumberText(a.label, sourceValue(answer), shrink);
-    view_.makeAvailable(answer);
-    row.equal->show();
-    a.label->show();
-    view_.hint_label->hide();
-    view_.wipeNumber(source, row.second->pos());
-    a.background->show();
-    a.label->raise();
-    view_.erase.setVisible(false);
+    steps_view_->drawWorked(step, source);
     bool announced = false;
     for (std::size_t i = from; i < events.size(); ++i) {
         const PuzzleEvent& e = events[i];
         if (e.kind == PuzzleEventKind::sound) context().sounds.play(e.cue);
         if (e.kind == PuzzleEventKind::step_worked && !announced) {
-            // The step as it now stands on the board, before the verdict on it.
-            announce(a.label, QStringLiteral("%1 %2 %3 equals %4.")
-                                  .arg(row.first->text(), QString::fromLatin1(operationWord(entered.operation)),
-                                       row.second->text(), a.label->text()));
+            steps_view_->announceWorked(step);
             announced = true;
         }
         if (e.kind == PuzzleEventKind::problem_solved) {
@@ -239,79 +111,18 @@ void PuzzleScreen::completeStep(int step, int source, const PuzzleEvents& events
         }
         if (e.kind != PuzzleEventKind::step_judged) continue;
         if (!e.on_track) {
-            penalty(step);
+            setScoreCaption(game_->score().problem_points);
+            steps_view_->drawRejected(step, combatGame());
             continue;
         }
         const bool solves = std::any_of(events.begin() + static_cast<std::ptrdiff_t>(i), events.end(),
                                         [](const PuzzleEvent& x) { return x.kind == PuzzleEventKind::problem_solved; });
-        if (solves) continue;
-        view_.setWindowPointer(Pointer::normal);
-        view_.drawPointers(steps());
-        StepRow& next = view_.rows[static_cast<std::size_t>(step)];
-        next.title.setVisible(true);
-        if (step == 1) {
-            if (table_.screen == Screen::threeDM) view_.showClaim(false);
-            if (table_.second_hint) view_.second_hint_label->setText(fromStd(steps().hints.second_text));
-        } else if (step == 2) {
-            view_.showClaim(false);
-            view_.instruction->hide();
-            view_.hint_label->hide();
-            view_.second_hint.setVisible(false);
-        }
+        if (!solves) steps_view_->drawAccepted(step);
     }
-}
-
-void PuzzleScreen::penalty(int step) {
-    setScoreCaption(game_->score().problem_points);
-    if (!combatGame()) view_.setTimeBonusText(QStringLiteral("Time Bonus 0"));
-    view_.setWindowPointer(Pointer::normal);
-    view_.instruction->clear();
-    view_.instruction->hide();
-    StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
-    // In combat a rejected step ends the turn (threeDM's wrong last step keeps its words).
-    const bool combatWords = combatGame() && !(table_.screen == Screen::threeDM && step == 2);
-    row.error_label->setText(combatWords ? QStringLiteral("Oops, you are wrong. Click to continue")
-                                         : QString::fromLatin1(table_.step_error_texts[static_cast<std::size_t>(step - 1)]));
-    row.error_label->resize(row.error_label->fontMetrics().horizontalAdvance(row.error_label->text()) + 20,
-                            row.error_label->height());
-    const int es = row.error_image->width();
-    row.error_image->move(row.error_label->x() + row.error_label->width() + 10,
-                          row.error_label->y() + (row.error_label->height() - es) / 2);
-    row.error_dark->move(row.error_image->x() + 3, row.error_image->y() + 3);
-    row.error_label->show();
-    row.error_label->raise();
-    row.error_image->show();
-    row.error_image->raise();
-    row.error_image->setFocus();
-    announce(row.error_label, row.error_label->text());
 }
 
 // ---------------------------------------------------------------------------------------
 // Undo and Erase
-
-// A step undone by the step entry, drawn: `before` is the row as it stood.
-void PuzzleScreen::drawUndo(int step, const PuzzleRow& before, bool by_erase) {
-    view_.clearRow(step);
-    for (int s : {before.first.source, before.second.source})
-        if (s >= 0) view_.makeAvailable(s);
-    if (step == 1) {
-        for (int s = 0; s < table_.number_count; ++s) view_.makeAvailable(s);
-        if (steps().claim_shown) view_.showClaim(true);
-    } else {
-        // The answer of the step before can only be used from this step on.
-        view_.makeAvailable(answerSource(step - 1));
-    }
-    if (by_erase && table_.screen == Screen::threeD4 && step == 1 && steps().claims_offered) {
-        view_.say(QStringLiteral("Click on the first number from your solution or on UNSOLVABLE."), Backdrop::unchanged,
-                 20);
-    } else if (!by_erase && table_.screen == Screen::threeD4 && step == 1) {
-        view_.instruction->clear();
-    } else {
-        view_.say(kFirstNumber, Backdrop::unchanged, table_.redo_left);
-    }
-    view_.setWindowPointer(Pointer::normal);
-    view_.drawPointers(steps());
-}
 
 void PuzzleScreen::onErrorClicked(int step) {
     StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
@@ -324,7 +135,7 @@ void PuzzleScreen::onErrorClicked(int step) {
     playSounds(events);
     for (const PuzzleEvent& e : events) {
         if (e.kind == PuzzleEventKind::turn_failed) combat_view_->turnFailed(e, true);
-        if (e.kind == PuzzleEventKind::step_undone) drawUndo(step, before, false);
+        if (e.kind == PuzzleEventKind::step_undone) steps_view_->drawUndo(step, before, false);
     }
 }
 
@@ -337,7 +148,7 @@ void PuzzleScreen::onEraseClicked() {
     view_.erase.dark->hide();
     view_.erase.setVisible(false);
     for (const PuzzleEvent& e : events)
-        if (e.kind == PuzzleEventKind::step_undone) drawUndo(e.step, before[static_cast<std::size_t>(e.step - 1)], true);
+        if (e.kind == PuzzleEventKind::step_undone) steps_view_->drawUndo(e.step, before[static_cast<std::size_t>(e.step - 1)], true);
 }
 
 // ---------------------------------------------------------------------------------------
