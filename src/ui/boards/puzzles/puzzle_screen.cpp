@@ -185,6 +185,7 @@ void PuzzleScreen::runLoadSequence() {
     game_ = std::make_unique<PuzzleGame>(PuzzleSetup::fromState(s), c.random, c.clock);
     combat_view_ = std::make_unique<PuzzleCombatView>(view_, table_, *game_);
     steps_view_ = std::make_unique<PuzzleStepsView>(view_, table_, *game_);
+    status_ = std::make_unique<PuzzleStatusBar>(view_.bar, table_, s, *game_, [this] { return combatGame(); });
 
     // 4. Combat controls in place, both scores 0.
     view_.combat_panel->place();
@@ -284,11 +285,6 @@ PuzzleScreen::~PuzzleScreen() = default;
 // ---------------------------------------------------------------------------------------
 // Small helpers
 
-void PuzzleScreen::setScoreCaption(int score) {
-    shown_score_ = score;
-    view_.bar.score->setText(fromStd(scoreCaption(score)));
-}
-
 double PuzzleScreen::now() const { return context().clock.secondsSinceMidnight(); }
 
 void PuzzleScreen::beep() {
@@ -300,11 +296,6 @@ void PuzzleScreen::beep() {
 void PuzzleScreen::playSounds(const PuzzleEvents& events) {
     for (const PuzzleEvent& e : events)
         if (e.kind == PuzzleEventKind::sound) context().sounds.play(e.cue);
-}
-
-bool PuzzleScreen::operationLabelsShown() const {
-    const auto& rows = steps().rows;
-    return std::any_of(rows.begin(), rows.end(), [](const PuzzleRow& r) { return r.choosing; });
 }
 
 } // namespace zentaro

@@ -4,6 +4,7 @@
 #include "ui/boards/puzzles/puzzle_board_view.h"
 #include "ui/boards/puzzles/puzzle_combat_view.h"
 #include "ui/boards/puzzles/puzzle_keys.h"
+#include "ui/boards/puzzles/puzzle_status_bar.h"
 #include "ui/boards/puzzles/puzzle_steps_view.h"
 #include "ui/boards/puzzles/puzzle_screen_table.h"
 #include "ui/kit/board_pictures.h"
@@ -42,7 +43,7 @@ public:
     const CombatGame& combat() const { return game_->combat(); }
     int level() const { return level_; }
     // The number at the end of score_label.
-    int shownScore() const { return shown_score_; }
+    int shownScore() const { return status_->shownScore(); }
 
     // The two screen clocks (Timer1, Timer2); their timers only call these.
     void onFastTick();
@@ -65,13 +66,7 @@ private:
     void connectControls();
 
     // Small helpers.
-    void setScoreCaption(int score);
     void beep();
-    bool isSquare(int source) const { return source < table_.number_count; }
-    int answerSource(int step) const { return table_.number_count + step - 1; }
-    int sourceValue(int source) const { return steps().sources[static_cast<std::size_t>(source)].value; }
-    int currentStep() const { return steps().currentStep(); }
-    bool operationLabelsShown() const;
     void playSounds(const PuzzleEvents& events);
     double now() const;
 
@@ -81,8 +76,6 @@ private:
     void prepareBoard();
     void endPresentation();
     void announceProblem();
-    QString correctWithScore() const;
-    void updateScoreCaptions();
     void drawHintOffer(int which);
     void drawTick(const PuzzleEvents& events);
     void drawSolved(const PuzzleEvents& events, std::size_t from);
@@ -95,7 +88,6 @@ private:
     void onClaimClicked();
     void onHintClicked(int which);
     void onReplayClicked();
-    void trialClock();
 
     // The two-player game (puzzle_screen_combat.cpp).
     bool combatGame() const;
@@ -118,10 +110,10 @@ private:
     PuzzleBoardView view_;
     int level_ = 1;
     std::unique_ptr<PuzzleGame> game_;
+    std::unique_ptr<PuzzleStatusBar> status_;
     std::unique_ptr<PuzzleCombatView> combat_view_;
     std::unique_ptr<PuzzleStepsView> steps_view_;
 
-    int shown_score_ = 0;
 
     QTimer* fast_timer_ = nullptr;
     QTimer* slow_timer_ = nullptr;

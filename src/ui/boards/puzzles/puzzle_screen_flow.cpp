@@ -39,7 +39,7 @@ void PuzzleScreen::onFastTick() {
         if (!combatGame()) view_.bar.time_bonus->hide();
     }
     // The score as it stands before the tick: a step solved in it adds what was shown.
-    updateScoreCaptions();
+    status_->update();
     game_->setHintDelay(context().state.hint_delay);
     const PuzzleSteps before = game_->steps();
     const PuzzleEvents events = game_->fastTick();
@@ -51,59 +51,13 @@ void PuzzleScreen::onFastTick() {
 }
 
 void PuzzleScreen::onSlowTick() {
-    trialClock();
+    status_->showTimeLeft();
     if (!table_.blink_on_fast) view_.blinkStart();
     // The bonus picture gives way to the game-over picture (the game sounds its cheer).
     view_.overlays.tick(now());
     const PuzzleEvents events = game_->slowTick();
     drawTick(events);
     if (combatGame()) combat_view_->tick(events);
-}
-
-void PuzzleScreen::trialClock() {
-    const AppState& s = context().state;
-    if (!game_->score().clock_running || !s.time_trial) return;
-    if (table_.screen == Screen::threeDS && game_->score().problem_finished) return;
-    const QString before = view_.bar.problem_number->text();
-    view_.bar.problem_number->setText(fromStd(timeLeftCaption(game_->trialSecondsLeft())));
-    if (view_.bar.problem_number->text() == QStringLiteral("Time Left 0") && before != view_.bar.problem_number->text())
-        announce(view_.bar.problem_number, view_.bar.problem_number->text());
-}
-
-// The time bonus and the score as they stand.
-void PuzzleScreen::updateScoreCaptions() {
-    const PuzzleScore& score = game_->score();
-    if (!score.clock_running) return;
-    const bool combat = combatGame();
-    const PuzzleHints& hints = steps().hints;
-    const bool hinted = hints.first_used || hints.second_used;
-    auto showNoBonus = [&] {
-        if (!combat) view_.setTimeBonusText(QStringLiteral("Time Bonus  0"));
-        setScoreCaption(score.problem_points);
-    };
-    auto showBonus = [&] {
-        const int bonus = timeBonusPoints(context().state.game_code, game_->elapsed());
-        if (!combat) view_.setTimeBonusText(fromStd(timeBonusCaption(bonus)));
-        setScoreCaption(100 + bonus);
-    };
-    switch (table_.screen) {
-    case Screen::threeDM:
-        if (score.time_bonus_lost) return;
-        if (hints.first_used) showNoBonus();
-        else showBonus();
-        break;
-    case Screen::threeD4:
-        if (score.time_bonus_lost) return;
-        if (!combat) view_.setTimeBonusText(QStringLiteral("Time Bonus 0"));
-        if (hinted) showNoBonus();
-        else showBonus();
-        break;
-    case Screen::threeDS:
-        if (score.problem_finished) return;
-        showNoBonus();
-        if (!score.time_bonus_lost && !hinted) showBonus();
-        break;
-    }
 }
 
 // What a tick (or an action) says happened, in its order.
@@ -260,7 +214,7 @@ void PuzzleScreen::endPresentation() {
         combat_view_->problemShown();
         return;
     }
-    updateScoreCaptions();
+    status_->update();
     view_.bar.score->show();
     view_.bar.time_bonus->show();
     view_.bar.average_score->show();
@@ -306,7 +260,7 @@ void PuzzleScreen::onHintClicked(int which) {
     text->raise();
     announce(text, text->text());
     button.setVisible(false);
-    if (which == 2 || game_->score().problem_points != points_before) setScoreCaption(game_->score().problem_points);
+    if (which == 2 || game_->score().problem_points != points_before) status_->setScore(game_->score().problem_points);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -339,7 +293,7 @@ void PuzzleScreen::onClaimClicked() {
     // The click and the error cue; two players: the turn passes as after a wrong answer.
     for (auto e = events.begin(); e != judged; ++e)
         if (e->kind == PuzzleEventKind::sound) context().sounds.play(e->cue);
-    setScoreCaption(game_->score().problem_points);
+    status_->setScore(game_->score().problem_points);
     if (combatGame()) {
         for (auto e = judged; e != events.end(); ++e)
             if (e->kind == PuzzleEventKind::turn_failed) combat_view_->turnFailed(*e, true);
@@ -366,11 +320,7 @@ void PuzzleScreen::drawSolved(const PuzzleEvents& events, std::size_t from) {
         finishProblem(events, from);
         return;
     }
-    const AppState& s = context().state;
-    const int total = game_->score().total;
-    view_.bar.average_score->setText(s.time_trial ? QString() : fromStd(averageScoreCaption(total, s.problem_number)));
-    view_.bar.average_score->show();
-    view_.bar.total_game_score->setText(QStringLiteral("Total Score ") + fromStd(signSlot(total)));
+    status_->showTotals();
     view_.setWindowPointer(Pointer::normal);
     for (int i = 0; i < view_.sourceCount(); ++i) view_.setSourcePointer(i, Pointer::no_drop);
     const auto offered = std::find_if(events.begin() + static_cast<std::ptrdiff_t>(from), events.end(),
@@ -393,7 +343,6 @@ void PuzzleScreen::drawSolved(const PuzzleEvents& events, std::size_t from) {
 // Adds the problem's score, then the next problem or the end of the game (threeDM,
 // threeD4, and a right claim).
 void PuzzleScreen::finishProblem(const PuzzleEvents& events, std::size_t from) {
-    const AppState& s = context().state;
     if (combatGame()) {
         // The turn holder's point takes the place of the problem's score.
         combat_view_->showScores();
@@ -401,10 +350,7 @@ void PuzzleScreen::finishProblem(const PuzzleEvents& events, std::size_t from) {
         view_.combat_panel->turnPanel()->hide();
         view_.combat_panel->skipButton()->hide();
     } else {
-        const int total = game_->score().total;
-        view_.bar.average_score->setText(s.time_trial ? QString() : fromStd(averageScoreCaption(total, s.problem_number)));
-        view_.bar.average_score->show();
-        view_.bar.total_game_score->setText(fromStd(totalScoreCaption(total)));
+        status_->showTotals();
     }
     for (int i = 0; i < view_.sourceCount(); ++i) view_.setSourcePointer(i, Pointer::no_drop);
     for (std::size_t i = from + 1; i < events.size(); ++i) {
@@ -414,26 +360,12 @@ void PuzzleScreen::finishProblem(const PuzzleEvents& events, std::size_t from) {
         if (e.kind == PuzzleEventKind::praise) {
             view_.start.label->setText(QString::fromLatin1(table_.next_problem_caption));
             view_.start.label->setFont(arialFont(12, true));
-            view_.overlays.showCorrect(correctWithScore(), now());
+            view_.overlays.showCorrect(status_->spokenScores(), now());
             if (table_.screen == Screen::threeDM) view_.showClaim(false);
             context().sounds.playPraise();
         }
     }
     view_.showStartButton();
-}
-
-// "Correct!" with what the problem scored and the game's total (a two-player game: the
-// players' points).
-QString PuzzleScreen::correctWithScore() const {
-    QStringList parts{QStringLiteral("Correct!")};
-    if (combatGame()) {
-        parts.append(view_.bar.total_game_score->text().trimmed() + QLatin1Char('.'));
-        parts.append(view_.bar.time_bonus->text().trimmed() + QLatin1Char('.'));
-    } else {
-        parts.append(view_.bar.score->text().trimmed() + QLatin1Char('.'));
-        parts.append(view_.bar.total_game_score->text().trimmed() + QLatin1Char('.'));
-    }
-    return parts.join(QLatin1Char(' '));
 }
 
 // threeDS: after the program has shown step 4 (or at once, when it shows no steps).
@@ -446,7 +378,7 @@ void PuzzleScreen::decideAfterReplay(const PuzzleEvents& events, std::size_t fro
             view_.start.label->setText(QStringLiteral("Next Problem "));
             view_.start.label->setFont(arialFont(12, true));
             context().sounds.playPraise();
-            view_.overlays.showCorrect(correctWithScore(), now());
+            view_.overlays.showCorrect(status_->spokenScores(), now());
         }
     }
     view_.showStartButton();

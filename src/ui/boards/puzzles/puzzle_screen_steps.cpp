@@ -37,8 +37,8 @@ void PuzzleScreen::onSourceClicked(int source) {
         beep();
         return;
     }
-    const int step = currentStep();
-    if (isSquare(source)) {
+    const int step = steps().currentStep();
+    if (steps().isSquare(source)) {
         view_.puzzle_square_yellow->hide();
         view_.first_hint.setVisible(false);
         view_.showClaim(false);
@@ -88,7 +88,9 @@ void PuzzleScreen::onCoverClicked(int step, bool second) {
     const StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
     const ClickLabel* cover = second ? row.second_cover : row.first_cover;
     if (pointerOf(cover) == Pointer::no_drop) {
-        view_.say(operationLabelsShown() ? table_.msg_square_ops_shown : table_.msg_square_not_now, table_.message_left);
+        const auto& rows = steps().rows;
+        const bool choosing = std::any_of(rows.begin(), rows.end(), [](const PuzzleRow& r) { return r.choosing; });
+        view_.say(choosing ? table_.msg_square_ops_shown : table_.msg_square_not_now, table_.message_left);
     }
 }
 
@@ -111,7 +113,7 @@ void PuzzleScreen::completeStep(int step, int source, const PuzzleEvents& events
         }
         if (e.kind != PuzzleEventKind::step_judged) continue;
         if (!e.on_track) {
-            setScoreCaption(game_->score().problem_points);
+            status_->setScore(game_->score().problem_points);
             steps_view_->drawRejected(step, combatGame());
             continue;
         }
