@@ -257,6 +257,24 @@ TEST_P(PuzzleGameTest, PlaysAWholeGameToItsLogLine) {
     }
 }
 
+// A three-number game (level 1) with the first problem on the board and its clock running.
+struct ProblemOnTheBoard {
+    explicit ProblemOnTheBoard(int hint_delay) : game(setupWith(hint_delay), random, clock), player(game, clock) {
+        player.record(game.start());
+        player.present();
+    }
+    static PuzzleSetup setupWith(int hint_delay) {
+        PuzzleSetup setup;
+        setup.game_code = 1;
+        setup.hint_delay = hint_delay;
+        return setup;
+    }
+    FakeClock clock{36000.0, "11-02-2026"};
+    StdRandom random{7};
+    PuzzleGame game;
+    Player player;
+};
+
 // "Correct!" stays its two seconds as the slow clock counts them: a tick that falls a
 // fraction of a millisecond short (the ticks' rounding) ends it, one well short does not.
 TEST(PuzzleGameOverlay, CorrectPictureEndsOnTheTickThatReachesItsTime) {
@@ -265,41 +283,25 @@ TEST(PuzzleGameOverlay, CorrectPictureEndsOnTheTickThatReachesItsTime) {
         bool still_shown;
     };
     for (const Case c : {Case{0.0005, false}, Case{0.05, true}}) {
-        FakeClock clock(36000.0, "11-02-2026");
-        StdRandom random(7);
-        PuzzleSetup setup;
-        setup.game_code = 1;
-        setup.hint_delay = kNoHintDelay;
-        PuzzleGame game(setup, random, clock);
-        Player player(game, clock);
-        player.record(game.start());
-        player.present();
-        player.think(5);
-        player.solve();
-        ASSERT_EQ(game.overlay(), Overlay::correct);
-        clock.advance(kCorrectSeconds - c.short_by);
-        game.slowTick();
-        EXPECT_EQ(game.overlay() == Overlay::correct, c.still_shown) << "short by " << c.short_by;
+        ProblemOnTheBoard b(kNoHintDelay);
+        b.player.think(5);
+        b.player.solve();
+        ASSERT_EQ(b.game.overlay(), Overlay::correct);
+        b.clock.advance(kCorrectSeconds - c.short_by);
+        b.game.slowTick();
+        EXPECT_EQ(b.game.overlay() == Overlay::correct, c.still_shown) << "short by " << c.short_by;
     }
 }
 
 // A hint delay picked in the middle of a problem counts from the problem's start at once:
 // the offer held back by "never" comes on the next tick.
 TEST(PuzzleGameHints, DelayChangedDuringAProblemTakesEffect) {
-    FakeClock clock(36000.0, "11-02-2026");
-    StdRandom random(7);
-    PuzzleSetup setup;
-    setup.game_code = 1;
-    setup.hint_delay = kNoHintDelay;
-    PuzzleGame game(setup, random, clock);
-    Player player(game, clock);
-    player.record(game.start());
-    player.present();
-    player.think(20);
-    ASSERT_FALSE(game.steps().hints.first_offered);
-    game.setHintDelay(15);
-    player.think(0.07);
-    EXPECT_TRUE(game.steps().hints.first_offered);
+    ProblemOnTheBoard b(kNoHintDelay);
+    b.player.think(20);
+    ASSERT_FALSE(b.game.steps().hints.first_offered);
+    b.game.setHintDelay(15);
+    b.player.think(0.07);
+    EXPECT_TRUE(b.game.steps().hints.first_offered);
 }
 
 // Scores: 100 + the time bonus at `think_seconds` per problem (threeDM levels 1-2: 1.25 x
