@@ -41,10 +41,15 @@ void PuzzleScreen::onFastTick() {
     // The score as it stands before the tick: a step solved in it adds what was shown.
     status_->update();
     game_->setHintDelay(context().state.hint_delay);
-    const PuzzleSteps before = game_->steps();
+    // A number that leaves its place on this tick: its trail is drawn from where it was.
+    const PuzzleSteps& entry = game_->steps();
+    const bool leaving = entry.moving && entry.move_stage == MoveStage::leaving;
+    const int step = entry.move_step;
+    const int source = entry.moving_source;
+    const bool second = entry.move_second;
     const PuzzleEvents events = game_->fastTick();
     if (presenting) view_.bottle->mirror(game_->presentation());
-    if (before.moving && before.move_stage == MoveStage::leaving) steps_view_->drawMoveStart(before);
+    if (leaving) steps_view_->drawMoveStart(step, source, second);
     drawTick(events);
     if (table_.blink_on_fast) view_.blinkStart();
     keys_->refresh();

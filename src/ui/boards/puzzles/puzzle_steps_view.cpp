@@ -82,12 +82,10 @@ void PuzzleStepsView::unevenDivisionRefused(int step, int source, int first_sour
     }
 }
 
-void PuzzleStepsView::drawMoveStart(const PuzzleSteps& before) {
-    const int step = before.move_step;
-    const bool second = before.move_second;
+void PuzzleStepsView::drawMoveStart(int step, int source, bool second) {
     PuzzleBoardView::StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
     ClickLabel* label = second ? row.second : row.first;
-    view_.slideNumber(before.moving_source, QPoint(label->x(), label->y() - table_.slide_top_offset));
+    view_.slideNumber(source, QPoint(label->x(), label->y() - table_.slide_top_offset));
     QLabel* gray = second ? row.second_gray : row.first_gray;
     QFrame* shape = second ? row.second_cover_shape : row.first_cover_shape;
     ClickLabel* cover = second ? row.second_cover : row.first_cover;

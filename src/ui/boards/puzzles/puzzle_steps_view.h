@@ -22,7 +22,7 @@ public:
     // The whole step is undone; the player starts it again from its first number.
     void unevenDivisionRefused(int step, int source, int first_source);
     // A picked number leaves its place (the first fast tick of its move).
-    void drawMoveStart(const PuzzleSteps& before);
+    void drawMoveStart(int step, int source, bool second);
     // The first operand arrived: the operation choices and Erase.
     void finishFirstOperandMove(int step, int source);
     // The second operand arrived: the step's numbers in the order worked, its answer green.
