@@ -545,4 +545,14 @@ void PuzzleBoardView::clearRow(int step) {
     if (a.click_cover) a.click_cover->hide();
 }
 
+// The problem as a screen reader hears it when the numbers are all out: which problem, the
+// numbers and the target.
+void PuzzleBoardView::announceProblem() {
+    QStringList numbers;
+    for (int i = 0; i < table_.number_count; ++i) numbers.append(sources[static_cast<std::size_t>(i)].label->text());
+    QString text = bar.problem_number->isHidden() ? QString() : bar.problem_number->text().trimmed() + QStringLiteral(". ");
+    text += QStringLiteral("Numbers %1. Target %2.").arg(numbers.join(QStringLiteral(", ")), answer_square->text());
+    announce(answer_square, text);
+}
+
 } // namespace zentaro

@@ -99,6 +99,9 @@ public:
     // Letters, target and step rows out of sight and the rows emptied: the board between problems.
     void hideTargetAndSteps();
     void showClaim(bool on);
+    // The problem as a screen reader hears it when the numbers are all out: which problem,
+    // the numbers and the target.
+    void announceProblem();
     // The big button on view, in front, with the focus: Enter and Space now mean it.
     void showStartButton();
     // The start caption's blink: one tick of its clock (yellow at 5, black at 8).

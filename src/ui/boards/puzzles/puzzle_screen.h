@@ -75,7 +75,6 @@ private:
     void startProblem();
     void prepareBoard();
     void endPresentation();
-    void announceProblem();
     void drawHintOffer(int which);
     void drawTick(const PuzzleEvents& events);
     void drawSolved(const PuzzleEvents& events, std::size_t from);

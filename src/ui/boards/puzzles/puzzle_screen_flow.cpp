@@ -125,6 +125,7 @@ void PuzzleScreen::reopen() { context().open(ScreenId::game); }
 void PuzzleScreen::startProblem() {
     AppState& s = context().state;
     const PuzzleEvents events = game_->start();
+    if (events.empty()) return;  // the game takes no new problem now
     playSounds(events);
     view_.hint_label->hide();
     prepareBoard();
@@ -205,7 +206,7 @@ void PuzzleScreen::endPresentation() {
     setPointer(view_.answer_square, Pointer::no_drop);
     for (QLabel* l : view_.letters)
         if (l) l->show();
-    announceProblem();
+    view_.announceProblem();
     if (!combat) {
         if (claims) {
             view_.say(QStringLiteral("Now click on the first number from your solution or on UNSOLVABLE."),
@@ -223,16 +224,6 @@ void PuzzleScreen::endPresentation() {
     view_.bar.score->show();
     view_.bar.time_bonus->show();
     view_.bar.average_score->show();
-}
-
-// The problem as a screen reader hears it when the numbers are all out: which problem, the
-// numbers and the target.
-void PuzzleScreen::announceProblem() {
-    QStringList numbers;
-    for (int i = 0; i < table_.number_count; ++i) numbers.append(view_.sources[static_cast<std::size_t>(i)].label->text());
-    QString text = view_.bar.problem_number->isHidden() ? QString() : view_.bar.problem_number->text().trimmed() + QStringLiteral(". ");
-    text += QStringLiteral("Numbers %1. Target %2.").arg(numbers.join(QStringLiteral(", ")), view_.answer_square->text());
-    announce(view_.answer_square, text);
 }
 
 void PuzzleScreen::setFlaskShown(bool on) {
