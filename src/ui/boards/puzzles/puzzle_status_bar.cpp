@@ -33,14 +33,14 @@ void PuzzleStatusBar::update() {
     const bool combat = two_players_();
     const PuzzleHints& hints = game_.steps().hints;
     const bool hinted = hints.first_used || hints.second_used;
+    // The number is the game's own problem score; the time-bonus words are the screen's.
     auto showNoBonus = [&] {
         if (!combat) bar_.time_bonus->setText(QStringLiteral("Time Bonus  0"));
-        setScore(score.problem_points);
+        setScore(game_.problemScore());
     };
     auto showBonus = [&] {
-        const int bonus = timeBonusPoints(state_.game_code, game_.elapsed());
-        if (!combat) bar_.time_bonus->setText(fromStd(timeBonusCaption(bonus)));
-        setScore(100 + bonus);
+        if (!combat) bar_.time_bonus->setText(fromStd(timeBonusCaption(timeBonusPoints(state_.game_code, game_.elapsed()))));
+        setScore(game_.problemScore());
     };
     switch (table_.screen) {
     case Screen::threeDM:
