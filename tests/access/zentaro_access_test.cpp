@@ -89,11 +89,11 @@ TEST_P(EveryScreen, AccessibleTable) {
         p->fastTimer()->stop();
         p->slowTimer()->stop();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        for (int i = 0; i < 400 && !p->board().problem_clock_running; ++i) {
+        for (int i = 0; i < 400 && !p->game().score().clock_running; ++i) {
             f.clock.advance(p->table().fast_ms / 1000.0);
             p->onFastTick();
         }
-        ASSERT_TRUE(p->board().problem_clock_running);
+        ASSERT_TRUE(p->game().score().clock_running);
     }
     if (auto* w = qobject_cast<WarmupScreen*>(s)) {
         w->fastTimer()->stop();
@@ -240,13 +240,13 @@ TEST(KeyboardOnly, NewPlayerFromSignInToTheScoreScreen) {
     const int opKeys[4] = {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Asterisk, Qt::Key_Slash};
     for (int n = 1; n <= 10; ++n) {
         key(p, Qt::Key_Return);
-        for (int i = 0; i < 400 && !p->board().problem_clock_running; ++i) fast();
-        ASSERT_TRUE(p->board().problem_clock_running);
-        if (p->board().problem.no_solution_problem) {
+        for (int i = 0; i < 400 && !p->game().score().clock_running; ++i) fast();
+        ASSERT_TRUE(p->game().score().clock_running);
+        if (p->game().problem().no_solution_problem) {
             key(p, Qt::Key_U);
             continue;
         }
-        for (const PlannedStep& step : recordedWay(p->board().problem)) {
+        for (const PlannedStep& step : recordedWay(p->game().problem())) {
             for (QChar ch : value(step.first)) key(p, Qt::Key_0 + ch.digitValue());
             if (auto* t = p->findChild<QTimer*>("digit_timer"); t->isActive()) key(p, Qt::Key_Return);
             settle();

@@ -30,7 +30,7 @@ public:
         if (!driver_.screen() || driver_.f.state.combat_game) return true;
         for (int problem = 0; problem <= 10; ++problem) {
             if (!driver_.finishFromHere()) return false;
-            if (!driver_.screen() || driver_.board().game_over || driver_.f.state.time_trial) return true;
+            if (!driver_.screen() || (driver_.game().state() == PuzzleState::game_over) || driver_.f.state.time_trial) return true;
             try {
                 driver_.startProblem();
             } catch (const std::logic_error&) {

@@ -29,7 +29,7 @@ void save(PuzzleDriver& d, const char* screen, const char* state) {
 
 // A first step that the judge rejects: two given numbers whose sum leaves the target out of reach.
 bool wrongFirstStep(PuzzleDriver& d, PlannedStep& out) {
-    const Problem& p = d.board().problem;
+    const Problem& p = d.game().problem();
     const int n = p.number_count;
     for (int a = 0; a < n; ++a)
         for (int b = a + 1; b < n; ++b) {
@@ -47,7 +47,7 @@ bool wrongFirstStep(PuzzleDriver& d, PlannedStep& out) {
 // Starts problems until one can be solved (finishing the others).
 void startSolvable(PuzzleDriver& d) {
     d.startProblem();
-    while (d.board().problem.no_solution_problem) {
+    while (d.game().problem().no_solution_problem) {
         d.finish();
         d.startProblem();
     }
@@ -63,18 +63,18 @@ void shoot(int game_code, const char* name) {
         d.open(game_code);
         save(d, name, "01_before_start");
         d.click("start_image");
-        d.tickUntil([&] { return d.board().problem_clock_running || d.shown("puzzle_square", 1); }, 400);
+        d.tickUntil([&] { return d.game().score().clock_running || d.shown("puzzle_square", 1); }, 400);
         d.fast(1);
         save(d, name, "02_mid_presentation");
-        d.tickUntil([&] { return d.board().problem_clock_running; }, 400);
-        while (d.board().problem.no_solution_problem) {
+        d.tickUntil([&] { return d.game().score().clock_running; }, 400);
+        while (d.game().problem().no_solution_problem) {
             d.finish();
             d.startProblem();
         }
         d.f.clock.advance(8);
         d.fast(1);
         save(d, name, "03_problem_shown");
-        const auto way = recordedWay(d.board().problem);
+        const auto way = recordedWay(d.game().problem());
         d.pick(way[0].first);
         d.fast(1, false);
         save(d, name, "04_number_moving");
@@ -108,7 +108,7 @@ void shoot(int game_code, const char* name) {
         d.open(game_code);
         startSolvable(d);
         PlannedStep wrong;
-        while (d.board().problem.no_solution_problem || !wrongFirstStep(d, wrong)) {
+        while (d.game().problem().no_solution_problem || !wrongFirstStep(d, wrong)) {
             d.finish();
             d.startProblem();
         }
@@ -126,7 +126,7 @@ void shoot(int game_code, const char* name) {
         d.fast(1);
         save(d, name, "12_hint_shown");
         if (d.screen()->table().second_hint) {
-            d.enterStep(recordedWay(d.board().problem)[0]);
+            d.enterStep(recordedWay(d.game().problem())[0]);
             d.run(6);
             d.click("show_second_hint_image");
             save(d, name, "13_second_hint_shown");
@@ -137,7 +137,7 @@ void shoot(int game_code, const char* name) {
         PuzzleDriver d;
         // The ranges hold few two-digit numbers: take a board with at least three.
         auto fits = [&] {
-            const Problem& p = d.board().problem;
+            const Problem& p = d.game().problem();
             return std::count_if(p.puzzle_numbers.begin(), p.puzzle_numbers.begin() + p.number_count,
                                  [](int v) { return v >= 10; }) >= 3;
         };

@@ -197,7 +197,9 @@ void PuzzleGame::overlayTick(PuzzleEvents& out) {
     const double length = overlay_ == Overlay::correct ? kCorrectSeconds
                           : overlay_ == Overlay::bonus ? kBonusSeconds
                                                        : kGameOverSeconds;
-    if (elapsedSeconds(overlay_since_, clock_.secondsSinceMidnight()) < length) return;
+    // A millisecond short of the time still counts: the slow clock's ticks add up to it only
+    // to within rounding.
+    if (elapsedSeconds(overlay_since_, clock_.secondsSinceMidnight()) < length - 0.001) return;
     PuzzleEvent e{PuzzleEventKind::overlay_hidden};
     e.overlay = overlay_;
     out.push_back(e);

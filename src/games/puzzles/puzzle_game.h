@@ -91,6 +91,8 @@ public:
     PuzzleEvents buzz(CombatPlayer player);
     PuzzleEvents skip();
     PuzzleEvents showReplayStep();  // "SEE THIRD STEP " / "SEE FOURTH STEP "
+    // The player picked another hint delay during the game: the next offers wait that long.
+    void setHintDelay(int seconds) { setup_.hint_delay = seconds; }
 
     // ---- what the board shows ----
     PuzzleState state() const { return state_; }
@@ -107,6 +109,8 @@ public:
     GameProgress progress() const;
     Overlay overlay() const { return overlay_; }
     std::optional<ReplayStage> replayStage() const;
+    // Five numbers: the program's third and fourth step of the problem solved, if it has them.
+    const std::optional<ReplayPlan>& replayPlan() const { return replay_plan_; }
     // The results-log line of a finished one-player game (a combat game writes none).
     const std::optional<GameRecord>& finalRecord() const { return record_; }
 

@@ -257,6 +257,53 @@ TEST_P(PuzzleGameTest, PlaysAWholeGameToItsLogLine) {
     }
 }
 
+// A three-number game (level 1) with the first problem on the board and its clock running.
+struct ProblemOnTheBoard {
+    explicit ProblemOnTheBoard(int hint_delay) : game(setupWith(hint_delay), random, clock), player(game, clock) {
+        player.record(game.start());
+        player.present();
+    }
+    static PuzzleSetup setupWith(int hint_delay) {
+        PuzzleSetup setup;
+        setup.game_code = 1;
+        setup.hint_delay = hint_delay;
+        return setup;
+    }
+    FakeClock clock{36000.0, "11-02-2026"};
+    StdRandom random{7};
+    PuzzleGame game;
+    Player player;
+};
+
+// "Correct!" stays its two seconds as the slow clock counts them: a tick that falls a
+// fraction of a millisecond short (the ticks' rounding) ends it, one well short does not.
+TEST(PuzzleGameOverlay, CorrectPictureEndsOnTheTickThatReachesItsTime) {
+    struct Case {
+        double short_by;
+        bool still_shown;
+    };
+    for (const Case c : {Case{0.0005, false}, Case{0.05, true}}) {
+        ProblemOnTheBoard b(kNoHintDelay);
+        b.player.think(5);
+        b.player.solve();
+        ASSERT_EQ(b.game.overlay(), Overlay::correct);
+        b.clock.advance(kCorrectSeconds - c.short_by);
+        b.game.slowTick();
+        EXPECT_EQ(b.game.overlay() == Overlay::correct, c.still_shown) << "short by " << c.short_by;
+    }
+}
+
+// A hint delay picked in the middle of a problem counts from the problem's start at once:
+// the offer held back by "never" comes on the next tick.
+TEST(PuzzleGameHints, DelayChangedDuringAProblemTakesEffect) {
+    ProblemOnTheBoard b(kNoHintDelay);
+    b.player.think(20);
+    ASSERT_FALSE(b.game.steps().hints.first_offered);
+    b.game.setHintDelay(15);
+    b.player.think(0.07);
+    EXPECT_TRUE(b.game.steps().hints.first_offered);
+}
+
 // Scores: 100 + the time bonus at `think_seconds` per problem (threeDM levels 1-2: 1.25 x
 // (25 - t); level 3: 0.41666 x (65 - t); threeD4 level 1: 1.25 x (30 - t); threeDS 0.42 x
 // (65 - t)); a hint or a wrong step leaves the halved 100; a time trial without hints adds 20%.

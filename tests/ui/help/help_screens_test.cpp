@@ -82,9 +82,9 @@ protected:
         int total;
     };
     GameView view() {
-        const PuzzleBoard& b = d.board();
-        return {b.problem.puzzle_numbers, b.problem.target_number, b.problem_clock_running, b.problem_start_time,
-                b.total_score};
+        const PuzzleGame& g = d.game();
+        return {g.problem().puzzle_numbers, g.problem().target_number, g.score().clock_running,
+                g.score().problem_start, g.score().total};
     }
 
     PuzzleDriver d;

@@ -1,6 +1,7 @@
-// Problem flow of a puzzle screen: the start button, making and presenting a problem, the
+// Problem flow of a puzzle screen: the start button, the presentation of a problem, the
 // clocks, scores and captions, hints, the no-solution claim, the end of a problem and of
-// the game.
+// the game. The game decides each of them (PuzzleGame); this file draws and speaks what it
+// says happened.
 #include "ui/boards/puzzles/puzzle_screen.h"
 
 #include "ui/boards/flask/flask_widget.h"
@@ -8,7 +9,7 @@
 #include "games/puzzles/hints.h"
 #include "games/puzzles/scoring.h"
 #include "ui/kit/accessibility.h"
-#include "core/game_record_writer.h"
+#include "ui/kit/click_label.h"
 #include "ui/screens/shell_context.h"
 
 #include <QFrame>
@@ -27,110 +28,77 @@ const QString kSeeFourthStepInstruction = QStringLiteral("Click on SEE FOURTH ST
 const QString kSeeFourthStep = QStringLiteral("SEE FOURTH STEP ");
 } // namespace
 
-GameProgress PuzzleScreen::progress() const {
-    const AppState& s = context().state;
-    GameProgress p;
-    // threeDS knows only the ten-problem game and the time trial.
-    p.kind = table_.screen == Screen::threeDS ? (s.time_trial ? GameKind::time_trial : GameKind::ten_problem)
-                                              : gameKind(s);
-    p.problem_number = s.problem_number;
-    p.trial_elapsed_seconds = board_.trial_elapsed_seconds;
-    p.trial_seconds = s.trial_seconds;
-    p.p_points = combat_.score(CombatPlayer::p);
-    p.q_points = combat_.score(CombatPlayer::q);
-    return p;
-}
-
-double PuzzleScreen::elapsed() const {
-    return problemElapsedSeconds(board_.problem_start_time, context().clock.secondsSinceMidnight());
-}
-
 // ---------------------------------------------------------------------------------------
 // The clocks
 
 void PuzzleScreen::onFastTick() {
-    if (presentation_.running()) presentationTick();
-    updateScoreCaptions();
-    offerHints();
-    moveTick();
-    if (table_.blink_on_fast) blinkStart();
-    refreshAccess();
+    const bool presenting = game_->state() == PuzzleState::presenting;
+    if (presenting) {
+        view_.bar.score->hide();
+        view_.bar.average_score->hide();
+        if (!combatGame()) view_.bar.time_bonus->hide();
+    }
+    // The score as it stands before the tick: a step solved in it adds what was shown.
+    status_->update();
+    game_->setHintDelay(context().state.hint_delay);
+    // A number that leaves its place on this tick: its trail is drawn from where it was.
+    const PuzzleSteps& entry = game_->steps();
+    const bool leaving = entry.moving && entry.move_stage == MoveStage::leaving;
+    const int step = entry.move_step;
+    const int source = entry.moving_source;
+    const bool second = entry.move_second;
+    const PuzzleEvents events = game_->fastTick();
+    if (presenting) view_.bottle->mirror(game_->presentation());
+    if (leaving) steps_view_->drawMoveStart(step, source, second);
+    drawTick(events);
+    if (table_.blink_on_fast) view_.blinkStart();
+    keys_->refresh();
 }
 
 void PuzzleScreen::onSlowTick() {
-    trialClock();
-    displayTimes();
-    if (!table_.blink_on_fast) blinkStart();
-    if (board_.replay_step > 0) replayTick();
-    if (combatGame()) combatTick();
+    status_->showTimeLeft();
+    if (!table_.blink_on_fast) view_.blinkStart();
+    // The bonus picture gives way to the game-over picture (the game sounds its cheer).
+    view_.overlays.tick(now());
+    const PuzzleEvents events = game_->slowTick();
+    drawTick(events);
+    if (combatGame()) combat_view_->tick(events);
 }
 
-void PuzzleScreen::blinkStart() {
-    if (!start_.shown()) return;
-    ++board_.start_blink_ticks;
-    if (board_.start_blink_ticks % 8 == 0) setTextColour(start_.label, colours::black);
-    if (board_.start_blink_ticks % 8 == 5) setTextColour(start_.label, colours::yellow);
-}
-
-void PuzzleScreen::trialClock() {
-    const AppState& s = context().state;
-    if (!board_.problem_clock_running || !s.time_trial) return;
-    if (table_.screen == Screen::threeDS && board_.problem_finished) return;
-    const QString before = problem_number_label_->text();
-    problem_number_label_->setText(fromStd(timeLeftCaption(trialSecondsLeft(progress(), elapsed()))));
-    if (problem_number_label_->text() == QStringLiteral("Time Left 0") && before != problem_number_label_->text())
-        announce(problem_number_label_, problem_number_label_->text());
-}
-
-// A millisecond short of the time still counts: the slow clock's ticks add up to it only
-// to within rounding.
-bool PuzzleScreen::shownLongEnough(double since, double seconds) const {
-    return elapsedSeconds(since, context().clock.secondsSinceMidnight()) >= seconds - 0.001;
-}
-
-void PuzzleScreen::displayTimes() {
-    if (shown(game_over_box_) && shownLongEnough(board_.box_since, kGameOverSeconds)) game_over_box_->hide();
-    if (shown(correct_image_) && shownLongEnough(board_.correct_since, kCorrectSeconds)) correct_image_->hide();
-    if (shown(bonus_box_) && shownLongEnough(board_.box_since, kBonusSeconds)) {
-        bonus_box_->hide();
-        board_.box_since = context().clock.secondsSinceMidnight();
-        game_over_box_->show();
-        game_over_box_->raise();
-        context().sounds.play(Cue::cheer);
-    }
-}
-
-// The time bonus and the score as they stand; the score a problem adds is read from here.
-void PuzzleScreen::updateScoreCaptions() {
-    if (!board_.problem_clock_running) return;
-    const bool combat = table_.combat_item && context().state.combat_game;
-    const bool hinted = steps_.hints.first_used || steps_.hints.second_used;
-    auto showNoBonus = [&] {
-        if (!combat) setTimeBonusText(QStringLiteral("Time Bonus  0"));
-        setScoreCaption(board_.problem_score);
-    };
-    auto showBonus = [&] {
-        const int bonus = timeBonusPoints(context().state.game_code, elapsed());
-        if (!combat) setTimeBonusText(fromStd(timeBonusCaption(bonus)));
-        setScoreCaption(100 + bonus);
-    };
-    switch (table_.screen) {
-    case Screen::threeDM:
-        if (board_.time_bonus_lost) return;
-        if (steps_.hints.first_used) showNoBonus();
-        else showBonus();
-        break;
-    case Screen::threeD4:
-        if (board_.time_bonus_lost) return;
-        if (!combat) setTimeBonusText(QStringLiteral("Time Bonus 0"));
-        if (hinted) showNoBonus();
-        else showBonus();
-        break;
-    case Screen::threeDS:
-        if (board_.problem_finished) return;
-        showNoBonus();
-        if (!board_.time_bonus_lost && !hinted) showBonus();
-        break;
+// What a tick (or an action) says happened, in its order.
+void PuzzleScreen::drawTick(const PuzzleEvents& events) {
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const PuzzleEvent& e = events[i];
+        switch (e.kind) {
+        case PuzzleEventKind::sound: context().sounds.play(e.cue); break;
+        case PuzzleEventKind::praise: context().sounds.playPraise(); break;
+        case PuzzleEventKind::number_revealed: steps_view_->drawReveal(e.value); break;
+        case PuzzleEventKind::problem_shown: endPresentation(); break;
+        case PuzzleEventKind::hint_offered: drawHintOffer(e.value); break;
+        case PuzzleEventKind::problem_solved: drawSolved(events, i); return;
+        case PuzzleEventKind::number_arrived:
+            if (!e.second) {
+                steps_view_->finishFirstOperandMove(e.step, e.source);
+                break;
+            }
+            completeStep(e.step, e.source, events, i + 1);
+            return;
+        case PuzzleEventKind::replay_stage:
+            steps_view_->drawReplayStage(e.step, static_cast<ReplayStage>(e.value));
+            if (e.step == 4 && static_cast<ReplayStage>(e.value) == ReplayStage::answer) {
+                decideAfterReplay(events, i + 1);
+                return;
+            }
+            break;
+        case PuzzleEventKind::replay_offered:
+            // After the program's third step: the fourth is on offer.
+            view_.replay.setVisible(true);
+            view_.replay.label->raise();
+            view_.say(kSeeFourthStepInstruction, Backdrop::transparent);
+            view_.replay.image->setFocus();
+            break;
+        default: break;
+        }
     }
 }
 
@@ -138,16 +106,13 @@ void PuzzleScreen::updateScoreCaptions() {
 // The start button and a new problem
 
 void PuzzleScreen::onStartClicked() {
-    if (!start_.shown()) return;
-    context().sounds.play(Cue::click);
-    start_.dark->hide();
-    const QString caption = start_.label->text();
-    if (caption == kPlayAgain) {
-        reopen();
-        return;
-    }
-    if (caption == kShowScores) {
-        leaveForScores();
+    if (!view_.start.shown()) return;
+    view_.start.dark->hide();
+    const QString caption = view_.start.label->text();
+    if (caption == kPlayAgain || caption == kShowScores) {
+        context().sounds.play(Cue::click);
+        if (caption == kPlayAgain) reopen();
+        else leaveForScores();
         return;
     }
     startProblem();
@@ -159,595 +124,304 @@ void PuzzleScreen::reopen() { context().open(ScreenId::game); }
 
 void PuzzleScreen::startProblem() {
     AppState& s = context().state;
-    const bool combat = table_.combat_item && s.combat_game;
-    hint_label_->hide();
+    const PuzzleEvents events = game_->start();
+    if (events.empty()) return;  // the game takes no new problem now
+    playSounds(events);
+    view_.hint_label->hide();
     prepareBoard();
-
-    ProblemRequest request;
-    request.game_code = s.game_code;
-    request.problem_number = s.problem_number;
-    request.unsolvable_count = board_.unsolvable_count;
-    request.combat_game = combat;
-    board_.problem = generator_.makeProblem(request);
-    const Problem& p = board_.problem;
-    if (p.no_solution_problem) ++board_.unsolvable_count;
-    hint_label_->setText(fromStd(p.first_hint));
+    view_.hint_label->setText(fromStd(game_->problem().first_hint));
 
     // The presentation reveals the numbers one by one; until then nothing can be picked.
     for (int k = 1; k <= table_.steps_entered; ++k)
-        for (ClickLabel* l : rows_[static_cast<std::size_t>(k - 1)].operation_labels) setPointer(l, Pointer::hand);
-    if (!problemMayStart(progress())) {
+        for (ClickLabel* l : view_.rows[static_cast<std::size_t>(k - 1)].operation_labels) setPointer(l, Pointer::hand);
+    if (game_->state() == PuzzleState::game_over) {
         // The game is already over (threeDS decides it here): on to the scores.
-        if (s.time_trial) problem_number_label_->setText(QStringLiteral("Time Left 0"));
-        presentation_.stop();
+        if (s.time_trial) view_.bar.problem_number->setText(QStringLiteral("Time Left 0"));
         leaveForScores();
         return;
     }
-    presentation_.start(table_.number_count + 1, table_.flask_step, context().clock.secondsSinceMidnight());
-    bottle_->mirror(presentation_);
-    bottle_->setVisible(s.flask_graphics_on);
-    bottle_->raise();
+    view_.bottle->mirror(game_->presentation());
+    view_.bottle->setVisible(s.flask_graphics_on);
+    view_.bottle->raise();
 }
 
 // Everything on the board back to the start of a problem.
 void PuzzleScreen::prepareBoard() {
     AppState& s = context().state;
-    const bool combat = table_.combat_item && s.combat_game;
+    const bool combat = combatGame();
 
-    combat_panel_->hideAll();
-    start_.dark->hide();
-    trail_->clear();
+    view_.combat_panel->hideAll();
+    view_.start.dark->hide();
+    view_.trail->clear();
 
-    // The step-entry and hint state of a fresh problem.
-    steps_.reset();
-    board_.step_on_track = false;
-    board_.problem_clock_running = false;
-    board_.problem_finished = false;
-    board_.replay_plan.reset();
-    board_.replay_step = 0;
-    board_.replay_stage = ReplayStage::first_operand;
-    first_hint_.setVisible(false);
-    second_hint_.setVisible(false);
-    replay_.setVisible(false);
-    if (replay_.label) replay_.label->setText(kSeeThirdStep);
-    if (second_hint_label_) second_hint_label_->hide();
-    equal_sign_blue_->hide();
-    erase_.setVisible(false);
-    showClaim(false);
-    instruction_->hide();
+    view_.first_hint.setVisible(false);
+    view_.second_hint.setVisible(false);
+    view_.replay.setVisible(false);
+    if (view_.replay.label) view_.replay.label->setText(kSeeThirdStep);
+    if (view_.second_hint_label) view_.second_hint_label->hide();
+    view_.equal_sign_blue->hide();
+    view_.erase.setVisible(false);
+    view_.showClaim(false);
+    view_.instruction->hide();
 
     // The squares and the target, hidden until they pop out of the flask.
-    for (int i = 0; i < sourceCount(); ++i) {
-        Source& src = sources_[static_cast<std::size_t>(i)];
-        makeAvailable(i);
-        setSourcePointer(i, Pointer::no_drop);
+    for (int i = 0; i < view_.sourceCount(); ++i) {
+        Source& src = view_.sources[static_cast<std::size_t>(i)];
+        view_.makeAvailable(i);
+        view_.setSourcePointer(i, Pointer::no_drop);
         src.label->hide();
         src.background->hide();
         src.cover->hide();
         if (src.yellow) src.yellow->hide();
         src.label->setFont(arialFont(table_.number_points, true));
     }
-    hideTargetAndSteps();
-    operation_yellow_->hide();
+    view_.hideTargetAndSteps();
+    view_.operation_yellow->hide();
 
     ++s.problem_number;
-    correct_image_->hide();
-    your_bonus_number_->setText(QStringLiteral("0"));
+    view_.overlays.hideCorrect();
+    view_.overlays.clearBonus();
     if (!s.time_trial) {
         const bool ofTen = !combat || table_.screen == Screen::threeDS;
-        problem_number_label_->setText(fromStd(problemNumberCaption(s.problem_number, ofTen)));
+        view_.bar.problem_number->setText(fromStd(problemNumberCaption(s.problem_number, ofTen)));
     }
-    start_.setVisible(false);
-    if (!combat) setTimeBonusText(QStringLiteral("Time Bonus 25"));
-    if (combat) combatNewProblem();
-    setWindowPointer(Pointer::hourglass);
-    board_.problem_score = 100;
-    board_.time_bonus_lost = false;
-}
-
-void PuzzleScreen::hideTargetAndSteps() {
-    for (QLabel* l : letters_)
-        if (l) l->hide();
-    answer_square_->hide();
-    answer_square_background_->hide();
-    for (int k = 1; k <= table_.rows; ++k) {
-        StepRow& row = rows_[static_cast<std::size_t>(k - 1)];
-        clearRow(k);
-        row.title.setVisible(false);
-        row.panel->hide();
-        row.first->move(table_.first_left, row.first->y());
-        row.second->move(table_.second_left, row.second->y());
-    }
+    view_.start.setVisible(false);
+    if (!combat) view_.setTimeBonusText(QStringLiteral("Time Bonus 25"));
+    if (combat) combat_view_->newProblem();
+    view_.setWindowPointer(Pointer::hourglass);
 }
 
 // ---------------------------------------------------------------------------------------
 // The flask presentation
 
-void PuzzleScreen::presentationTick() {
-    const bool combat = table_.combat_item && context().state.combat_game;
-    score_label_->hide();
-    average_score_label_->hide();
-    if (!combat) time_bonus_->hide();
-
-    const int n = table_.number_count;
-    const int k = presentation_.tick(context().random, context().clock.secondsSinceMidnight());
-    bottle_->mirror(presentation_);
-    if (k == 0) return;
-    context().sounds.play(Cue::pop);
-    if (k <= n) {
-        Source& src = sources_[static_cast<std::size_t>(k - 1)];
-        const int value = board_.problem.puzzle_numbers[static_cast<std::size_t>(k - 1)];
-        setNumberText(src.label, value, false);
-        src.background->show();
-        revealSource(k - 1, value);
-        src.label->raise();
-        if (k == n) equal_sign_blue_->show();
-    }
-    if (k == n + 1) {
-        setNumberText(answer_square_, board_.problem.target_number, false);
-        answer_square_background_->show();
-        answer_square_->show();
-        endPresentation();
-    }
-}
-
 void PuzzleScreen::endPresentation() {
-    AppState& s = context().state;
-    const bool combat = table_.combat_item && s.combat_game;
-    presentation_.stop();
-    setWindowPointer(Pointer::normal);
-    const bool claims = table_.claim_button && hasUnsolvableProblems(s.game_code);
-    if (claims) showClaim(true);
-    bottle_->hide();
-    for (int i = 0; i < table_.number_count; ++i)
-        setSourcePointer(i, combat ? Pointer::no_drop : Pointer::hand);
-    setTextColour(answer_square_, colours::yellow);
-    setFill(answer_square_, colours::magenta);
-    setPointer(answer_square_, Pointer::no_drop);
-    for (QLabel* l : letters_)
+    const bool combat = combatGame();
+    view_.setWindowPointer(Pointer::normal);
+    const bool claims = steps().claims_offered;
+    if (claims) view_.showClaim(true);
+    view_.bottle->hide();
+    for (int i = 0; i < table_.number_count; ++i) view_.setSourcePointer(i, combat ? Pointer::no_drop : Pointer::hand);
+    setTextColour(view_.answer_square, colours::yellow);
+    setFill(view_.answer_square, colours::magenta);
+    setPointer(view_.answer_square, Pointer::no_drop);
+    for (QLabel* l : view_.letters)
         if (l) l->show();
-    announceProblem();
+    view_.announceProblem();
     if (!combat) {
         if (claims) {
-            sayPlain(QStringLiteral("Now click on the first number from your solution or on UNSOLVABLE."),
-                     Backdrop::transparent, 5, 12);
+            view_.say(QStringLiteral("Now click on the first number from your solution or on UNSOLVABLE."),
+                      Backdrop::transparent, 5, 12);
         } else {
-            sayPlain(QStringLiteral("Now click on the first number from your solution."), Backdrop::transparent,
-                     table_.message_left);
+            view_.say(QStringLiteral("Now click on the first number from your solution."), Backdrop::transparent,
+                      table_.message_left);
         }
     }
-    board_.problem_start_time = context().clock.secondsSinceMidnight();
-    board_.problem_clock_running = true;
-    if (combat) combatProblemShown();
-    if (!combat) {
-        updateScoreCaptions();
-        score_label_->show();
-        time_bonus_->show();
-        average_score_label_->show();
+    if (combat) {
+        combat_view_->problemShown();
+        return;
     }
-}
-
-// The problem as a screen reader hears it when the numbers are all out: which problem, the
-// numbers and the target.
-void PuzzleScreen::announceProblem() {
-    QStringList numbers;
-    for (int i = 0; i < table_.number_count; ++i) numbers.append(sources_[static_cast<std::size_t>(i)].label->text());
-    QString text = problem_number_label_->isHidden() ? QString() : problem_number_label_->text().trimmed() + QStringLiteral(". ");
-    text += QStringLiteral("Numbers %1. Target %2.").arg(numbers.join(QStringLiteral(", ")), answer_square_->text());
-    announce(answer_square_, text);
+    status_->update();
+    view_.bar.score->show();
+    view_.bar.time_bonus->show();
+    view_.bar.average_score->show();
 }
 
 void PuzzleScreen::setFlaskShown(bool on) {
     // The flask belongs to the presentation (and to the empty board before the first problem).
-    const bool inPlay = presentation_.running() || context().state.problem_number == 0;
-    bottle_->setVisible(on && inPlay);
+    const bool inPlay = game_->presentation().running() || context().state.problem_number == 0;
+    view_.bottle->setVisible(on && inPlay);
 }
 
 // ---------------------------------------------------------------------------------------
 // Hints
 
-void PuzzleScreen::offerHints() {
-    const AppState& s = context().state;
-    // A combat game shows the first step only when a problem ends unanswered, whatever
-    // hint delay is picked during it.
-    if (combatGame()) return;
-    PuzzleEvents events;
-    steps_.offerHints(events, board_.problem_clock_running ? std::optional<double>(elapsed()) : std::nullopt,
-                      context().clock.secondsSinceMidnight(), s.hint_delay);
-    for (const PuzzleEvent& e : events) {
-        if (e.kind != PuzzleEventKind::hint_offered) continue;
-        const ImageButton& offer = e.value == 1 ? first_hint_ : second_hint_;
-        if (e.value == 1 || table_.screen == Screen::threeDS) beep();
-        offer.setVisible(true);
-        offer.label->raise();
-        announce(offer.image, QStringLiteral("A hint is on offer: SEE HINT."));
-    }
+void PuzzleScreen::drawHintOffer(int which) {
+    const ImageButton& offer = which == 1 ? view_.first_hint : view_.second_hint;
+    if (which == 1 || table_.screen == Screen::threeDS) beep();
+    offer.setVisible(true);
+    offer.label->raise();
+    announce(offer.image, QStringLiteral("A hint is on offer: SEE HINT."));
 }
 
-void PuzzleScreen::onFirstHintClicked() {
-    if (!first_hint_.shown() || !steps_.openHint(1)) return;
-    context().sounds.play(Cue::click);
-    first_hint_.dark->hide();
-    hint_label_->show();
-    hint_label_->raise();
-    announce(hint_label_, hint_label_->text());
-    first_hint_.setVisible(false);
-    if (firstHintCostsPoints(context().state.game_code)) {
-        board_.problem_score = halvedScore(board_.problem_score);
-        setScoreCaption(board_.problem_score);
-    }
-}
-
-void PuzzleScreen::onSecondHintClicked() {
-    if (!second_hint_.shown() || !steps_.openHint(2)) return;
-    context().sounds.play(Cue::click);
-    second_hint_.dark->hide();
-    second_hint_label_->show();
-    second_hint_label_->raise();
-    announce(second_hint_label_, second_hint_label_->text());
-    second_hint_.setVisible(false);
-    board_.problem_score = halvedScore(board_.problem_score);
-    setScoreCaption(board_.problem_score);
+void PuzzleScreen::onHintClicked(int which) {
+    const ImageButton& button = which == 1 ? view_.first_hint : view_.second_hint;
+    if (!button.shown()) return;
+    const int points_before = game_->score().problem_points;
+    const PuzzleEvents events = game_->openHint(which);
+    if (events.empty()) return;
+    playSounds(events);
+    QLabel* text = which == 1 ? view_.hint_label : view_.second_hint_label;
+    button.dark->hide();
+    text->show();
+    text->raise();
+    announce(text, text->text());
+    button.setVisible(false);
+    if (which == 2 || game_->score().problem_points != points_before) status_->setScore(game_->score().problem_points);
 }
 
 // ---------------------------------------------------------------------------------------
 // The no-solution claim
 
-void PuzzleScreen::showClaim(bool on) {
-    steps_.claim_shown = on && claim_.image;
-    if (claim_.image) {
-        claim_.setVisible(on);
-        if (on) {
-            claim_.backing->raise();
-            claim_.image->raise();
-            claim_.shadow->raise();
-            claim_.label->raise();
-        }
-    }
-    if (no_solution_label_ds_) no_solution_label_ds_->hide();  // threeDS never offers a claim
-}
-
 void PuzzleScreen::onClaimClicked() {
-    if (!claim_.shown()) return;
-    if (pointerOf(claim_.image) == Pointer::no_drop) {
+    if (!view_.claim.shown()) return;
+    const PuzzleEvents events = game_->claimUnsolvable();
+    const auto judged = std::find_if(events.begin(), events.end(),
+                                     [](const PuzzleEvent& e) { return e.kind == PuzzleEventKind::claim_judged; });
+    if (judged == events.end()) {
+        // Two players: nobody holds the turn yet.
         beep();
         return;
     }
-    context().sounds.play(Cue::click);
-    showClaim(false);
-    if (board_.problem.no_solution_problem) {
-        context().sounds.play(Cue::tada);
-        steps_.claimAccepted();
-        clearRow(1);
-        rows_[0].title.setVisible(false);
-        rows_[0].panel->hide();
-        board_.step_on_track = true;
-        board_.problem_clock_running = false;
-        board_.trial_elapsed_seconds += wholeSeconds(elapsed());
-        hint_label_->hide();
-        second_hint_.setVisible(false);
-        first_hint_.setVisible(false);
-        erase_.setVisible(false);
-        instruction_->hide();
-        setWindowPointer(Pointer::normal);
-        finishProblem();
+    view_.showClaim(false);
+    if (judged->on_track) {
+        view_.clearRow(1);
+        view_.rows[0].title.setVisible(false);
+        view_.rows[0].panel->hide();
+        view_.hint_label->hide();
+        view_.second_hint.setVisible(false);
+        view_.first_hint.setVisible(false);
+        view_.erase.setVisible(false);
+        view_.instruction->hide();
+        view_.setWindowPointer(Pointer::normal);
+        drawTick(events);
         return;
     }
-    context().sounds.play(Cue::error);
-    board_.problem_score = halvedScore(board_.problem_score);
-    setScoreCaption(board_.problem_score);
-    board_.time_bonus_lost = true;
+    // The click and the error cue; two players: the turn passes as after a wrong answer.
+    for (auto e = events.begin(); e != judged; ++e)
+        if (e->kind == PuzzleEventKind::sound) context().sounds.play(e->cue);
+    status_->setScore(game_->score().problem_points);
     if (combatGame()) {
-        // The turn passes as after a wrong answer.
-        combatWrongAnswer();
+        for (auto e = judged; e != events.end(); ++e)
+            if (e->kind == PuzzleEventKind::turn_failed) combat_view_->turnFailed(*e, true);
         return;
     }
-    setTimeBonusText(QStringLiteral("Time Bonus 0"));
-    sayPlain(QStringLiteral("Oops, there is an answer.  Click on the correct number."), Backdrop::opaque, 123, 12);
-    // The message is spoken by sayPlain; the new score follows it.
-    announce(score_label_, score_label_->text().trimmed() + QLatin1Char('.'));
-    if (table_.screen == Screen::threeD4) setWindowPointer(Pointer::normal);
+    view_.setTimeBonusText(QStringLiteral("Time Bonus 0"));
+    view_.say(QStringLiteral("Oops, there is an answer.  Click on the correct number."), Backdrop::opaque, 123, 12);
+    // The message is spoken by the instruction line; the new score follows it.
+    announce(view_.bar.score, view_.bar.score->text().trimmed() + QLatin1Char('.'));
+    if (table_.screen == Screen::threeD4) view_.setWindowPointer(Pointer::normal);
 }
 
 // ---------------------------------------------------------------------------------------
 // The end of a problem and of the game
 
-// The last step reached the target (threeDM, threeD4) or step 2 passed (threeDS).
-void PuzzleScreen::problemSolved() {
-    context().sounds.play(Cue::tada);
-    board_.problem_clock_running = false;
-    board_.trial_elapsed_seconds += wholeSeconds(elapsed());
-    steps_.closeHints();
-    instruction_->hide();
-    hint_label_->hide();
-    second_hint_.setVisible(false);
-    first_hint_.setVisible(false);
+// The last step reached the target (threeDM, threeD4; or a right claim) or step 2 passed
+// (threeDS): `events[from]` is the problem_solved, what follows it says what comes next.
+void PuzzleScreen::drawSolved(const PuzzleEvents& events, std::size_t from) {
+    view_.instruction->hide();
+    view_.hint_label->hide();
+    view_.second_hint.setVisible(false);
+    view_.first_hint.setVisible(false);
     if (table_.screen != Screen::threeDS) {
-        finishProblem();
+        finishProblem(events, from);
         return;
     }
-    board_.problem_finished = true;
-    board_.total_score += board_.shown_score;
-    average_score_label_->setText(context().state.time_trial ? QString()
-                                                             : fromStd(averageScoreCaption(
-                                                                   board_.total_score, context().state.problem_number)));
-    average_score_label_->show();
-    total_game_score_label_->setText(QStringLiteral("Total Score ") +
-                                     fromStd(signSlot(board_.total_score)));
-    setWindowPointer(Pointer::normal);
-    for (int i = 0; i < sourceCount(); ++i) setSourcePointer(i, Pointer::no_drop);
-    if (board_.replay_plan && !steps_.wrong_answer_given) {
-        prepareReplay();
-        context().sounds.play(Cue::tada);
-        replay_.label->setText(kSeeThirdStep);
-        replay_.setVisible(true);
-        replay_.label->raise();
-        // The numbers take no more clicks: say what the board waits for.
-        sayPlain(kSeeThirdStepInstruction, Backdrop::transparent);
-        replay_.image->setFocus();
-    } else {
-        decideAfterReplay();
+    status_->showTotals();
+    view_.setWindowPointer(Pointer::normal);
+    for (int i = 0; i < view_.sourceCount(); ++i) view_.setSourcePointer(i, Pointer::no_drop);
+    const auto offered = std::find_if(events.begin() + static_cast<std::ptrdiff_t>(from), events.end(),
+                                      [](const PuzzleEvent& e) { return e.kind == PuzzleEventKind::replay_offered; });
+    if (offered == events.end()) {
+        decideAfterReplay(events, from + 1);
+        return;
     }
+    steps_view_->prepareReplay();
+    for (std::size_t i = from + 1; i < events.size(); ++i)
+        if (events[i].kind == PuzzleEventKind::sound) context().sounds.play(events[i].cue);
+    view_.replay.label->setText(kSeeThirdStep);
+    view_.replay.setVisible(true);
+    view_.replay.label->raise();
+    // The numbers take no more clicks: say what the board waits for.
+    view_.say(kSeeThirdStepInstruction, Backdrop::transparent);
+    view_.replay.image->setFocus();
 }
 
 // Adds the problem's score, then the next problem or the end of the game (threeDM,
 // threeD4, and a right claim).
-void PuzzleScreen::finishProblem() {
-    AppState& s = context().state;
+void PuzzleScreen::finishProblem(const PuzzleEvents& events, std::size_t from) {
     if (combatGame()) {
         // The turn holder's point takes the place of the problem's score.
-        combat_.scorePoint();
-        combatScoreCaptions();
-        average_score_label_->hide();
-        combat_panel_->turnPanel()->hide();
-        combat_panel_->skipButton()->hide();
+        combat_view_->showScores();
+        view_.bar.average_score->hide();
+        view_.combat_panel->turnPanel()->hide();
+        view_.combat_panel->skipButton()->hide();
     } else {
-        board_.total_score += board_.shown_score;
-        average_score_label_->setText(
-            s.time_trial ? QString() : fromStd(averageScoreCaption(board_.total_score, s.problem_number)));
-        average_score_label_->show();
-        total_game_score_label_->setText(fromStd(totalScoreCaption(board_.total_score)));
+        status_->showTotals();
     }
-    for (int i = 0; i < sourceCount(); ++i) setSourcePointer(i, Pointer::no_drop);
-
-    if (gameOverAfterProblem(progress())) {
-        gameOver();
-    } else {
-        start_.label->setText(QString::fromLatin1(table_.next_problem_caption));
-        start_.label->setFont(arialFont(12, true));
-        correct_image_->show();
-        correct_image_->raise();
-        announce(correct_image_, correctWithScore());
-        board_.correct_since = context().clock.secondsSinceMidnight();
-        if (table_.screen == Screen::threeDM) showClaim(false);
-        context().sounds.playPraise();
+    for (int i = 0; i < view_.sourceCount(); ++i) view_.setSourcePointer(i, Pointer::no_drop);
+    for (std::size_t i = from + 1; i < events.size(); ++i) {
+        const PuzzleEvent& e = events[i];
+        if (e.kind == PuzzleEventKind::sound) context().sounds.play(e.cue);
+        if (e.kind == PuzzleEventKind::game_over) gameOver(e);
+        if (e.kind == PuzzleEventKind::praise) {
+            view_.start.label->setText(QString::fromLatin1(table_.next_problem_caption));
+            view_.start.label->setFont(arialFont(12, true));
+            view_.overlays.showCorrect(status_->spokenScores(), now());
+            if (table_.screen == Screen::threeDM) view_.showClaim(false);
+            context().sounds.playPraise();
+        }
     }
-    showStartButton();
-}
-
-// "Correct!" with what the problem scored and the game's total (a two-player game: the
-// players' points).
-QString PuzzleScreen::correctWithScore() const {
-    QStringList parts{QStringLiteral("Correct!")};
-    if (combatGame()) {
-        parts.append(total_game_score_label_->text().trimmed() + QLatin1Char('.'));
-        parts.append(time_bonus_->text().trimmed() + QLatin1Char('.'));
-    } else {
-        parts.append(score_label_->text().trimmed() + QLatin1Char('.'));
-        parts.append(total_game_score_label_->text().trimmed() + QLatin1Char('.'));
-    }
-    return parts.join(QLatin1Char(' '));
+    view_.showStartButton();
 }
 
 // threeDS: after the program has shown step 4 (or at once, when it shows no steps).
-void PuzzleScreen::decideAfterReplay() {
-    context().sounds.play(Cue::tada);
-    const bool goesOn = !gameOverAfterProblem(progress());
-    if (goesOn) {
-        start_.label->setText(QStringLiteral("Next Problem "));
-        start_.label->setFont(arialFont(12, true));
-        context().sounds.playPraise();
-        correct_image_->show();
-        correct_image_->raise();
-        announce(correct_image_, correctWithScore());
-        board_.correct_since = context().clock.secondsSinceMidnight();
-    } else {
-        gameOver();
+void PuzzleScreen::decideAfterReplay(const PuzzleEvents& events, std::size_t from) {
+    for (std::size_t i = from; i < events.size(); ++i) {
+        const PuzzleEvent& e = events[i];
+        if (e.kind == PuzzleEventKind::sound) context().sounds.play(e.cue);
+        if (e.kind == PuzzleEventKind::game_over) gameOver(e);
+        if (e.kind == PuzzleEventKind::praise) {
+            view_.start.label->setText(QStringLiteral("Next Problem "));
+            view_.start.label->setFont(arialFont(12, true));
+            context().sounds.playPraise();
+            view_.overlays.showCorrect(status_->spokenScores(), now());
+        }
     }
-    showStartButton();
-    instruction_->hide();
+    view_.showStartButton();
+    view_.instruction->hide();
 }
 
-void PuzzleScreen::gameOver() {
-    AppState& s = context().state;
-    board_.game_over = true;
+void PuzzleScreen::gameOver(const PuzzleEvent& over) {
     if (combatGame()) {
         // A combat game names its winner and writes nothing to the results log.
-        start_.label->setText(kPlayAgain);
-        start_.label->setFont(arialFont(12, true));
-        sayPlain(QStringLiteral("Click on the Play Again button to start another game."), Backdrop::transparent,
-                 table_.message_left, 12);
-        context().sounds.play(Cue::cheer);
-        setFittedText(well_done_label_,
-                      QStringLiteral("Well Done, ") + fromStd(combat_.winnerName()) + QStringLiteral("!!! "));
-        board_.box_since = context().clock.secondsSinceMidnight();
-        game_over_box_->show();
-        game_over_box_->raise();
-        announce(game_over_box_, QStringLiteral("Game Over. ") + well_done_label_->text().trimmed());
+        view_.start.label->setText(kPlayAgain);
+        view_.start.label->setFont(arialFont(12, true));
+        view_.say(QStringLiteral("Click on the Play Again button to start another game."), Backdrop::transparent,
+                  table_.message_left, 12);
+        view_.overlays.nameWinner(over.text);
+        view_.overlays.showGameOver(QString(), now());
         return;
     }
-    start_.label->setText(kShowScores);
-    start_.label->setFont(arialFont(12, true));
-    int final_score = board_.total_score;
-    if (s.time_trial && !steps_.hints.used_this_game) {
-        const int bonus = noHintBonus(final_score);
-        const int total = final_score + bonus;
-        auto place = [](QLabel* label, int value) {
-            label->setText(QString::fromStdString(signSlot(value)));
-            label->move(bonusNumberLeft(value), label->y());
-            label->show();
-        };
-        place(your_score_number_, final_score);
-        place(your_bonus_number_, bonus);
-        place(your_new_score_number_, total);
-        total_game_score_label_->setText(QStringLiteral("Total Score ") +
-                                         fromStd(signSlot(total)));
-        total_game_score_label_->show();
-        final_score = total;
-        context().sounds.play(Cue::applause);
-        bonus_box_->show();
-        bonus_box_->raise();
-        board_.box_since = context().clock.secondsSinceMidnight();
-        announce(bonus_box_, QStringLiteral("Game Over. ") + congratulations_label_->text().trimmed() +
-                                 QStringLiteral(" You get a 20 percent bonus because you didn't use any hints! "
-                                                "Your New Score: ") +
-                                 your_new_score_number_->text().trimmed());
+    view_.start.label->setText(kShowScores);
+    view_.start.label->setFont(arialFont(12, true));
+    const int total = game_->score().total;
+    if (game_->overlay() == Overlay::bonus) {
+        view_.bar.total_game_score->setText(QStringLiteral("Total Score ") + fromStd(signSlot(over.value)));
+        view_.bar.total_game_score->show();
+        view_.overlays.showBonus(total, over.value - total, over.value, now());
     } else {
-        board_.box_since = context().clock.secondsSinceMidnight();
-        game_over_box_->show();
-        game_over_box_->raise();
-        context().sounds.play(Cue::cheer);
-        announce(game_over_box_, QStringLiteral("Game Over. ") + well_done_label_->text().trimmed() +
-                                     QStringLiteral(" ") + total_game_score_label_->text().trimmed());
+        view_.overlays.showGameOver(QStringLiteral(" ") + view_.bar.total_game_score->text().trimmed(), now());
     }
     // The line is on disk before "show scores" can be clicked.
-    board_.score_saved = recordFinishedGame(s, context().log(), context().clock, final_score);
-    if (!board_.score_saved) {
-        score_not_saved_->setText(QString::fromLatin1(scoreNotSavedText(s)));
-        score_not_saved_->show();
-        score_not_saved_->raise();
+    const QString not_saved = controller_.finishGame(over.value);
+    if (!controller_.scoreSaved()) {
+        view_.bar.score_not_saved->setText(not_saved);
+        view_.bar.score_not_saved->show();
+        view_.bar.score_not_saved->raise();
     }
-}
-
-int PuzzleScreen::bonusNumberLeft(int value) {
-    if (value < 10) return 413;
-    if (value < 100) return 402;
-    if (value < 1000) return 392;
-    return kBonusNumberLeft;
-}
-
-void PuzzleScreen::showStartButton() {
-    start_.setVisible(true);
-    start_.backing->raise();
-    start_.image->raise();
-    start_.label->raise();
-    const QRect panel = start_.backing->geometry();
-    if (table_.screen == Screen::threeDM) {
-        start_.image->move(start_.image->x(), 52);
-        start_.label->move(start_.label->x(), start_.image->y() + 1);
-    } else {
-        start_.label->move(start_.label->x(), panel.top() + 7);
-    }
-    start_.dark->move(start_.image->x() + 4, start_.image->y() + 4);
-    board_.start_blink_ticks = 0;
-    erase_.setVisible(false);
-    // Enter and Space now mean the big button.
-    start_.image->setFocus();
 }
 
 // ---------------------------------------------------------------------------------------
 // threeDS: the program's third and fourth step
 
-void PuzzleScreen::prepareReplay() {
-    const ReplayPlan& plan = *board_.replay_plan;
-    for (int step = 3; step <= 4; ++step) {
-        const WorkedStep& w = step == 3 ? plan.third : plan.fourth;
-        StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
-        setNumberText(row.first, w.first.value, true);
-        setNumberText(row.second, w.second.value, true);
-        setNumberText(sources_[static_cast<std::size_t>(answerSource(step))].label, w.answer, true);
-    }
-    for (const Operand& o : {plan.third.first, plan.third.second}) {
-        if (o.source >= 0 && o.source < sourceCount())
-            setFill(sources_[static_cast<std::size_t>(o.source)].label, colours::darker_green);
-    }
-}
-
 void PuzzleScreen::onReplayClicked() {
-    if (!replay_.shown() || board_.replay_step > 0 || !board_.replay_plan) return;
-    context().sounds.play(Cue::click);
-    replay_.setVisible(false);
-    instruction_->hide();
-    if (replay_.label->text() == kSeeThirdStep) {
-        replay_.label->setText(kSeeFourthStep);
-        board_.replay_step = 3;
-    } else {
-        replay_.label->setText(kSeeThirdStep);
-        board_.replay_step = 4;
-    }
-    board_.replay_stage = ReplayStage::first_operand;
-}
-
-// One slow-clock tick of the program playing a step: the title and the first operand, the
-// operation, the second operand, each source used, then the answer.
-void PuzzleScreen::replayTick() {
-    const int step = board_.replay_step;
-    const ReplayPlan& plan = *board_.replay_plan;
-    const WorkedStep& w = step == 3 ? plan.third : plan.fourth;
-    StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
-    auto useSource = [&](int source) {
-        if (source < 0 || source >= sourceCount()) return;
-        makeUsed(source, 3);
-        setTextColour(sources_[static_cast<std::size_t>(source)].label, colours::magenta);
-        setSourcePointer(source, Pointer::no_drop);
-        context().sounds.play(Cue::whoosh);
-    };
-    auto arrive = [&](ClickLabel* label, QLabel* gray, QFrame* shape, int source) {
-        slideNumber(source, QPoint(label->x(), label->y() - table_.slide_top_offset));
-        context().sounds.play(Cue::drop);
-        setTextColour(label, colours::magenta);
-        placeBackground(gray, label, table_.gray_dx, table_.gray_dy, QColor(150, 150, 150));
-        gray->show();
-        label->show();
-        label->raise();
-        shape->show();
-        shape->raise();
-    };
-    switch (board_.replay_stage) {
-    case ReplayStage::first_operand:
-        row.title.setVisible(true);
-        row.panel->show();
-        arrive(row.first, row.first_gray, row.first_cover_shape, w.first.source);
-        board_.replay_stage = ReplayStage::operation;
-        break;
-    case ReplayStage::operation:
-        wipeNumber(w.first.source, row.first->pos());
-        useSource(w.first.source);
-        row.operation_pictures[static_cast<std::size_t>(static_cast<int>(w.operation) - 1)]->show();
-        board_.replay_stage = ReplayStage::second_operand;
-        break;
-    case ReplayStage::second_operand:
-        arrive(row.second, row.second_gray, row.second_cover_shape, w.second.source);
-        board_.replay_stage = ReplayStage::sources_used;
-        break;
-    case ReplayStage::sources_used:
-        wipeNumber(w.second.source, row.second->pos());
-        useSource(w.second.source);
-        board_.replay_stage = ReplayStage::answer;
-        break;
-    case ReplayStage::answer: {
-        const int answer = answerSource(step);
-        Source& src = sources_[static_cast<std::size_t>(answer)];
-        row.equal->show();
-        makeAvailable(answer);
-        setSourcePointer(answer, Pointer::no_drop);
-        src.background->show();
-        revealSource(answer, w.answer);
-        src.label->raise();
-        board_.replay_step = 0;
-        board_.replay_stage = ReplayStage::first_operand;
-        if (step == 3) {
-            context().sounds.play(Cue::tada);
-            replay_.setVisible(true);
-            replay_.label->raise();
-            sayPlain(kSeeFourthStepInstruction, Backdrop::transparent);
-            replay_.image->setFocus();
-        } else {
-            decideAfterReplay();
-        }
-        break;
-    }
-    }
+    if (!view_.replay.shown()) return;
+    const PuzzleEvents events = game_->showReplayStep();
+    if (events.empty()) return;
+    playSounds(events);
+    view_.replay.setVisible(false);
+    view_.instruction->hide();
+    view_.replay.label->setText(view_.replay.label->text() == kSeeThirdStep ? kSeeFourthStep : kSeeThirdStep);
 }
 
 } // namespace zentaro

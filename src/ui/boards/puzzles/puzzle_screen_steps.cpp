@@ -17,14 +17,8 @@
 
 namespace zentaro {
 
-namespace {
-QString fromStd(const std::string& s) { return QString::fromStdString(s); }
-const QString kUnevenDivision = QStringLiteral("Oops, the numbers must divide evenly.  Select again.");
-const QString kFirstNumber = QStringLiteral("Click on the first number from your solution.");
-} // namespace
-
 void PuzzleScreen::onSourcePressed(int source) {
-    Source& s = sources_[static_cast<std::size_t>(source)];
+    Source& s = view_.sources[static_cast<std::size_t>(source)];
     if (!s.yellow || pointerOf(s.label) != Pointer::hand) return;
     const QRect r = s.label->geometry();
     s.yellow->setGeometry(r.x() - 2, r.y() - 1, r.width() + 4, r.height() + 4);
@@ -34,117 +28,55 @@ void PuzzleScreen::onSourcePressed(int source) {
 
 // The step entry decides whether a pick is taken; this shows its answer.
 void PuzzleScreen::onSourceClicked(int source) {
-    Source& src = sources_[static_cast<std::size_t>(source)];
+    Source& src = view_.sources[static_cast<std::size_t>(source)];
     // A solved threeDS board keeps its green answers on view for steps 3 and 4; they are
     // not picks any more, so a click on them does nothing.
-    if (!shown(src.label) || board_.problem_finished) return;
+    if (!view_.shown(src.label) || game_->score().problem_finished) return;
     // In a combat game nothing can be picked before a player has pressed his key.
-    if (combatGame() && combat_.holder() == CombatPlayer::none) {
+    if (combatGame() && combat().holder() == CombatPlayer::none) {
         beep();
         return;
     }
-    const int step = currentStep();
-    if (isSquare(source)) {
-        puzzle_square_yellow_->hide();
-        first_hint_.setVisible(false);
-        showClaim(false);
+    const int step = steps().currentStep();
+    if (steps().isSquare(source)) {
+        view_.puzzle_square_yellow->hide();
+        view_.first_hint.setVisible(false);
+        view_.showClaim(false);
     } else {
         if (src.yellow) src.yellow->hide();
-        if (step >= 2) second_hint_.setVisible(false);
+        if (step >= 2) view_.second_hint.setVisible(false);
     }
-    const int first_before = steps_.row(step).first.source;
-    PuzzleEvents events;
-    const bool moves = steps_.pick(events, source);
+    const int first_before = steps().row(step).first.source;
+    const PuzzleEvents events = game_->pick(source);
+    const bool moves = std::any_of(events.begin(), events.end(),
+                                   [](const PuzzleEvent& e) { return e.kind == PuzzleEventKind::picked; });
     const auto refused = std::find_if(events.begin(), events.end(),
                                       [](const PuzzleEvent& e) { return e.kind == PuzzleEventKind::refused; });
     // A pick past the board's refusals starts the turn holder's answer, taken or not.
     const bool pastRefusals = moves || (refused != events.end() && (refused->refusal == Refusal::uneven_division ||
                                                                     refused->refusal == Refusal::early_second_pick));
-    if (combatGame() && pastRefusals) combatPicked();
+    if (combatGame() && pastRefusals) combat_view_->picked();
     playSounds(events);
-    if (moves) drawPick(step, source, steps_.move_second);
-    else if (refused != events.end() && refused->refusal == Refusal::uneven_division) unevenDivisionRefused(step, source, first_before);
-    else if (refused != events.end()) drawRefusal(refused->refusal);
-    drawPointers();
-}
-
-void PuzzleScreen::drawRefusal(Refusal why) {
-    const Message* words = nullptr;
-    switch (why) {
-    case Refusal::not_green: words = &table_.msg_not_green; break;
-    case Refusal::operation_due: words = &table_.msg_operation_due; break;
-    case Refusal::early_second_pick: words = &table_.msg_early_second_pick; break;
-    case Refusal::wait: words = &table_.msg_wait; break;
-    case Refusal::square_not_now: words = &table_.msg_square_not_now; break;
-    case Refusal::square_ops_shown: words = &table_.msg_square_ops_shown; break;
-    case Refusal::answer_not_now: words = &table_.msg_answer_not_now; break;
-    case Refusal::no_turn:
-    case Refusal::step_error_waiting:
-    case Refusal::uneven_division: break;
-    }
-    if (words) say(*words, table_.message_left);
-}
-
-// A taken pick: the number turns used and its copy stands in the row while the move runs.
-void PuzzleScreen::drawPick(int step, int source, bool second) {
-    setWindowPointer(Pointer::hourglass);
-    makeUsed(source, step);
-    StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
-    const int value = sourceValue(source);
-    const QColor ink = table_.step_colours[static_cast<std::size_t>(std::min(step, 3) - 1)];
-    const bool shrink = table_.screen != Screen::threeDM;
-    ClickLabel* label = second ? row.second : row.first;
-    setNumberText(label, value, shrink);
-    setTextColour(label, ink);
-    if (second) return;
-    if (step == 1) {
-        row.title.setVisible(true);
-    } else if (step == 2 && table_.second_hint) {
-        second_hint_label_->hide();
-        second_hint_.setVisible(false);
-    }
-    const bool answerOnThree = table_.screen == Screen::threeDM && source == answerSource(1);
-    sayPlain(answerOnThree ? QStringLiteral("Now click on the correct operation.")
-                           : QStringLiteral("Now click below on the correct operation."),
-             Backdrop::transparent, table_.message_left);
-}
-
-// The whole step is undone; the player starts it again from its first number.
-void PuzzleScreen::unevenDivisionRefused(int step, int source, int first_source) {
-    const Backdrop backdrop = table_.screen == Screen::threeDS                        ? Backdrop::unchanged
-                              : (table_.screen == Screen::threeD4 && step == 1) ? Backdrop::transparent
-                                                                                  : Backdrop::opaque;
-    sayPlain(kUnevenDivision, backdrop, table_.message_left);
-    StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
-    row.operation_pictures[3]->hide();
-    row.first->hide();
-    row.first_cover->hide();
-    row.first_cover_shape->hide();
-    row.first_gray->hide();
-    hideEmptyRowFrame(step);
-    makeAvailable(source);
-    if (first_source >= 0) makeAvailable(first_source);
-    erase_.setVisible(false);
-    if (step == 1) {
-        for (int i = 0; i < table_.number_count; ++i) makeAvailable(i);
-        if (steps_.claim_shown) showClaim(true);
-    }
+    if (moves) steps_view_->drawPick(step, source, steps().move_second);
+    else if (refused != events.end() && refused->refusal == Refusal::uneven_division) steps_view_->unevenDivisionRefused(step, source, first_before);
+    else if (refused != events.end()) steps_view_->drawRefusal(refused->refusal);
+    view_.drawPointers(steps());
 }
 
 void PuzzleScreen::onOperationClicked(int step, int op) {
-    StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
-    if (!shown(row.operation_labels[static_cast<std::size_t>(op - 1)])) return;
-    PuzzleEvents events;
-    if (!steps_.chooseOperation(events, step, op)) return;
-    operation_yellow_->hide();
+    StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
+    if (!view_.shown(row.operation_labels[static_cast<std::size_t>(op - 1)])) return;
+    const PuzzleEvents events = game_->chooseOperation(step, op);
+    if (events.empty()) return;
+    view_.operation_yellow->hide();
     row.panel->show();
     playSounds(events);
-    sayPlain(QStringLiteral("Now click on the next number from your solution."), Backdrop::transparent,
+    view_.say(QStringLiteral("Now click on the next number from your solution."), Backdrop::transparent,
              table_.message_left);
     row.operation_pictures[static_cast<std::size_t>(op - 1)]->show();
     row.operation_pictures[static_cast<std::size_t>(op - 1)]->raise();
     for (ClickLabel* l : row.operation_labels) l->hide();
-    drawPointers();
+    view_.drawPointers(steps());
 }
 
 void PuzzleScreen::onCoverClicked(int step, bool second) {
@@ -153,269 +85,75 @@ void PuzzleScreen::onCoverClicked(int step, bool second) {
     // The covers of the last row only sound.
     const bool lastRow = step == table_.steps_entered && (table_.screen == Screen::threeD4 || second);
     if (lastRow) return;
-    const StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
+    const StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
     const ClickLabel* cover = second ? row.second_cover : row.first_cover;
     if (pointerOf(cover) == Pointer::no_drop) {
-        say(operationLabelsShown() ? table_.msg_square_ops_shown : table_.msg_square_not_now, table_.message_left);
+        const auto& rows = steps().rows;
+        const bool choosing = std::any_of(rows.begin(), rows.end(), [](const PuzzleRow& r) { return r.choosing; });
+        view_.say(choosing ? table_.msg_square_ops_shown : table_.msg_square_not_now, table_.message_left);
     }
 }
 
 // ---------------------------------------------------------------------------------------
 // The move of a picked number (ticks of Timer1)
 
-void PuzzleScreen::moveTick() {
-    if (!steps_.moving) return;
-    const int step = steps_.move_step;
-    const bool second = steps_.move_second;
-    const int source = steps_.moving_source;
-    const MoveStage stage = steps_.move_stage;
-    PuzzleEvents events;
-    steps_.moveTick(events);
-    playSounds(events);
-    StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
-    ClickLabel* label = second ? row.second : row.first;
-    switch (stage) {
-    case MoveStage::leaving: {
-        slideNumber(source, QPoint(label->x(), label->y() - table_.slide_top_offset));
-        QLabel* gray = second ? row.second_gray : row.first_gray;
-        QFrame* shape = second ? row.second_cover_shape : row.first_cover_shape;
-        ClickLabel* cover = second ? row.second_cover : row.first_cover;
-        placeBackground(gray, label, table_.gray_dx, table_.gray_dy, QColor(170, 170, 170));
-        gray->show();
-        label->show();
-        label->raise();
-        shape->move(label->pos());
-        shape->show();
-        shape->raise();
-        cover->show();
-        cover->raise();
-        break;
+void PuzzleScreen::completeStep(int step, int source, const PuzzleEvents& events, std::size_t from) {
+    steps_view_->drawWorked(step, source);
+    bool announced = false;
+    for (std::size_t i = from; i < events.size(); ++i) {
+        const PuzzleEvent& e = events[i];
+        if (e.kind == PuzzleEventKind::sound) context().sounds.play(e.cue);
+        if (e.kind == PuzzleEventKind::step_worked && !announced) {
+            steps_view_->announceWorked(step);
+            announced = true;
+        }
+        if (e.kind == PuzzleEventKind::problem_solved) {
+            drawSolved(events, i);
+            return;
+        }
+        if (e.kind != PuzzleEventKind::step_judged) continue;
+        if (!e.on_track) {
+            status_->setScore(game_->score().problem_points);
+            steps_view_->drawRejected(step, combatGame());
+            continue;
+        }
+        const bool solves = std::any_of(events.begin() + static_cast<std::ptrdiff_t>(i), events.end(),
+                                        [](const PuzzleEvent& x) { return x.kind == PuzzleEventKind::problem_solved; });
+        if (!solves) steps_view_->drawAccepted(step);
     }
-    case MoveStage::sliding: break;
-    case MoveStage::settling:
-        if (second) completeStep(step);
-        else finishFirstOperandMove(step);
-        break;
-    }
-}
-
-void PuzzleScreen::finishFirstOperandMove(int step) {
-    StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
-    for (ClickLabel* l : row.operation_labels) {
-        l->show();
-        l->raise();
-    }
-    if (step == 1)
-        sayPlain(QStringLiteral("Now select plus, minus, times, or divides."), Backdrop::transparent,
-                 table_.message_left);
-    drawPointers();
-    erase_.setVisible(true);
-    erase_.backing->raise();
-    erase_.image->raise();
-    erase_.shadow->raise();
-    erase_.label->raise();
-    wipeNumber(steps_.moving_source, row.first->pos());
-    setWindowPointer(Pointer::normal);
-}
-
-void PuzzleScreen::completeStep(int step) {
-    StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
-    PuzzleEvents events;
-    const WorkedStep worked = steps_.work(events, step);
-    playSounds(events);
-    const bool shrink = table_.screen != Screen::threeDM;
-    setNumberText(row.first, worked.first.value, shrink);
-    setNumberText(row.second, worked.second.value, shrink);
-    for (QLabel* pic : row.operation_pictures) pic->raise();
-
-    const int answer = answerSource(step);
-    Source& a = sources_[static_cast<std::size_t>(answer)];
-    setNumberText(a.label, sourceValue(answer), shrink);
-    makeAvailable(answer);
-    row.equal->show();
-    a.label->show();
-    hint_label_->hide();
-    wipeNumber(steps_.moving_source, row.second->pos());
-    a.background->show();
-    a.label->raise();
-    erase_.setVisible(false);
-    // The step as it now stands on the board, before the verdict on it.
-    announce(a.label, QStringLiteral("%1 %2 %3 equals %4.")
-                          .arg(row.first->text(), QString::fromLatin1(operationWord(steps_.row(step).operation)),
-                               row.second->text(), a.label->text()));
-    judgeStep(step, worked);
-}
-
-// ---------------------------------------------------------------------------------------
-// Judging a step
-
-void PuzzleScreen::judgeStep(int step, const WorkedStep& worked) {
-    PuzzleEvents events;
-    const StepVerdict verdict =
-        steps_.judge(events, step, worked, board_.problem.target_number, context().clock.secondsSinceMidnight());
-    playSounds(events);
-    if (!verdict.on_track) {
-        penalty(step);
-        return;
-    }
-    board_.step_on_track = true;
-    if (verdict.solves_problem) {
-        board_.replay_plan = verdict.replay;
-        problemSolved();
-        return;
-    }
-    setWindowPointer(Pointer::normal);
-    drawPointers();
-    StepRow& next = rows_[static_cast<std::size_t>(step)];
-    next.title.setVisible(true);
-    if (step == 1) {
-        if (table_.screen == Screen::threeDM) showClaim(false);
-        if (table_.second_hint) second_hint_label_->setText(fromStd(steps_.hints.second_text));
-    } else if (step == 2) {
-        showClaim(false);
-        instruction_->hide();
-        hint_label_->hide();
-        second_hint_.setVisible(false);
-    }
-}
-
-void PuzzleScreen::penalty(int step) {
-    board_.problem_score = halvedScore(board_.problem_score);
-    setScoreCaption(board_.problem_score);
-    board_.time_bonus_lost = true;
-    if (!combatGame()) setTimeBonusText(QStringLiteral("Time Bonus 0"));
-    setWindowPointer(Pointer::normal);
-    instruction_->clear();
-    instruction_->hide();
-    StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
-    // In combat a rejected step ends the turn (threeDM's wrong last step keeps its words).
-    const bool combatWords = combatGame() && !(table_.screen == Screen::threeDM && step == 2);
-    row.error_label->setText(combatWords ? QStringLiteral("Oops, you are wrong. Click to continue")
-                                         : QString::fromLatin1(table_.step_error_texts[static_cast<std::size_t>(step - 1)]));
-    row.error_label->resize(row.error_label->fontMetrics().horizontalAdvance(row.error_label->text()) + 20,
-                            row.error_label->height());
-    const int es = row.error_image->width();
-    row.error_image->move(row.error_label->x() + row.error_label->width() + 10,
-                          row.error_label->y() + (row.error_label->height() - es) / 2);
-    row.error_dark->move(row.error_image->x() + 3, row.error_image->y() + 3);
-    row.error_label->show();
-    row.error_label->raise();
-    row.error_image->show();
-    row.error_image->raise();
-    row.error_image->setFocus();
-    announce(row.error_label, row.error_label->text());
 }
 
 // ---------------------------------------------------------------------------------------
 // Undo and Erase
 
-// A row with nothing in it shows no panel, and the first row no title either (the first
-// pick of the problem brings both back).
-void PuzzleScreen::hideEmptyRowFrame(int step) {
-    StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
-    row.panel->hide();
-    if (step == 1) row.title.setVisible(false);
-}
-
-void PuzzleScreen::clearRow(int step) {
-    StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
-    hideEmptyRowFrame(step);
-    for (QWidget* w : std::initializer_list<QWidget*>{row.first, row.second, row.first_cover, row.second_cover,
-                                                       row.first_gray, row.second_gray, row.first_cover_shape,
-                                                       row.second_cover_shape, row.equal})
-        w->hide();
-    for (QLabel* pic : row.operation_pictures) pic->hide();
-    for (ClickLabel* l : row.operation_labels)
-        if (l) l->hide();
-    if (row.error_label) {
-        row.error_label->hide();
-        row.error_image->hide();
-        row.error_dark->hide();
-    }
-    row.first->setFont(arialFont(table_.number_points, true));
-    row.second->setFont(arialFont(table_.number_points, true));
-    const int answer = answerSource(step);
-    Source& a = sources_[static_cast<std::size_t>(answer)];
-    makeAvailable(answer);
-    a.label->setFont(arialFont(table_.number_points, true));
-    a.label->hide();
-    a.background->hide();
-    a.cover->hide();
-    if (a.click_cover) a.click_cover->hide();
-}
-
-// A step undone by the step entry, drawn: `before` is the row as it stood.
-void PuzzleScreen::drawUndo(int step, const PuzzleRow& before, bool by_erase) {
-    clearRow(step);
-    for (int s : {before.first.source, before.second.source})
-        if (s >= 0) makeAvailable(s);
-    if (step == 1) {
-        for (int s = 0; s < table_.number_count; ++s) makeAvailable(s);
-        if (steps_.claim_shown) showClaim(true);
-    } else {
-        // The answer of the step before can only be used from this step on.
-        makeAvailable(answerSource(step - 1));
-    }
-    if (by_erase && table_.screen == Screen::threeD4 && step == 1 && steps_.claims_offered) {
-        sayPlain(QStringLiteral("Click on the first number from your solution or on UNSOLVABLE."), Backdrop::unchanged,
-                 20);
-    } else if (!by_erase && table_.screen == Screen::threeD4 && step == 1) {
-        instruction_->clear();
-    } else {
-        sayPlain(kFirstNumber, Backdrop::unchanged, table_.redo_left);
-    }
-    setWindowPointer(Pointer::normal);
-    drawPointers();
-}
-
 void PuzzleScreen::onErrorClicked(int step) {
-    StepRow& row = rows_[static_cast<std::size_t>(step - 1)];
-    if (!shown(row.error_image)) return;
-    context().sounds.play(Cue::laser);
+    StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
+    if (!view_.shown(row.error_image)) return;
     row.error_dark->hide();
     row.error_label->hide();
     row.error_image->hide();
-    if (combatGame()) {
-        combatWrongAnswer();
-        return;
+    const PuzzleRow before = steps().row(step);
+    const PuzzleEvents events = game_->dismissError();
+    playSounds(events);
+    for (const PuzzleEvent& e : events) {
+        if (e.kind == PuzzleEventKind::turn_failed) combat_view_->turnFailed(e, true);
+        if (e.kind == PuzzleEventKind::step_undone) steps_view_->drawUndo(step, before, false);
     }
-    const PuzzleRow before = steps_.row(step);
-    PuzzleEvents events;
-    steps_.undo(events, step, false);
-    drawUndo(step, before, false);
 }
 
 void PuzzleScreen::onEraseClicked() {
-    if (!erase_.shown()) return;
-    const std::array<PuzzleRow, 4> before = steps_.rows;
-    PuzzleEvents events;
-    if (!steps_.erase(events)) return;
+    if (!view_.erase.shown()) return;
+    const std::array<PuzzleRow, 4> before = steps().rows;
+    const PuzzleEvents events = game_->erase();
+    if (events.empty()) return;
     playSounds(events);
-    erase_.dark->hide();
-    erase_.setVisible(false);
+    view_.erase.dark->hide();
+    view_.erase.setVisible(false);
     for (const PuzzleEvent& e : events)
-        if (e.kind == PuzzleEventKind::step_undone) drawUndo(e.step, before[static_cast<std::size_t>(e.step - 1)], true);
+        if (e.kind == PuzzleEventKind::step_undone) steps_view_->drawUndo(e.step, before[static_cast<std::size_t>(e.step - 1)], true);
 }
 
 // ---------------------------------------------------------------------------------------
 // The trail of a moving number
-
-void PuzzleScreen::slideNumber(int source, QPoint destination) {
-    const QRect from = sourceRect(source);
-    trail_->slide(pictures::cube(from.size()), from.x(), from.y(), destination.x(), destination.y());
-}
-
-void PuzzleScreen::wipeNumber(int source, QPoint destination) {
-    if (source < 0) return;
-    // The wipe's block is a little larger than the slide's picture: on a slanted line the
-    // corners of the picture between two of the twenty places would otherwise stay behind.
-    constexpr int margin = 8;
-    const QRect from = sourceRect(source).adjusted(-margin, -margin, margin, margin);
-    const QPoint to(destination.x() - margin, destination.y() - table_.slide_top_offset - margin);
-    trail_->wipe(from.size(), colours::cyan, from.x(), from.y(), to.x(), to.y());
-    // The wipe's copies start one step along the line; the slide's first copies lie before
-    // that, so their place is painted over too.
-    trail_->wipe(from.size(), colours::cyan, from.x(), from.y(), from.x(), from.y());
-}
 
 } // namespace zentaro

@@ -8,6 +8,7 @@
 #include "core/captions.h"
 #include "core/game_record_writer.h"
 #include "ui/kit/pictures.h"
+#include "ui/kit/status_bar.h"
 #include "ui/screens/settings_menus.h"
 #include "ui/screens/shell_context.h"
 #include "ui/kit/ui_helpers.h"
@@ -204,27 +205,14 @@ void WarmupBoardView::buildChalkBoard() {
 }
 
 void WarmupBoardView::buildStatusBar() {
-    const int top = kBoard.height() - 34;
-    QLabel* bar = makeLabel(board, "status_bar_image", QString(), QRect(0, top, kBoard.width(), 34),
-                            arialFont(11, true));
-    bar->setPixmap(pictures::statusBar(bar->size()));
-    const QFont f = arialFont(11, true);
-    const QColor white(255, 255, 255);
-    auto item = [&](const char* name, int left, int width) {
-        return makeLabel(board, name, QString(), QRect(left, top + 2, width, 30), f, white);
-    };
-    game_level_label = item("game_level_label", 10, 76);
-    problem_number_label = item("Problem_number_label", 90, 142);
-    average_score_label = item("average_score_label", 236, 150);
-    time_bonus = item("time_bonus", 390, 128);
-    score_label = item("score_label", 522, 100);
-    total_game_score_label = item("total_game_score_label", 626, 132);
-    setTextColour(score_label, QColor(255, 255, 120));
-    score_not_saved = makeLabel(board, "score_not_saved_label", QString::fromLatin1(kScoreNotSavedText),
-                                QRect(8, top - 30, kBoard.width() - 16, 26), arialFont(11, true), QColor(170, 0, 0),
-                                Qt::AlignCenter);
-    setFill(score_not_saved, QColor(255, 255, 210));
-    score_not_saved->hide();
+    const StatusBar bar = StatusBar::build(board, kBoard);
+    game_level_label = bar.game_level;
+    problem_number_label = bar.problem_number;
+    average_score_label = bar.average_score;
+    time_bonus = bar.time_bonus;
+    score_label = bar.score;
+    total_game_score_label = bar.total_game_score;
+    score_not_saved = bar.score_not_saved;
 }
 
 void WarmupBoardView::ChalkRow::setVisible(bool on) const {

@@ -80,11 +80,11 @@ bool solvableWithWrongStart(const Problem& p) { return !p.no_solution_problem &&
 template <typename Fits>
 void startProblemThat(PuzzleDriver& d, Fits fits) {
     d.startProblem();
-    for (int i = 0; i < 30 && !fits(d.board().problem); ++i) {
+    for (int i = 0; i < 30 && !fits(d.game().problem()); ++i) {
         d.click("skip_problem_command");
         d.startProblem();
     }
-    ASSERT_TRUE(fits(d.board().problem)) << "no fitting problem";
+    ASSERT_TRUE(fits(d.game().problem())) << "no fitting problem";
 }
 
 // The P score label reads "Score  n" on threeD4 (two spaces), "Score n" on threeDM.
@@ -96,7 +96,7 @@ QString pScore(const PuzzleDriver& d, int points) {
 // What the board shows once a problem has ended unanswered.
 void expectEndedUnanswered(PuzzleDriver& d) {
     EXPECT_TRUE(d.shown("HINT_LABEL"));
-    if (d.board().problem.no_solution_problem) {
+    if (d.game().problem().no_solution_problem) {
         EXPECT_EQ(d.text("HINT_LABEL"), "Oops - there is no solution!");
     } else {
         EXPECT_TRUE(d.text("HINT_LABEL").startsWith("First step of problem:  ")) << d.text("HINT_LABEL").toStdString();
@@ -106,7 +106,7 @@ void expectEndedUnanswered(PuzzleDriver& d) {
     EXPECT_EQ(d.text("instruction_label"), "Please click on next problem button.");
     EXPECT_FALSE(d.shown("skip_problem_command"));
     EXPECT_FALSE(d.shown("no_solution_image"));
-    EXPECT_FALSE(d.board().problem_clock_running);
+    EXPECT_FALSE(d.game().score().clock_running);
 }
 
 class CombatScreens : public ::testing::TestWithParam<int> {
@@ -244,7 +244,7 @@ TEST_P(CombatSteal, WrongThenStolen) {
     PuzzleDriver d;
     d.open(c.game_code, GameKind::combat);
     startProblemThat(d, solvableWithWrongStart);
-    const Problem problem = d.board().problem;
+    const Problem problem = d.game().problem();
     const PlannedStep wrong = *wrongFirstStep(problem);
     press(d, 'P');
     d.enterStep(wrong);
@@ -337,14 +337,14 @@ TEST_P(CombatScreens, KeyDuringThePresentation) {
     open();
     d.click("start_image");
     d.fast(2);
-    ASSERT_FALSE(d.board().problem_clock_running);
+    ASSERT_FALSE(d.game().score().clock_running);
     press(d, 'q');
     const double buzz = now(d);
     EXPECT_EQ(d.screen()->combat().holder(), CombatPlayer::q);
     d.slow(1, false);
     EXPECT_EQ(d.text("average_score_label"), "Time Left 8");
-    d.tickUntil([&] { return d.board().problem_clock_running; }, 400);
-    ASSERT_TRUE(d.board().problem_clock_running);
+    d.tickUntil([&] { return d.game().score().clock_running; }, 400);
+    ASSERT_TRUE(d.game().score().clock_running);
     EXPECT_TRUE(d.shown("q_player_border_shape"));
     EXPECT_FALSE(d.shown("skip_problem_command"));
     EXPECT_FALSE(d.shown("q_combat_instructions_label"));
@@ -365,7 +365,7 @@ TEST_P(CombatScreens, KeyDuringThePresentation) {
 TEST_P(CombatScreens, FinishClockPausesOnARejectedStep) {
     open();
     startProblemThat(d, solvableWithWrongStart);
-    const PlannedStep wrong = *wrongFirstStep(d.board().problem);
+    const PlannedStep wrong = *wrongFirstStep(d.game().problem());
     press(d, 'p');
     d.pick(wrong.first);
     const double firstPick = now(d);
@@ -463,7 +463,7 @@ TEST(CombatClaim, OnlyForTheTurnHolder) {
         PuzzleDriver d;
         d.open(code, GameKind::combat);
         bool sawRight = false, sawWrong = false;
-        for (int n = 0; n < 14 && !(sawRight && sawWrong) && !d.board().game_over; ++n) {
+        for (int n = 0; n < 14 && !(sawRight && sawWrong) && !(d.game().state() == PuzzleState::game_over); ++n) {
             d.startProblem();
             ASSERT_TRUE(d.shown("no_solution_image"));
             const int beeps = d.screen()->beeps();
@@ -472,7 +472,7 @@ TEST(CombatClaim, OnlyForTheTurnHolder) {
             const int p = d.screen()->combat().score(CombatPlayer::p);
             press(d, 'p');
             EXPECT_EQ(pointerOf(d.widget("no_solution_image")), Pointer::hand);
-            const bool unsolvable = d.board().problem.no_solution_problem;
+            const bool unsolvable = d.game().problem().no_solution_problem;
             if (unsolvable ? sawRight : sawWrong) {
                 d.finish();
                 continue;
@@ -695,7 +695,7 @@ TEST(CombatRobustness, RandomKeysAndClicks) {
             d.open(code, GameKind::combat);
             std::mt19937 rng(seed * 104729u + static_cast<unsigned>(code));
             for (int round = 0; round < 12 && d.screen(); ++round) {
-                if (d.board().game_over) break;
+                if ((d.game().state() == PuzzleState::game_over)) break;
                 d.startProblem();
                 for (int action = 0; action < 40 && d.screen(); ++action) {
                     PuzzleScreen* s = d.screen();
@@ -728,10 +728,10 @@ TEST(CombatRobustness, RandomKeysAndClicks) {
                         EXPECT_FALSE(d.shown("average_score_label")) << "a clock after the end";
                     }
                 }
-                if (!d.screen() || d.board().game_over) break;
+                if (!d.screen() || (d.game().state() == PuzzleState::game_over)) break;
                 // Bring the problem to its end as players would: the clocks end a turn (a
                 // rejected step once clicked), and "Skip Problem" a problem nobody takes.
-                d.tickUntil([&] { return !d.moving() && d.board().problem_clock_running; }, 400);
+                d.tickUntil([&] { return !d.moving() && d.game().score().clock_running; }, 400);
                 for (int i = 0; i < 6 && d.screen()->combat().problemOpen(); ++i) {
                     bool clicked = false;
                     for (const char* e : {"first_step_error_image", "second_step_error_image", "third_step_error_image"}) {

@@ -170,8 +170,8 @@ void PuzzleDriver::run(double seconds) {
 
 void PuzzleDriver::startProblem() {
     click("start_image");
-    for (int i = 0; i < 400 && screen() && !board().problem_clock_running; ++i) fast();
-    if (!screen() || !board().problem_clock_running) throw std::logic_error("the presentation did not end");
+    for (int i = 0; i < 400 && screen() && !game().score().clock_running; ++i) fast();
+    if (!screen() || !game().score().clock_running) throw std::logic_error("the presentation did not end");
 }
 
 bool PuzzleDriver::moving() const {
@@ -200,8 +200,8 @@ bool PuzzleDriver::finishFromHere() {
     for (int guard = 0; guard < 40 && screen(); ++guard) {
         const PuzzleScreenTable& t = screen()->table();
         tickUntil([&] { return !moving(); });
-        if (board().replay_step > 0) {
-            for (int i = 0; i < 20 && board().replay_step > 0; ++i) slow(1, false);
+        if (game().replayStage().has_value()) {
+            for (int i = 0; i < 20 && game().replayStage().has_value(); ++i) slow(1, false);
             continue;
         }
         if (t.replay && shown("SHOW_STEPS_3_AND_4_IMAGE")) {
@@ -209,9 +209,9 @@ bool PuzzleDriver::finishFromHere() {
             continue;
         }
         if (shown("start_image")) return true;
-        if (!board().problem_clock_running) {
-            tickUntil([&] { return board().problem_clock_running; }, 2000);
-            if (!board().problem_clock_running) return false;
+        if (!game().score().clock_running) {
+            tickUntil([&] { return game().score().clock_running; }, 2000);
+            if (!game().score().clock_running) return false;
             continue;
         }
         bool undone = false;
@@ -226,7 +226,7 @@ bool PuzzleDriver::finishFromHere() {
             click("erase_image");
             continue;
         }
-        const Problem& p = board().problem;
+        const Problem& p = game().problem();
         if (p.no_solution_problem) {
             if (shown("no_solution_image")) {
                 click("no_solution_image");
@@ -271,19 +271,19 @@ bool PuzzleDriver::finishFromHere() {
 }
 
 void PuzzleDriver::solve() {
-    for (const PlannedStep& step : recordedWay(board().problem)) enterStep(step);
-    if (screen()->table().replay && board().replay_plan && !screen()->steps().wrong_answer_given) playReplay();
+    for (const PlannedStep& step : recordedWay(game().problem())) enterStep(step);
+    if (screen()->table().replay && game().replayPlan() && !screen()->steps().wrong_answer_given) playReplay();
 }
 
 void PuzzleDriver::playReplay() {
     for (int i = 0; i < 2; ++i) {
         click("SHOW_STEPS_3_AND_4_IMAGE");
-        for (int t = 0; t < 20 && board().replay_step > 0; ++t) slow(1, false);
+        for (int t = 0; t < 20 && game().replayStage().has_value(); ++t) slow(1, false);
     }
 }
 
 void PuzzleDriver::finish() {
-    if (board().problem.no_solution_problem) click("no_solution_image");
+    if (game().problem().no_solution_problem) click("no_solution_image");
     else solve();
 }
 

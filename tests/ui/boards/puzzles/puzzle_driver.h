@@ -35,7 +35,7 @@ public:
     // Opens the screen of `game_code` for a signed-in player, its timers stopped.
     PuzzleScreen* open(int game_code, GameKind kind = GameKind::ten_problem);
     PuzzleScreen* screen() const;
-    const PuzzleBoard& board() const { return screen()->board(); }
+    const PuzzleGame& game() const { return screen()->game(); }
 
     QWidget* widget(const char* name, int index = -1) const;
     QLabel* label(const char* name, int index = -1) const;

@@ -47,20 +47,20 @@ void enterStepByKeys(PuzzleDriver& d, const PlannedStep& step) {
 
 void startByKeys(PuzzleDriver& d) {
     key(d, Qt::Key_Return);
-    for (int i = 0; i < 400 && d.screen() && !d.board().problem_clock_running; ++i) d.fast();
-    ASSERT_TRUE(d.board().problem_clock_running);
+    for (int i = 0; i < 400 && d.screen() && !d.game().score().clock_running; ++i) d.fast();
+    ASSERT_TRUE(d.game().score().clock_running);
 }
 
 void finishByKeys(PuzzleDriver& d) {
-    if (d.board().problem.no_solution_problem) {
+    if (d.game().problem().no_solution_problem) {
         key(d, Qt::Key_U);
         return;
     }
-    for (const PlannedStep& step : recordedWay(d.board().problem)) enterStepByKeys(d, step);
-    if (d.screen()->table().replay && d.board().replay_plan && !d.screen()->steps().wrong_answer_given) {
+    for (const PlannedStep& step : recordedWay(d.game().problem())) enterStepByKeys(d, step);
+    if (d.screen()->table().replay && d.game().replayPlan() && !d.screen()->steps().wrong_answer_given) {
         for (int i = 0; i < 2; ++i) {
             key(d, Qt::Key_Return);  // SEE THIRD STEP, then SEE FOURTH STEP
-            for (int t = 0; t < 20 && d.board().replay_step > 0; ++t) d.slow(1, false);
+            for (int t = 0; t < 20 && d.game().replayStage().has_value(); ++t) d.slow(1, false);
         }
     }
 }
@@ -85,7 +85,7 @@ TEST_P(KeyboardOnlyGame, SameResultAsTheMouse) {
             m.startProblem();
             m.finish();
         }
-        mouseTotal = m.board().total_score;
+        mouseTotal = m.game().score().total;
         mouseLog = m.f.readLog();
     }
 
@@ -109,7 +109,7 @@ TEST_P(KeyboardOnlyGame, SameResultAsTheMouse) {
         EXPECT_EQ(QApplication::focusWidget(), d.widget("start_image")) << "problem " << n;
     }
     EXPECT_EQ(d.text("start_label"), "show scores");
-    EXPECT_EQ(d.board().total_score, mouseTotal);
+    EXPECT_EQ(d.game().score().total, mouseTotal);
     EXPECT_EQ(d.f.readLog(), mouseLog);
     EXPECT_FALSE(mouseLog.empty());
     key(d, Qt::Key_Return);

@@ -52,7 +52,7 @@ bool played(const PuzzleDriver& d, Cue cue) {
 
 // Sets the problem's clock to `seconds` after it went on the clock and lets one tick show it.
 void at(PuzzleDriver& d, double seconds) {
-    d.f.clock.set(d.board().problem_start_time + seconds);
+    d.f.clock.set(d.game().score().problem_start + seconds);
     d.fast(1, false);
 }
 
@@ -84,11 +84,11 @@ std::optional<PlannedStep> unevenDivision(const Problem& p) {
 template <typename Fits>
 void startProblemThat(PuzzleDriver& d, Fits fits) {
     d.startProblem();
-    for (int i = 0; i < 9 && !fits(d.board().problem); ++i) {
+    for (int i = 0; i < 9 && !fits(d.game().problem()); ++i) {
         d.finish();
         d.startProblem();
     }
-    ASSERT_TRUE(fits(d.board().problem)) << "no fitting problem in this game";
+    ASSERT_TRUE(fits(d.game().problem())) << "no fitting problem in this game";
 }
 
 bool solvable(const Problem& p) { return !p.no_solution_problem; }
@@ -120,7 +120,7 @@ TEST_P(WholeTenProblemGame, PlaysToTheScoreScreenAndBack) {
         EXPECT_EQ(d.text("Problem_number_label"), q(problemNumberCaption(n, true)));
         at(d, c.seconds);
         EXPECT_EQ(d.text("score_label"), q(scoreCaption(c.score))) << "problem " << n;
-        if (d.board().problem.no_solution_problem) ++unsolvable;
+        if (d.game().problem().no_solution_problem) ++unsolvable;
         d.finish();
         total += c.score;
         EXPECT_EQ(d.text("total_game_score_label"), q(totalScoreCaption(total)));
@@ -186,7 +186,7 @@ TEST(PuzzleTimeTrial, TimeRunsOutMidProblem) {
     EXPECT_EQ(d.text("Problem_number_label"), "Time Left 130");
     at(d, 100.0);
     d.finish();
-    EXPECT_EQ(d.board().trial_elapsed_seconds, 100);
+    EXPECT_EQ(d.game().score().trial_elapsed_seconds, 100);
     EXPECT_EQ(d.text("start_label"), "Next Problem ");
 
     d.f.state.hint_delay = 5;
@@ -195,7 +195,7 @@ TEST(PuzzleTimeTrial, TimeRunsOutMidProblem) {
     d.click("SHOW_FIRST_HINT_IMAGE");
     d.run(60.0);
     EXPECT_EQ(d.text("Problem_number_label"), "Time Left 0");
-    EXPECT_TRUE(d.board().problem_clock_running);
+    EXPECT_TRUE(d.game().score().clock_running);
     EXPECT_FALSE(d.shown("start_image"));
     d.finish();
     EXPECT_EQ(d.text("start_label"), "show scores");
@@ -217,13 +217,13 @@ TEST(PuzzleTimeTrial, TwentyPercentBonus) {
         at(d, n < 8 ? 20.0 : 22.6);
         d.finish();
     }
-    ASSERT_EQ(d.board().total_score, 845);
+    ASSERT_EQ(d.game().score().total, 845);
     EXPECT_TRUE(d.shown("hint_bonus_screen"));
     EXPECT_FALSE(d.shown("GAME_OVER"));
     EXPECT_EQ(d.text("congratulations_label"), "Congratulations, Mary!!!");
     struct Number { const char* name; const char* text; int left; };
     for (const Number& n : {Number{"your_score_number_label", " 845", 392}, Number{"your_bonus_number_label", " 169", 392},
-                            Number{"your_new_score_number_label", " 1014", PuzzleScreen::kBonusNumberLeft}}) {
+                            Number{"your_new_score_number_label", " 1014", PuzzleOverlays::kBonusNumberLeft}}) {
         EXPECT_EQ(d.text(n.name), n.text) << n.name;
         EXPECT_EQ(d.widget(n.name)->x(), n.left) << n.name;
     }
@@ -291,7 +291,7 @@ TEST(PuzzleGameOver, UnwritableLogIsReportedOnTheScreen) {
 
     // The score screen shows this game's score and says in one line why it is not listed; a
     // folder where the log should be cannot be read either, so no highest score is claimed.
-    const int total = d.board().total_score;
+    const int total = d.game().score().total;
     d.click("start_image");
     ASSERT_EQ(d.f.context.current()->objectName(), "show_scores_form");
     auto* scores = d.f.context.current();
@@ -329,15 +329,15 @@ TEST_P(FirstHint, OfferOpenAndScore) {
     d.click("SHOW_FIRST_HINT_IMAGE");
     EXPECT_EQ(d.f.output.played.back(), Cue::click);
     EXPECT_TRUE(d.shown("HINT_LABEL"));
-    EXPECT_EQ(d.text("HINT_LABEL"), q(d.board().problem.first_hint));
+    EXPECT_EQ(d.text("HINT_LABEL"), q(d.game().problem().first_hint));
     EXPECT_TRUE(d.text("HINT_LABEL").startsWith(s->table().screen == Screen::threeDS ? " HINT   " : "HINT    "));
     EXPECT_FALSE(d.shown("SHOW_FIRST_HINT_IMAGE"));
-    EXPECT_EQ(d.board().problem_score, c.score_after_hint);
+    EXPECT_EQ(d.game().score().problem_points, c.score_after_hint);
     at(d, 6.0);
     EXPECT_EQ(d.text("time_bonus"), "Time Bonus  0");
     EXPECT_EQ(d.text("score_label"), q(scoreCaption(c.score_after_hint)));
     d.finish();
-    EXPECT_EQ(d.board().total_score, c.score_after_hint);
+    EXPECT_EQ(d.game().score().total, c.score_after_hint);
     EXPECT_TRUE(d.screen()->steps().hints.used_this_game);
 }
 
@@ -351,7 +351,7 @@ TEST(PuzzleHints, NoOfferAfterAPick) {
     d.f.state.hint_delay = 5;
     d.open(2);
     startProblemThat(d, solvable);
-    d.pick(recordedWay(d.board().problem)[0].first);
+    d.pick(recordedWay(d.game().problem())[0].first);
     d.run(30.0);
     EXPECT_FALSE(d.shown("SHOW_FIRST_HINT_IMAGE"));
     EXPECT_EQ(d.screen()->beeps(), 0);
@@ -371,7 +371,7 @@ TEST_P(NoHint, NeverOffers) {
     EXPECT_EQ(s->beeps(), 0);
     EXPECT_FALSE(d.screen()->steps().hints.first_used);
     if (s->table().second_hint) {
-        d.enterStep(recordedWay(d.board().problem)[0]);
+        d.enterStep(recordedWay(d.game().problem())[0]);
         d.run(1100.0);
         EXPECT_FALSE(d.shown("show_second_hint_image"));
         EXPECT_EQ(s->beeps(), 0);
@@ -395,9 +395,9 @@ TEST_P(SecondHint, FollowsAGoodFirstStep) {
     d.f.state.hint_delay = 10;
     PuzzleScreen* s = d.open(c.game_code);
     d.startProblem();
-    const auto way = recordedWay(d.board().problem);
+    const auto way = recordedWay(d.game().problem());
     d.enterStep(way[0]);
-    EXPECT_TRUE(d.board().step_on_track);
+    EXPECT_EQ(d.game().state(), PuzzleState::answering) << "the step is on track";
     EXPECT_EQ(d.f.output.played.back(), Cue::tada);
     EXPECT_TRUE(d.shown("second_step_label"));
     const double good = d.screen()->steps().hints.second_start;
@@ -405,7 +405,7 @@ TEST_P(SecondHint, FollowsAGoodFirstStep) {
 
     // The hint is the way the judge finds from the board as it now stands.
     std::vector<Operand> others;
-    const Problem& p = d.board().problem;
+    const Problem& p = d.game().problem();
     for (int i = 0; i < p.number_count; ++i)
         if (i != way[0].first && i != way[0].second) others.push_back({value(p, i), i});
     const WorkedStep worked = workStep({value(p, way[0].first), way[0].first}, static_cast<Operation>(way[0].op),
@@ -442,16 +442,16 @@ TEST_P(Replay, ThreeDSShowsStepsThreeAndFourThenNextProblem) {
     PuzzleDriver d;
     PuzzleScreen* s = d.open(game_code);
     startProblemThat(d, solvable);
-    const int before = d.board().total_score;
+    const int before = d.game().score().total;
     at(d, 3.0);
-    const auto way = recordedWay(d.board().problem);
+    const auto way = recordedWay(d.game().problem());
     d.enterStep(way[0]);
     d.enterStep(way[1]);
-    ASSERT_TRUE(d.board().problem_finished);
-    const int scored = d.board().total_score;
+    ASSERT_TRUE(d.game().score().problem_finished);
+    const int scored = d.game().score().total;
     EXPECT_EQ(scored - before, 100 + timeBonusPoints(game_code, 3.0));
-    ASSERT_TRUE(d.board().replay_plan.has_value());
-    const ReplayPlan plan = *d.board().replay_plan;
+    ASSERT_TRUE(d.game().replayPlan().has_value());
+    const ReplayPlan plan = *d.game().replayPlan();
     EXPECT_TRUE(d.shown("SHOW_STEPS_3_AND_4_IMAGE"));
     EXPECT_EQ(d.text("SHOW_STEPS_3_AND_4_LABEL"), "SEE THIRD STEP ");
     EXPECT_EQ(d.f.output.played.back(), Cue::tada);
@@ -482,11 +482,11 @@ TEST_P(Replay, ThreeDSShowsStepsThreeAndFourThenNextProblem) {
     EXPECT_EQ(d.text("SHOW_STEPS_3_AND_4_LABEL"), "SEE THIRD STEP ");
     for (int t = 0; t < 5; ++t) d.slow(1);
     EXPECT_TRUE(d.shown("FOURTH_STEP_ANSWER_LABEL"));
-    EXPECT_EQ(d.text("FOURTH_STEP_ANSWER_LABEL"), QString::number(d.board().problem.target_number));
+    EXPECT_EQ(d.text("FOURTH_STEP_ANSWER_LABEL"), QString::number(d.game().problem().target_number));
     EXPECT_EQ(d.text("start_label"), "Next Problem ");
     EXPECT_TRUE(d.shown("start_image"));
     EXPECT_TRUE(d.shown("correct_image"));
-    EXPECT_EQ(d.board().total_score, scored);
+    EXPECT_EQ(d.game().score().total, scored);
     EXPECT_EQ(s->beeps(), 0);
 
     // A finished board answers clicks on its green step answers with nothing.
@@ -498,9 +498,9 @@ TEST_P(Replay, ThreeDSShowsStepsThreeAndFourThenNextProblem) {
 
     const int problem = d.f.state.problem_number;
     d.click("start_image");
-    d.tickUntil([&] { return d.board().problem_clock_running; }, 400);
+    d.tickUntil([&] { return d.game().score().clock_running; }, 400);
     EXPECT_EQ(d.f.state.problem_number, problem + 1);
-    EXPECT_TRUE(d.board().problem_clock_running);
+    EXPECT_TRUE(d.game().score().clock_running);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Replay, ::testing::Values(9, 10, 11, 12));
@@ -514,14 +514,14 @@ TEST(Replay, AfterBothHintsTheInstructionSaysWhatComesNext) {
     startProblemThat(d, solvable);
     at(d, 5.5);
     d.click("SHOW_FIRST_HINT_IMAGE");
-    const auto way = recordedWay(d.board().problem);
+    const auto way = recordedWay(d.game().problem());
     d.enterStep(way[0]);
     d.f.clock.set(d.screen()->steps().hints.second_start + 5.5);
     d.fast(1, false);
     d.click("show_second_hint_image");
     ASSERT_TRUE(d.screen()->steps().hints.second_used);
     d.enterStep(way[1]);
-    ASSERT_TRUE(d.board().problem_finished);
+    ASSERT_TRUE(d.game().score().problem_finished);
     ASSERT_TRUE(d.shown("SHOW_STEPS_3_AND_4_IMAGE"));
     for (int i = 0; i < 5; ++i) EXPECT_EQ(pointerOf(d.source(i)), Pointer::no_drop) << i;
     EXPECT_TRUE(d.shown("instruction_label"));
@@ -576,7 +576,7 @@ TEST_P(Claims, WrongThenRight) {
     PuzzleDriver d;
     d.open(game_code);
     startProblemThat(d, solvable);
-    const int earlier = d.board().total_score;
+    const int earlier = d.game().score().total;
     EXPECT_TRUE(d.shown("no_solution_image"));
     EXPECT_EQ(d.text("instruction_label"), "Now click on the first number from your solution or on UNSOLVABLE.");
     d.click("no_solution_image");
@@ -585,28 +585,28 @@ TEST_P(Claims, WrongThenRight) {
     EXPECT_EQ(d.text("score_label"), q(scoreCaption(50)));
     EXPECT_EQ(d.text("time_bonus"), "Time Bonus 0");
     EXPECT_EQ(d.text("instruction_label"), "Oops, there is an answer.  Click on the correct number.");
-    EXPECT_TRUE(d.board().problem_clock_running);
+    EXPECT_TRUE(d.game().score().clock_running);
     d.run(2.0);
     EXPECT_EQ(d.text("score_label"), q(scoreCaption(50)));
     d.solve();
-    EXPECT_EQ(d.board().total_score, earlier + 50);
+    EXPECT_EQ(d.game().score().total, earlier + 50);
 
     // On to an unsolvable problem (problems 9 and 10 are made so at the latest).
     d.click("start_image");
-    d.tickUntil([&] { return d.board().problem_clock_running; }, 400);
-    while (!d.board().problem.no_solution_problem) {
+    d.tickUntil([&] { return d.game().score().clock_running; }, 400);
+    while (!d.game().problem().no_solution_problem) {
         d.solve();
         d.startProblem();
     }
     at(d, 10.0);
-    const int shown = d.board().shown_score;
-    const int before = d.board().total_score;
+    const int shown = d.screen()->shownScore();
+    const int before = d.game().score().total;
     EXPECT_EQ(shown, 100 + timeBonusPoints(game_code, 10.0));
     EXPECT_EQ(d.text("HINT_LABEL"), "Oops - there is no solution!");
     d.click("no_solution_image");
     EXPECT_TRUE(played(d, Cue::tada));
-    EXPECT_FALSE(d.board().problem_clock_running);
-    EXPECT_EQ(d.board().total_score, before + shown);
+    EXPECT_FALSE(d.game().score().clock_running);
+    EXPECT_EQ(d.game().score().total, before + shown);
     EXPECT_TRUE(d.shown("start_image"));
 }
 
@@ -633,7 +633,7 @@ TEST_P(StepEntry, UnevenDivision) {
     PuzzleDriver d;
     PuzzleScreen* s = d.open(GetParam());
     startProblemThat(d, [](const Problem& p) { return solvable(p) && unevenDivision(p).has_value(); });
-    const PlannedStep bad = *unevenDivision(d.board().problem);
+    const PlannedStep bad = *unevenDivision(d.game().problem());
     d.pick(bad.first);
     d.tickUntil([&] { return d.shown("division_operation_label"); });
     d.chooseOperation(1, 4);
@@ -662,7 +662,7 @@ TEST_P(StepEntry, EraseAtEveryStage) {
     PuzzleDriver d;
     PuzzleScreen* s = d.open(GetParam());
     startProblemThat(d, solvable);
-    const auto way = recordedWay(d.board().problem);
+    const auto way = recordedWay(d.game().problem());
     // After the first number arrived.
     d.pick(way[0].first);
     d.tickUntil([&] { return d.shown("erase_image"); });
@@ -694,7 +694,7 @@ TEST_P(StepEntry, EraseAtEveryStage) {
         EXPECT_EQ(pointerOf(d.source(i)), Pointer::hand) << i;
     }
     EXPECT_EQ(pointerOf(d.screen()->centralWidget()), Pointer::normal);
-    EXPECT_FALSE(d.board().time_bonus_lost);
+    EXPECT_FALSE(d.game().score().time_bonus_lost);
     // And a later step, also while its second number moves: both its numbers and every
     // other number the step may use can be picked again.
     d.enterStep(way[0]);
@@ -724,7 +724,7 @@ TEST_P(StepEntry, EraseAtEveryStage) {
     for (std::size_t k = 1; k < way.size(); ++k) d.enterStep(way[k]);
     if (s->table().replay) d.playReplay();
     EXPECT_TRUE(d.shown("start_image"));
-    EXPECT_GT(d.board().total_score, 100);
+    EXPECT_GT(d.game().score().total, 100);
 }
 
 // The three-number game's wrong last step is told in the same words as every other miss.
@@ -732,7 +732,7 @@ TEST(StepEntryThreeNumbers, WrongLastStepSaysOops) {
     PuzzleDriver d;
     d.open(1);
     startProblemThat(d, solvable);
-    const Problem& p = d.board().problem;
+    const Problem& p = d.game().problem();
     const std::vector<PlannedStep> way = recordedWay(p);
     ASSERT_EQ(way.size(), 2u);
     const int answer = combine_full(value(p, way[0].first), value(p, way[0].second))[static_cast<std::size_t>(way[0].op - 1)];
@@ -755,8 +755,8 @@ TEST_P(StepEntry, RejectedStepAndUndo) {
     PuzzleDriver d;
     PuzzleScreen* s = d.open(GetParam());
     startProblemThat(d, [](const Problem& p) { return solvable(p) && wrongFirstStep(p).has_value(); });
-    const int before = d.board().total_score;
-    const PlannedStep wrong = *wrongFirstStep(d.board().problem);
+    const int before = d.game().score().total;
+    const PlannedStep wrong = *wrongFirstStep(d.game().problem());
     d.enterStep(wrong);
     EXPECT_EQ(d.f.output.played.back(), Cue::error);
     EXPECT_EQ(d.text("score_label"), q(scoreCaption(50)));
@@ -791,7 +791,7 @@ TEST_P(StepEntry, RejectedStepAndUndo) {
     d.run(3.0);
     EXPECT_EQ(d.text("score_label"), q(scoreCaption(25)));
     d.solve();
-    EXPECT_EQ(d.board().total_score, before + 25);
+    EXPECT_EQ(d.game().score().total, before + 25);
     EXPECT_FALSE(d.shown(s->table().claim_button ? "no_solution_image" : "no_solution_label"));
     EXPECT_TRUE(d.shown("start_image"));
 }
@@ -804,17 +804,17 @@ TEST_P(StepEntry, RefusalsAndSwap) {
     const PuzzleScreenTable& t = s->table();
     d.click("start_image");
     d.tickUntil([&] { return d.shown("puzzle_square", 0); }, 400);
-    if (!d.board().problem_clock_running) {
+    if (!d.game().score().clock_running) {
         d.pick(0);
         EXPECT_EQ(d.f.output.played.back(), Cue::error);
         EXPECT_EQ(d.text("instruction_label"), t.msg_wait.text);
     }
-    d.tickUntil([&] { return d.board().problem_clock_running; }, 400);
-    while (d.board().problem.no_solution_problem) {
+    d.tickUntil([&] { return d.game().score().clock_running; }, 400);
+    while (d.game().problem().no_solution_problem) {
         d.finish();
         d.startProblem();
     }
-    const Problem& p = d.board().problem;
+    const Problem& p = d.game().problem();
     // The smaller of squares 0 and 1 first, then "-": the board shows the larger first.
     const int small = value(p, 0) < value(p, 1) ? 0 : 1;
     const int large = 1 - small;
@@ -864,7 +864,7 @@ TEST(PuzzleSteps, LargeNumbersDrawSmaller) {
     d.enterStep({3, 3, 4});
     QLabel* answer = d.label("first_step_answer_label");
     QLabel* first = d.label("first_step_first_label");
-    EXPECT_EQ(answer->text(), QString::number(value(d.board().problem, 3) * value(d.board().problem, 4)));
+    EXPECT_EQ(answer->text(), QString::number(value(d.game().problem(), 3) * value(d.game().problem(), 4)));
     // 20 points at most (smaller still when it would touch the frame), below its operands.
     EXPECT_LE(answer->font().pointSize(), 20);
     EXPECT_LT(answer->font().pointSize(), first->font().pointSize());
@@ -883,7 +883,7 @@ TEST(PuzzleSteps, TwoDigitNumbersStayClearOfTheirFrames) {
         });
         for (int i = 0; i < d.screen()->table().number_count; ++i) {
             QLabel* square = qobject_cast<QLabel*>(d.source(i));
-            EXPECT_EQ(square->text(), QString::number(value(d.board().problem, i))) << code;
+            EXPECT_EQ(square->text(), QString::number(value(d.game().problem(), i))) << code;
             EXPECT_LE(QFontMetrics(square->font()).horizontalAdvance(square->text()), square->width() - 16)
                 << code << " square " << i;
         }
@@ -1036,7 +1036,7 @@ TEST_P(StepTitles, ReadableOnTheBoard) {
     PuzzleDriver d;
     d.open(GetParam());
     startProblemThat(d, solvable);
-    const auto way = recordedWay(d.board().problem);
+    const auto way = recordedWay(d.game().problem());
     d.enterStep(way[0]);
     d.pick(way[1].first);
     for (const char* name : {"step_one_label", "second_step_label"}) {
@@ -1121,7 +1121,7 @@ TEST(PuzzleMenus, OptionsAndSettings) {
     d.fast(1);
     EXPECT_EQ(d.f.output.played.size(), before);
     menus->sound_on_item->trigger();
-    d.tickUntil([&] { return d.board().problem_clock_running; }, 400);
+    d.tickUntil([&] { return d.game().score().clock_running; }, 400);
     EXPECT_EQ(d.f.output.played.back(), Cue::pop);
     EXPECT_EQ(d.f.quit_requests, 0);
 }
@@ -1136,7 +1136,7 @@ TEST(PuzzleMenus, FlaskOffPresentsUnseen) {
     d.fast(1);
     EXPECT_FALSE(d.shown("bottle_image"));
     EXPECT_EQ(pointerOf(d.screen()->centralWidget()), Pointer::hourglass);
-    d.tickUntil([&] { return d.board().problem_clock_running; }, 400);
+    d.tickUntil([&] { return d.game().score().clock_running; }, 400);
     EXPECT_TRUE(d.shown("answer_square"));
     EXPECT_EQ(d.f.output.played.size(), 1u + 5u) << "the start click and five pops";
 }
@@ -1152,7 +1152,7 @@ TEST(PuzzleSound, OffSilencesEveryCue) {
         d.run(6.0);
         d.click("SHOW_FIRST_HINT_IMAGE");
         if (hasUnsolvableProblems(code)) d.click("no_solution_image");
-        const PlannedStep wrong = *wrongFirstStep(d.board().problem);
+        const PlannedStep wrong = *wrongFirstStep(d.game().problem());
         d.enterStep(wrong);
         d.click("first_step_error_image");
         d.pick(wrong.first);
@@ -1253,7 +1253,7 @@ TEST(PuzzleRobustness, RandomClicksNeverStrandAProblem) {
                     }
                 }
                 if (!d.screen()) continue;
-                const bool inProblem = d.f.state.problem_number > 0 && !d.board().game_over;
+                const bool inProblem = d.f.state.problem_number > 0 && !(d.game().state() == PuzzleState::game_over);
                 if (inProblem) {
                     EXPECT_TRUE(d.finishFromHere()) << "screen " << code << " seed " << seed << " round " << round;
                 }
@@ -1274,11 +1274,11 @@ TEST(PuzzleRobustness, NewGameChosenMidAnimation) {
             d.fast(1);
         } else {
             d.startProblem();
-            while (d.board().problem.no_solution_problem) {
+            while (d.game().problem().no_solution_problem) {
                 d.finish();
                 d.startProblem();
             }
-            const auto way = recordedWay(d.board().problem);
+            const auto way = recordedWay(d.game().problem());
             if (moment == Moment::move) {
                 d.pick(way[0].first);
                 d.fast(1, false);
@@ -1327,8 +1327,8 @@ TEST(PuzzleSpeed, SlowestFastTickOnThreeDS) {
     };
     for (int n = 0; n < 5; ++n) {
         d.click("start_image");
-        for (int i = 0; i < 400 && !d.board().problem_clock_running; ++i) timedTick();
-        const auto way = recordedWay(d.board().problem);
+        for (int i = 0; i < 400 && !d.game().score().clock_running; ++i) timedTick();
+        const auto way = recordedWay(d.game().problem());
         for (std::size_t k = 0; k < way.size(); ++k) {
             const PlannedStep& step = way[k];
             d.pick(step.first);
@@ -1341,7 +1341,7 @@ TEST(PuzzleSpeed, SlowestFastTickOnThreeDS) {
     }
     // The window repainted with a number's trail on it (the paint happens after the tick).
     d.startProblem();
-    d.pick(recordedWay(d.board().problem)[0].first);
+    d.pick(recordedWay(d.game().problem())[0].first);
     d.fast(1, false);
     QElapsedTimer paint;
     paint.start();

@@ -1,0 +1,311 @@
+// Keyboard play and screen readers on a puzzle screen: the key map, the controls' names,
+// the focus and the Tab order. Every key presses the control a click would (ClickLabel::press),
+// so the click handlers decide, refuse, score and sound exactly as for the mouse.
+#include "ui/boards/puzzles/puzzle_keys.h"
+
+#include "games/puzzles/combine.h"
+#include "play/input_table.h"
+#include "ui/boards/flask/flask_widget.h"
+#include "ui/boards/flask/trail_overlay.h"
+#include "ui/kit/accessibility.h"
+#include "ui/kit/board_pictures.h"
+#include "ui/kit/click_label.h"
+#include "ui/screens/main_screen.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+
+namespace zentaro {
+
+namespace {
+constexpr const char* kStepWords[4] = {"first", "second", "third", "fourth"};
+// Two digits typed within this time make one number.
+constexpr int kDigitPauseMs = 900;
+} // namespace
+
+PuzzleKeys::PuzzleKeys(MainScreen& screen, PuzzleBoardView& view, const PuzzleScreenTable& table,
+                       const PuzzleSteps& steps, Hooks hooks)
+    : QObject(&screen), screen_(screen), view_(view), table_(table), steps_(steps), hooks_(std::move(hooks)) {}
+
+void PuzzleKeys::install(QMenu* help, QAction* before) {
+    // Decorations: plates, covers, press shadows and frames, the flask, the trail.
+    for (int s = 0; s < view_.sourceCount(); ++s) {
+        const PuzzleBoardView::Source& src = view_.sources[static_cast<std::size_t>(s)];
+        setAccessibleSilent(src.background);
+        setAccessibleSilent(src.cover);
+        setAccessibleSilent(src.click_cover);
+        setAccessibleSilent(src.yellow);
+        const int index = s;
+        src.label->makeControl([this, index] { return sourceName(index); });
+        // A press by mouse, Enter or a typed number ends any number being typed.
+        connect(src.label, &ClickLabel::pressed, this, [this] {
+            if (digit_timer_) digit_timer_->stop();
+            typed_digits_.clear();
+        });
+        setKeyTip(src.label, QStringLiteral("type its number"));
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{view_.answer_square_background, view_.puzzle_square_yellow,
+                                                       view_.operation_yellow, view_.bar.image, view_.bottle, view_.trail})
+        setAccessibleSilent(w);
+    view_.equal_sign_blue->setAccessibleName(QStringLiteral("equals"));
+    for (int k = 1; k <= table_.rows; ++k) {
+        PuzzleBoardView::StepRow& row = view_.rows[static_cast<std::size_t>(k - 1)];
+        for (QWidget* w : std::initializer_list<QWidget*>{row.first_cover, row.second_cover, row.first_gray,
+                                                           row.second_gray, row.first_cover_shape,
+                                                           row.second_cover_shape, row.panel, row.error_dark})
+            setAccessibleSilent(w);
+        row.equal->setAccessibleName(QStringLiteral("equals"));
+        for (int op = 0; op < 4; ++op)
+            row.operation_pictures[static_cast<std::size_t>(op)]->setAccessibleName(
+                QString::fromLatin1(operationWord(op + 1)));
+        for (int op = 0; op < 4; ++op) {
+            ClickLabel* l = row.operation_labels[static_cast<std::size_t>(op)];
+            if (!l) continue;
+            l->makeControl([op] { return QString::fromLatin1(operationWord(op + 1)); });
+            setKeyTip(l, op == 0 ? QStringLiteral("+") : op == 1 ? QStringLiteral("-")
+                                 : op == 2 ? QStringLiteral("x or *") : QStringLiteral("/"));
+        }
+        if (row.error_image) {
+            row.error_image->makeControl([k] {
+                return QStringLiteral("undo the ") + QString::fromLatin1(kStepWords[k - 1]) + QStringLiteral(" step");
+            });
+            setKeyTip(row.error_image, QStringLiteral("Backspace"));
+        }
+    }
+    // A picture button is named by its caption, which is itself silent.
+    for (const PuzzleBoardView::ImageButton* b : {&view_.start, &view_.erase, &view_.first_hint, &view_.second_hint, &view_.replay, &view_.claim}) {
+        if (!b->image) continue;
+        QLabel* caption = b->label;
+        b->image->makeControl([caption] { return caption->text().trimmed(); });
+        setAccessibleSilent(b->label);
+        setAccessibleSilent(b->shadow);
+        setAccessibleSilent(b->dark);
+        setAccessibleSilent(b->backing);
+    }
+    setKeyTip(view_.start.image, QStringLiteral("Enter"));
+    setKeyTip(view_.erase.image, QStringLiteral("Backspace"));
+    setKeyTip(view_.first_hint.image, QStringLiteral("H"));
+    if (view_.second_hint.image) setKeyTip(view_.second_hint.image, QStringLiteral("H"));
+    if (view_.replay.image) setKeyTip(view_.replay.image, QStringLiteral("Enter"));
+    if (view_.claim.image) setKeyTip(view_.claim.image, QStringLiteral("U"));
+    view_.overlays.correct->setAccessibleName(QStringLiteral("Correct!"));
+    // Tab reaches the skip button of the two-player game; Space presses it only from there.
+    view_.combat_panel->skipButton()->setFocusPolicy(Qt::TabFocus);
+
+    // Tab order: the target, the numbers, each step's choices, answer and undo, then the
+    // buttons beside. The target is read, not pressed: Tab reaches it, a click does nothing.
+    view_.answer_square->setFocusPolicy(Qt::TabFocus);
+    std::vector<QWidget*> order{view_.answer_square};
+    for (int s = 0; s < table_.number_count; ++s) order.push_back(view_.sources[static_cast<std::size_t>(s)].label);
+    for (int k = 1; k <= table_.rows; ++k) {
+        PuzzleBoardView::StepRow& row = view_.rows[static_cast<std::size_t>(k - 1)];
+        for (ClickLabel* l : row.operation_labels)
+            if (l) order.push_back(l);
+        order.push_back(view_.sources[static_cast<std::size_t>(steps_.answerSource(k))].label);
+        if (row.error_image) order.push_back(row.error_image);
+    }
+    for (const PuzzleBoardView::ImageButton* b : {&view_.start, &view_.erase, &view_.first_hint, &view_.second_hint, &view_.replay, &view_.claim})
+        if (b->image) order.push_back(b->image);
+    order.push_back(view_.combat_panel->skipButton());
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+
+    digit_timer_ = new QTimer(this);
+    digit_timer_->setObjectName("digit_timer");
+    digit_timer_->setSingleShot(true);
+    digit_timer_->setInterval(kDigitPauseMs);
+    connect(digit_timer_, &QTimer::timeout, this, [this] { pickTyped(true); });
+
+    installInput(help, before);
+    view_.start.image->setFocus();
+}
+
+// One table for every key of the board; each presses the control a click would.
+void PuzzleKeys::installInput(QMenu* help, QAction* before) {
+    InputTable input;
+    if (table_.combat_item) {
+        // A buzzer held a moment too long repeats: in a two-player game no key's repeat counts.
+        input.add({.matches = [this](const QKeyEvent& e) { return hooks_.combat_game() && e.isAutoRepeat(); },
+                   .action = [](const InputTable::Input&) {}});
+    }
+    input.add(QStringLiteral("Enter"), QStringLiteral("the big button: start, Next Problem, show scores, SEE THIRD STEP, SEE FOURTH STEP"),
+              {Qt::Key_Return, Qt::Key_Enter}, [this](const QKeyEvent&) {
+                  if (view_.start.shown()) view_.start.image->press();
+                  else if (view_.replay.shown()) view_.replay.image->press();
+              });
+    input.add(QStringLiteral("0-9"),
+              QStringLiteral("pick the available number with that value (type two digits quickly for 10 and more)"),
+              InputTable::isDigit, [this](const QKeyEvent& e) { onDigitKey(InputTable::digitOf(e)); });
+    input.add(QStringLiteral("Arrow keys"), QStringLiteral("move between the numbers"),
+              {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}, [this](const QKeyEvent& e) {
+                  moveAmongNumbers(e.key() == Qt::Key_Left || e.key() == Qt::Key_Up ? -1 : 1);
+              });
+    input.add(QStringLiteral("+ - * x /"), QStringLiteral("pick the operation (x or * for times)"),
+              {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Asterisk, Qt::Key_X, Qt::Key_Slash}, [this](const QKeyEvent& e) {
+                  const int op = e.key() == Qt::Key_Plus    ? 1
+                                 : e.key() == Qt::Key_Minus ? 2
+                                 : e.key() == Qt::Key_Slash ? 4
+                                                            : 3;
+                  pressOperationKey(op);
+              });
+    input.add(QStringLiteral("Backspace"), QStringLiteral("Erase Entry (or undo a wrong step)"), {Qt::Key_Backspace},
+              [this](const QKeyEvent&) {
+                  for (int k = 1; k <= table_.steps_entered; ++k) {
+                      const PuzzleBoardView::StepRow& row = view_.rows[static_cast<std::size_t>(k - 1)];
+                      if (view_.shown(row.error_image)) {
+                          row.error_image->press();
+                          return;
+                      }
+                  }
+                  if (view_.erase.shown()) view_.erase.image->press();
+              });
+    input.add(QStringLiteral("H"), QStringLiteral("SEE HINT, when a hint is on offer"), {Qt::Key_H},
+              [this](const QKeyEvent&) {
+                  if (view_.first_hint.shown()) view_.first_hint.image->press();
+                  else if (view_.second_hint.shown()) view_.second_hint.image->press();
+              });
+    if (view_.claim.image) {
+        input.add(QStringLiteral("U"), QStringLiteral("UNSOLVABLE: claim the puzzle cannot be done"), {Qt::Key_U},
+                  [this](const QKeyEvent&) {
+                      if (view_.claim.shown()) view_.claim.image->press();
+                  });
+    }
+    if (table_.combat_item) {
+        input.add({.keys = QStringLiteral("P / Q"),
+                   .does = QStringLiteral("two-player game: take the turn when you see the answer"),
+                   .matches = [this](const QKeyEvent& e) { return hooks_.combat_game() && buzzerOf(e) != CombatPlayer::none; },
+                   .once = true,
+                   .action = [this](const InputTable::Input& in) {
+                       if (in.key) hooks_.buzz(buzzerOf(*in.key));
+                   }});
+    }
+    input.install(screen_, help, before);
+}
+
+// The player whose buzzer a key is: P or Q as typed, with or without Shift.
+CombatPlayer PuzzleKeys::buzzerOf(const QKeyEvent& e) {
+    const QString t = e.text();
+    return t.size() == 1 ? CombatGame::playerOfKey(t.at(0).unicode()) : CombatPlayer::none;
+}
+
+QString PuzzleKeys::sourceName(int source) const {
+    const PuzzleBoardView::Source& s = view_.sources[static_cast<std::size_t>(source)];
+    const QString value = s.label->text();
+    // The numbers marked for the program's third step are not used yet.
+    const bool unused = steps_.green(source) || (view_.shown(s.label) && fillOf(s.label) == colours::darker_green);
+    const QString state = unused ? QStringLiteral("available") : QStringLiteral("used");
+    if (steps_.isSquare(source)) return value + QStringLiteral(", ") + state;
+    const int step = source - table_.number_count + 1;
+    return QString::fromLatin1(kStepWords[step - 1]) + QStringLiteral(" step answer ") + value + QStringLiteral(", ") +
+           state;
+}
+
+// After every tick and key: screen readers hear names that changed, the target is named,
+// and the focus never rests on a control that has gone.
+void PuzzleKeys::refresh() {
+    for (int s = 0; s < view_.sourceCount(); ++s) view_.sources[static_cast<std::size_t>(s)].label->refreshAccessibleName();
+    const QString target = view_.shown(view_.answer_square) ? QStringLiteral("target ") + view_.answer_square->text() : QString();
+    if (view_.answer_square->accessibleName() != target) view_.answer_square->setAccessibleName(target);
+    const QWidget* focus = screen_.focusWidget();
+    if (focus && focus != &screen_ && focus->isVisible()) return;
+    focusLikelyControl();
+}
+
+// The control a player most likely wants next.
+void PuzzleKeys::focusLikelyControl() {
+    for (int k = 1; k <= table_.steps_entered; ++k) {
+        const PuzzleBoardView::StepRow& row = view_.rows[static_cast<std::size_t>(k - 1)];
+        if (view_.shown(row.error_image)) {
+            row.error_image->setFocus();
+            return;
+        }
+    }
+    if (view_.start.shown()) {
+        view_.start.image->setFocus();
+        return;
+    }
+    for (int s = 0; s < view_.sourceCount(); ++s)
+        if (steps_.green(s)) {
+            view_.sources[static_cast<std::size_t>(s)].label->setFocus();
+            return;
+        }
+    if (view_.replay.shown()) view_.replay.image->setFocus();
+}
+
+void PuzzleKeys::onDigitKey(int digit) {
+    const QString d = QString::number(digit);
+    typed_digits_ = digit_timer_->isActive() ? typed_digits_ + d : d;
+    digit_timer_->stop();
+    auto prefixOfAvailable = [this](const QString& typed) {
+        for (int s = 0; s < view_.sourceCount(); ++s)
+            if (steps_.green(s) && view_.sources[static_cast<std::size_t>(s)].label->text().startsWith(typed)) return true;
+        return false;
+    };
+    // A digit that no available number continues starts a new number.
+    if (typed_digits_ != d && !prefixOfAvailable(typed_digits_)) typed_digits_ = d;
+    pickTyped(false);
+}
+
+// Picks the number typed so far: at once when no longer available number begins with it,
+// otherwise when the pause after the last digit ends (or Enter presses the focused one).
+void PuzzleKeys::pickTyped(bool pause_ended) {
+    const QString typed = typed_digits_;
+    if (typed.isEmpty()) return;
+    int exact = -1;
+    int exact_used = -1;
+    bool longer = false;
+    for (int s = 0; s < view_.sourceCount(); ++s) {
+        const ClickLabel* l = view_.sources[static_cast<std::size_t>(s)].label;
+        if (!view_.shown(l)) continue;
+        const bool green = steps_.green(s);
+        if (l->text() == typed) {
+            if (green && exact < 0) exact = s;
+            if (!green && exact_used < 0) exact_used = s;
+        } else if (green && l->text().startsWith(typed)) {
+            longer = true;
+        }
+    }
+    if (longer && !pause_ended) {
+        // Wait for a second digit; the ring shows which number a pause would pick.
+        if (exact >= 0) view_.sources[static_cast<std::size_t>(exact)].label->setFocus();
+        digit_timer_->start();
+        return;
+    }
+    typed_digits_.clear();
+    // A used number is pressed as a click on it would be: refused the same way.
+    const int pick = exact >= 0 ? exact : exact_used;
+    if (pick < 0) {
+        announce(&screen_, QStringLiteral("There is no ") + typed + QStringLiteral(" on the board."));
+        return;
+    }
+    ClickLabel* label = view_.sources[static_cast<std::size_t>(pick)].label;
+    label->setFocus();
+    label->press();
+    refresh();
+}
+
+void PuzzleKeys::moveAmongNumbers(int delta) {
+    std::vector<ClickLabel*> shownNumbers;
+    for (int s = 0; s < view_.sourceCount(); ++s)
+        if (view_.shown(view_.sources[static_cast<std::size_t>(s)].label)) shownNumbers.push_back(view_.sources[static_cast<std::size_t>(s)].label);
+    if (shownNumbers.empty()) return;
+    const auto at = std::find(shownNumbers.begin(), shownNumbers.end(), screen_.focusWidget());
+    const int n = static_cast<int>(shownNumbers.size());
+    int i = at == shownNumbers.end() ? (delta > 0 ? 0 : n - 1)
+                                     : (static_cast<int>(at - shownNumbers.begin()) + delta + n) % n;
+    shownNumbers[static_cast<std::size_t>(i)]->setFocus(Qt::TabFocusReason);
+}
+
+void PuzzleKeys::pressOperationKey(int op) {
+    for (int k = 1; k <= table_.steps_entered; ++k) {
+        ClickLabel* l = view_.rows[static_cast<std::size_t>(k - 1)].operation_labels[static_cast<std::size_t>(op - 1)];
+        if (view_.shown(l)) {
+            l->press();
+            refresh();
+            return;
+        }
+    }
+}
+
+} // namespace zentaro

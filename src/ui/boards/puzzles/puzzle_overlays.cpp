@@ -1,0 +1,143 @@
+#include "ui/boards/puzzles/puzzle_overlays.h"
+
+#include "games/puzzles/puzzle_game.h"
+#include "ui/boards/puzzles/puzzle_screen_table.h"
+#include "ui/kit/accessibility.h"
+#include "ui/kit/board_pictures.h"
+#include "ui/kit/pictures.h"
+#include "ui/kit/ui_helpers.h"
+#include "core/captions.h"
+#include "core/clock.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace zentaro {
+
+namespace {
+// A millisecond short of the time still counts: the slow clock's ticks add up to it only
+// to within rounding.
+bool shownLongEnough(double since, double now, double seconds) { return elapsedSeconds(since, now) >= seconds - 0.001; }
+
+bool shown(const QWidget* w) { return w && !w->isHidden(); }
+} // namespace
+
+int PuzzleOverlays::bonusNumberLeft(int value) {
+    if (value < 10) return 413;
+    if (value < 100) return 402;
+    if (value < 1000) return 392;
+    return kBonusNumberLeft;
+}
+
+void PuzzleOverlays::build(QWidget* board, const PuzzleScreenTable& table) {
+    correct = makeLabel(board, "correct_image", QString(), QRect(table.correct_image, QSize(330, 110)), arialFont(12));
+    correct->setPixmap(pictures::correct(correct->size()));
+    correct->setAttribute(Qt::WA_TransparentForMouseEvents);
+    correct->hide();
+
+    game_over = makeFrame(board, "GAME_OVER", QRect(table.game_over, QSize(560, 230)),
+                          QStringLiteral("background: transparent;"));
+    auto* inner = makeFrame(game_over, "advanced_game_over", QRect(0, 0, 560, 230),
+                            QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fff7b0,"
+                                           " stop:1 #ffc640); border: 4px solid #d05000; border-radius: 26px;"));
+    well_done = makeLabel(inner, "advanced_well_done_label", QString(), QRect(20, 22, 520, 44), arialFont(22, true),
+                          QColor(180, 0, 120));
+    makeLabel(inner, "advanced_game_over_label", QStringLiteral("Game Over "), QRect(20, 90, 400, 80),
+              arialFont(40, true), QColor(30, 40, 160));
+    auto* face = makeLabel(inner, "happy_face", QString(), QRect(420, 60, 110, 110), arialFont(12));
+    face->setPixmap(happyFacePicture(110));
+    game_over->hide();
+
+    bonus = makeFrame(board, "hint_bonus_screen", QRect(table.hint_bonus_screen, QSize(580, 300)),
+                      QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdfdff,"
+                                     " stop:1 #c8e6ff); border: 4px solid #2050c0; border-radius: 26px;"));
+    congratulations = makeLabel(bonus, "congratulations_label", QString(), QRect(24, 16, 532, 40),
+                                arialFont(22, true), QColor(200, 0, 120), Qt::AlignCenter);
+    auto* bonusText = makeLabel(bonus, "bonus_label",
+                                QStringLiteral("You get a 20 percent bonus because you didn't use any hints!"),
+                                QRect(24, 60, 532, 30), arialFont(12, true), QColor(20, 40, 140), Qt::AlignCenter);
+    bonusText->setWordWrap(true);
+    const QFont lineFont = arialFont(16, true);
+    const QColor ink(20, 40, 140);
+    makeLabel(bonus, "your_score_label", QStringLiteral("Your Score:"), QRect(150, 110, 200, 34), lineFont, ink,
+              Qt::AlignRight | Qt::AlignVCenter);
+    makeLabel(bonus, "plus_label", QStringLiteral("+"), QRect(360, 148, 24, 34), lineFont, ink, Qt::AlignCenter);
+    makeLabel(bonus, "your_bonus_label", QStringLiteral("Your Bonus:"), QRect(150, 148, 200, 34), lineFont, ink,
+              Qt::AlignRight | Qt::AlignVCenter);
+    makeFrame(bonus, "bonus_line", QRect(360, 190, 100, 3), QStringLiteral("background: rgb(20,40,140);"));
+    makeLabel(bonus, "your_new_score_label", QStringLiteral("Your New Score:"), QRect(150, 200, 200, 34), lineFont,
+              ink, Qt::AlignRight | Qt::AlignVCenter);
+    auto number = [&](const char* name, int top) {
+        return makeLabel(bonus, name, QStringLiteral("0"), QRect(kBonusNumberLeft, top, 80, 34), lineFont,
+                         QColor(200, 0, 60));
+    };
+    your_score = number("your_score_number_label", 110);
+    your_bonus = number("your_bonus_number_label", 148);
+    your_new_score = number("your_new_score_number_label", 200);
+    bonus->hide();
+}
+
+void PuzzleOverlays::greet(const std::string& first_name) {
+    const QString name = QString::fromStdString(first_name);
+    setFittedText(congratulations, QStringLiteral("Congratulations, ") + name + QStringLiteral("!!!"));
+    setFittedText(well_done, QStringLiteral("Well Done, ") + name + QStringLiteral("!!! "));
+}
+
+void PuzzleOverlays::nameWinner(const std::string& winner) {
+    setFittedText(well_done, QStringLiteral("Well Done, ") + QString::fromStdString(winner) + QStringLiteral("!!! "));
+}
+
+void PuzzleOverlays::raise() {
+    correct->raise();
+    game_over->raise();
+    bonus->raise();
+}
+
+void PuzzleOverlays::showCorrect(const QString& spoken, double now) {
+    correct->show();
+    correct->raise();
+    announce(correct, spoken);
+    correct_since_ = now;
+}
+
+void PuzzleOverlays::hideCorrect() { correct->hide(); }
+
+void PuzzleOverlays::showBox(QFrame* box, double now) {
+    box_since_ = now;
+    box->show();
+    box->raise();
+}
+
+void PuzzleOverlays::showGameOver(const QString& more, double now) {
+    showBox(game_over, now);
+    announce(game_over, QStringLiteral("Game Over. ") + well_done->text().trimmed() + more);
+}
+
+void PuzzleOverlays::showBonus(int score, int bonus_points, int total, double now) {
+    auto place = [](QLabel* label, int value) {
+        label->setText(QString::fromStdString(signSlot(value)));
+        label->move(bonusNumberLeft(value), label->y());
+        label->show();
+    };
+    place(your_score, score);
+    place(your_bonus, bonus_points);
+    place(your_new_score, total);
+    showBox(bonus, now);
+    announce(bonus, QStringLiteral("Game Over. ") + congratulations->text().trimmed() +
+                        QStringLiteral(" You get a 20 percent bonus because you didn't use any hints! "
+                                       "Your New Score: ") +
+                        your_new_score->text().trimmed());
+}
+
+void PuzzleOverlays::clearBonus() { your_bonus->setText(QStringLiteral("0")); }
+
+bool PuzzleOverlays::tick(double now) {
+    if (shown(game_over) && shownLongEnough(box_since_, now, kGameOverSeconds)) game_over->hide();
+    if (shown(correct) && shownLongEnough(correct_since_, now, kCorrectSeconds)) correct->hide();
+    if (!shown(bonus) || !shownLongEnough(box_since_, now, kBonusSeconds)) return false;
+    bonus->hide();
+    showBox(game_over, now);
+    return true;
+}
+
+} // namespace zentaro
