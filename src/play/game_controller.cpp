@@ -1,6 +1,6 @@
 #include "play/game_controller.h"
 
-#include "ui/boards/flask/flask_widget.h"
+#include "play/flask_widget.h"
 #include "ui/kit/accessibility.h"
 #include "core/game_record_writer.h"
 #include "ui/screens/shell_context.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "games/flask/flask_presentation.h"
-#include "ui/boards/flask/flask_widget.h"
+#include "play/flask_widget.h"
 #include "core/sound.h"
 
 class QWidget;

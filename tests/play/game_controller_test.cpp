@@ -4,7 +4,7 @@
 #include "shell_fixture.h"
 #include "zentaro_profile.h"
 
-#include "ui/boards/flask/flask_widget.h"
+#include "play/flask_widget.h"
 #include "play/game_controller.h"
 #include "ui/kit/accessibility.h"
 #include "core/game_record_writer.h"

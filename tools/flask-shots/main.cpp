@@ -1,7 +1,7 @@
 // zentaro-flask-shots <folder>: saves the flask of each puzzle screen at the start and in the
 // middle of a presentation, and a slide and wipe trail, as PNGs on the puzzle screens' cyan.
-#include "ui/boards/flask/flask_widget.h"
-#include "ui/boards/flask/trail_overlay.h"
+#include "play/flask_widget.h"
+#include "ui/kit/trail_overlay.h"
 
 #include <QApplication>
 #include <QDir>

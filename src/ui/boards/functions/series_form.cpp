@@ -1,6 +1,6 @@
 #include "ui/boards/functions/series_form.h"
 
-#include "ui/boards/flask/flask_widget.h"
+#include "play/flask_widget.h"
 #include "ui/boards/functions/fendorra_glossary.h"
 #include "games/functions/series_titles.h"
 #include "ui/kit/accessibility.h"

@@ -1,6 +1,6 @@
 #include "ui/boards/numprops/number_prop_form.h"
 
-#include "ui/boards/flask/flask_widget.h"
+#include "play/flask_widget.h"
 #include "ui/boards/numprops/riddle_panel.h"
 #include "ui/boards/numprops/tovanix_glossary.h"
 #include "games/numprops/why_wrong.h"

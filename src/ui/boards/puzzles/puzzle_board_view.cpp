@@ -1,8 +1,8 @@
 #include "ui/boards/puzzles/puzzle_board_view.h"
 
 #include "games/flask/flask_presentation.h"
-#include "ui/boards/flask/flask_widget.h"
-#include "ui/boards/flask/trail_overlay.h"
+#include "play/flask_widget.h"
+#include "ui/kit/trail_overlay.h"
 #include "ui/kit/accessibility.h"
 #include "ui/kit/board_pictures.h"
 #include "ui/kit/click_label.h"

@@ -2,7 +2,7 @@
 // unanswered problem looks like. CombatGame decides them; this draws them.
 #include "ui/boards/puzzles/puzzle_combat_view.h"
 
-#include "ui/boards/flask/trail_overlay.h"
+#include "ui/kit/trail_overlay.h"
 #include "ui/kit/click_label.h"
 
 #include <QFrame>

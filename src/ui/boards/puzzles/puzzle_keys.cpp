@@ -5,8 +5,8 @@
 
 #include "games/puzzles/combine.h"
 #include "play/input_table.h"
-#include "ui/boards/flask/flask_widget.h"
-#include "ui/boards/flask/trail_overlay.h"
+#include "play/flask_widget.h"
+#include "ui/kit/trail_overlay.h"
 #include "ui/kit/accessibility.h"
 #include "ui/kit/board_pictures.h"
 #include "ui/kit/click_label.h"

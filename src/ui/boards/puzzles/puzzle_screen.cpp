@@ -1,7 +1,7 @@
 #include "ui/boards/puzzles/puzzle_screen.h"
 
-#include "ui/boards/flask/flask_widget.h"
-#include "ui/boards/flask/trail_overlay.h"
+#include "play/flask_widget.h"
+#include "ui/kit/trail_overlay.h"
 #include "games/puzzles/scoring.h"
 #include "ui/screens/game_menus.h"
 #include "ui/kit/accessibility.h"

@@ -4,8 +4,8 @@
 // says happened.
 #include "ui/boards/puzzles/puzzle_screen.h"
 
-#include "ui/boards/flask/flask_widget.h"
-#include "ui/boards/flask/trail_overlay.h"
+#include "play/flask_widget.h"
+#include "ui/kit/trail_overlay.h"
 #include "games/puzzles/hints.h"
 #include "games/puzzles/scoring.h"
 #include "ui/kit/accessibility.h"

@@ -3,7 +3,7 @@
 // step. Every judgement comes from the puzzle engine; this file shows it.
 #include "ui/boards/puzzles/puzzle_screen.h"
 
-#include "ui/boards/flask/trail_overlay.h"
+#include "ui/kit/trail_overlay.h"
 #include "games/puzzles/combine.h"
 #include "games/puzzles/scoring.h"
 #include "games/puzzles/step_rules.h"

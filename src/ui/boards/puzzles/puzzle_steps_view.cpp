@@ -5,7 +5,7 @@
 #include "ui/boards/puzzles/puzzle_steps_view.h"
 
 #include "games/puzzles/combine.h"
-#include "ui/boards/flask/trail_overlay.h"
+#include "ui/kit/trail_overlay.h"
 #include "ui/kit/accessibility.h"
 #include "ui/kit/board_pictures.h"
 #include "ui/kit/click_label.h"

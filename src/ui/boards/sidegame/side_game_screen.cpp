@@ -1,6 +1,6 @@
 #include "ui/boards/sidegame/side_game_screen.h"
 
-#include "ui/boards/flask/flask_widget.h"
+#include "play/flask_widget.h"
 #include "ui/kit/accessibility.h"
 #include "core/captions.h"
 #include "ui/kit/focus_ring.h"

@@ -2,7 +2,7 @@
 // game says happened is drawn on the board with its cues, captions and announcements.
 #include "ui/boards/warmups/warmup_screen.h"
 
-#include "ui/boards/flask/flask_widget.h"
+#include "play/flask_widget.h"
 #include "ui/kit/board_pictures.h"
 #include "games/puzzles/scoring.h"
 #include "ui/kit/accessibility.h"

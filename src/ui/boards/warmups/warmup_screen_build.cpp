@@ -2,7 +2,7 @@
 // the load sequence.
 #include "ui/boards/warmups/warmup_screen.h"
 
-#include "ui/boards/flask/flask_widget.h"
+#include "play/flask_widget.h"
 #include "ui/kit/board_pictures.h"
 #include "ui/screens/game_menus.h"
 #include "core/captions.h"

@@ -3,7 +3,7 @@
 // player needs to know. Keys press the control a click would, so nothing else differs.
 #include "ui/boards/warmups/warmup_screen.h"
 
-#include "ui/boards/flask/flask_widget.h"
+#include "play/flask_widget.h"
 #include "ui/kit/accessibility.h"
 #include "play/input_table.h"
 #include "ui/screens/game_menus.h"

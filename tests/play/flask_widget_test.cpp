@@ -1,7 +1,7 @@
 // The flask picture mirrors the presentation, and the number trails leave their copies where
 // the line says, under the window's controls, until cleared.
-#include "ui/boards/flask/flask_widget.h"
-#include "ui/boards/flask/trail_overlay.h"
+#include "play/flask_widget.h"
+#include "ui/kit/trail_overlay.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/boards/flask/flask_widget.h"
+#include "play/flask_widget.h"
 
 #include "ui/kit/pictures.h"
 

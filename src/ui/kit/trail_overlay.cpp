@@ -1,4 +1,4 @@
-#include "ui/boards/flask/trail_overlay.h"
+#include "ui/kit/trail_overlay.h"
 
 #include <QEvent>
 #include <QPainter>
