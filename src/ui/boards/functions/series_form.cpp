@@ -399,7 +399,7 @@ void SeriesForm::drawProblem() {
 
 void SeriesForm::startReveal() {
     // The squares go home; the presentation itself never pops one.
-    presentation().start(0, revealState().flask_step, now());
+    startFlask(0);
 }
 
 void SeriesForm::beforeRevealStep() {
@@ -410,18 +410,17 @@ void SeriesForm::beforeRevealStep() {
     formula_label->setText(qs(problem_->hint_text));
     formula_label->show();
     formula_label->raise();
-    announce(this, formula_label->text());
+    controller().say(formula_label->text());
 }
 
 void SeriesForm::revealTick() {
     RevealState& g = revealState();
-    presentation().shake(context().random);
-    bottle()->mirror(presentation());
+    shakeFlask();
     if (g.shake_seed % 3 != 0) return;
     showColumn(g.squares_popped);
     ++g.squares_popped;
     // The columns sound whatever the sound setting.
-    context().sounds.playAlways(Cue::pop);
+    controller().cueAlways(Cue::pop);
     if (g.squares_popped >= 6) finishReveal();
 }
 
@@ -455,7 +454,7 @@ void SeriesForm::showAnswerControls() {
         }
     }
     instruction_label->setText(QStringLiteral("Please click on the correct answer from the purple squares below."));
-    context().sounds.playAlways(Cue::laser);
+    controller().cueAlways(Cue::laser);
     for (int place = 1; place <= 5; ++place) {
         puzzle_square_background[static_cast<std::size_t>(11 + place)]->show();
         choice(place)->show();
@@ -502,15 +501,15 @@ void SeriesForm::onSquareClicked(int k) {
         return;
     }
     puzzle_square_yellow->hide();
-    context().sounds.play(Cue::click);
+    controller().cue(Cue::click);
     if (place != problem_->correct_place) {
         wrongAnswerPenalty();
-        context().sounds.play(Cue::error);
+        controller().cue(Cue::error);
         QLabel* x = Big_red_X[static_cast<std::size_t>(place)];
         x->show();
         x->raise();
         nameSquares();
-        announce(this, isCombat() ? choiceName(place) : choiceName(place) + QStringLiteral(". ") + status_bar_.score_label->text());
+        controller().say(isCombat() ? choiceName(place) : choiceName(place) + QStringLiteral(". ") + status_bar_.score_label->text());
         if (isCombat()) {
             last_wrong_choice_ = place;
             combatMiss(false);
@@ -529,7 +528,7 @@ void SeriesForm::onSquareClicked(int k) {
         markSolved();
     }
     hideChoicesExcept(place);
-    context().sounds.play(Cue::tada);
+    controller().cue(Cue::tada);
 }
 
 void SeriesForm::showRightAnswer(ShowReason reason) {

@@ -310,12 +310,12 @@ void NumberPropForm::buildControls() {
             answer_textbox->setText(digits.left(kMaxAnswerDigits));
             entry_problem_label->setText(QStringLiteral("Please type a number from 0 to 99."));
             entry_problem_label->show();
-            announce(this, entry_problem_label->text());
+            controller().say(entry_problem_label->text());
         } else if (digits != text) {
             answer_textbox->setText(digits);
             entry_problem_label->setText(QStringLiteral("Please type digits only."));
             entry_problem_label->show();
-            announce(this, entry_problem_label->text());
+            controller().say(entry_problem_label->text());
         } else {
             entry_problem_label->hide();
         }
@@ -323,7 +323,7 @@ void NumberPropForm::buildControls() {
     connect(answer_textbox, &QLineEdit::returnPressed, this, &NumberPropForm::submitTypedAnswer);
     connect(OK_command, &QPushButton::clicked, this, &NumberPropForm::submitTypedAnswer);
     connect(erase_command, &QPushButton::clicked, this, [this] {
-        context().sounds.play(Cue::click);
+        controller().cue(Cue::click);
         answer_textbox->clear();
         entry_problem_label->hide();
         answer_textbox->setFocus();
@@ -470,16 +470,15 @@ void NumberPropForm::drawProblem() {
 
 void NumberPropForm::startReveal() {
     const int pops = fiveChoices() ? 6 : 1;
-    presentation().start(pops, setup_.flask_step, now());
+    startFlask(pops);
 }
 
 void NumberPropForm::revealTick() {
     if (riddle_panel_.widening()) return;  // the widening serves events, Timer1's among them
-    const int popped = presentation().tick(context().random, now());
-    bottle()->mirror(presentation());
+    const int popped = controller().tickFlask(now());
     if (popped == 0) return;
     RevealState& g = revealState();
-    context().sounds.play(Cue::pop);
+    controller().cue(Cue::pop);
     ++g.squares_popped;
     const int k = g.squares_popped - 1;
     if (k >= 0 && k < 6) {
@@ -631,7 +630,7 @@ void NumberPropForm::onPropertyClicked(int i) {
     box_clicked_[static_cast<std::size_t>(i)] = true;
     setPointer(box, Pointer::no_drop);
     if (!propertyHolds(i)) {
-        context().sounds.play(Cue::error);
+        controller().cue(Cue::error);
         box->setChecked(false);
         box->setStyleSheet(kWrongBoxStyle);
         // Disabling the focused box would pass the focus down the chain, into the clue boxes,
@@ -641,16 +640,16 @@ void NumberPropForm::onPropertyClicked(int i) {
         wrongAnswerPenalty();
         const QString why =
             problem_ ? sayWhyWrong(propertyWhyWrong(problem_->drawn_value, static_cast<PropertyBox>(i))) : QString();
-        announce(this, box->text() + QStringLiteral(", wrong. ") + status_bar_.score_label->text() + why);
+        controller().say(box->text() + QStringLiteral(", wrong. ") + status_bar_.score_label->text() + why);
         return;
     }
     box->setChecked(true);
     ++properties_found_;
     if (properties_found_ < problem_->properties.property_count) {
-        context().sounds.play(Cue::tada);
+        controller().cue(Cue::tada);
         return;
     }
-    context().sounds.play(Cue::correct);
+    controller().cue(Cue::correct);
     showTotalLabel();
     markSolved();
     instruction_two_label->hide();
@@ -692,16 +691,16 @@ void NumberPropForm::onSquareClicked(int k) {
     }
     if (!problem_ || !g.clockRunning() || !g.problemOpen()) return;
     puzzle_square_yellow->hide();
-    context().sounds.play(Cue::click);
+    controller().cue(Cue::click);
     if (k != problem_->choices.answer_position) {
-        context().sounds.play(Cue::error);
+        controller().cue(Cue::error);
         QLabel* x = Big_red_X[static_cast<std::size_t>(k)];
         x->show();
         x->raise();
         nameSquares();
         if (isCombat()) {
             wrongAnswerPenalty();
-            announce(this, squareName(k));
+            controller().say(squareName(k));
             combatMiss(false);
         } else {
             wrongAnswerPenalty();
@@ -709,7 +708,7 @@ void NumberPropForm::onSquareClicked(int k) {
             const int chosen = problem_->choices.choice_values[static_cast<std::size_t>(k - 1)];
             const QString why = sayWhyWrong(riddleWhyWrong(problem_->riddle_conditions ? &*problem_->riddle_conditions : nullptr,
                                                         problem_->riddle_text, problem_->correct_answer, chosen));
-            announce(this, squareName(k) + QStringLiteral(". ") + status_bar_.score_label->text() + why);
+            controller().say(squareName(k) + QStringLiteral(". ") + status_bar_.score_label->text() + why);
         }
         return;
     }
@@ -723,7 +722,7 @@ void NumberPropForm::onSquareClicked(int k) {
         puzzle_square_background[static_cast<std::size_t>(j)]->hide();
         Big_red_X[static_cast<std::size_t>(j)]->hide();
     }
-    context().sounds.play(Cue::tada);
+    controller().cue(Cue::tada);
 }
 
 void NumberPropForm::submitTypedAnswer() {
@@ -735,7 +734,7 @@ void NumberPropForm::submitTypedAnswer() {
     if (text.isEmpty()) {
         entry_problem_label->setText(QStringLiteral("Please type in your answer first."));
         entry_problem_label->show();
-        announce(this, entry_problem_label->text());
+        controller().say(entry_problem_label->text());
         answer_textbox->setFocus();
         return;
     }
@@ -744,7 +743,7 @@ void NumberPropForm::submitTypedAnswer() {
     if (!ok || text.size() > kMaxAnswerDigits) {
         entry_problem_label->setText(QStringLiteral("Please type a number from 0 to 99."));
         entry_problem_label->show();
-        announce(this, entry_problem_label->text());
+        controller().say(entry_problem_label->text());
         answer_textbox->setFocus();
         return;
     }
@@ -753,7 +752,7 @@ void NumberPropForm::submitTypedAnswer() {
     type_in_answer_label_2->hide();
     disableAnswerEntry();
     if (value != problem_->correct_answer) {
-        context().sounds.play(Cue::error);
+        controller().cue(Cue::error);
         if (isCombat()) {
             answer_textbox->setStyleSheet(kWrongAnswerStyle);
             combatMiss(false);
@@ -764,7 +763,7 @@ void NumberPropForm::submitTypedAnswer() {
                                     qs(signSlot(problem_->correct_answer)) + QStringLiteral("."));
         wrong_answer_label->show();
         showInstruction(QStringLiteral("Please click on next problem button."));
-        announce(this, wrong_answer_label->text() + QLatin1Char(' ') + instruction_label->text());
+        controller().say(wrong_answer_label->text() + QLatin1Char(' ') + instruction_label->text());
         answer_textbox->setStyleSheet(kWrongAnswerStyle);
         wrongAnswerPenalty(true);
         // The answer is named above already; a broken condition is worth a line of its own.
@@ -777,7 +776,7 @@ void NumberPropForm::submitTypedAnswer() {
         showTotalLabel();
         markSolved();
     }
-    context().sounds.play(Cue::tada);
+    controller().cue(Cue::tada);
 }
 
 QString NumberPropForm::sayWhyWrong(const std::string& line) {

@@ -39,7 +39,7 @@ SideGameScreen::SideGameScreen(ShellContext& context, const char* objectName, Si
     : MainScreen(context, objectName),
       setup_(std::move(setup)),
       game_(rulesFor(context.state)),
-      presentation_(setup_.flask) {
+      controller_(context, *this) {
     board_ = new QWidget(this);
     board_->setObjectName("board");
     // The board holds the keys while nothing can be pressed; a ring around all of it would
@@ -56,11 +56,8 @@ SideGameScreen::SideGameScreen(ShellContext& context, const char* objectName, Si
 SideGameScreen::~SideGameScreen() = default;
 
 void SideGameScreen::buildCommonControls() {
-    bottle_ = new FlaskWidget(presentation_.geometry(), setup_.flask_step, board_);
-    bottle_->setObjectName("bottle_image");
-    bottle_->move(38, 168);
-    bottle_->mirror(presentation_);
-    bottle_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    controller_.placeFlask(setup_.flask, setup_.flask_step, board_, QPoint(38, 168));
+    bottle()->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     instruction_label = makeLabel(board_, "instruction_label", QString(), QRect(14, 6, 652, 34), arialFont(12, true),
                                   QColor(120, 0, 0), Qt::AlignCenter);
@@ -96,7 +93,6 @@ void SideGameScreen::buildCommonControls() {
     setAccessibleSilent(start_label);
     setAccessibleSilent(start_dark);
     setAccessibleSilent(start_background_panel);
-    setAccessibleSilent(bottle_);
     connect(start_image, &ClickLabel::pressed, this, [this] { start_dark->show(); start_dark->stackUnder(start_image); });
     connect(start_image, &ClickLabel::leftArea, this, [this] { start_dark->hide(); });
     connect(start_image, &ClickLabel::clicked, this, &SideGameScreen::onStartClicked);
@@ -145,7 +141,7 @@ void SideGameScreen::addStandardMenus(const std::vector<HelpItem>& help_items, Q
     };
     settings_menus_ = new SettingsMenus(
         menuBar(), context(), config, [this] { reopen(); },
-        [this](bool on) { bottle_->setVisible(on && (game_.revealing() || game_.problemIndex() == 0)); });
+        [this](bool on) { bottle()->setVisible(on && (game_.revealing() || game_.problemIndex() == 0)); });
 
     help_menu_ = menuBar()->addMenu(QStringLiteral("&Help"));
     help_menu_->setObjectName("help_menu");
@@ -220,7 +216,7 @@ void SideGameScreen::finishLoad() {
         status_bar_.total_game_score_label->clear();
         status_bar_.time_bonus->clear();
     }
-    bottle_->setVisible(s.flask_graphics_on);
+    bottle()->setVisible(s.flask_graphics_on);
     installInput();
     // Tab order in reading order: before, the answer controls, after, "Skip Problem", start.
     keys_.setReadingOrder(readingBefore() + answerControls() + readingAfter() +
@@ -258,7 +254,7 @@ void SideGameScreen::startProblem() {
     combat_panel_.setGrey(CombatPlayer::q, false);
     key_preview_ = false;
     resetProblem();
-    context().sounds.play(Cue::click);
+    controller_.cue(Cue::click);
     correct_image->hide();
     instruction_label->hide();
     instruction_label->setStyleSheet(QString());
@@ -295,13 +291,21 @@ void SideGameScreen::startProblem() {
     drawProblem();
     chalk_board->hide();
     startReveal();
-    bottle_->mirror(presentation_);
-    bottle_->setVisible(s.flask_graphics_on);
+}
+
+void SideGameScreen::startFlask(int pops) {
+    controller_.startFlask(pops, now(), context().state.flask_graphics_on);
+}
+
+void SideGameScreen::shakeFlask() {
+    // A flask with no pops to make is not running, yet its squares still shake.
+    FlaskPresentation* flask = controller_.flask();
+    flask->shake(context().random);
+    bottle()->mirror(*flask);
 }
 
 void SideGameScreen::finishReveal() {
     AppState& s = context().state;
-    presentation_.stop();
     const bool answering = game_.combat().answering();
     if (!answering) {
         // A refusal during the reveal left its yellow back: the standing line has none.
@@ -320,7 +324,7 @@ void SideGameScreen::finishReveal() {
         if (!answering) combat_panel_.skip_problem_command->setFocus();
         key_preview_ = !answering;
     }
-    bottle_->hide();
+    controller_.stopFlask();
     showAnswerControls();
     if (!s.combat_game) {
         setAnswersClickable(true);
@@ -334,7 +338,7 @@ void SideGameScreen::finishReveal() {
     }
     setWindowPointer(Pointer::normal);
     // A screen reader hears the problem and what to do, once.
-    announce(this, problemAnnouncement());
+    controller_.say(problemAnnouncement());
     game_.revealDone(now());
     if (!s.combat_game) {
         status_bar_.score_label->show();
@@ -392,7 +396,7 @@ void SideGameScreen::drawClosed() {
     showNextProblemButton();
     // What the problem scored and the game's total, after its verdict.
     if (!s.combat_game)
-        announce(this, status_bar_.score_label->text().simplified() + QStringLiteral(". ") +
+        controller_.say(status_bar_.score_label->text().simplified() + QStringLiteral(". ") +
                            status_bar_.total_game_score_label->text().simplified() + QLatin1Char('.'));
 }
 
@@ -432,7 +436,7 @@ void SideGameScreen::gameOver() {
     told << advanced_game_over_label->text().trimmed() << advanced_well_done_label->text();
     if (!s.combat_game) told << status_bar_.total_game_score_label->text().simplified() + QLatin1Char('.');
     told << instruction_label->text();
-    announce(this, told.join(QLatin1Char(' ')));
+    controller_.say(told.join(QLatin1Char(' ')));
     hideAnswerControls();
     combat_panel_.show(false);
     combat_panel_.skip_problem_command->hide();
@@ -440,8 +444,8 @@ void SideGameScreen::gameOver() {
     chalk_board->raise();
     if (s.combat_game) return;
 
-    if (!recordFinishedGame(s, context().log(), context().clock, game_.totalScore())) {
-        score_not_saved_label->setText(QString::fromLatin1(scoreNotSavedText(s)));
+    if (const QString not_saved = controller_.finishGame(game_.totalScore()); !not_saved.isEmpty()) {
+        score_not_saved_label->setText(not_saved);
         score_not_saved_label->show();
         score_not_saved_label->raise();
     }
@@ -455,7 +459,7 @@ void SideGameScreen::onSlowTick() {
     const SideSlowTick t = game_.slowTick(now());
     if (t.blink_changed) setTextColour(start_label, game_.blink() == BlinkColour::yellow ? kYellow : kBlack);
     if (was_over) {
-        if (t.cheer) context().sounds.play(Cue::cheer);
+        if (t.cheer) controller_.cue(Cue::cheer);
         gameOverTick(game_.gameOverTicks());
     } else if (isCombat()) {
         combatClocks(t.combat);
@@ -555,7 +559,7 @@ void SideGameScreen::afterMiss(CombatPlayer p, AfterFailedTurn outcome, bool tim
         const CombatPlayer other = CombatGame::other(p);
         QLabel* stealer = combat_panel_.pressLine(other);
         stealer->show();
-        announce(this, stealer->text().trimmed());
+        controller_.say(stealer->text().trimmed());
         combat_panel_.skip_problem_command->show();
         combat_panel_.skip_problem_command->setEnabled(true);
         combat_panel_.skip_problem_command->setFocus();
@@ -615,7 +619,7 @@ void SideGameScreen::markSolved() {
     QStringList told{correct_image->accessibleName()};
     if (const QString more = solvedAnnouncement(); !more.isEmpty()) told << more;
     told << instruction_label->text();
-    announce(this, told.join(QLatin1Char(' ')));
+    controller_.say(told.join(QLatin1Char(' ')));
 }
 
 void SideGameScreen::showTotalLabel() {
@@ -624,7 +628,7 @@ void SideGameScreen::showTotalLabel() {
 
 void SideGameScreen::say(const QString& text) {
     showInstruction(text);
-    announce(this, text);
+    controller_.say(text);
 }
 
 void SideGameScreen::showInstruction(const QString& text) {
@@ -636,12 +640,6 @@ void SideGameScreen::showInstruction(const QString& text) {
 void SideGameScreen::sayOnYellow(const QString& text) {
     instruction_label->setStyleSheet(QStringLiteral("background: rgb(255,255,0);"));
     say(text);
-}
-
-void SideGameScreen::beep() {
-    if (!context().state.sound_on) return;
-    ++beeps_;
-    QApplication::beep();
 }
 
 void SideGameScreen::setWindowPointer(Pointer pointer) { setPointer(board_, pointer); }
@@ -657,6 +655,7 @@ bool SideGameScreen::eventFilter(QObject* watched, QEvent* event) {
 
 void SideGameScreen::installInput() {
     InputTable& input = keys_.reset();
+    input.onEachInput([this] { controller_.newAction(); });
     // Enter is decided by the table: a focused push button takes it, a check box never does
     // (it is ticked by Space or its digit, so a second Enter after Next Problem never answers),
     // otherwise it is the big button's.

@@ -23,6 +23,7 @@
 // Tests drive the clocks with onFastTick() (Timer1) and onSlowTick() (Timer2).
 
 #include "games/flask/flask_presentation.h"
+#include "play/game_controller.h"
 #include "ui/screens/main_screen.h"
 #include "core/results_log.h"
 #include "ui/boards/sidegame/side_game_widgets.h"
@@ -98,9 +99,12 @@ public:
     bool isCombat() const;
     QString startCaption() const;
     bool startShown() const;
-    int beeps() const { return beeps_; }
-    FlaskPresentation& presentation() { return presentation_; }
-    FlaskWidget* bottle() const { return bottle_; }
+    int beeps() const { return controller_.beeps(); }
+    const FlaskPresentation& presentation() const { return *controller_.flask(); }
+    FlaskWidget* bottle() const { return controller_.flaskWidget(); }
+    // Speech, cues, the log line and the flask, as every game screen has them.
+    GameController& controller() { return controller_; }
+    const GameController& controller() const { return controller_; }
     SettingsMenus* settingsMenus() const { return settings_menus_; }
     QMenu* helpMenu() const { return help_menu_; }
 
@@ -192,7 +196,11 @@ protected:
     void say(const QString& text);             // instruction_label, visible, announced
     void showInstruction(const QString& text); // the same, told to screen readers by the caller
     void sayOnYellow(const QString& text);     // instruction_label on a yellow back
-    void beep();
+    void beep() { controller_.beep(); }
+    // The flask: its squares home and `pops` pops to make (none: it only shakes).
+    void startFlask(int pops);
+    // One move of the squares without a pop.
+    void shakeFlask();
     void setWindowPointer(Pointer pointer);
     void showTotalLabel();
     double now() const;
@@ -237,12 +245,10 @@ private:
     SideGame game_;
     SideGameKeys keys_{*this, [this] { return answerControls(); }};  // the input table and the focus
     RevealState reveal_;
-    FlaskPresentation presentation_;
+    GameController controller_;
     bool key_preview_ = false;
-    int beeps_ = 0;
 
     QWidget* board_ = nullptr;
-    FlaskWidget* bottle_ = nullptr;
     QTimer* fast_timer_ = nullptr;
     QTimer* slow_timer_ = nullptr;
     SettingsMenus* settings_menus_ = nullptr;
