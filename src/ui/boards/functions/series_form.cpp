@@ -512,7 +512,7 @@ void SeriesForm::onSquareClicked(int k) {
         controller().say(isCombat() ? choiceName(place) : choiceName(place) + QStringLiteral(". ") + status_bar_.score_label->text());
         if (isCombat()) {
             last_wrong_choice_ = place;
-            combatMiss(false);
+            combatMiss();
         }
         return;
     }

@@ -701,7 +701,7 @@ void NumberPropForm::onSquareClicked(int k) {
         if (isCombat()) {
             wrongAnswerPenalty();
             controller().say(squareName(k));
-            combatMiss(false);
+            combatMiss();
         } else {
             wrongAnswerPenalty();
             // In combat the line would help the player who may steal; alone it teaches.
@@ -755,7 +755,7 @@ void NumberPropForm::submitTypedAnswer() {
         controller().cue(Cue::error);
         if (isCombat()) {
             answer_textbox->setStyleSheet(kWrongAnswerStyle);
-            combatMiss(false);
+            combatMiss();
             return;
         }
         showTotalLabel();

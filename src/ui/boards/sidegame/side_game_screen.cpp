@@ -247,7 +247,7 @@ void SideGameScreen::onStartClicked() {
 
 void SideGameScreen::startProblem() {
     AppState& s = context().state;
-    const bool more = game_.start();
+    const bool more = !happened(game_.start(), SideEventKind::no_more_problems);
     combat_panel_.show(false);
     combat_panel_.skip_problem_command->hide();
     combat_panel_.setGrey(CombatPlayer::p, false);
@@ -372,15 +372,42 @@ void SideGameScreen::trialAndBonusClocks() {
         status_bar_.Problem_number_label->setText(left > 0 ? QStringLiteral("Time Left") + qs(signSlot(left))
                                                : QStringLiteral("Last problem!"));
     }
-    const SideClockTick t = game_.clockTick(now(), problemLost());
-    if (t.bonus_changed && !s.combat_game) {
-        status_bar_.time_bonus->setText(QStringLiteral("Time Bonus ") + qs(signSlot(game_.timeBonusPoints())));
-        status_bar_.setScore(game_.shownScore());
-    }
-    if (t.closed) drawClosed();
+    play(game_.clockTick(now(), problemLost()));
 }
 
-void SideGameScreen::drawClosed() {
+void SideGameScreen::play(const SideEvents& events) {
+    const bool last = happened(events, SideEventKind::game_over);
+    for (const SideEvent& e : events) {
+        switch (e.kind) {
+        case SideEventKind::bonus_changed:
+            if (isCombat()) break;
+            status_bar_.time_bonus->setText(QStringLiteral("Time Bonus ") + qs(signSlot(game_.timeBonusPoints())));
+            status_bar_.setScore(game_.shownScore());
+            break;
+        case SideEventKind::score_changed:
+            if (isCombat()) break;
+            status_bar_.time_bonus->setText(QStringLiteral("Time Bonus 0"));
+            status_bar_.setScore(game_.shownScore());
+            break;
+        case SideEventKind::problem_closed: drawClosed(last); break;
+        case SideEventKind::turn_taken: buzzedIn(e.player); break;
+        case SideEventKind::turn_failed: turnFailed(e); break;
+        case SideEventKind::problem_unanswered: endShownProblem(e.reason, last); break;
+        case SideEventKind::blink_changed:
+            setTextColour(start_label, game_.blink() == BlinkColour::yellow ? kYellow : kBlack);
+            break;
+        case SideEventKind::cheer: controller_.cue(Cue::cheer); break;
+        // The start, the reveal's end and a right answer are drawn by the step that asked.
+        case SideEventKind::problem_started:
+        case SideEventKind::no_more_problems:
+        case SideEventKind::problem_shown:
+        case SideEventKind::solved:
+        case SideEventKind::game_over: break;
+        }
+    }
+}
+
+void SideGameScreen::drawClosed(bool over) {
     AppState& s = context().state;
     if (!s.combat_game) {
         status_bar_.average_score_label->setText(
@@ -389,7 +416,7 @@ void SideGameScreen::drawClosed() {
         // A long time trial can pass 10000 points: the caption shrinks rather than being cut.
         setFittedText(status_bar_.total_game_score_label, QStringLiteral("Total Score ") + qs(signSlot(game_.totalScore())));
     }
-    if (game_.over()) {
+    if (over) {
         gameOver();
         return;
     }
@@ -456,24 +483,12 @@ void SideGameScreen::leaveForScores() { context().open(ScreenId::score); }
 
 void SideGameScreen::onSlowTick() {
     const bool was_over = game_.over();
-    const SideSlowTick t = game_.slowTick(now());
-    if (t.blink_changed) setTextColour(start_label, game_.blink() == BlinkColour::yellow ? kYellow : kBlack);
-    if (was_over) {
-        if (t.cheer) controller_.cue(Cue::cheer);
-        gameOverTick(game_.gameOverTicks());
-    } else if (isCombat()) {
-        combatClocks(t.combat);
-    }
+    play(game_.slowTick(now()));
+    if (was_over) gameOverTick(game_.gameOverTicks());
+    else if (isCombat()) showCombatClock();
 }
 
-void SideGameScreen::combatClocks(const CombatTick& t) {
-    if (t.event == CombatEvent::turn_timed_out) {
-        say(QStringLiteral("Sorry, Player ") + QChar(CombatGame::playerLetter(t.player)) +
-            QStringLiteral(", you took too long to answer."));
-        afterMiss(t.player, t.after, true);
-    } else if (t.event == CombatEvent::steal_expired) {
-        endShownProblem(ShowReason::steal_expired);
-    }
+void SideGameScreen::showCombatClock() {
     // The clock that runs now: the answer clock, the steal clock, or none.
     const CombatGame& combat = game_.combat();
     if (combat.clock() == CombatClock::hidden) {
@@ -486,7 +501,10 @@ void SideGameScreen::combatClocks(const CombatTick& t) {
 
 void SideGameScreen::buzzKey(CombatPlayer p) {
     if (!key_preview_ || !isCombat() || game_.over()) return;
-    if (!game_.buzz(p, now())) return;
+    play(game_.buzz(p, now()));
+}
+
+void SideGameScreen::buzzedIn(CombatPlayer p) {
     combat_panel_.skip_problem_command->setEnabled(false);
     if (setup_.buzz_hides_skip) combat_panel_.skip_problem_command->hide();
     status_bar_.average_score_label->show();
@@ -535,7 +553,7 @@ void SideGameScreen::updateCombatCaptions() {
 }
 
 void SideGameScreen::combatRight() {
-    game_.solved();  // the point first, so the captions show it
+    play(game_.solved());  // the point first, so the captions show it
     key_preview_ = false;
     status_bar_.average_score_label->hide();  // no clock runs any more
     combat_panel_.skip_problem_command->setEnabled(false);
@@ -543,10 +561,16 @@ void SideGameScreen::combatRight() {
     markSolved();
 }
 
-void SideGameScreen::combatMiss(bool timed_out) {
+void SideGameScreen::combatMiss() {
     if (!game_.combat().answering()) return;
-    const CombatPlayer p = game_.combat().holder();
-    afterMiss(p, game_.miss(now()), timed_out);
+    play(game_.miss(now()));
+}
+
+void SideGameScreen::turnFailed(const SideEvent& e) {
+    if (e.timed_out)
+        say(QStringLiteral("Sorry, Player ") + QChar(CombatGame::playerLetter(e.player)) +
+            QStringLiteral(", you took too long to answer."));
+    afterMiss(e.player, e.after, e.timed_out);
 }
 
 void SideGameScreen::afterMiss(CombatPlayer p, AfterFailedTurn outcome, bool timed_out) {
@@ -569,19 +593,17 @@ void SideGameScreen::afterMiss(CombatPlayer p, AfterFailedTurn outcome, bool tim
         onStealOpened(timed_out);
         combat_panel_.setGrey(other, false);
         key_preview_ = true;
-        return;
     }
-    endShownProblem(timed_out ? ShowReason::time_out : ShowReason::wrong_answer);
+    // Otherwise the problem is over: the model closed it and says so next (problem_unanswered).
 }
 
 void SideGameScreen::onSkipClicked() {
     if (!isCombat() || !game_.clockRunning()) return;
     combat_panel_.skip_problem_command->hide();
-    endShownProblem(ShowReason::skipped);
+    play(game_.showAnswer(now(), ShowReason::skipped));
 }
 
-void SideGameScreen::endShownProblem(ShowReason reason) {
-    game_.showAnswer(now());
+void SideGameScreen::endShownProblem(ShowReason reason, bool over) {
     key_preview_ = false;
     if (reason == ShowReason::steal_expired || reason == ShowReason::skipped) {
         combat_panel_.p_combat_instructions_label->hide();
@@ -599,15 +621,11 @@ void SideGameScreen::endShownProblem(ShowReason reason) {
     say(QStringLiteral("Please click on next problem button."));
     showRightAnswer(reason);
     // Nobody scored: the problem closed without a score of its own.
-    drawClosed();
+    drawClosed(over);
 }
 
 void SideGameScreen::wrongAnswerPenalty(bool zero) {
-    game_.wrongAnswer(zero);
-    if (!isCombat()) {
-        status_bar_.time_bonus->setText(QStringLiteral("Time Bonus 0"));
-        status_bar_.setScore(game_.shownScore());
-    }
+    play(game_.wrongAnswer(zero));
 }
 
 void SideGameScreen::markSolved() {

@@ -71,9 +71,6 @@ struct SideGameSetup {
     QSize board_size{680, 500};
 };
 
-// Why the right answer is shown in combat, without a right answer.
-enum class ShowReason { wrong_answer, time_out, steal_expired, skipped };
-
 // The flask reveal's own counters (the game's flow is SideGame's).
 struct RevealState {
     int flask_step = 53;
@@ -192,7 +189,7 @@ protected:
     void wrongAnswerPenalty(bool zero = false);
     void markSolved();
     void combatRight();
-    void combatMiss(bool timed_out);
+    void combatMiss();
     void say(const QString& text);             // instruction_label, visible, announced
     void showInstruction(const QString& text); // the same, told to screen readers by the caller
     void sayOnYellow(const QString& text);     // instruction_label on a yellow back
@@ -229,14 +226,18 @@ private:
     void buildCommonControls();
     void startProblem();
     void trialAndBonusClocks();
-    void drawClosed();
+    // Plays what the game says happened, in order.
+    void play(const SideEvents& events);
+    void drawClosed(bool over);
     SideGameRules rulesFor(const AppState& s) const;
     void gameOver();
     void showNextProblemButton();
     void showStartButton(const QString& caption);
     void leaveForScores();
-    void combatClocks(const CombatTick& t);
-    void endShownProblem(ShowReason reason);
+    void showCombatClock();
+    void buzzedIn(CombatPlayer p);
+    void turnFailed(const SideEvent& e);
+    void endShownProblem(ShowReason reason, bool over);
     void onSkipClicked();
     void afterMiss(CombatPlayer p, AfterFailedTurn outcome, bool timed_out);
     void updateCombatCaptions();
