@@ -126,7 +126,7 @@ const AppState& withValidGameCode(AppState& s) {
 } // namespace
 
 SeriesForm::SeriesForm(ShellContext& context)
-    : SideGameScreen(context, "series_form", setupFor(withValidGameCode(context.state))) {
+    : SideGameScreen(context, "series_form", setupFor(withValidGameCode(context.state)), *this) {
     buildControls();
     placeSharedControls();
     buildMenus();

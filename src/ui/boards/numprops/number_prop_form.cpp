@@ -141,7 +141,7 @@ const AppState& withValidLevel(AppState& s) {
 } // namespace
 
 NumberPropForm::NumberPropForm(ShellContext& context)
-    : SideGameScreen(context, "number_prop_form", setupFor(withValidLevel(context.state))),
+    : SideGameScreen(context, "number_prop_form", setupFor(withValidLevel(context.state)), *this),
       level_(propertiesLevelForGameCode(context.state.game_code)) {
     // Combat is only played on its levels; a restored or stale choice falls back.
     if (context.state.combat_game && !combatLevel(context.state.game_code)) chooseGameKind(context.state, GameKind::ten_problem);
@@ -539,7 +539,7 @@ void NumberPropForm::setAnswersClickable(bool on) {
 QString NumberPropForm::buzzInstruction(CombatPlayer p) const {
     if (typedAnswer())
         return QStringLiteral("Player ") + QChar(CombatGame::playerLetter(p)) + QStringLiteral(" please type in the correct answer.");
-    return SideGameScreen::buzzInstruction(p);
+    return SideBoard::buzzInstruction(p);
 }
 
 void NumberPropForm::onBuzzedIn(CombatPlayer p) {

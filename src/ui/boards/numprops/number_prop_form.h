@@ -24,7 +24,7 @@ FlaskGeometry tovanixFlaskGeometry();
 // `number_prop_form`, the one game screen of tovanix, at game_code -1..7 (levels one to
 // nine): the number in the cube with its property check boxes, or a riddle with five purple
 // squares or a typed answer; ten-problem, time-trial and combat games.
-class NumberPropForm final : public SideGameScreen {
+class NumberPropForm final : public SideGameScreen, public SideBoard {
     Q_OBJECT
 public:
     explicit NumberPropForm(ShellContext& context);

@@ -35,9 +35,11 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 } // namespace
 
-SideGameScreen::SideGameScreen(ShellContext& context, const char* objectName, SideGameSetup setup)
+SideGameScreen::SideGameScreen(ShellContext& context, const char* objectName, SideGameSetup setup,
+                               SideBoard& board)
     : MainScreen(context, objectName),
       setup_(std::move(setup)),
+      side_board_(board),
       game_(rulesFor(context.state)),
       controller_(context, *this) {
     board_ = new QWidget(this);
@@ -206,7 +208,7 @@ void SideGameScreen::finishLoad() {
     }
     game_ = SideGame(rulesFor(s));
     if (settings_menus_) settings_menus_->syncFromState();
-    setWindowTitle(screenTitle());
+    setWindowTitle(side_board_.screenTitle());
     if (s.combat_game) {
         status_bar_.total_game_score_label->setText(QStringLiteral("P's Score  0"));
         status_bar_.total_game_score_label->show();
@@ -219,10 +221,10 @@ void SideGameScreen::finishLoad() {
     bottle()->setVisible(s.flask_graphics_on);
     installInput();
     // Tab order in reading order: before, the answer controls, after, "Skip Problem", start.
-    keys_.setReadingOrder(readingBefore() + answerControls() + readingAfter() +
+    keys_.setReadingOrder(side_board_.readingBefore() + side_board_.answerControls() + side_board_.readingAfter() +
                           QList<QWidget*>{combat_panel_.skip_problem_command, start_image});
     // The answer check boxes' keys pass here first (their Enter is decided by the table).
-    for (QWidget* w : answerControls())
+    for (QWidget* w : side_board_.answerControls())
         if (qobject_cast<QCheckBox*>(w)) w->installEventFilter(this);
     start_image->setFocus();
     // The menus are in place now, so the menu bar's height is known.
@@ -253,7 +255,7 @@ void SideGameScreen::startProblem() {
     combat_panel_.setGrey(CombatPlayer::p, false);
     combat_panel_.setGrey(CombatPlayer::q, false);
     key_preview_ = false;
-    resetProblem();
+    side_board_.resetProblem();
     controller_.cue(Cue::click);
     correct_image->hide();
     instruction_label->hide();
@@ -288,9 +290,9 @@ void SideGameScreen::startProblem() {
         leaveForScores();
         return;
     }
-    drawProblem();
+    side_board_.drawProblem();
     chalk_board->hide();
-    startReveal();
+    side_board_.startReveal();
 }
 
 void SideGameScreen::startFlask(int pops) {
@@ -325,20 +327,20 @@ void SideGameScreen::finishReveal() {
         key_preview_ = !answering;
     }
     controller_.stopFlask();
-    showAnswerControls();
+    side_board_.showAnswerControls();
     if (!s.combat_game) {
-        setAnswersClickable(true);
+        side_board_.setAnswersClickable(true);
         instruction_label->show();
         keys_.focusFirstAnswer();
     } else {
-        setAnswersClickable(answering);
+        side_board_.setAnswersClickable(answering);
         if (answering) keys_.focusFirstAnswer();
         // Until somebody buzzes the top line says that either player may.
         else showInstruction(waitingInstruction());
     }
     setWindowPointer(Pointer::normal);
     // A screen reader hears the problem and what to do, once.
-    controller_.say(problemAnnouncement());
+    controller_.say(side_board_.problemAnnouncement());
     game_.revealDone(now());
     if (!s.combat_game) {
         status_bar_.score_label->show();
@@ -348,7 +350,7 @@ void SideGameScreen::finishReveal() {
 }
 
 void SideGameScreen::onFastTick() {
-    beforeRevealStep();
+    side_board_.beforeRevealStep();
     if (game_.revealing()) {
         ++reveal_.shake_seed;
         status_bar_.score_label->hide();
@@ -357,7 +359,7 @@ void SideGameScreen::onFastTick() {
         // A reveal step may serve events (the riddle panel's widening); a level chosen
         // meanwhile replaces this screen.
         QPointer<SideGameScreen> self(this);
-        revealTick();
+        side_board_.revealTick();
         if (!self || self->leaving()) return;
     }
     trialAndBonusClocks();
@@ -372,7 +374,7 @@ void SideGameScreen::trialAndBonusClocks() {
         status_bar_.Problem_number_label->setText(left > 0 ? QStringLiteral("Time Left") + qs(signSlot(left))
                                                : QStringLiteral("Last problem!"));
     }
-    play(game_.clockTick(now(), problemLost()));
+    play(game_.clockTick(now(), side_board_.problemLost()));
 }
 
 void SideGameScreen::play(const SideEvents& events) {
@@ -464,7 +466,7 @@ void SideGameScreen::gameOver() {
     if (!s.combat_game) told << status_bar_.total_game_score_label->text().simplified() + QLatin1Char('.');
     told << instruction_label->text();
     controller_.say(told.join(QLatin1Char(' ')));
-    hideAnswerControls();
+    side_board_.hideAnswerControls();
     combat_panel_.show(false);
     combat_panel_.skip_problem_command->hide();
     chalk_board->show();
@@ -484,7 +486,7 @@ void SideGameScreen::leaveForScores() { context().open(ScreenId::score); }
 void SideGameScreen::onSlowTick() {
     const bool was_over = game_.over();
     play(game_.slowTick(now()));
-    if (was_over) gameOverTick(game_.gameOverTicks());
+    if (was_over) side_board_.gameOverTick(game_.gameOverTicks());
     else if (isCombat()) showCombatClock();
 }
 
@@ -513,10 +515,10 @@ void SideGameScreen::buzzedIn(CombatPlayer p) {
     combat_panel_.setGrey(CombatGame::other(p), true);
     combat_panel_.setGrey(p, false);
     instruction_label->setStyleSheet(QString());
-    say(buzzInstruction(p));
+    say(side_board_.buzzInstruction(p));
     combat_panel_.p_combat_instructions_label->hide();
     combat_panel_.q_combat_instructions_label->hide();
-    onBuzzedIn(p);
+    side_board_.onBuzzedIn(p);
     keys_.focusFirstAnswer();
 }
 
@@ -538,10 +540,6 @@ QString SideGameScreen::waitingInstruction() const {
                QStringLiteral("\" key.");
     }
     return QStringLiteral("You must type in P or Q");
-}
-
-QString SideGameScreen::buzzInstruction(CombatPlayer p) const {
-    return QStringLiteral("Player ") + QChar(CombatGame::playerLetter(p)) + QStringLiteral(" please click on the correct answer.");
 }
 
 void SideGameScreen::updateCombatCaptions() {
@@ -576,7 +574,7 @@ void SideGameScreen::turnFailed(const SideEvent& e) {
 void SideGameScreen::afterMiss(CombatPlayer p, AfterFailedTurn outcome, bool timed_out) {
     updateCombatCaptions();
     combat_panel_.border(p)->hide();
-    setAnswersClickable(false);
+    side_board_.setAnswersClickable(false);
     combat_panel_.setGrey(p, true);
     combat_panel_.skip_problem_command->setEnabled(false);
     if (outcome == AfterFailedTurn::steal_offered) {
@@ -590,7 +588,7 @@ void SideGameScreen::afterMiss(CombatPlayer p, AfterFailedTurn outcome, bool tim
         // The top line names who may act now: the other player, who may steal.
         instruction_label->setStyleSheet(QString());
         say(stealInstruction(p, timed_out));
-        onStealOpened(timed_out);
+        side_board_.onStealOpened(timed_out);
         combat_panel_.setGrey(other, false);
         key_preview_ = true;
     }
@@ -612,14 +610,14 @@ void SideGameScreen::endShownProblem(ShowReason reason, bool over) {
         combat_panel_.q_player_border_shape->hide();
         combat_panel_.setGrey(CombatPlayer::p, true);
         combat_panel_.setGrey(CombatPlayer::q, true);
-        setAnswersClickable(false);
-        disableAnswerEntry();
+        side_board_.setAnswersClickable(false);
+        side_board_.disableAnswerEntry();
     }
     combat_panel_.skip_problem_command->setEnabled(false);
     status_bar_.average_score_label->hide();
     instruction_label->setStyleSheet(QString());
     say(QStringLiteral("Please click on next problem button."));
-    showRightAnswer(reason);
+    side_board_.showRightAnswer(reason);
     // Nobody scored: the problem closed without a score of its own.
     drawClosed(over);
 }
@@ -635,7 +633,7 @@ void SideGameScreen::markSolved() {
     instruction_label->setStyleSheet(QString());
     showInstruction(QStringLiteral("Please click on next problem button."));
     QStringList told{correct_image->accessibleName()};
-    if (const QString more = solvedAnnouncement(); !more.isEmpty()) told << more;
+    if (const QString more = side_board_.solvedAnnouncement(); !more.isEmpty()) told << more;
     told << instruction_label->text();
     controller_.say(told.join(QLatin1Char(' ')));
 }
@@ -685,7 +683,7 @@ void SideGameScreen::installInput() {
                 .action = [this](const InputTable::Input&) {
                     if (startShown()) start_image->press();
                 }});
-    addAnswerKeys(input);
+    side_board_.addAnswerKeys(input);
     input.add(QStringLiteral("Arrows"), QStringLiteral("move between the answers"), SideGameKeys::isArrow, [this](const QKeyEvent& e) {
         keys_.moveAmongAnswers(e.key() == Qt::Key_Left || e.key() == Qt::Key_Up ? -1 : 1);
     });

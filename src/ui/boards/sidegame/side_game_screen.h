@@ -11,7 +11,7 @@
 //   2. In the derived constructor build the screen's own controls on board() and its menus
 //      (addLevelMenu-style menus first, then call addStandardMenus() with the Help items),
 //      then call finishLoad() last.
-//   3. Implement the hooks below: resetProblem() clears the own controls for a new problem,
+//   3. Implement the SideBoard hooks (side_board.h): resetProblem() clears the own controls for a new problem,
 //      drawProblem() makes the problem, revealTick() runs one Timer1 step of the reveal and
 //      calls finishReveal() when it is done, and the combat hooks say how the own answer
 //      controls follow the buzzers (setAnswersClickable, onBuzzedIn, showRightAnswer).
@@ -29,6 +29,7 @@
 #include "ui/boards/sidegame/side_game_widgets.h"
 #include "ui/boards/sidegame/side_combat_panel.h"
 #include "games/sidegame/side_game.h"
+#include "ui/boards/sidegame/side_board.h"
 #include "ui/boards/sidegame/side_game_keys.h"
 #include "ui/boards/sidegame/side_status_bar.h"
 #include "games/sidegame/side_rules.h"
@@ -81,7 +82,8 @@ struct RevealState {
 class SideGameScreen : public MainScreen {
     Q_OBJECT
 public:
-    SideGameScreen(ShellContext& context, const char* objectName, SideGameSetup setup);
+    // `board` is the derived screen itself; the screen calls it only once built.
+    SideGameScreen(ShellContext& context, const char* objectName, SideGameSetup setup, SideBoard& board);
     ~SideGameScreen() override;
 
     void onFastTick();  // Timer1: reveal, clocks, closing a problem
@@ -118,57 +120,10 @@ public:
     // its position; the arrows move between the answer controls. Keys call the click handlers.
 
 protected:
-    // --- What each game screen adds ---
-    // Clear the screen's own controls for a new problem (start button steps of its own).
-    virtual void resetProblem() = 0;
-    // Make the problem (after the end-of-game test, only when the game goes on).
-    virtual void drawProblem() = 0;
-    // Called when the reveal starts (the flask squares are at their home places).
-    virtual void startReveal() {}
-    // Every Timer1 tick, before the reveal step (fendorra offers its hint here).
-    virtual void beforeRevealStep() {}
-    // One Timer1 step of the reveal; call finishReveal() when it is over.
-    virtual void revealTick() = 0;
-    // At the end of the reveal, after the common steps: show the answer controls.
-    virtual void showAnswerControls() = 0;
-    // A live problem is lost without being solved (a wrong typed answer shows its line).
-    virtual bool problemLost() const { return false; }
-    // The answer controls can (hand) or cannot (no-drop) be used now.
-    virtual void setAnswersClickable(bool on) = 0;
-    // Combat: the answering player may now answer (type-in controls, pointers).
-    virtual void onBuzzedIn(CombatPlayer p) { (void)p; setAnswersClickable(true); }
-    virtual QString buzzInstruction(CombatPlayer p) const;
     // Combat: the top line after `missed` missed and the other player may steal.
     QString stealInstruction(CombatPlayer missed, bool timed_out) const;
     // Combat: what a click on an answer says while nobody is answering and the problem is live.
     QString waitingInstruction() const;
-    // Combat: the answer entry is turned off (a miss, the steal clock ran out, a skip).
-    virtual void disableAnswerEntry() {}
-    // Combat: the first miss opened the steal (timed_out: the miss was a time-out).
-    virtual void onStealOpened(bool timed_out) { (void)timed_out; }
-    // Combat: show the right answer without anyone answering it.
-    virtual void showRightAnswer(ShowReason reason) = 0;
-    // Game over: hide the screen's own answer controls.
-    virtual void hideAnswerControls() = 0;
-    // Timer2 while the game-over panel shows (ticks from 1).
-    virtual void gameOverTick(int ticks) { (void)ticks; }
-    // A window title for the current game.
-    virtual QString screenTitle() const = 0;
-    // The answer controls in reading order (squares, check boxes, the typed answer): the
-    // arrows move between the visible ones, and the focus goes to the first when a problem
-    // can be answered.
-    virtual QList<QWidget*> answerControls() const = 0;
-    // The controls a reader meets before and after the answer controls (texts to read).
-    virtual QList<QWidget*> readingBefore() const { return {}; }
-    virtual QList<QWidget*> readingAfter() const { return {}; }
-    // Digit key n (0..9) picks answer n as a click on it would; false when it means nothing here.
-    virtual bool pickAnswer(int n) = 0;
-    // The screen's own keyboard rows (its answer keys), shown in Help > Keyboard.
-    virtual void addAnswerKeys(InputTable& keys) = 0;
-    // What a screen reader hears when the problem can be answered: the problem and what to do.
-    virtual QString problemAnnouncement() const = 0;
-    // Said between "Correct!" and the next instruction when a problem is solved (the rule).
-    virtual QString solvedAnnouncement() const { return {}; }
 
     // --- What the base offers ---
     QWidget* board() const { return board_; }
@@ -243,8 +198,9 @@ private:
     void updateCombatCaptions();
     void installInput();
 
+    SideBoard& side_board_;
     SideGame game_;
-    SideGameKeys keys_{*this, [this] { return answerControls(); }};  // the input table and the focus
+    SideGameKeys keys_{*this, [this] { return side_board_.answerControls(); }};  // the input table and the focus
     RevealState reveal_;
     GameController controller_;
     bool key_preview_ = false;
