@@ -512,7 +512,7 @@ void SeriesForm::onSquareClicked(int k) {
         controller().say(isCombat() ? choiceName(place) : choiceName(place) + QStringLiteral(". ") + status_bar_.score_label->text());
         if (isCombat()) {
             last_wrong_choice_ = place;
-            combatMiss();
+            combatFlow().miss();
         }
         return;
     }
@@ -522,7 +522,7 @@ void SeriesForm::onSquareClicked(int k) {
     initial_instructions_textbox->hide();
     setAnswersClickable(false);
     if (isCombat()) {
-        combatRight();
+        combatFlow().right();
     } else {
         showTotalLabel();
         markSolved();

@@ -685,7 +685,7 @@ void NumberPropForm::onSquareClicked(int k) {
         const bool closed = !g.revealing() && !g.clockRunning();
         if (closed) return;
         if (k == 0) sayOnYellow(QStringLiteral("Please click one of the five purple squares."));
-        else if (isCombat()) sayOnYellow(waitingInstruction());
+        else if (isCombat()) sayOnYellow(combatFlow().waitingInstruction());
         else sayOnYellow(QStringLiteral("Please wait until all choices are visible."));
         return;
     }
@@ -701,7 +701,7 @@ void NumberPropForm::onSquareClicked(int k) {
         if (isCombat()) {
             wrongAnswerPenalty();
             controller().say(squareName(k));
-            combatMiss();
+            combatFlow().miss();
         } else {
             wrongAnswerPenalty();
             // In combat the line would help the player who may steal; alone it teaches.
@@ -712,7 +712,7 @@ void NumberPropForm::onSquareClicked(int k) {
         }
         return;
     }
-    if (isCombat()) combatRight();
+    if (isCombat()) combatFlow().right();
     else {
         showTotalLabel();
         markSolved();
@@ -755,7 +755,7 @@ void NumberPropForm::submitTypedAnswer() {
         controller().cue(Cue::error);
         if (isCombat()) {
             answer_textbox->setStyleSheet(kWrongAnswerStyle);
-            combatMiss();
+            combatFlow().miss();
             return;
         }
         showTotalLabel();
@@ -771,7 +771,7 @@ void NumberPropForm::submitTypedAnswer() {
                                           problem_->riddle_text, problem_->correct_answer, value));
         return;
     }
-    if (isCombat()) combatRight();
+    if (isCombat()) combatFlow().right();
     else {
         showTotalLabel();
         markSolved();

@@ -100,7 +100,7 @@ void SideGameScreen::buildCommonControls() {
     connect(start_image, &ClickLabel::clicked, this, &SideGameScreen::onStartClicked);
 
     combat_panel_.build(board_, this);
-    connect(combat_panel_.skip_problem_command, &QPushButton::clicked, this, &SideGameScreen::onSkipClicked);
+    connect(combat_panel_.skip_problem_command, &QPushButton::clicked, this, [this] { combat_flow_.skip(); });
     status_bar_.build(board_, setup_.board_size);
 
     // The game-over panel lies over the flask.
@@ -279,7 +279,7 @@ void SideGameScreen::startProblem() {
     if (s.combat_game && !setup_.buzz_only_after_reveal) {
         key_preview_ = true;
         // From the start the top line says that either player may buzz.
-        showInstruction(waitingInstruction());
+        showInstruction(combat_flow_.waitingInstruction());
     }
     setWindowPointer(Pointer::hourglass);
     reveal_.flask_step = setup_.flask_step;
@@ -336,7 +336,7 @@ void SideGameScreen::finishReveal() {
         side_board_.setAnswersClickable(answering);
         if (answering) keys_.focusFirstAnswer();
         // Until somebody buzzes the top line says that either player may.
-        else showInstruction(waitingInstruction());
+        else showInstruction(combat_flow_.waitingInstruction());
     }
     setWindowPointer(Pointer::normal);
     // A screen reader hears the problem and what to do, once.
@@ -392,9 +392,9 @@ void SideGameScreen::play(const SideEvents& events) {
             status_bar_.setScore(game_.shownScore());
             break;
         case SideEventKind::problem_closed: drawClosed(last); break;
-        case SideEventKind::turn_taken: buzzedIn(e.player); break;
-        case SideEventKind::turn_failed: turnFailed(e); break;
-        case SideEventKind::problem_unanswered: endShownProblem(e.reason, last); break;
+        case SideEventKind::turn_taken: combat_flow_.buzzedIn(e.player); break;
+        case SideEventKind::turn_failed: combat_flow_.turnFailed(e); break;
+        case SideEventKind::problem_unanswered: combat_flow_.endShownProblem(e.reason, last); break;
         case SideEventKind::blink_changed:
             setTextColour(start_label, game_.blink() == BlinkColour::yellow ? kYellow : kBlack);
             break;
@@ -487,139 +487,7 @@ void SideGameScreen::onSlowTick() {
     const bool was_over = game_.over();
     play(game_.slowTick(now()));
     if (was_over) side_board_.gameOverTick(game_.gameOverTicks());
-    else if (isCombat()) showCombatClock();
-}
-
-void SideGameScreen::showCombatClock() {
-    // The clock that runs now: the answer clock, the steal clock, or none.
-    const CombatGame& combat = game_.combat();
-    if (combat.clock() == CombatClock::hidden) {
-        status_bar_.average_score_label->hide();
-    } else {
-        status_bar_.average_score_label->show();
-        status_bar_.average_score_label->setText(qs(combat.clockCaption()));
-    }
-}
-
-void SideGameScreen::buzzKey(CombatPlayer p) {
-    if (!key_preview_ || !isCombat() || game_.over()) return;
-    play(game_.buzz(p, now()));
-}
-
-void SideGameScreen::buzzedIn(CombatPlayer p) {
-    combat_panel_.skip_problem_command->setEnabled(false);
-    if (setup_.buzz_hides_skip) combat_panel_.skip_problem_command->hide();
-    status_bar_.average_score_label->show();
-    key_preview_ = false;
-    combat_panel_.border(p)->show();
-    combat_panel_.setGrey(CombatGame::other(p), true);
-    combat_panel_.setGrey(p, false);
-    instruction_label->setStyleSheet(QString());
-    say(side_board_.buzzInstruction(p));
-    combat_panel_.p_combat_instructions_label->hide();
-    combat_panel_.q_combat_instructions_label->hide();
-    side_board_.onBuzzedIn(p);
-    keys_.focusFirstAnswer();
-}
-
-QString SideGameScreen::stealInstruction(CombatPlayer missed, bool timed_out) const {
-    const QChar other = QChar(CombatGame::playerLetter(CombatGame::other(missed)));
-    if (timed_out)
-        return QStringLiteral("Sorry, Player ") + QChar(CombatGame::playerLetter(missed)) + QStringLiteral(", you took too long.  Player ") +
-               other + QStringLiteral(" may steal: press \"") + other + QStringLiteral("\".");
-    return QStringLiteral("Player ") + other + QStringLiteral(" may steal: press the \"") + other +
-           QStringLiteral("\" key if you see the answer.");
-}
-
-QString SideGameScreen::waitingInstruction() const {
-    // Nobody is answering: before a buzz either player may press a key; during a steal only one.
-    const CombatGame& combat = game_.combat();
-    if (combat.stealRunning()) {
-        const QChar who = QChar(CombatGame::playerLetter(combat.locked(CombatPlayer::p) ? CombatPlayer::q : CombatPlayer::p));
-        return QStringLiteral("Only Player ") + who + QStringLiteral(" may answer now: press the \"") + who +
-               QStringLiteral("\" key.");
-    }
-    return QStringLiteral("You must type in P or Q");
-}
-
-void SideGameScreen::updateCombatCaptions() {
-    const int p = game_.combat().score(CombatPlayer::p);
-    const int q = game_.combat().score(CombatPlayer::q);
-    combat_panel_.showScores(game_.combat());
-    status_bar_.total_game_score_label->setText(QStringLiteral("P's Score  ") + qs(plainForm(p)));
-    status_bar_.time_bonus->setText(QStringLiteral("Q's Score  ") + qs(plainForm(q)));
-}
-
-void SideGameScreen::combatRight() {
-    play(game_.solved());  // the point first, so the captions show it
-    key_preview_ = false;
-    status_bar_.average_score_label->hide();  // no clock runs any more
-    combat_panel_.skip_problem_command->setEnabled(false);
-    updateCombatCaptions();
-    markSolved();
-}
-
-void SideGameScreen::combatMiss() {
-    if (!game_.combat().answering()) return;
-    play(game_.miss(now()));
-}
-
-void SideGameScreen::turnFailed(const SideEvent& e) {
-    if (e.timed_out)
-        say(QStringLiteral("Sorry, Player ") + QChar(CombatGame::playerLetter(e.player)) +
-            QStringLiteral(", you took too long to answer."));
-    afterMiss(e.player, e.after, e.timed_out);
-}
-
-void SideGameScreen::afterMiss(CombatPlayer p, AfterFailedTurn outcome, bool timed_out) {
-    updateCombatCaptions();
-    combat_panel_.border(p)->hide();
-    side_board_.setAnswersClickable(false);
-    combat_panel_.setGrey(p, true);
-    combat_panel_.skip_problem_command->setEnabled(false);
-    if (outcome == AfterFailedTurn::steal_offered) {
-        const CombatPlayer other = CombatGame::other(p);
-        QLabel* stealer = combat_panel_.pressLine(other);
-        stealer->show();
-        controller_.say(stealer->text().trimmed());
-        combat_panel_.skip_problem_command->show();
-        combat_panel_.skip_problem_command->setEnabled(true);
-        combat_panel_.skip_problem_command->setFocus();
-        // The top line names who may act now: the other player, who may steal.
-        instruction_label->setStyleSheet(QString());
-        say(stealInstruction(p, timed_out));
-        side_board_.onStealOpened(timed_out);
-        combat_panel_.setGrey(other, false);
-        key_preview_ = true;
-    }
-    // Otherwise the problem is over: the model closed it and says so next (problem_unanswered).
-}
-
-void SideGameScreen::onSkipClicked() {
-    if (!isCombat() || !game_.clockRunning()) return;
-    combat_panel_.skip_problem_command->hide();
-    play(game_.showAnswer(now(), ShowReason::skipped));
-}
-
-void SideGameScreen::endShownProblem(ShowReason reason, bool over) {
-    key_preview_ = false;
-    if (reason == ShowReason::steal_expired || reason == ShowReason::skipped) {
-        combat_panel_.p_combat_instructions_label->hide();
-        combat_panel_.q_combat_instructions_label->hide();
-        combat_panel_.p_player_border_shape->hide();
-        combat_panel_.q_player_border_shape->hide();
-        combat_panel_.setGrey(CombatPlayer::p, true);
-        combat_panel_.setGrey(CombatPlayer::q, true);
-        side_board_.setAnswersClickable(false);
-        side_board_.disableAnswerEntry();
-    }
-    combat_panel_.skip_problem_command->setEnabled(false);
-    status_bar_.average_score_label->hide();
-    instruction_label->setStyleSheet(QString());
-    say(QStringLiteral("Please click on next problem button."));
-    side_board_.showRightAnswer(reason);
-    // Nobody scored: the problem closed without a score of its own.
-    drawClosed(over);
+    else if (isCombat()) combat_flow_.showClock();
 }
 
 void SideGameScreen::wrongAnswerPenalty(bool zero) {
@@ -695,7 +563,7 @@ void SideGameScreen::installInput() {
                     .value_of = [](const QKeyEvent& e) { return e.key() == Qt::Key_P ? 0 : 1; },
                     .once = true,
                     .action = [this](const InputTable::Input& in) {
-                        buzzKey(in.value == 0 ? CombatPlayer::p : CombatPlayer::q);
+                        combat_flow_.buzzKey(in.value == 0 ? CombatPlayer::p : CombatPlayer::q);
                     }});
     }
     input.note(QStringLiteral("Esc"), QStringLiteral("closes the glossary window"));

@@ -16,7 +16,7 @@
 //      calls finishReveal() when it is done, and the combat hooks say how the own answer
 //      controls follow the buzzers (setAnswersClickable, onBuzzedIn, showRightAnswer).
 //   4. Judge the player's answers in the derived screen and report them with
-//      wrongAnswerPenalty() / markSolved() (one-player games) or combatRight() / combatMiss()
+//      wrongAnswerPenalty() / markSolved() (one-player games) or combatFlow().right() / .miss()
 //      (combat). Timer1 then closes the problem, adds its score and tests for game over;
 //      the base writes the results log line (all the fields the program's log has) and
 //      moves to the score screen.
@@ -30,6 +30,7 @@
 #include "ui/boards/sidegame/side_combat_panel.h"
 #include "games/sidegame/side_game.h"
 #include "ui/boards/sidegame/side_board.h"
+#include "ui/boards/sidegame/side_combat_flow.h"
 #include "ui/boards/sidegame/side_game_keys.h"
 #include "ui/boards/sidegame/side_status_bar.h"
 #include "games/sidegame/side_rules.h"
@@ -81,6 +82,7 @@ struct RevealState {
 
 class SideGameScreen : public MainScreen {
     Q_OBJECT
+    friend class SideCombatFlow;  // the combat half works the same controls and model
 public:
     // `board` is the derived screen itself; the screen calls it only once built.
     SideGameScreen(ShellContext& context, const char* objectName, SideGameSetup setup, SideBoard& board);
@@ -109,8 +111,6 @@ public:
 
     // The start button's click, as a player's click on start_image does it.
     void onStartClicked();
-    // A buzzer key (P or Q), as the key preview sees it.
-    void buzzKey(CombatPlayer p);
 
     // Reloads the screen: a fresh game with the state's level and kind of game.
     void reopen();
@@ -120,10 +120,9 @@ public:
     // its position; the arrows move between the answer controls. Keys call the click handlers.
 
 protected:
-    // Combat: the top line after `missed` missed and the other player may steal.
-    QString stealInstruction(CombatPlayer missed, bool timed_out) const;
-    // Combat: what a click on an answer says while nobody is answering and the problem is live.
-    QString waitingInstruction() const;
+    // Combat: the buzzers, a player's right or wrong answer, the steal and the skip.
+    SideCombatFlow& combatFlow() { return combat_flow_; }
+    const SideCombatFlow& combatFlow() const { return combat_flow_; }
 
     // --- What the base offers ---
     QWidget* board() const { return board_; }
@@ -143,8 +142,6 @@ protected:
     // One-player wrong answer: halve, freeze the bonus, captions. zero: the score becomes 0.
     void wrongAnswerPenalty(bool zero = false);
     void markSolved();
-    void combatRight();
-    void combatMiss();
     void say(const QString& text);             // instruction_label, visible, announced
     void showInstruction(const QString& text); // the same, told to screen readers by the caller
     void sayOnYellow(const QString& text);     // instruction_label on a yellow back
@@ -189,17 +186,11 @@ private:
     void showNextProblemButton();
     void showStartButton(const QString& caption);
     void leaveForScores();
-    void showCombatClock();
-    void buzzedIn(CombatPlayer p);
-    void turnFailed(const SideEvent& e);
-    void endShownProblem(ShowReason reason, bool over);
-    void onSkipClicked();
-    void afterMiss(CombatPlayer p, AfterFailedTurn outcome, bool timed_out);
-    void updateCombatCaptions();
     void installInput();
 
     SideBoard& side_board_;
     SideGame game_;
+    SideCombatFlow combat_flow_{*this};
     SideGameKeys keys_{*this, [this] { return side_board_.answerControls(); }};  // the input table and the focus
     RevealState reveal_;
     GameController controller_;
