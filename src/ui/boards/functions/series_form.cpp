@@ -251,7 +251,7 @@ void SeriesForm::buildControls() {
 
 void SeriesForm::placeSharedControls() {
     const bool combat = context().state.combat_game;
-    bottle()->move(39, 168);
+    controller().flaskWidget()->move(39, 168);
     // The combat panel sits between the columns and the choices.
     combat_panel_.q_player_label->move(132, 175);
     combat_panel_.p_player_label->move(391, 175);
@@ -262,10 +262,7 @@ void SeriesForm::placeSharedControls() {
     correct_image->setGeometry(620, combat ? 300 : 190, 90, 90);
     // The start button at the bottom right, under the choices.
     const QPoint start(600, 466);
-    start_background_panel->move(start - QPoint(10, 9));
-    start_image->move(start);
-    start_label->move(start);
-    start_dark->move(start + QPoint(4, 4));
+    start_button_.moveTo(start);
     // A wider status bar: the level text of a function group is long.
     const int top = kBoardHeight - 30;
     const std::pair<QLabel*, std::pair<int, int>> places[] = {
@@ -273,10 +270,7 @@ void SeriesForm::placeSharedControls() {
         {status_bar_.time_bonus, {438, 110}},       {status_bar_.score_label, {550, 84}},           {status_bar_.total_game_score_label, {636, 122}}};
     for (const auto& [label, place] : places) label->setGeometry(place.first, top, place.second, 26);
     // The start button and the game-over panel lie above everything else.
-    start_background_panel->raise();
-    start_dark->raise();
-    start_image->raise();
-    start_label->raise();
+    start_button_.raise();
     chalk_board->raise();
 }
 

@@ -169,9 +169,7 @@ NumberPropForm::NumberPropForm(ShellContext& context)
     }
     if (riddles_missing_) {
         // The riddle levels cannot start without their file; the other levels still play.
-        start_image->hide();
-        start_label->hide();
-        start_background_panel->hide();
+        start_button_.hide();
         say(qs(riddles_.message) + QStringLiteral("  Please choose level one or two from the Level menu."));
         context.dialogs.message(Dialogs::Icon::exclamation, QStringLiteral("Riddles missing"), qs(riddles_.message));
     }
@@ -341,10 +339,7 @@ void NumberPropForm::buildControls() {
     correct_image->setGeometry(level() == 9 ? 60 : 584, level() == 9 ? 200 : 100, 80, 80);
     correct_image->setPixmap(side_pictures::correct(QSize(80, 80)));
     // The start button, the check boxes and the hover frames lie above the squares.
-    start_background_panel->raise();
-    start_dark->raise();
-    start_image->raise();
-    start_label->raise();
+    start_button_.raise();
     chalk_board->raise();
 }
 

@@ -28,8 +28,6 @@
 namespace zentaro {
 
 namespace {
-const QColor kBlack(0, 0, 0);
-const QColor kYellow(255, 255, 0);
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -59,7 +57,7 @@ SideGameScreen::~SideGameScreen() = default;
 
 void SideGameScreen::buildCommonControls() {
     controller_.placeFlask(setup_.flask, setup_.flask_step, board_, QPoint(38, 168));
-    bottle()->setAttribute(Qt::WA_TransparentForMouseEvents);
+    controller_.flaskWidget()->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     instruction_label = makeLabel(board_, "instruction_label", QString(), QRect(14, 6, 652, 34), arialFont(12, true),
                                   QColor(120, 0, 0), Qt::AlignCenter);
@@ -73,31 +71,7 @@ void SideGameScreen::buildCommonControls() {
     correct_image->setAccessibleName(QStringLiteral("Correct!"));
     correct_image->hide();
 
-    // The start button: a picture with its caption on top and a dark copy for the pressed look.
-    start_background_panel = makeFrame(board_, "start_background_panel", QRect(518, 390, 150, 62),
-                                       QStringLiteral("background: rgb(90,40,170); border: 2px solid white;"
-                                                      " border-radius: 16px;"));
-    const QRect startRect(528, 399, 130, 44);
-    start_dark = makeLabel(board_, "start_dark", QString(), startRect.translated(4, 4), arialFont(12));
-    start_dark->setPixmap(side_pictures::dark(startRect.size()));
-    start_dark->hide();
-    start_image = new ClickLabel(board_);
-    start_image->setObjectName("start_image");
-    start_image->setGeometry(startRect);
-    start_image->setPixmap(side_pictures::button(startRect.size(), QColor(130, 255, 130), QColor(0, 170, 60)));
-    setPointer(start_image, Pointer::hand);
-    start_label = makeLabel(board_, "start_label", QStringLiteral("start"), startRect, arialFont(18, true), kBlack,
-                            Qt::AlignCenter);
-    start_label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    // Reached by Tab and named by its caption; the caption label on top stays silent.
-    start_image->makeControl([this] { return start_label->text(); });
-    setKeyTip(start_image, QStringLiteral("Enter"));
-    setAccessibleSilent(start_label);
-    setAccessibleSilent(start_dark);
-    setAccessibleSilent(start_background_panel);
-    connect(start_image, &ClickLabel::pressed, this, [this] { start_dark->show(); start_dark->stackUnder(start_image); });
-    connect(start_image, &ClickLabel::leftArea, this, [this] { start_dark->hide(); });
-    connect(start_image, &ClickLabel::clicked, this, &SideGameScreen::onStartClicked);
+    start_button_.build(board_, this, [this] { onStartClicked(); });
 
     combat_panel_.build(board_, this);
     connect(combat_panel_.skip_problem_command, &QPushButton::clicked, this, [this] { combat_flow_.skip(); });
@@ -143,7 +117,7 @@ void SideGameScreen::addStandardMenus(const std::vector<HelpItem>& help_items, Q
     };
     settings_menus_ = new SettingsMenus(
         menuBar(), context(), config, [this] { reopen(); },
-        [this](bool on) { bottle()->setVisible(on && (game_.revealing() || game_.problemIndex() == 0)); });
+        [this](bool on) { controller_.flaskWidget()->setVisible(on && (game_.revealing() || game_.problemIndex() == 0)); });
 
     help_menu_ = menuBar()->addMenu(QStringLiteral("&Help"));
     help_menu_->setObjectName("help_menu");
@@ -165,10 +139,6 @@ void SideGameScreen::addStandardMenus(const std::vector<HelpItem>& help_items, Q
 }
 
 bool SideGameScreen::isCombat() const { return context().state.combat_game; }
-
-QString SideGameScreen::startCaption() const { return start_label->text(); }
-
-bool SideGameScreen::startShown() const { return start_image->isVisibleTo(this); }
 
 double SideGameScreen::now() const { return context().clock.secondsSinceMidnight(); }
 
@@ -218,15 +188,15 @@ void SideGameScreen::finishLoad() {
         status_bar_.total_game_score_label->clear();
         status_bar_.time_bonus->clear();
     }
-    bottle()->setVisible(s.flask_graphics_on);
+    controller_.flaskWidget()->setVisible(s.flask_graphics_on);
     installInput();
     // Tab order in reading order: before, the answer controls, after, "Skip Problem", start.
     keys_.setReadingOrder(side_board_.readingBefore() + side_board_.answerControls() + side_board_.readingAfter() +
-                          QList<QWidget*>{combat_panel_.skip_problem_command, start_image});
+                          QList<QWidget*>{combat_panel_.skip_problem_command, start_button_.start_image});
     // The answer check boxes' keys pass here first (their Enter is decided by the table).
     for (QWidget* w : side_board_.answerControls())
         if (qobject_cast<QCheckBox*>(w)) w->installEventFilter(this);
-    start_image->setFocus();
+    start_button_.start_image->setFocus();
     // The menus are in place now, so the menu bar's height is known.
     setFixedSize(setup_.board_size.width(), setup_.board_size.height() + menuBar()->sizeHint().height());
     fast_timer_->start();
@@ -236,9 +206,9 @@ void SideGameScreen::finishLoad() {
 void SideGameScreen::reopen() { context().open(ScreenId::game); }
 
 void SideGameScreen::onStartClicked() {
-    if (!startShown()) return;
-    start_dark->hide();
-    if (start_label->text() == QLatin1String("Play Again")) {
+    if (!start_button_.shown()) return;
+    start_button_.start_dark->hide();
+    if (start_button_.caption() == QLatin1String("Play Again")) {
         // A new combat game starts its first problem without another click.
         MainScreen* fresh = context().open(ScreenId::game);
         if (auto* screen = qobject_cast<SideGameScreen*>(fresh)) screen->startProblem();
@@ -272,9 +242,7 @@ void SideGameScreen::startProblem() {
     status_bar_.Problem_number_label->show();
     // Nothing to press until the problem can be answered; the keys wait on the board.
     board_->setFocus();
-    start_image->hide();
-    start_label->hide();
-    start_background_panel->hide();
+    start_button_.hide();
     if (!s.combat_game) status_bar_.time_bonus->setText(QStringLiteral("Time Bonus 25"));
     if (s.combat_game && !setup_.buzz_only_after_reveal) {
         key_preview_ = true;
@@ -303,7 +271,7 @@ void SideGameScreen::shakeFlask() {
     // A flask with no pops to make is not running, yet its squares still shake.
     FlaskPresentation* flask = controller_.flask();
     flask->shake(context().random);
-    bottle()->mirror(*flask);
+    controller_.flaskWidget()->mirror(*flask);
 }
 
 void SideGameScreen::finishReveal() {
@@ -396,7 +364,7 @@ void SideGameScreen::play(const SideEvents& events) {
         case SideEventKind::turn_failed: combat_flow_.turnFailed(e); break;
         case SideEventKind::problem_unanswered: combat_flow_.endShownProblem(e.reason, last); break;
         case SideEventKind::blink_changed:
-            setTextColour(start_label, game_.blink() == BlinkColour::yellow ? kYellow : kBlack);
+            start_button_.setBlink(game_.blink());
             break;
         case SideEventKind::cheer: controller_.cue(Cue::cheer); break;
         // The start, the reveal's end and a right answer are drawn by the step that asked.
@@ -422,37 +390,23 @@ void SideGameScreen::drawClosed(bool over) {
         gameOver();
         return;
     }
-    showNextProblemButton();
+    start_button_.show(QStringLiteral("Next Problem"));
     // What the problem scored and the game's total, after its verdict.
     if (!s.combat_game)
         controller_.say(status_bar_.score_label->text().simplified() + QStringLiteral(". ") +
                            status_bar_.total_game_score_label->text().simplified() + QLatin1Char('.'));
 }
 
-void SideGameScreen::showStartButton(const QString& caption) {
-    start_label->setText(caption);
-    start_label->setFont(arialFont(12, true));
-    start_background_panel->show();
-    start_image->show();
-    start_label->show();
-    start_label->raise();
-    start_image->refreshAccessibleName();
-    // Enter and Space now go to the big button.
-    start_image->setFocus();
-}
-
-void SideGameScreen::showNextProblemButton() { showStartButton(QStringLiteral("Next Problem")); }
-
 void SideGameScreen::gameOver() {
     AppState& s = context().state;
     key_preview_ = false;
     if (s.combat_game) {
-        showStartButton(QStringLiteral("Play Again"));
+        start_button_.show(QStringLiteral("Play Again"));
         showInstruction(QStringLiteral("Click on the Play Again button to start another game."));
         advanced_well_done_label->setText(QStringLiteral("Well Done, ") + qs(game_.combat().winnerName()) +
                                           setup_.combat_well_done_end);
     } else {
-        showStartButton(QStringLiteral("show scores"));
+        start_button_.show(QStringLiteral("show scores"));
         showInstruction(QStringLiteral("Now click on the show scores button to see your results."));
     }
     // "Last problem!" was for the problem under way; the game is over now and the clock
@@ -549,7 +503,7 @@ void SideGameScreen::installInput() {
                 .qt_keys = {Qt::Key_Return, Qt::Key_Enter},
                 .once = true,
                 .action = [this](const InputTable::Input&) {
-                    if (startShown()) start_image->press();
+                    if (start_button_.shown()) start_button_.start_image->press();
                 }});
     side_board_.addAnswerKeys(input);
     input.add(QStringLiteral("Arrows"), QStringLiteral("move between the answers"), SideGameKeys::isArrow, [this](const QKeyEvent& e) {

@@ -32,6 +32,7 @@
 #include "ui/boards/sidegame/side_board.h"
 #include "ui/boards/sidegame/side_combat_flow.h"
 #include "ui/boards/sidegame/side_game_keys.h"
+#include "ui/boards/sidegame/side_start_button.h"
 #include "ui/boards/sidegame/side_status_bar.h"
 #include "games/sidegame/side_rules.h"
 
@@ -98,12 +99,9 @@ public:
     const CombatGame& combat() const { return game_.combat(); }
     const SideGameSetup& setup() const { return setup_; }
     bool isCombat() const;
-    QString startCaption() const;
-    bool startShown() const;
-    int beeps() const { return controller_.beeps(); }
-    const FlaskPresentation& presentation() const { return *controller_.flask(); }
-    FlaskWidget* bottle() const { return controller_.flaskWidget(); }
-    // Speech, cues, the log line and the flask, as every game screen has them.
+    // "start", "Next Problem", "show scores" or "Play Again".
+    const SideStartButton& startButton() const { return start_button_; }
+    // Speech, cues, beeps, the log line and the flask (bottle_image), as every game screen has them.
     GameController& controller() { return controller_; }
     const GameController& controller() const { return controller_; }
     SettingsMenus* settingsMenus() const { return settings_menus_; }
@@ -122,7 +120,6 @@ public:
 protected:
     // Combat: the buzzers, a player's right or wrong answer, the steal and the skip.
     SideCombatFlow& combatFlow() { return combat_flow_; }
-    const SideCombatFlow& combatFlow() const { return combat_flow_; }
 
     // --- What the base offers ---
     QWidget* board() const { return board_; }
@@ -166,10 +163,7 @@ protected:
     QLabel* advanced_well_done_label = nullptr;
     QLabel* advanced_game_over_label = nullptr;
     QLabel* score_not_saved_label = nullptr;  // on the chalk board when the log line failed
-    ClickLabel* start_image = nullptr;
-    QLabel* start_label = nullptr;
-    QLabel* start_dark = nullptr;
-    QFrame* start_background_panel = nullptr;
+    SideStartButton start_button_;
     SideCombatPanel combat_panel_;  // the players' names, points, press lines and "Skip Problem"
 
     SideGameSetup setup_;
@@ -183,8 +177,6 @@ private:
     void drawClosed(bool over);
     SideGameRules rulesFor(const AppState& s) const;
     void gameOver();
-    void showNextProblemButton();
-    void showStartButton(const QString& caption);
     void leaveForScores();
     void installInput();
 

@@ -22,8 +22,8 @@ protected:
         EXPECT_EQ(text(s, "formula_label"), QString::fromStdString(s->problem()->formula_text));
         EXPECT_TRUE(shown(s, "formula_label"));
         EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Please click on next problem button."));
-        EXPECT_EQ(s->startCaption(), QStringLiteral("Next Problem"));
-        EXPECT_TRUE(s->startShown());
+        EXPECT_EQ(s->startButton().caption(), QStringLiteral("Next Problem"));
+        EXPECT_TRUE(s->startButton().shown());
         EXPECT_FALSE(shown(skip(s)));
     }
 };
@@ -53,9 +53,9 @@ TEST_F(FendorraCombatTest, LevelOneBuzzOnlyAfterTheReveal) {
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("You must type in P or Q"));
     EXPECT_TRUE(shown(s, "instruction_label"));
     const QString style = s->findChild<QLabel*>("instruction_label")->styleSheet();
-    const int beeps = s->beeps();
+    const int beeps = s->controller().beeps();
     ASSERT_TRUE(clickAt(choice(s, 1)));
-    EXPECT_EQ(s->beeps(), beeps + 1);
+    EXPECT_EQ(s->controller().beeps(), beeps + 1);
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("You must type in P or Q"));
     EXPECT_EQ(s->findChild<QLabel*>("instruction_label")->styleSheet(), style);
     QTest::keyClick(s, Qt::Key_Q);
@@ -67,7 +67,7 @@ TEST_F(FendorraCombatTest, LevelOneBuzzOnlyAfterTheReveal) {
     EXPECT_EQ(text(s, "time_bonus"), QStringLiteral("Q's Score  1"));
     EXPECT_TRUE(shown(s, "formula_label"));
     tick(s);
-    EXPECT_EQ(s->startCaption(), QStringLiteral("Next Problem"));
+    EXPECT_EQ(s->startButton().caption(), QStringLiteral("Next Problem"));
 }
 
 // "Skip Problem" before anyone buzzes: the rule and the right choice show, nobody's points
@@ -174,7 +174,7 @@ TEST_F(FendorraCombatTest, TwoPlayersFinishAGame) {
     }
     EXPECT_EQ(s->combat().score(CombatPlayer::q), 5);
     EXPECT_EQ(s->combat().score(CombatPlayer::p), 2);
-    EXPECT_EQ(s->startCaption(), QStringLiteral("Play Again"));
+    EXPECT_EQ(s->startButton().caption(), QStringLiteral("Play Again"));
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Click on the Play Again button to start another game."));
     EXPECT_EQ(text(s, "advanced_well_done_label"), QStringLiteral("Well Done, Player Q!!! "));
     EXPECT_TRUE(shown(s, "chalk_board"));

@@ -101,13 +101,13 @@ public:
                 wait(0.4);
             }
             pick(s->rightChoice(), i);
-            for (int t = 0; t < 5 && !game()->startShown(); ++t) wait(0.1);
-            EXPECT_TRUE(game()->startShown()) << "problem " << i << " did not close";
+            for (int t = 0; t < 5 && !game()->startButton().shown(); ++t) wait(0.1);
+            EXPECT_TRUE(game()->startButton().shown()) << "problem " << i << " did not close";
         }
         SeriesForm* s = game();
-        EXPECT_EQ(s->startCaption(), QStringLiteral("show scores"));
+        EXPECT_EQ(s->startButton().caption(), QStringLiteral("show scores"));
         r.total_score = s->game().totalScore();
-        r.beeps = s->beeps();
+        r.beeps = s->controller().beeps();
         pressStart();
         settle();
         r.log = f.readLog();
@@ -161,9 +161,9 @@ TEST_F(FendorraKeysTest, DigitsOnlyPickVisibleChoices) {
     SeriesForm* c = open(2, GameKind::combat);
     ASSERT_TRUE(clickAt(startButton(c)));
     reveal(c);
-    const int beeps = c->beeps();
+    const int beeps = c->controller().beeps();
     pressChar(c, static_cast<char>('0' + c->rightChoice()));
-    EXPECT_EQ(c->beeps(), beeps + 1);
+    EXPECT_EQ(c->controller().beeps(), beeps + 1);
     EXPECT_EQ(text(c, "p_player_score_label"), QStringLiteral("Score 0"));
     pressKey(c, Qt::Key_Q);
     pressChar(c, static_cast<char>('0' + c->rightChoice()));

@@ -96,7 +96,7 @@ TEST_F(CombatTest, LevelFourMissAndStealMiss) {
     EXPECT_EQ(s->findChild<QWidget*>("puzzle_square_yellow_combat")->geometry().center(),
               s->puzzle_square_background[static_cast<std::size_t>(rightSquare(s))]->geometry().center());
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Please click on next problem button."));
-    EXPECT_EQ(s->startCaption(), QStringLiteral("Next Problem"));
+    EXPECT_EQ(s->startButton().caption(), QStringLiteral("Next Problem"));
     wait(s, 20.0);
     EXPECT_EQ(pScore(s), QStringLiteral("Score -1")) << "nothing else changes";
     EXPECT_EQ(qScore(s), QStringLiteral("Score -1"));
@@ -133,7 +133,7 @@ TEST_F(CombatTest, AnswerTimeOutThenStealTimeOut) {
         wait(s, c.steal_after);
         EXPECT_FALSE(s->combat().stealRunning()) << c.game_code;
         EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Please click on next problem button."));
-        EXPECT_EQ(s->startCaption(), QStringLiteral("Next Problem"));
+        EXPECT_EQ(s->startButton().caption(), QStringLiteral("Next Problem"));
         EXPECT_EQ(pScore(s), QStringLiteral("Score 0"));
         if (c.game_code == 7) {
             EXPECT_EQ(text(s, "wrong_answer_label"), QStringLiteral(" The correct answer is") +
@@ -162,8 +162,8 @@ TEST_F(CombatTest, LevelNineTwoWrongAnswers) {
     typeAnswer(s, QStringLiteral("29"));
     EXPECT_EQ(pScore(s), QStringLiteral("Score -1"));
     EXPECT_EQ(text(s, "wrong_answer_label"), QStringLiteral(" The correct answer is 30."));
-    EXPECT_GE(s->beeps(), 1);
-    EXPECT_EQ(s->startCaption(), QStringLiteral("Next Problem"));
+    EXPECT_GE(s->controller().beeps(), 1);
+    EXPECT_EQ(s->startButton().caption(), QStringLiteral("Next Problem"));
 }
 
 // "Skip Problem" before anyone buzzes shows the right answer and costs nobody a point.
@@ -175,7 +175,7 @@ TEST_F(CombatTest, SkipBeforeAnyBuzz) {
     EXPECT_TRUE(shown(s, "puzzle_square_yellow_combat"));
     EXPECT_EQ(pScore(s), QStringLiteral("Score 0"));
     EXPECT_EQ(qScore(s), QStringLiteral("Score 0"));
-    EXPECT_EQ(s->startCaption(), QStringLiteral("Next Problem"));
+    EXPECT_EQ(s->startButton().caption(), QStringLiteral("Next Problem"));
     QTest::keyClick(s, Qt::Key_Q);
     EXPECT_FALSE(s->combat().answering());
 }
@@ -196,7 +196,7 @@ TEST_F(CombatTest, FirstToFiveWinsAndPlayAgain) {
         EXPECT_EQ(qScore(s), QStringLiteral("Score ") + QString::number(k));
     }
     EXPECT_EQ(text(s, "advanced_well_done_label"), QStringLiteral("Well Done, Player Q!!!"));
-    EXPECT_EQ(s->startCaption(), QStringLiteral("Play Again"));
+    EXPECT_EQ(s->startButton().caption(), QStringLiteral("Play Again"));
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Click on the Play Again button to start another game."));
     EXPECT_TRUE(f.readLog().empty());
     ASSERT_TRUE(clickAt(s->findChild<QWidget*>("start_image")));

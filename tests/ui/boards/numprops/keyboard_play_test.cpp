@@ -100,13 +100,13 @@ public:
             reveal();
             wait(0.4 * i);
             answer(*this, i);
-            for (int t = 0; t < 5 && !game()->startShown(); ++t) wait(0.1);
-            EXPECT_TRUE(game()->startShown()) << "problem " << i << " did not close";
+            for (int t = 0; t < 5 && !game()->startButton().shown(); ++t) wait(0.1);
+            EXPECT_TRUE(game()->startButton().shown()) << "problem " << i << " did not close";
         }
         NumberPropForm* s = game();
-        EXPECT_EQ(s->startCaption(), QStringLiteral("show scores"));
+        EXPECT_EQ(s->startButton().caption(), QStringLiteral("show scores"));
         r.total_score = s->game().totalScore();
-        r.beeps = s->beeps();
+        r.beeps = s->controller().beeps();
         pressStart();
         settle();
         r.log = f.readLog();
@@ -264,7 +264,7 @@ TEST_F(TovanixKeysTest, TypedAnswerByKeys) {
     EXPECT_FALSE(s->game().problemOpen());
     // The problem closes on the next tick and the big button takes the focus, unpressed.
     tick(s);
-    EXPECT_EQ(s->startCaption(), QStringLiteral("Next Problem"));
+    EXPECT_EQ(s->startButton().caption(), QStringLiteral("Next Problem"));
     EXPECT_EQ(s->focusWidget(), s->findChild<QWidget*>("start_image"));
     EXPECT_EQ(s->game().problemIndex(), 1);
 }
