@@ -1,6 +1,6 @@
 #include "ui/boards/sidegame/side_start_button.h"
 
-#include "ui/boards/sidegame/side_game_widgets.h"
+#include "ui/kit/board_pictures.h"
 #include "ui/kit/accessibility.h"
 #include "ui/kit/click_label.h"
 #include "ui/kit/key_map.h"
@@ -24,12 +24,12 @@ void SideStartButton::build(QWidget* board, QObject* owner, std::function<void()
                                        QStringLiteral("background: rgb(90,40,170); border: 2px solid white;"
                                                       " border-radius: 16px;"));
     start_dark = makeLabel(board, "start_dark", QString(), kImage.translated(kDarkOffset), arialFont(12));
-    start_dark->setPixmap(side_pictures::dark(kImage.size()));
+    start_dark->setPixmap(pictures::dark(kImage.size(), QColor(0, 0, 0, 150)));
     start_dark->hide();
     start_image = new ClickLabel(board);
     start_image->setObjectName("start_image");
     start_image->setGeometry(kImage);
-    start_image->setPixmap(side_pictures::button(kImage.size(), QColor(130, 255, 130), QColor(0, 170, 60)));
+    start_image->setPixmap(pictures::button(kImage.size(), QColor(130, 255, 130), QColor(0, 170, 60), {150, 0.4}));
     setPointer(start_image, Pointer::hand);
     start_label = makeLabel(board, "start_label", QStringLiteral("start"), kImage, arialFont(18, true), QColor(0, 0, 0),
                             Qt::AlignCenter);
