@@ -591,16 +591,7 @@ void NumberPropForm::hideAnswerControls() {
 }
 
 bool NumberPropForm::propertyHolds(int box) const {
-    if (!problem_) return false;
-    const NumberProperties& p = problem_->properties;
-    switch (box) {
-    case 0: return p.odd;
-    case 1: return p.even;
-    case 2: return p.prime;
-    case 3: return p.composite;
-    case 4: return p.square;
-    default: return p.cube;
-    }
+    return problem_ && holds(problem_->properties, static_cast<PropertyBox>(box));
 }
 
 void NumberPropForm::onPropertyClicked(int i) {
