@@ -310,34 +310,24 @@ void SeriesForm::buildMenus() {
         }
     }
 
-    auto* glossary = new QMenu(QStringLiteral("&Glossary"), this);
-    glossary->setObjectName("glossary_menu");
-    const std::pair<const char*, int> terms[] = {{"Factors", 7},
-                                                 {"Integers", 24},
-                                                 {"Largest Factor Besides Itself", 25},
-                                                 {"Largest Prime Not Bigger Than x", 23},
-                                                 {"Number Bases", 22},
-                                                 {"Prime Numbers", 12},
-                                                 {"Remainders", 14}};
-    for (const auto& [caption, t] : terms) {
-        QAction* a = glossary->addAction(QString::fromLatin1(caption));
-        a->setObjectName("glossary_item");
-        a->setProperty("index", t);
-        connect(a, &QAction::triggered, this, [this, t] { openGlossary(t); });
-    }
-    auto topic = [this](int t) { return [this, t] { openGlossary(t); }; };
-    addStandardMenus({{QStringLiteral("Instructions"), topic(16)},
-                      {QStringLiteral("Scoring"), topic(17)},
-                      {QStringLiteral("Combat! Game Instructions"), topic(21)},
-                      {QStringLiteral("Why Play?"), topic(18)},
-                      {QStringLiteral("Game Tips and Strategies"), topic(20)}},
-                     glossary, true);
+    menus_.build(*this, SideHelp{.book = &fendorraGlossary(),
+                                 .help = {{QStringLiteral("Instructions"), 16},
+                                          {QStringLiteral("Scoring"), 17},
+                                          {QStringLiteral("Combat! Game Instructions"), 21},
+                                          {QStringLiteral("Why Play?"), 18},
+                                          {QStringLiteral("Game Tips and Strategies"), 20}},
+                                 .glossary = {{QStringLiteral("Factors"), 7},
+                                              {QStringLiteral("Integers"), 24},
+                                              {QStringLiteral("Largest Factor Besides Itself"), 25},
+                                              {QStringLiteral("Largest Prime Not Bigger Than x"), 23},
+                                              {QStringLiteral("Number Bases"), 22},
+                                              {QStringLiteral("Prime Numbers"), 12},
+                                              {QStringLiteral("Remainders"), 14}},
+                                 .hint_delay_menu = true});
     // The Hint Delay items (a new delay starts a fresh game) as this program words them.
     for (int i = 0; i < kHintDelayItems; ++i)
-        settingsMenus()->hint_delay_items[static_cast<std::size_t>(i)]->setText(QString::fromLatin1(kHintDelayCaptions[i]));
+        menus_.settings()->hint_delay_items[static_cast<std::size_t>(i)]->setText(QString::fromLatin1(kHintDelayCaptions[i]));
 }
-
-void SeriesForm::openGlossary(int topic) { DefinitionsForm::open(context(), fendorraGlossary(), topic, this); }
 
 QString SeriesForm::screenTitle() const {
     const AppState& s = context().state;

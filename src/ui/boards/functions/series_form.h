@@ -75,7 +75,6 @@ private:
     void showColumn(int column);
     void showRule();
     void hideChoicesExcept(int kept_choice);
-    void openGlossary(int topic);
     // What a screen reader says for the x and y squares and the choices as they are now.
     void nameSquares();
     QString choiceName(int place) const;

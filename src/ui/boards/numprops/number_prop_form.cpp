@@ -371,24 +371,14 @@ void NumberPropForm::buildMenus() {
             reopen();
         });
     }
-    auto* glossary = new QMenu(QStringLiteral("&Glossary"), this);
-    glossary->setObjectName("glossary_menu");
-    for (const GlossaryItem& item : tovanixGlossaryItems()) {
-        QAction* a = glossary->addAction(item.caption);
-        a->setObjectName("glossary_item");
-        a->setProperty("index", item.topic);
-        connect(a, &QAction::triggered, this, [this, topic = item.topic] { openGlossary(topic); });
-    }
-    auto topic = [this](int t) { return [this, t] { openGlossary(t); }; };
-    addStandardMenus({{QStringLiteral("Scoring"), topic(17)},
-                      {QStringLiteral("Combat! Game Instructions"), topic(21)},
-                      {QStringLiteral("Why Play?"), topic(18)},
-                      {QStringLiteral("Benchmark Numbers"), topic(19)},
-                      {QStringLiteral("Game Tips and Strategies"), topic(20)}},
-                     glossary);
+    menus_.build(*this, SideHelp{.book = &tovanixGlossary(),
+                                 .help = {{QStringLiteral("Scoring"), 17},
+                                          {QStringLiteral("Combat! Game Instructions"), 21},
+                                          {QStringLiteral("Why Play?"), 18},
+                                          {QStringLiteral("Benchmark Numbers"), 19},
+                                          {QStringLiteral("Game Tips and Strategies"), 20}},
+                                 .glossary = tovanixGlossaryItems()});
 }
-
-void NumberPropForm::openGlossary(int topic) { DefinitionsForm::open(context(), tovanixGlossary(), topic, this); }
 
 QString NumberPropForm::screenTitle() const {
     const AppState& s = context().state;

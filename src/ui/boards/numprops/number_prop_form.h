@@ -104,7 +104,6 @@ private:
     bool fiveChoices() const { return level_->answer_by == PropertiesAnswerMode::FiveChoices; }
     bool typedAnswer() const { return level_->answer_by == PropertiesAnswerMode::TypedNumber; }
     bool propertyHolds(int box) const;
-    void openGlossary(int topic);
     // Shows why a pick is wrong under the board; returns the words to add to its announcement.
     QString sayWhyWrong(const std::string& line);
     // What a screen reader says for the cube and the purple squares as they are now.

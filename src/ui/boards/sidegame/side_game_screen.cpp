@@ -103,41 +103,6 @@ void SideGameScreen::buildCommonControls() {
     connect(slow_timer_, &QTimer::timeout, this, &SideGameScreen::onSlowTick);
 }
 
-void SideGameScreen::addStandardMenus(const std::vector<HelpItem>& help_items, QMenu* glossary_menu,
-                                      bool hint_delay_menu) {
-    SettingsMenus::Config config;
-    config.time_trial_caption = QStringLiteral("Time Trial Game");
-    config.combat_caption = QStringLiteral("Combat! Two Players");
-    config.hint_delay_menu = hint_delay_menu;
-    config.hint_delay_reopens = hint_delay_menu;
-    config.combat_allowed = [this] {
-        if (setup_.combat_available) return true;
-        context().dialogs.message(Dialogs::Icon::information, setup_.combat_refused_title, setup_.combat_refused_text);
-        return false;
-    };
-    settings_menus_ = new SettingsMenus(
-        menuBar(), context(), config, [this] { reopen(); },
-        [this](bool on) { controller_.flaskWidget()->setVisible(on && (game_.revealing() || game_.problemIndex() == 0)); });
-
-    help_menu_ = menuBar()->addMenu(QStringLiteral("&Help"));
-    help_menu_->setObjectName("help_menu");
-    for (const HelpItem& item : help_items) {
-        QAction* a = help_menu_->addAction(item.caption);
-        a->setObjectName("help_item");
-        connect(a, &QAction::triggered, this, item.action);
-    }
-    if (glossary_menu) help_menu_->addMenu(glossary_menu);
-    QAction* about = help_menu_->addAction(QStringLiteral("About ") + setup_.program_name);
-    about->setObjectName("about_item");
-    connect(about, &QAction::triggered, this, [this] {
-        context().dialogs.message(Dialogs::Icon::information, QStringLiteral("About ") + setup_.program_name,
-                                  qs(context().profile.about_text));
-    });
-    QAction* exitItem = menuBar()->addAction(QStringLiteral("&Exit"));
-    exitItem->setObjectName("exit_item");
-    connect(exitItem, &QAction::triggered, this, [this] { context().confirmQuit(false); });
-}
-
 bool SideGameScreen::isCombat() const { return context().state.combat_game; }
 
 double SideGameScreen::now() const { return context().clock.secondsSinceMidnight(); }
@@ -177,7 +142,7 @@ void SideGameScreen::finishLoad() {
         s.game_type_name = "Ten Problem Game";
     }
     game_ = SideGame(rulesFor(s));
-    if (settings_menus_) settings_menus_->syncFromState();
+    if (menus_.settings()) menus_.settings()->syncFromState();
     setWindowTitle(side_board_.screenTitle());
     if (s.combat_game) {
         status_bar_.total_game_score_label->setText(QStringLiteral("P's Score  0"));
@@ -521,7 +486,7 @@ void SideGameScreen::installInput() {
                     }});
     }
     input.note(QStringLiteral("Esc"), QStringLiteral("closes the glossary window"));
-    keys_.install(*this, help_menu_, help_menu_ ? help_menu_->findChild<QAction*>("about_item") : nullptr);
+    keys_.install(*this, menus_.help(), menus_.help() ? menus_.help()->findChild<QAction*>("about_item") : nullptr);
 }
 
 } // namespace zentaro

@@ -9,7 +9,7 @@
 //      instruction_label, correct_image, chalk board with the game-over panel, combat
 //      panel with "Skip Problem", bottle_image, Timer1 and Timer2.
 //   2. In the derived constructor build the screen's own controls on board() and its menus
-//      (addLevelMenu-style menus first, then call addStandardMenus() with the Help items),
+//      (its Level menu first, then menus_.build() with its Help and Glossary items),
 //      then call finishLoad() last.
 //   3. Implement the SideBoard hooks (side_board.h): resetProblem() clears the own controls for a new problem,
 //      drawProblem() makes the problem, revealTick() runs one Timer1 step of the reveal and
@@ -32,6 +32,7 @@
 #include "ui/boards/sidegame/side_board.h"
 #include "ui/boards/sidegame/side_combat_flow.h"
 #include "ui/boards/sidegame/side_game_keys.h"
+#include "ui/boards/sidegame/side_game_menus.h"
 #include "ui/boards/sidegame/side_start_button.h"
 #include "ui/boards/sidegame/side_status_bar.h"
 #include "games/sidegame/side_rules.h"
@@ -104,8 +105,8 @@ public:
     // Speech, cues, beeps, the log line and the flask (bottle_image), as every game screen has them.
     GameController& controller() { return controller_; }
     const GameController& controller() const { return controller_; }
-    SettingsMenus* settingsMenus() const { return settings_menus_; }
-    QMenu* helpMenu() const { return help_menu_; }
+    // Options, Settings, Help and Exit.
+    const SideGameMenus& menus() const { return menus_; }
 
     // The start button's click, as a player's click on start_image does it.
     void onStartClicked();
@@ -124,16 +125,6 @@ protected:
     // --- What the base offers ---
     QWidget* board() const { return board_; }
     RevealState& revealState() { return reveal_; }
-    // Options (ten-problem, time trial, combat gated by setup().combat_available), Settings
-    // (Sound, optionally Hint Delay, which then starts a fresh game, and Flask Graphics),
-    // Help (`help_items` in order, then `glossary_menu` as a submenu, then "About " +
-    // program_name), Exit. Call it after the screen's own menus (its Level menu).
-    struct HelpItem {
-        QString caption;
-        std::function<void()> action;
-    };
-    void addStandardMenus(const std::vector<HelpItem>& help_items, QMenu* glossary_menu = nullptr,
-                          bool hint_delay_menu = false);
     void finishLoad();
     void finishReveal();
     // One-player wrong answer: halve, freeze the bonus, captions. zero: the score becomes 0.
@@ -164,7 +155,8 @@ protected:
     QLabel* advanced_game_over_label = nullptr;
     QLabel* score_not_saved_label = nullptr;  // on the chalk board when the log line failed
     SideStartButton start_button_;
-    SideCombatPanel combat_panel_;  // the players' names, points, press lines and "Skip Problem"
+    SideCombatPanel combat_panel_;
+    SideGameMenus menus_;  // built by the derived screen after its own Level menu  // the players' names, points, press lines and "Skip Problem"
 
     SideGameSetup setup_;
 
@@ -191,8 +183,6 @@ private:
     QWidget* board_ = nullptr;
     QTimer* fast_timer_ = nullptr;
     QTimer* slow_timer_ = nullptr;
-    SettingsMenus* settings_menus_ = nullptr;
-    QMenu* help_menu_ = nullptr;
 };
 
 } // namespace zentaro

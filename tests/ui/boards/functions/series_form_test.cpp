@@ -202,24 +202,24 @@ TEST_F(SeriesFormTest, HintDelayMenuStartsAFreshGame) {
     ASSERT_TRUE(clickAt(choice(s, s->rightChoice())));
     tick(s);
     QStringList captions;
-    for (QAction* a : s->settingsMenus()->hint_delay_items) captions << a->text();
+    for (QAction* a : s->menus().settings()->hint_delay_items) captions << a->text();
     EXPECT_EQ(captions, (QStringList{"5 Seconds", "10 Seconds", "15 Seconds", "20 Seconds", "25 Seconds", "30 Seconds",
                                      "35 Seconds", "40 Seconds", "45 Seconds", "50 Seconds", "55 Seconds", "60 Seconds",
                                      "No Hint"}));
-    EXPECT_TRUE(s->settingsMenus()->hint_delay_items[5]->isChecked()) << "30 seconds at start-up";
-    s->settingsMenus()->hint_delay_items[12]->trigger();
+    EXPECT_TRUE(s->menus().settings()->hint_delay_items[5]->isChecked()) << "30 seconds at start-up";
+    s->menus().settings()->hint_delay_items[12]->trigger();
     SeriesForm* fresh = settle();
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh, s);
     EXPECT_EQ(f.state.hint_delay, 1000);
     EXPECT_EQ(fresh->game().problemIndex(), 0);
     EXPECT_EQ(fresh->game().totalScore(), 0);
-    EXPECT_TRUE(fresh->settingsMenus()->hint_delay_items[12]->isChecked());
+    EXPECT_TRUE(fresh->menus().settings()->hint_delay_items[12]->isChecked());
     EXPECT_EQ(f.state.game_code, 4);
     // Mid-reveal too.
     ASSERT_TRUE(clickAt(startButton(fresh)));
     fresh->onFastTick();
-    fresh->settingsMenus()->hint_delay_items[1]->trigger();
+    fresh->menus().settings()->hint_delay_items[1]->trigger();
     SeriesForm* again = settle();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(f.state.hint_delay, 10);
@@ -481,7 +481,7 @@ TEST_F(SeriesFormTest, LevelMenuChecksAndChoices) {
     EXPECT_TRUE(s->level_items[19]->isChecked());
     // Combat is offered everywhere, level one included, and the levels stay enabled.
     s = open(1);
-    s->settingsMenus()->combat_item->trigger();
+    s->menus().settings()->combat_item->trigger();
     s = settle();
     EXPECT_TRUE(f.state.combat_game);
     EXPECT_TRUE(f.dialogs.shown.empty());
