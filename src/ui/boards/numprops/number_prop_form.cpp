@@ -705,7 +705,7 @@ void NumberPropForm::submitTypedAnswer() {
     const SideGame& g = game();
     if (!typedAnswer() || !problem_ || !g.clockRunning() || !g.problemOpen()) return;
     if (!answer_textbox->isVisible() || !answer_textbox->isEnabled()) return;
-    if (isCombat() && !combat().answering()) return;
+    if (isCombat() && !game().combat().answering()) return;
     const QString text = answer_textbox->text().trimmed();
     if (text.isEmpty()) {
         entry_problem_label->setText(QStringLiteral("Please type in your answer first."));

@@ -97,7 +97,6 @@ public:
 
     const SideGame& game() const { return game_; }
     const RevealState& reveal() const { return reveal_; }
-    const CombatGame& combat() const { return game_.combat(); }
     const SideGameSetup& setup() const { return setup_; }
     bool isCombat() const;
     // "start", "Next Problem", "show scores" or "Play Again".

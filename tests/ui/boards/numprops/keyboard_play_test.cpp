@@ -163,7 +163,7 @@ TEST_F(TovanixKeysTest, DigitsFollowTheClickRules) {
     pressChar(s, '1');
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("You must type in P or Q"));
     pressKey(s, Qt::Key_P);
-    EXPECT_TRUE(s->combat().holder() == CombatPlayer::p);
+    EXPECT_TRUE(s->game().combat().holder() == CombatPlayer::p);
     EXPECT_EQ(s->focusWidget(), s->puzzle_square[1]);
     pressChar(s, static_cast<char>('0' + rightSquare(s)));
     EXPECT_EQ(text(s, "p_player_score_label"), QStringLiteral("Score 1"));
