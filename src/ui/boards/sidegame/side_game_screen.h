@@ -4,22 +4,24 @@
 //
 // How a game screen derives from it:
 //   1. Build a SideGameSetup for the current game_code (bonus rule, trial seconds, combat
-//      limits, flask, timer periods, well-done ending) and pass it to the constructor.
-//      The base builds the common controls on board(): start button, status bar,
-//      instruction_label, correct_image, chalk board with the game-over panel, combat
-//      panel with "Skip Problem", bottle_image, Timer1 and Timer2.
+//      limits, flask, timer periods, well-done ending) and pass it, with the screen itself
+//      as its SideBoard, to the constructor. The base builds the common controls on board():
+//      the start button (SideStartButton), status bar, instruction_label, correct_image,
+//      chalk board with the game-over panel, combat panel with "Skip Problem", the flask
+//      (bottle_image, run by the GameController), Timer1 and Timer2.
 //   2. In the derived constructor build the screen's own controls on board() and its menus
 //      (its Level menu first, then menus_.build() with its Help and Glossary items),
 //      then call finishLoad() last.
-//   3. Implement the SideBoard hooks (side_board.h): resetProblem() clears the own controls for a new problem,
-//      drawProblem() makes the problem, revealTick() runs one Timer1 step of the reveal and
-//      calls finishReveal() when it is done, and the combat hooks say how the own answer
-//      controls follow the buzzers (setAnswersClickable, onBuzzedIn, showRightAnswer).
+//   3. Implement the SideBoard hooks (side_board.h): resetProblem() clears the own controls
+//      for a new problem, drawProblem() makes the problem, revealTick() runs one Timer1 step
+//      of the reveal and calls finishReveal() when it is done, and the combat hooks say how
+//      the own answer controls follow the buzzers (setAnswersClickable, onBuzzedIn,
+//      showRightAnswer).
 //   4. Judge the player's answers in the derived screen and report them with
 //      wrongAnswerPenalty() / markSolved() (one-player games) or combatFlow().right() / .miss()
-//      (combat). Timer1 then closes the problem, adds its score and tests for game over;
-//      the base writes the results log line (all the fields the program's log has) and
-//      moves to the score screen.
+//      (combat). The SideGame model returns what happened and the screen plays it: Timer1
+//      closes the problem, adds its score and tests for game over; the controller writes the
+//      results log line and the screen moves on to the score screen.
 // Tests drive the clocks with onFastTick() (Timer1) and onSlowTick() (Timer2).
 
 #include "games/flask/flask_presentation.h"
