@@ -5,6 +5,7 @@
 #include "core/game_record_writer.h"
 #include "ui/screens/shell_context.h"
 
+#include <QApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -34,6 +35,12 @@ void GameController::newAction() { said_.clear(); }
 void GameController::cue(Cue cue) { context_.sounds.play(cue); }
 void GameController::cueAlways(Cue cue) { context_.sounds.playAlways(cue); }
 void GameController::praise() { context_.sounds.playPraise(); }
+
+void GameController::beep() {
+    if (!context_.state.sound_on) return;
+    ++beeps_;
+    QApplication::beep();
+}
 
 QString GameController::finishGame(int score) {
     AppState& state = context_.state;

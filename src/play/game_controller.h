@@ -22,6 +22,7 @@ class QWidget;
 //   game.say(QStringLiteral("Correct!"));               // spoken once, however often said in one action
 //   game.cue(Cue::right);                               // heard while sound is on
 //   game.cueAlways(Cue::tada);                          // heard whatever the setting
+//   game.beep();                                        // the system beep, while sound is on
 //   const QString line = game.finishGame(score);        // the line is on disk, or `line` says why not
 //   if (!line.isEmpty()) { score_not_saved->setText(line); score_not_saved->show(); }
 // The flask:
@@ -51,6 +52,10 @@ public:
     void cue(Cue cue);
     void cueAlways(Cue cue);
     void praise();
+    // The system beep (a refusal, a hint offered), heard while sound is on; beeps() counts
+    // those asked for, so tests can tell one happened.
+    void beep();
+    int beeps() const { return beeps_; }
 
     // Writes the finished game's line (and the games kept for later) for `score`. Returns
     // the line the screen shows under the score: empty when the line was stored, otherwise
@@ -81,6 +86,7 @@ private:
     QStringList said_;
     bool action_end_queued_ = false;
     bool score_saved_ = true;
+    int beeps_ = 0;
     int flask_step_ = 40;
     std::unique_ptr<FlaskPresentation> flask_;
     QPointer<FlaskWidget> flask_widget_;

@@ -67,6 +67,16 @@ TEST_F(GameControllerTest, CuesFollowTheSoundSettingExceptTheAlwaysOnes) {
     EXPECT_EQ(f.output.played, (std::vector<Cue>{Cue::right, Cue::tada}));
 }
 
+// The system beep follows the sound setting too; only the beeps heard are counted.
+TEST_F(GameControllerTest, TheBeepIsHeardOnlyWhileSoundIsOn) {
+    f.state.sound_on = true;
+    game->beep();
+    game->beep();
+    f.state.sound_on = false;
+    game->beep();
+    EXPECT_EQ(game->beeps(), 2);
+}
+
 TEST_F(GameControllerTest, AFinishedGameIsWrittenToTheLog) {
     f.state.player_name = "Kim";
     f.state.game_code = 1;

@@ -30,4 +30,16 @@ NumberProperties decideProperties(int n) {
     return p;
 }
 
+bool holds(const NumberProperties& p, PropertyBox box) {
+    switch (box) {
+    case PropertyBox::Odd: return p.odd;
+    case PropertyBox::Even: return p.even;
+    case PropertyBox::Prime: return p.prime;
+    case PropertyBox::Composite: return p.composite;
+    case PropertyBox::Square: return p.square;
+    case PropertyBox::Cube: return p.cube;
+    }
+    return false;
+}
+
 } // namespace zentaro

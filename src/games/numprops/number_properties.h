@@ -16,4 +16,10 @@ struct NumberProperties {
 // Properties of n; the game draws n from 1..99. Numbers below 1 have none.
 NumberProperties decideProperties(int n);
 
+// The property check boxes of levels one and two, in the screen's order.
+enum class PropertyBox { Odd, Even, Prime, Composite, Square, Cube };
+
+// Whether the ticked `box` holds for a number of `properties`: a right tick.
+bool holds(const NumberProperties& properties, PropertyBox box);
+
 } // namespace zentaro

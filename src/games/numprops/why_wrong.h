@@ -5,12 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "games/numprops/number_properties.h"
 #include "games/numprops/riddle_conditions.h"
 
 namespace zentaro {
-
-// The property check boxes of levels one and two, in the screen's order.
-enum class PropertyBox { Odd, Even, Prime, Composite, Square, Cube };
 
 // Why `property` does not hold for n (1..99); empty when it does hold.
 std::string propertyWhyWrong(int n, PropertyBox property);

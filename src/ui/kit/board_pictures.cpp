@@ -76,7 +76,7 @@ QPixmap equalSign(QSize size, const QColor& colour) {
     return pm;
 }
 
-QPixmap button(QSize size, const QColor& top, const QColor& bottom) {
+QPixmap button(QSize size, const QColor& top, const QColor& bottom, ButtonFace face) {
     QPixmap pm = blank(size);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -84,22 +84,22 @@ QPixmap button(QSize size, const QColor& top, const QColor& bottom) {
     g.setColorAt(0, top);
     g.setColorAt(1, bottom);
     const QRectF r(1, 1, size.width() - 2.0, size.height() - 2.0);
-    p.setPen(QPen(bottom.darker(170), 2));
+    p.setPen(QPen(bottom.darker(face.border_darker), 2));
     p.setBrush(g);
     p.drawRoundedRect(r, 12, 12);
     // A soft shine across the upper half.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 70));
-    p.drawRoundedRect(QRectF(6, 4, size.width() - 12.0, size.height() * 0.38), 8, 8);
+    p.drawRoundedRect(QRectF(6, 4, size.width() - 12.0, size.height() * face.shine), 8, 8);
     return pm;
 }
 
-QPixmap dark(QSize size) {
+QPixmap dark(QSize size, const QColor& shade) {
     QPixmap pm = blank(size);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(20, 20, 60, 150));
+    p.setBrush(shade);
     p.drawRoundedRect(QRectF(0, 0, size.width(), size.height()), 12, 12);
     return pm;
 }

@@ -31,9 +31,15 @@ QPixmap plate(QSize size, const QColor& fill, int clear_top);
 // The picture of an operation (1 add, 2 subtract, 3 multiply, 4 divide) in a step row.
 QPixmap operation(int op, int size);
 QPixmap equalSign(QSize size, const QColor& colour);
-// A glossy button face and its pressed shadow.
-QPixmap button(QSize size, const QColor& top, const QColor& bottom);
-QPixmap dark(QSize size);
+// A glossy button face and its pressed shadow. The side programs' button has a lighter
+// border (`border_darker`) and a taller shine (`shine`, a share of the height), and a
+// plain black shadow.
+struct ButtonFace {
+    int border_darker = 170;
+    double shine = 0.38;
+};
+QPixmap button(QSize size, const QColor& top, const QColor& bottom, ButtonFace face = {});
+QPixmap dark(QSize size, const QColor& shade = QColor(20, 20, 60, 150));
 // The red "undo" picture beside a rejected step.
 QPixmap stepError(int size);
 QPixmap correct(QSize size);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 using namespace zentaro;
 
@@ -51,6 +52,27 @@ TEST(NumberProperties, OnlySquaresAndCubesHaveThreeOrMore) {
         if (p.property_count >= 3) found.insert(n);
     }
     EXPECT_EQ(found, expected);
+}
+
+// A tick is right exactly when its box's property holds: the boxes that hold, by their
+// initials (O odd, E even, P prime, C composite, S square, U cube), and as many as the count.
+TEST(NumberProperties, ATickHoldsForItsOwnPropertyOnly) {
+    constexpr PropertyBox kBoxes[] = {PropertyBox::Odd,       PropertyBox::Even,   PropertyBox::Prime,
+                                      PropertyBox::Composite, PropertyBox::Square, PropertyBox::Cube};
+    const auto ticks = [&kBoxes](int n) {
+        std::string out;
+        for (std::size_t b = 0; b < 6; ++b)
+            if (holds(decideProperties(n), kBoxes[b])) out += "OEPCSU"[b];
+        return out;
+    };
+    EXPECT_EQ(ticks(64), "ECSU");
+    EXPECT_EQ(ticks(1), "OSU");
+    EXPECT_EQ(ticks(2), "EP");
+    EXPECT_EQ(ticks(91), "OC");
+    EXPECT_EQ(ticks(27), "OCU");
+    EXPECT_EQ(ticks(0), "") << "below 1 nothing holds";
+    for (int n = 1; n <= 99; ++n)
+        EXPECT_EQ(static_cast<int>(ticks(n).size()), decideProperties(n).property_count) << n;
 }
 
 // game_code is the level minus two; captions are kept as stored.

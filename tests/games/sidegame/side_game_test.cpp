@@ -8,15 +8,26 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace zentaro {
 namespace {
 
 constexpr double kNine = 9 * 3600.0;
+
+using K = SideEventKind;
+
+// The kinds of `events`, in order.
+std::vector<SideEventKind> kinds(const SideEvents& events) {
+    std::vector<SideEventKind> out;
+    for (const SideEvent& e : events) out.push_back(e.kind);
+    return out;
+}
 
 // The line a finished game leaves in a fresh five-field log.
 std::string logLine(const SideGame& game, bool time_trial) {
@@ -40,19 +51,25 @@ std::string logLine(const SideGame& game, bool time_trial) {
 // One problem for one player: the reveal, `wrongs` wrong answers at once, the answer after `after`
 // seconds (solved, or lost when the typed answer was wrong), and the tick that closes it.
 void playProblem(SideGame& g, double& now, double after, int wrongs, bool lost) {
-    ASSERT_TRUE(g.start());
+    ASSERT_EQ(kinds(g.start()), std::vector{K::problem_started});
     EXPECT_TRUE(g.revealing());
     now += 3.0;
-    g.revealDone(now);
+    EXPECT_EQ(kinds(g.revealDone(now)), std::vector{K::problem_shown});
     EXPECT_TRUE(g.clockRunning());
-    for (int i = 0; i < wrongs; ++i) g.wrongAnswer(lost);
-    // Timer1 every tenth of a second until the answer.
+    for (int i = 0; i < wrongs; ++i) EXPECT_EQ(kinds(g.wrongAnswer(lost)), std::vector{K::score_changed});
+    // Timer1 every tenth of a second until the answer; a wrong answer froze the bonus.
     const double from = now;
-    for (int i = 0; i * 0.1 < after; ++i) g.clockTick(from + i * 0.1, false);
+    for (int i = 0; i * 0.1 < after; ++i) {
+        const SideEvents t = g.clockTick(from + i * 0.1, false);
+        if (wrongs > 0) {
+            EXPECT_TRUE(t.empty());
+        }
+    }
     now = from + after;
-    if (!lost) g.solved();
-    const SideClockTick t = g.clockTick(now, lost);
-    EXPECT_TRUE(t.closed);
+    if (!lost) {
+        EXPECT_EQ(kinds(g.solved()), std::vector{K::solved});
+    }
+    EXPECT_TRUE(happened(g.clockTick(now, lost), K::problem_closed));
     EXPECT_FALSE(g.clockRunning());
 }
 
@@ -70,19 +87,19 @@ class TenProblemGames : public ::testing::TestWithParam<TenCase> {};
 TEST_P(TenProblemGames, PlayedToTheLogLine) {
     const TenCase& c = GetParam();
     SideGame g(SideGameRules{GameKind::ten_problem, c.bonus, 120, sideCombatOptions(5, 10), true});
-    EXPECT_EQ(g.phase(), SidePhase::waiting_start);
+    EXPECT_EQ(g.phase(), SidePhase::waiting_to_start);
     double now = kNine;
     for (int k = 1; k <= 10; ++k) {
         playProblem(g, now, c.after, c.wrongs, c.lost);
         EXPECT_EQ(g.problemIndex(), k);
         EXPECT_EQ(g.shownScore(), c.per_problem) << k;
         EXPECT_EQ(g.averageScore(), c.per_problem);
-        EXPECT_EQ(g.phase(), k < 10 ? SidePhase::next_problem : SidePhase::game_over) << k;
+        EXPECT_EQ(g.phase(), k < 10 ? SidePhase::problem_over : SidePhase::game_over) << k;
     }
     EXPECT_TRUE(g.writesLog());
     EXPECT_EQ(g.totalScore(), 10 * c.per_problem);
-    EXPECT_FALSE(g.start()) << "show scores: no eleventh problem";
-    EXPECT_EQ(g.phase(), SidePhase::no_more);
+    EXPECT_EQ(kinds(g.start()), std::vector{K::no_more_problems}) << "show scores: no eleventh problem";
+    EXPECT_EQ(g.phase(), SidePhase::no_more_problems);
     EXPECT_EQ(logLine(g, false), "\"Ana\",\"03-15-1998\",3,#FALSE#," + std::to_string(10 * c.per_problem) + "\r\n");
 }
 
@@ -122,7 +139,7 @@ TEST_P(TimeTrialGames, PlayedToTheLogLine) {
     EXPECT_EQ(played, c.problems);
     EXPECT_GE(g.trialElapsedSeconds(), c.trial_seconds);
     EXPECT_EQ(g.trialSecondsLeft(now), 0);
-    EXPECT_FALSE(g.start());
+    EXPECT_TRUE(happened(g.start(), K::no_more_problems));
     EXPECT_EQ(logLine(g, true), "\"Ana\",\"03-15-1998\",3,#TRUE#," + std::to_string(c.problems * c.per_problem) + "\r\n");
 }
 
@@ -135,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TimeTrialClock, CountsDownWhileAProblemIsLive) {
     SideGame g(SideGameRules{GameKind::time_trial, {25, 1.25}, 30, sideCombatOptions(5, 10), true});
-    ASSERT_TRUE(g.start());
+    ASSERT_TRUE(happened(g.start(), K::problem_started));
     g.revealDone(kNine);
     EXPECT_EQ(g.trialSecondsLeft(kNine + 5.9), 25);
     EXPECT_EQ(g.trialSecondsLeft(kNine + 40.0), 0);
@@ -160,38 +177,64 @@ TEST_P(CombatGames, PlayedToTheWinner) {
     double now = kNine;
     const int answer = c.clocks.start_time_limit;
     const int steal = c.clocks.steal_time_limit;
+    // What closes a problem without a point: `reason`, and game_over when it was the last.
+    const auto unanswered = [&g](const SideEvents& events, ShowReason reason) {
+        const auto e = std::find_if(events.begin(), events.end(),
+                                    [](const SideEvent& x) { return x.kind == K::problem_unanswered; });
+        ASSERT_NE(e, events.end());
+        EXPECT_EQ(e->reason, reason);
+        EXPECT_EQ(happened(events, K::game_over), g.over());
+        EXPECT_FALSE(g.problemOpen());
+    };
     for (const std::string& script : c.problems) {
         ASSERT_FALSE(g.over()) << script;
-        ASSERT_TRUE(g.start());
-        EXPECT_FALSE(g.buzz(CombatPlayer::p, now)) << "no key counts during fendorra's reveal";
+        ASSERT_TRUE(happened(g.start(), K::problem_started));
+        EXPECT_TRUE(g.buzz(CombatPlayer::p, now).empty()) << "no key counts during fendorra's reveal";
         g.revealDone(now += 3.0);
         if (script == "-") {
-            EXPECT_FALSE(g.showAnswer(now));
+            const SideEvents shown = g.showAnswer(now);
+            EXPECT_EQ(kinds(shown), std::vector{K::problem_unanswered});
+            unanswered(shown, ShowReason::skipped);
             continue;
         }
         const CombatPlayer first = script[0] == 'P' ? CombatPlayer::p : CombatPlayer::q;
-        ASSERT_TRUE(g.buzz(first, now += 1.0)) << script;
-        EXPECT_FALSE(g.buzz(CombatGame::other(first), now)) << "one answers at a time";
+        const SideEvents buzzed = g.buzz(first, now += 1.0);
+        ASSERT_EQ(kinds(buzzed), std::vector{K::turn_taken}) << script;
+        EXPECT_EQ(buzzed[0].player, first);
+        EXPECT_TRUE(g.buzz(CombatGame::other(first), now).empty()) << "one answers at a time";
         if (script[1] == '+') {
-            g.solved();
-            EXPECT_TRUE(g.clockTick(now += 0.1, false).closed);
+            const SideEvents right = g.solved();
+            ASSERT_EQ(kinds(right), std::vector{K::solved});
+            EXPECT_EQ(right[0].player, first) << "the point is the answering player's";
+            const SideEvents closed = g.clockTick(now += 0.1, false);
+            EXPECT_TRUE(happened(closed, K::problem_closed));
+            EXPECT_EQ(happened(closed, K::game_over), g.over());
             continue;
         }
         if (script[1] == 't') {
-            EXPECT_EQ(g.slowTick(now + answer + 0.6).combat.event, CombatEvent::turn_timed_out) << script;
+            const SideEvents slow = g.slowTick(now + answer + 0.6);
+            ASSERT_EQ(kinds(slow), std::vector{K::turn_failed}) << script;
+            EXPECT_TRUE(slow[0].timed_out);
+            EXPECT_EQ(slow[0].player, first);
+            EXPECT_EQ(slow[0].after, AfterFailedTurn::steal_offered);
             EXPECT_TRUE(g.combat().stealRunning());
             now += answer + 0.6;
-            EXPECT_EQ(g.slowTick(now += steal + 0.6).combat.event, CombatEvent::steal_expired) << script;
-            EXPECT_FALSE(g.problemOpen());
+            unanswered(g.slowTick(now += steal + 0.6), ShowReason::steal_expired);
             continue;
         }
-        EXPECT_EQ(g.miss(now += 1.0), AfterFailedTurn::steal_offered);
-        ASSERT_TRUE(g.buzz(CombatGame::other(first), now += 1.0)) << script;
+        const SideEvents missed = g.miss(now += 1.0);
+        ASSERT_EQ(kinds(missed), std::vector{K::turn_failed});
+        EXPECT_EQ(missed[0].after, AfterFailedTurn::steal_offered);
+        EXPECT_FALSE(missed[0].timed_out);
+        ASSERT_TRUE(happened(g.buzz(CombatGame::other(first), now += 1.0), K::turn_taken)) << script;
         if (script[3] == '+') {
             g.solved();
             g.clockTick(now += 0.1, false);
         } else {
-            EXPECT_EQ(g.miss(now += 1.0), AfterFailedTurn::problem_over);
+            const SideEvents second = g.miss(now += 1.0);
+            ASSERT_EQ(second[0].kind, K::turn_failed);
+            EXPECT_EQ(second[0].after, AfterFailedTurn::problem_over);
+            unanswered(second, ShowReason::wrong_answer);
         }
         EXPECT_FALSE(g.problemOpen()) << script;
     }
@@ -202,7 +245,7 @@ TEST_P(CombatGames, PlayedToTheWinner) {
     EXPECT_FALSE(g.writesLog()) << "combat leaves no log line";
     // The cheer sounds once, ten Timer2 ticks after the panel shows.
     int cheers = 0;
-    for (int i = 1; i <= 30; ++i) cheers += g.slowTick(now += 0.1).cheer ? 1 : 0;
+    for (int i = 1; i <= 30; ++i) cheers += happened(g.slowTick(now += 0.1), K::cheer) ? 1 : 0;
     EXPECT_EQ(cheers, 1);
 }
 
@@ -223,13 +266,12 @@ TEST(StartBlink, EightTickCycle) {
     SideGame g(SideGameRules{});
     std::string seen;
     for (int i = 1; i <= 16; ++i) {
-        const SideSlowTick t = g.slowTick(kNine);
-        if (t.blink_changed) seen += g.blink() == BlinkColour::yellow ? 'Y' : 'B';
+        if (happened(g.slowTick(kNine), K::blink_changed)) seen += g.blink() == BlinkColour::yellow ? 'Y' : 'B';
         else seen += '.';
     }
     EXPECT_EQ(seen, "....Y..B....Y..B");
-    ASSERT_TRUE(g.start());
-    EXPECT_FALSE(g.slowTick(kNine).blink_changed) << "no blink while the problem is up";
+    ASSERT_TRUE(happened(g.start(), K::problem_started));
+    EXPECT_TRUE(g.slowTick(kNine).empty()) << "no blink while the problem is up";
 }
 
 } // namespace

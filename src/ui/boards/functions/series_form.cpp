@@ -126,7 +126,7 @@ const AppState& withValidGameCode(AppState& s) {
 } // namespace
 
 SeriesForm::SeriesForm(ShellContext& context)
-    : SideGameScreen(context, "series_form", setupFor(withValidGameCode(context.state))) {
+    : SideGameScreen(context, "series_form", setupFor(withValidGameCode(context.state)), *this) {
     buildControls();
     placeSharedControls();
     buildMenus();
@@ -251,7 +251,7 @@ void SeriesForm::buildControls() {
 
 void SeriesForm::placeSharedControls() {
     const bool combat = context().state.combat_game;
-    bottle()->move(39, 168);
+    controller().flaskWidget()->move(39, 168);
     // The combat panel sits between the columns and the choices.
     combat_panel_.q_player_label->move(132, 175);
     combat_panel_.p_player_label->move(391, 175);
@@ -262,10 +262,7 @@ void SeriesForm::placeSharedControls() {
     correct_image->setGeometry(620, combat ? 300 : 190, 90, 90);
     // The start button at the bottom right, under the choices.
     const QPoint start(600, 466);
-    start_background_panel->move(start - QPoint(10, 9));
-    start_image->move(start);
-    start_label->move(start);
-    start_dark->move(start + QPoint(4, 4));
+    start_button_.moveTo(start);
     // A wider status bar: the level text of a function group is long.
     const int top = kBoardHeight - 30;
     const std::pair<QLabel*, std::pair<int, int>> places[] = {
@@ -273,10 +270,7 @@ void SeriesForm::placeSharedControls() {
         {status_bar_.time_bonus, {438, 110}},       {status_bar_.score_label, {550, 84}},           {status_bar_.total_game_score_label, {636, 122}}};
     for (const auto& [label, place] : places) label->setGeometry(place.first, top, place.second, 26);
     // The start button and the game-over panel lie above everything else.
-    start_background_panel->raise();
-    start_dark->raise();
-    start_image->raise();
-    start_label->raise();
+    start_button_.raise();
     chalk_board->raise();
 }
 
@@ -316,34 +310,24 @@ void SeriesForm::buildMenus() {
         }
     }
 
-    auto* glossary = new QMenu(QStringLiteral("&Glossary"), this);
-    glossary->setObjectName("glossary_menu");
-    const std::pair<const char*, int> terms[] = {{"Factors", 7},
-                                                 {"Integers", 24},
-                                                 {"Largest Factor Besides Itself", 25},
-                                                 {"Largest Prime Not Bigger Than x", 23},
-                                                 {"Number Bases", 22},
-                                                 {"Prime Numbers", 12},
-                                                 {"Remainders", 14}};
-    for (const auto& [caption, t] : terms) {
-        QAction* a = glossary->addAction(QString::fromLatin1(caption));
-        a->setObjectName("glossary_item");
-        a->setProperty("index", t);
-        connect(a, &QAction::triggered, this, [this, t] { openGlossary(t); });
-    }
-    auto topic = [this](int t) { return [this, t] { openGlossary(t); }; };
-    addStandardMenus({{QStringLiteral("Instructions"), topic(16)},
-                      {QStringLiteral("Scoring"), topic(17)},
-                      {QStringLiteral("Combat! Game Instructions"), topic(21)},
-                      {QStringLiteral("Why Play?"), topic(18)},
-                      {QStringLiteral("Game Tips and Strategies"), topic(20)}},
-                     glossary, true);
+    menus_.build(*this, SideHelp{.book = &fendorraGlossary(),
+                                 .help = {{QStringLiteral("Instructions"), 16},
+                                          {QStringLiteral("Scoring"), 17},
+                                          {QStringLiteral("Combat! Game Instructions"), 21},
+                                          {QStringLiteral("Why Play?"), 18},
+                                          {QStringLiteral("Game Tips and Strategies"), 20}},
+                                 .glossary = {{QStringLiteral("Factors"), 7},
+                                              {QStringLiteral("Integers"), 24},
+                                              {QStringLiteral("Largest Factor Besides Itself"), 25},
+                                              {QStringLiteral("Largest Prime Not Bigger Than x"), 23},
+                                              {QStringLiteral("Number Bases"), 22},
+                                              {QStringLiteral("Prime Numbers"), 12},
+                                              {QStringLiteral("Remainders"), 14}},
+                                 .hint_delay_menu = true});
     // The Hint Delay items (a new delay starts a fresh game) as this program words them.
     for (int i = 0; i < kHintDelayItems; ++i)
-        settingsMenus()->hint_delay_items[static_cast<std::size_t>(i)]->setText(QString::fromLatin1(kHintDelayCaptions[i]));
+        menus_.settings()->hint_delay_items[static_cast<std::size_t>(i)]->setText(QString::fromLatin1(kHintDelayCaptions[i]));
 }
-
-void SeriesForm::openGlossary(int topic) { DefinitionsForm::open(context(), fendorraGlossary(), topic, this); }
 
 QString SeriesForm::screenTitle() const {
     const AppState& s = context().state;
@@ -399,7 +383,7 @@ void SeriesForm::drawProblem() {
 
 void SeriesForm::startReveal() {
     // The squares go home; the presentation itself never pops one.
-    presentation().start(0, revealState().flask_step, now());
+    startFlask(0);
 }
 
 void SeriesForm::beforeRevealStep() {
@@ -410,18 +394,17 @@ void SeriesForm::beforeRevealStep() {
     formula_label->setText(qs(problem_->hint_text));
     formula_label->show();
     formula_label->raise();
-    announce(this, formula_label->text());
+    controller().say(formula_label->text());
 }
 
 void SeriesForm::revealTick() {
     RevealState& g = revealState();
-    presentation().shake(context().random);
-    bottle()->mirror(presentation());
+    shakeFlask();
     if (g.shake_seed % 3 != 0) return;
     showColumn(g.squares_popped);
     ++g.squares_popped;
     // The columns sound whatever the sound setting.
-    context().sounds.playAlways(Cue::pop);
+    controller().cueAlways(Cue::pop);
     if (g.squares_popped >= 6) finishReveal();
 }
 
@@ -455,7 +438,7 @@ void SeriesForm::showAnswerControls() {
         }
     }
     instruction_label->setText(QStringLiteral("Please click on the correct answer from the purple squares below."));
-    context().sounds.playAlways(Cue::laser);
+    controller().cueAlways(Cue::laser);
     for (int place = 1; place <= 5; ++place) {
         puzzle_square_background[static_cast<std::size_t>(11 + place)]->show();
         choice(place)->show();
@@ -502,18 +485,18 @@ void SeriesForm::onSquareClicked(int k) {
         return;
     }
     puzzle_square_yellow->hide();
-    context().sounds.play(Cue::click);
+    controller().cue(Cue::click);
     if (place != problem_->correct_place) {
         wrongAnswerPenalty();
-        context().sounds.play(Cue::error);
+        controller().cue(Cue::error);
         QLabel* x = Big_red_X[static_cast<std::size_t>(place)];
         x->show();
         x->raise();
         nameSquares();
-        announce(this, isCombat() ? choiceName(place) : choiceName(place) + QStringLiteral(". ") + status_bar_.score_label->text());
+        controller().say(isCombat() ? choiceName(place) : choiceName(place) + QStringLiteral(". ") + status_bar_.score_label->text());
         if (isCombat()) {
             last_wrong_choice_ = place;
-            combatMiss(false);
+            combatFlow().miss();
         }
         return;
     }
@@ -523,13 +506,13 @@ void SeriesForm::onSquareClicked(int k) {
     initial_instructions_textbox->hide();
     setAnswersClickable(false);
     if (isCombat()) {
-        combatRight();
+        combatFlow().right();
     } else {
         showTotalLabel();
         markSolved();
     }
     hideChoicesExcept(place);
-    context().sounds.play(Cue::tada);
+    controller().cue(Cue::tada);
 }
 
 void SeriesForm::showRightAnswer(ShowReason reason) {

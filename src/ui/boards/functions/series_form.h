@@ -17,7 +17,7 @@ FlaskGeometry fendorraFlaskGeometry();
 // `series_form`, the one game screen of fendorra: six columns of x and y values from a hidden
 // rule, one y hidden under "?", five purple choices; ten-problem, time-trial and combat games
 // on every level, single function and function group.
-class SeriesForm final : public SideGameScreen {
+class SeriesForm final : public SideGameScreen, public SideBoard {
     Q_OBJECT
 public:
     explicit SeriesForm(ShellContext& context);
@@ -75,7 +75,6 @@ private:
     void showColumn(int column);
     void showRule();
     void hideChoicesExcept(int kept_choice);
-    void openGlossary(int topic);
     // What a screen reader says for the x and y squares and the choices as they are now.
     void nameSquares();
     QString choiceName(int place) const;

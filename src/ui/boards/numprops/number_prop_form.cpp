@@ -141,7 +141,7 @@ const AppState& withValidLevel(AppState& s) {
 } // namespace
 
 NumberPropForm::NumberPropForm(ShellContext& context)
-    : SideGameScreen(context, "number_prop_form", setupFor(withValidLevel(context.state))),
+    : SideGameScreen(context, "number_prop_form", setupFor(withValidLevel(context.state)), *this),
       level_(propertiesLevelForGameCode(context.state.game_code)) {
     // Combat is only played on its levels; a restored or stale choice falls back.
     if (context.state.combat_game && !combatLevel(context.state.game_code)) chooseGameKind(context.state, GameKind::ten_problem);
@@ -169,9 +169,7 @@ NumberPropForm::NumberPropForm(ShellContext& context)
     }
     if (riddles_missing_) {
         // The riddle levels cannot start without their file; the other levels still play.
-        start_image->hide();
-        start_label->hide();
-        start_background_panel->hide();
+        start_button_.hide();
         say(qs(riddles_.message) + QStringLiteral("  Please choose level one or two from the Level menu."));
         context.dialogs.message(Dialogs::Icon::exclamation, QStringLiteral("Riddles missing"), qs(riddles_.message));
     }
@@ -310,12 +308,12 @@ void NumberPropForm::buildControls() {
             answer_textbox->setText(digits.left(kMaxAnswerDigits));
             entry_problem_label->setText(QStringLiteral("Please type a number from 0 to 99."));
             entry_problem_label->show();
-            announce(this, entry_problem_label->text());
+            controller().say(entry_problem_label->text());
         } else if (digits != text) {
             answer_textbox->setText(digits);
             entry_problem_label->setText(QStringLiteral("Please type digits only."));
             entry_problem_label->show();
-            announce(this, entry_problem_label->text());
+            controller().say(entry_problem_label->text());
         } else {
             entry_problem_label->hide();
         }
@@ -323,7 +321,7 @@ void NumberPropForm::buildControls() {
     connect(answer_textbox, &QLineEdit::returnPressed, this, &NumberPropForm::submitTypedAnswer);
     connect(OK_command, &QPushButton::clicked, this, &NumberPropForm::submitTypedAnswer);
     connect(erase_command, &QPushButton::clicked, this, [this] {
-        context().sounds.play(Cue::click);
+        controller().cue(Cue::click);
         answer_textbox->clear();
         entry_problem_label->hide();
         answer_textbox->setFocus();
@@ -341,10 +339,7 @@ void NumberPropForm::buildControls() {
     correct_image->setGeometry(level() == 9 ? 60 : 584, level() == 9 ? 200 : 100, 80, 80);
     correct_image->setPixmap(side_pictures::correct(QSize(80, 80)));
     // The start button, the check boxes and the hover frames lie above the squares.
-    start_background_panel->raise();
-    start_dark->raise();
-    start_image->raise();
-    start_label->raise();
+    start_button_.raise();
     chalk_board->raise();
 }
 
@@ -376,24 +371,14 @@ void NumberPropForm::buildMenus() {
             reopen();
         });
     }
-    auto* glossary = new QMenu(QStringLiteral("&Glossary"), this);
-    glossary->setObjectName("glossary_menu");
-    for (const GlossaryItem& item : tovanixGlossaryItems()) {
-        QAction* a = glossary->addAction(item.caption);
-        a->setObjectName("glossary_item");
-        a->setProperty("index", item.topic);
-        connect(a, &QAction::triggered, this, [this, topic = item.topic] { openGlossary(topic); });
-    }
-    auto topic = [this](int t) { return [this, t] { openGlossary(t); }; };
-    addStandardMenus({{QStringLiteral("Scoring"), topic(17)},
-                      {QStringLiteral("Combat! Game Instructions"), topic(21)},
-                      {QStringLiteral("Why Play?"), topic(18)},
-                      {QStringLiteral("Benchmark Numbers"), topic(19)},
-                      {QStringLiteral("Game Tips and Strategies"), topic(20)}},
-                     glossary);
+    menus_.build(*this, SideHelp{.book = &tovanixGlossary(),
+                                 .help = {{QStringLiteral("Scoring"), 17},
+                                          {QStringLiteral("Combat! Game Instructions"), 21},
+                                          {QStringLiteral("Why Play?"), 18},
+                                          {QStringLiteral("Benchmark Numbers"), 19},
+                                          {QStringLiteral("Game Tips and Strategies"), 20}},
+                                 .glossary = tovanixGlossaryItems()});
 }
-
-void NumberPropForm::openGlossary(int topic) { DefinitionsForm::open(context(), tovanixGlossary(), topic, this); }
 
 QString NumberPropForm::screenTitle() const {
     const AppState& s = context().state;
@@ -470,16 +455,15 @@ void NumberPropForm::drawProblem() {
 
 void NumberPropForm::startReveal() {
     const int pops = fiveChoices() ? 6 : 1;
-    presentation().start(pops, setup_.flask_step, now());
+    startFlask(pops);
 }
 
 void NumberPropForm::revealTick() {
     if (riddle_panel_.widening()) return;  // the widening serves events, Timer1's among them
-    const int popped = presentation().tick(context().random, now());
-    bottle()->mirror(presentation());
+    const int popped = controller().tickFlask(now());
     if (popped == 0) return;
     RevealState& g = revealState();
-    context().sounds.play(Cue::pop);
+    controller().cue(Cue::pop);
     ++g.squares_popped;
     const int k = g.squares_popped - 1;
     if (k >= 0 && k < 6) {
@@ -540,7 +524,7 @@ void NumberPropForm::setAnswersClickable(bool on) {
 QString NumberPropForm::buzzInstruction(CombatPlayer p) const {
     if (typedAnswer())
         return QStringLiteral("Player ") + QChar(CombatGame::playerLetter(p)) + QStringLiteral(" please type in the correct answer.");
-    return SideGameScreen::buzzInstruction(p);
+    return SideBoard::buzzInstruction(p);
 }
 
 void NumberPropForm::onBuzzedIn(CombatPlayer p) {
@@ -597,16 +581,7 @@ void NumberPropForm::hideAnswerControls() {
 }
 
 bool NumberPropForm::propertyHolds(int box) const {
-    if (!problem_) return false;
-    const NumberProperties& p = problem_->properties;
-    switch (box) {
-    case 0: return p.odd;
-    case 1: return p.even;
-    case 2: return p.prime;
-    case 3: return p.composite;
-    case 4: return p.square;
-    default: return p.cube;
-    }
+    return problem_ && holds(problem_->properties, static_cast<PropertyBox>(box));
 }
 
 void NumberPropForm::onPropertyClicked(int i) {
@@ -631,7 +606,7 @@ void NumberPropForm::onPropertyClicked(int i) {
     box_clicked_[static_cast<std::size_t>(i)] = true;
     setPointer(box, Pointer::no_drop);
     if (!propertyHolds(i)) {
-        context().sounds.play(Cue::error);
+        controller().cue(Cue::error);
         box->setChecked(false);
         box->setStyleSheet(kWrongBoxStyle);
         // Disabling the focused box would pass the focus down the chain, into the clue boxes,
@@ -641,16 +616,16 @@ void NumberPropForm::onPropertyClicked(int i) {
         wrongAnswerPenalty();
         const QString why =
             problem_ ? sayWhyWrong(propertyWhyWrong(problem_->drawn_value, static_cast<PropertyBox>(i))) : QString();
-        announce(this, box->text() + QStringLiteral(", wrong. ") + status_bar_.score_label->text() + why);
+        controller().say(box->text() + QStringLiteral(", wrong. ") + status_bar_.score_label->text() + why);
         return;
     }
     box->setChecked(true);
     ++properties_found_;
     if (properties_found_ < problem_->properties.property_count) {
-        context().sounds.play(Cue::tada);
+        controller().cue(Cue::tada);
         return;
     }
-    context().sounds.play(Cue::correct);
+    controller().cue(Cue::correct);
     showTotalLabel();
     markSolved();
     instruction_two_label->hide();
@@ -686,34 +661,34 @@ void NumberPropForm::onSquareClicked(int k) {
         const bool closed = !g.revealing() && !g.clockRunning();
         if (closed) return;
         if (k == 0) sayOnYellow(QStringLiteral("Please click one of the five purple squares."));
-        else if (isCombat()) sayOnYellow(waitingInstruction());
+        else if (isCombat()) sayOnYellow(combatFlow().waitingInstruction());
         else sayOnYellow(QStringLiteral("Please wait until all choices are visible."));
         return;
     }
     if (!problem_ || !g.clockRunning() || !g.problemOpen()) return;
     puzzle_square_yellow->hide();
-    context().sounds.play(Cue::click);
+    controller().cue(Cue::click);
     if (k != problem_->choices.answer_position) {
-        context().sounds.play(Cue::error);
+        controller().cue(Cue::error);
         QLabel* x = Big_red_X[static_cast<std::size_t>(k)];
         x->show();
         x->raise();
         nameSquares();
         if (isCombat()) {
             wrongAnswerPenalty();
-            announce(this, squareName(k));
-            combatMiss(false);
+            controller().say(squareName(k));
+            combatFlow().miss();
         } else {
             wrongAnswerPenalty();
             // In combat the line would help the player who may steal; alone it teaches.
             const int chosen = problem_->choices.choice_values[static_cast<std::size_t>(k - 1)];
             const QString why = sayWhyWrong(riddleWhyWrong(problem_->riddle_conditions ? &*problem_->riddle_conditions : nullptr,
                                                         problem_->riddle_text, problem_->correct_answer, chosen));
-            announce(this, squareName(k) + QStringLiteral(". ") + status_bar_.score_label->text() + why);
+            controller().say(squareName(k) + QStringLiteral(". ") + status_bar_.score_label->text() + why);
         }
         return;
     }
-    if (isCombat()) combatRight();
+    if (isCombat()) combatFlow().right();
     else {
         showTotalLabel();
         markSolved();
@@ -723,19 +698,19 @@ void NumberPropForm::onSquareClicked(int k) {
         puzzle_square_background[static_cast<std::size_t>(j)]->hide();
         Big_red_X[static_cast<std::size_t>(j)]->hide();
     }
-    context().sounds.play(Cue::tada);
+    controller().cue(Cue::tada);
 }
 
 void NumberPropForm::submitTypedAnswer() {
     const SideGame& g = game();
     if (!typedAnswer() || !problem_ || !g.clockRunning() || !g.problemOpen()) return;
     if (!answer_textbox->isVisible() || !answer_textbox->isEnabled()) return;
-    if (isCombat() && !combat().answering()) return;
+    if (isCombat() && !game().combat().answering()) return;
     const QString text = answer_textbox->text().trimmed();
     if (text.isEmpty()) {
         entry_problem_label->setText(QStringLiteral("Please type in your answer first."));
         entry_problem_label->show();
-        announce(this, entry_problem_label->text());
+        controller().say(entry_problem_label->text());
         answer_textbox->setFocus();
         return;
     }
@@ -744,7 +719,7 @@ void NumberPropForm::submitTypedAnswer() {
     if (!ok || text.size() > kMaxAnswerDigits) {
         entry_problem_label->setText(QStringLiteral("Please type a number from 0 to 99."));
         entry_problem_label->show();
-        announce(this, entry_problem_label->text());
+        controller().say(entry_problem_label->text());
         answer_textbox->setFocus();
         return;
     }
@@ -753,10 +728,10 @@ void NumberPropForm::submitTypedAnswer() {
     type_in_answer_label_2->hide();
     disableAnswerEntry();
     if (value != problem_->correct_answer) {
-        context().sounds.play(Cue::error);
+        controller().cue(Cue::error);
         if (isCombat()) {
             answer_textbox->setStyleSheet(kWrongAnswerStyle);
-            combatMiss(false);
+            combatFlow().miss();
             return;
         }
         showTotalLabel();
@@ -764,7 +739,7 @@ void NumberPropForm::submitTypedAnswer() {
                                     qs(signSlot(problem_->correct_answer)) + QStringLiteral("."));
         wrong_answer_label->show();
         showInstruction(QStringLiteral("Please click on next problem button."));
-        announce(this, wrong_answer_label->text() + QLatin1Char(' ') + instruction_label->text());
+        controller().say(wrong_answer_label->text() + QLatin1Char(' ') + instruction_label->text());
         answer_textbox->setStyleSheet(kWrongAnswerStyle);
         wrongAnswerPenalty(true);
         // The answer is named above already; a broken condition is worth a line of its own.
@@ -772,12 +747,12 @@ void NumberPropForm::submitTypedAnswer() {
                                           problem_->riddle_text, problem_->correct_answer, value));
         return;
     }
-    if (isCombat()) combatRight();
+    if (isCombat()) combatFlow().right();
     else {
         showTotalLabel();
         markSolved();
     }
-    context().sounds.play(Cue::tada);
+    controller().cue(Cue::tada);
 }
 
 QString NumberPropForm::sayWhyWrong(const std::string& line) {

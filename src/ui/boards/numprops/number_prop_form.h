@@ -24,7 +24,7 @@ FlaskGeometry tovanixFlaskGeometry();
 // `number_prop_form`, the one game screen of tovanix, at game_code -1..7 (levels one to
 // nine): the number in the cube with its property check boxes, or a riddle with five purple
 // squares or a typed answer; ten-problem, time-trial and combat games.
-class NumberPropForm final : public SideGameScreen {
+class NumberPropForm final : public SideGameScreen, public SideBoard {
     Q_OBJECT
 public:
     explicit NumberPropForm(ShellContext& context);
@@ -104,7 +104,6 @@ private:
     bool fiveChoices() const { return level_->answer_by == PropertiesAnswerMode::FiveChoices; }
     bool typedAnswer() const { return level_->answer_by == PropertiesAnswerMode::TypedNumber; }
     bool propertyHolds(int box) const;
-    void openGlossary(int topic);
     // Shows why a pick is wrong under the board; returns the words to add to its announcement.
     QString sayWhyWrong(const std::string& line);
     // What a screen reader says for the cube and the purple squares as they are now.

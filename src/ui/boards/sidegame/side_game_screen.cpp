@@ -28,18 +28,18 @@
 namespace zentaro {
 
 namespace {
-const QColor kBlack(0, 0, 0);
-const QColor kYellow(255, 255, 0);
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 } // namespace
 
-SideGameScreen::SideGameScreen(ShellContext& context, const char* objectName, SideGameSetup setup)
+SideGameScreen::SideGameScreen(ShellContext& context, const char* objectName, SideGameSetup setup,
+                               SideBoard& board)
     : MainScreen(context, objectName),
       setup_(std::move(setup)),
+      side_board_(board),
       game_(rulesFor(context.state)),
-      presentation_(setup_.flask) {
+      controller_(context, *this) {
     board_ = new QWidget(this);
     board_->setObjectName("board");
     // The board holds the keys while nothing can be pressed; a ring around all of it would
@@ -56,11 +56,8 @@ SideGameScreen::SideGameScreen(ShellContext& context, const char* objectName, Si
 SideGameScreen::~SideGameScreen() = default;
 
 void SideGameScreen::buildCommonControls() {
-    bottle_ = new FlaskWidget(presentation_.geometry(), setup_.flask_step, board_);
-    bottle_->setObjectName("bottle_image");
-    bottle_->move(38, 168);
-    bottle_->mirror(presentation_);
-    bottle_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    controller_.placeFlask(setup_.flask, setup_.flask_step, board_, QPoint(38, 168));
+    controller_.flaskWidget()->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     instruction_label = makeLabel(board_, "instruction_label", QString(), QRect(14, 6, 652, 34), arialFont(12, true),
                                   QColor(120, 0, 0), Qt::AlignCenter);
@@ -74,35 +71,10 @@ void SideGameScreen::buildCommonControls() {
     correct_image->setAccessibleName(QStringLiteral("Correct!"));
     correct_image->hide();
 
-    // The start button: a picture with its caption on top and a dark copy for the pressed look.
-    start_background_panel = makeFrame(board_, "start_background_panel", QRect(518, 390, 150, 62),
-                                       QStringLiteral("background: rgb(90,40,170); border: 2px solid white;"
-                                                      " border-radius: 16px;"));
-    const QRect startRect(528, 399, 130, 44);
-    start_dark = makeLabel(board_, "start_dark", QString(), startRect.translated(4, 4), arialFont(12));
-    start_dark->setPixmap(side_pictures::dark(startRect.size()));
-    start_dark->hide();
-    start_image = new ClickLabel(board_);
-    start_image->setObjectName("start_image");
-    start_image->setGeometry(startRect);
-    start_image->setPixmap(side_pictures::button(startRect.size(), QColor(130, 255, 130), QColor(0, 170, 60)));
-    setPointer(start_image, Pointer::hand);
-    start_label = makeLabel(board_, "start_label", QStringLiteral("start"), startRect, arialFont(18, true), kBlack,
-                            Qt::AlignCenter);
-    start_label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    // Reached by Tab and named by its caption; the caption label on top stays silent.
-    start_image->makeControl([this] { return start_label->text(); });
-    setKeyTip(start_image, QStringLiteral("Enter"));
-    setAccessibleSilent(start_label);
-    setAccessibleSilent(start_dark);
-    setAccessibleSilent(start_background_panel);
-    setAccessibleSilent(bottle_);
-    connect(start_image, &ClickLabel::pressed, this, [this] { start_dark->show(); start_dark->stackUnder(start_image); });
-    connect(start_image, &ClickLabel::leftArea, this, [this] { start_dark->hide(); });
-    connect(start_image, &ClickLabel::clicked, this, &SideGameScreen::onStartClicked);
+    start_button_.build(board_, this, [this] { onStartClicked(); });
 
     combat_panel_.build(board_, this);
-    connect(combat_panel_.skip_problem_command, &QPushButton::clicked, this, &SideGameScreen::onSkipClicked);
+    connect(combat_panel_.skip_problem_command, &QPushButton::clicked, this, [this] { combat_flow_.skip(); });
     status_bar_.build(board_, setup_.board_size);
 
     // The game-over panel lies over the flask.
@@ -131,46 +103,7 @@ void SideGameScreen::buildCommonControls() {
     connect(slow_timer_, &QTimer::timeout, this, &SideGameScreen::onSlowTick);
 }
 
-void SideGameScreen::addStandardMenus(const std::vector<HelpItem>& help_items, QMenu* glossary_menu,
-                                      bool hint_delay_menu) {
-    SettingsMenus::Config config;
-    config.time_trial_caption = QStringLiteral("Time Trial Game");
-    config.combat_caption = QStringLiteral("Combat! Two Players");
-    config.hint_delay_menu = hint_delay_menu;
-    config.hint_delay_reopens = hint_delay_menu;
-    config.combat_allowed = [this] {
-        if (setup_.combat_available) return true;
-        context().dialogs.message(Dialogs::Icon::information, setup_.combat_refused_title, setup_.combat_refused_text);
-        return false;
-    };
-    settings_menus_ = new SettingsMenus(
-        menuBar(), context(), config, [this] { reopen(); },
-        [this](bool on) { bottle_->setVisible(on && (game_.revealing() || game_.problemIndex() == 0)); });
-
-    help_menu_ = menuBar()->addMenu(QStringLiteral("&Help"));
-    help_menu_->setObjectName("help_menu");
-    for (const HelpItem& item : help_items) {
-        QAction* a = help_menu_->addAction(item.caption);
-        a->setObjectName("help_item");
-        connect(a, &QAction::triggered, this, item.action);
-    }
-    if (glossary_menu) help_menu_->addMenu(glossary_menu);
-    QAction* about = help_menu_->addAction(QStringLiteral("About ") + setup_.program_name);
-    about->setObjectName("about_item");
-    connect(about, &QAction::triggered, this, [this] {
-        context().dialogs.message(Dialogs::Icon::information, QStringLiteral("About ") + setup_.program_name,
-                                  qs(context().profile.about_text));
-    });
-    QAction* exitItem = menuBar()->addAction(QStringLiteral("&Exit"));
-    exitItem->setObjectName("exit_item");
-    connect(exitItem, &QAction::triggered, this, [this] { context().confirmQuit(false); });
-}
-
 bool SideGameScreen::isCombat() const { return context().state.combat_game; }
-
-QString SideGameScreen::startCaption() const { return start_label->text(); }
-
-bool SideGameScreen::startShown() const { return start_image->isVisibleTo(this); }
 
 double SideGameScreen::now() const { return context().clock.secondsSinceMidnight(); }
 
@@ -209,8 +142,8 @@ void SideGameScreen::finishLoad() {
         s.game_type_name = "Ten Problem Game";
     }
     game_ = SideGame(rulesFor(s));
-    if (settings_menus_) settings_menus_->syncFromState();
-    setWindowTitle(screenTitle());
+    if (menus_.settings()) menus_.settings()->syncFromState();
+    setWindowTitle(side_board_.screenTitle());
     if (s.combat_game) {
         status_bar_.total_game_score_label->setText(QStringLiteral("P's Score  0"));
         status_bar_.total_game_score_label->show();
@@ -220,15 +153,15 @@ void SideGameScreen::finishLoad() {
         status_bar_.total_game_score_label->clear();
         status_bar_.time_bonus->clear();
     }
-    bottle_->setVisible(s.flask_graphics_on);
+    controller_.flaskWidget()->setVisible(s.flask_graphics_on);
     installInput();
     // Tab order in reading order: before, the answer controls, after, "Skip Problem", start.
-    keys_.setReadingOrder(readingBefore() + answerControls() + readingAfter() +
-                          QList<QWidget*>{combat_panel_.skip_problem_command, start_image});
+    keys_.setReadingOrder(side_board_.readingBefore() + side_board_.answerControls() + side_board_.readingAfter() +
+                          QList<QWidget*>{combat_panel_.skip_problem_command, start_button_.start_image});
     // The answer check boxes' keys pass here first (their Enter is decided by the table).
-    for (QWidget* w : answerControls())
+    for (QWidget* w : side_board_.answerControls())
         if (qobject_cast<QCheckBox*>(w)) w->installEventFilter(this);
-    start_image->setFocus();
+    start_button_.start_image->setFocus();
     // The menus are in place now, so the menu bar's height is known.
     setFixedSize(setup_.board_size.width(), setup_.board_size.height() + menuBar()->sizeHint().height());
     fast_timer_->start();
@@ -238,9 +171,9 @@ void SideGameScreen::finishLoad() {
 void SideGameScreen::reopen() { context().open(ScreenId::game); }
 
 void SideGameScreen::onStartClicked() {
-    if (!startShown()) return;
-    start_dark->hide();
-    if (start_label->text() == QLatin1String("Play Again")) {
+    if (!start_button_.shown()) return;
+    start_button_.start_dark->hide();
+    if (start_button_.caption() == QLatin1String("Play Again")) {
         // A new combat game starts its first problem without another click.
         MainScreen* fresh = context().open(ScreenId::game);
         if (auto* screen = qobject_cast<SideGameScreen*>(fresh)) screen->startProblem();
@@ -251,14 +184,14 @@ void SideGameScreen::onStartClicked() {
 
 void SideGameScreen::startProblem() {
     AppState& s = context().state;
-    const bool more = game_.start();
+    const bool more = !happened(game_.start(), SideEventKind::no_more_problems);
     combat_panel_.show(false);
     combat_panel_.skip_problem_command->hide();
     combat_panel_.setGrey(CombatPlayer::p, false);
     combat_panel_.setGrey(CombatPlayer::q, false);
     key_preview_ = false;
-    resetProblem();
-    context().sounds.play(Cue::click);
+    side_board_.resetProblem();
+    controller_.cue(Cue::click);
     correct_image->hide();
     instruction_label->hide();
     instruction_label->setStyleSheet(QString());
@@ -274,14 +207,12 @@ void SideGameScreen::startProblem() {
     status_bar_.Problem_number_label->show();
     // Nothing to press until the problem can be answered; the keys wait on the board.
     board_->setFocus();
-    start_image->hide();
-    start_label->hide();
-    start_background_panel->hide();
+    start_button_.hide();
     if (!s.combat_game) status_bar_.time_bonus->setText(QStringLiteral("Time Bonus 25"));
     if (s.combat_game && !setup_.buzz_only_after_reveal) {
         key_preview_ = true;
         // From the start the top line says that either player may buzz.
-        showInstruction(waitingInstruction());
+        showInstruction(combat_flow_.waitingInstruction());
     }
     setWindowPointer(Pointer::hourglass);
     reveal_.flask_step = setup_.flask_step;
@@ -292,16 +223,24 @@ void SideGameScreen::startProblem() {
         leaveForScores();
         return;
     }
-    drawProblem();
+    side_board_.drawProblem();
     chalk_board->hide();
-    startReveal();
-    bottle_->mirror(presentation_);
-    bottle_->setVisible(s.flask_graphics_on);
+    side_board_.startReveal();
+}
+
+void SideGameScreen::startFlask(int pops) {
+    controller_.startFlask(pops, now(), context().state.flask_graphics_on);
+}
+
+void SideGameScreen::shakeFlask() {
+    // A flask with no pops to make is not running, yet its squares still shake.
+    FlaskPresentation* flask = controller_.flask();
+    flask->shake(context().random);
+    controller_.flaskWidget()->mirror(*flask);
 }
 
 void SideGameScreen::finishReveal() {
     AppState& s = context().state;
-    presentation_.stop();
     const bool answering = game_.combat().answering();
     if (!answering) {
         // A refusal during the reveal left its yellow back: the standing line has none.
@@ -320,21 +259,21 @@ void SideGameScreen::finishReveal() {
         if (!answering) combat_panel_.skip_problem_command->setFocus();
         key_preview_ = !answering;
     }
-    bottle_->hide();
-    showAnswerControls();
+    controller_.stopFlask();
+    side_board_.showAnswerControls();
     if (!s.combat_game) {
-        setAnswersClickable(true);
+        side_board_.setAnswersClickable(true);
         instruction_label->show();
         keys_.focusFirstAnswer();
     } else {
-        setAnswersClickable(answering);
+        side_board_.setAnswersClickable(answering);
         if (answering) keys_.focusFirstAnswer();
         // Until somebody buzzes the top line says that either player may.
-        else showInstruction(waitingInstruction());
+        else showInstruction(combat_flow_.waitingInstruction());
     }
     setWindowPointer(Pointer::normal);
     // A screen reader hears the problem and what to do, once.
-    announce(this, problemAnnouncement());
+    controller_.say(side_board_.problemAnnouncement());
     game_.revealDone(now());
     if (!s.combat_game) {
         status_bar_.score_label->show();
@@ -344,7 +283,7 @@ void SideGameScreen::finishReveal() {
 }
 
 void SideGameScreen::onFastTick() {
-    beforeRevealStep();
+    side_board_.beforeRevealStep();
     if (game_.revealing()) {
         ++reveal_.shake_seed;
         status_bar_.score_label->hide();
@@ -353,7 +292,7 @@ void SideGameScreen::onFastTick() {
         // A reveal step may serve events (the riddle panel's widening); a level chosen
         // meanwhile replaces this screen.
         QPointer<SideGameScreen> self(this);
-        revealTick();
+        side_board_.revealTick();
         if (!self || self->leaving()) return;
     }
     trialAndBonusClocks();
@@ -368,15 +307,42 @@ void SideGameScreen::trialAndBonusClocks() {
         status_bar_.Problem_number_label->setText(left > 0 ? QStringLiteral("Time Left") + qs(signSlot(left))
                                                : QStringLiteral("Last problem!"));
     }
-    const SideClockTick t = game_.clockTick(now(), problemLost());
-    if (t.bonus_changed && !s.combat_game) {
-        status_bar_.time_bonus->setText(QStringLiteral("Time Bonus ") + qs(signSlot(game_.timeBonusPoints())));
-        status_bar_.setScore(game_.shownScore());
-    }
-    if (t.closed) drawClosed();
+    play(game_.clockTick(now(), side_board_.problemLost()));
 }
 
-void SideGameScreen::drawClosed() {
+void SideGameScreen::play(const SideEvents& events) {
+    const bool last = happened(events, SideEventKind::game_over);
+    for (const SideEvent& e : events) {
+        switch (e.kind) {
+        case SideEventKind::bonus_changed:
+            if (isCombat()) break;
+            status_bar_.time_bonus->setText(QStringLiteral("Time Bonus ") + qs(signSlot(game_.timeBonusPoints())));
+            status_bar_.setScore(game_.shownScore());
+            break;
+        case SideEventKind::score_changed:
+            if (isCombat()) break;
+            status_bar_.time_bonus->setText(QStringLiteral("Time Bonus 0"));
+            status_bar_.setScore(game_.shownScore());
+            break;
+        case SideEventKind::problem_closed: drawClosed(last); break;
+        case SideEventKind::turn_taken: combat_flow_.buzzedIn(e.player); break;
+        case SideEventKind::turn_failed: combat_flow_.turnFailed(e); break;
+        case SideEventKind::problem_unanswered: combat_flow_.endShownProblem(e.reason, last); break;
+        case SideEventKind::blink_changed:
+            start_button_.setBlink(game_.blink());
+            break;
+        case SideEventKind::cheer: controller_.cue(Cue::cheer); break;
+        // The start, the reveal's end and a right answer are drawn by the step that asked.
+        case SideEventKind::problem_started:
+        case SideEventKind::no_more_problems:
+        case SideEventKind::problem_shown:
+        case SideEventKind::solved:
+        case SideEventKind::game_over: break;
+        }
+    }
+}
+
+void SideGameScreen::drawClosed(bool over) {
     AppState& s = context().state;
     if (!s.combat_game) {
         status_bar_.average_score_label->setText(
@@ -385,41 +351,27 @@ void SideGameScreen::drawClosed() {
         // A long time trial can pass 10000 points: the caption shrinks rather than being cut.
         setFittedText(status_bar_.total_game_score_label, QStringLiteral("Total Score ") + qs(signSlot(game_.totalScore())));
     }
-    if (game_.over()) {
+    if (over) {
         gameOver();
         return;
     }
-    showNextProblemButton();
+    start_button_.show(QStringLiteral("Next Problem"));
     // What the problem scored and the game's total, after its verdict.
     if (!s.combat_game)
-        announce(this, status_bar_.score_label->text().simplified() + QStringLiteral(". ") +
+        controller_.say(status_bar_.score_label->text().simplified() + QStringLiteral(". ") +
                            status_bar_.total_game_score_label->text().simplified() + QLatin1Char('.'));
 }
-
-void SideGameScreen::showStartButton(const QString& caption) {
-    start_label->setText(caption);
-    start_label->setFont(arialFont(12, true));
-    start_background_panel->show();
-    start_image->show();
-    start_label->show();
-    start_label->raise();
-    start_image->refreshAccessibleName();
-    // Enter and Space now go to the big button.
-    start_image->setFocus();
-}
-
-void SideGameScreen::showNextProblemButton() { showStartButton(QStringLiteral("Next Problem")); }
 
 void SideGameScreen::gameOver() {
     AppState& s = context().state;
     key_preview_ = false;
     if (s.combat_game) {
-        showStartButton(QStringLiteral("Play Again"));
+        start_button_.show(QStringLiteral("Play Again"));
         showInstruction(QStringLiteral("Click on the Play Again button to start another game."));
         advanced_well_done_label->setText(QStringLiteral("Well Done, ") + qs(game_.combat().winnerName()) +
                                           setup_.combat_well_done_end);
     } else {
-        showStartButton(QStringLiteral("show scores"));
+        start_button_.show(QStringLiteral("show scores"));
         showInstruction(QStringLiteral("Now click on the show scores button to see your results."));
     }
     // "Last problem!" was for the problem under way; the game is over now and the clock
@@ -432,16 +384,16 @@ void SideGameScreen::gameOver() {
     told << advanced_game_over_label->text().trimmed() << advanced_well_done_label->text();
     if (!s.combat_game) told << status_bar_.total_game_score_label->text().simplified() + QLatin1Char('.');
     told << instruction_label->text();
-    announce(this, told.join(QLatin1Char(' ')));
-    hideAnswerControls();
+    controller_.say(told.join(QLatin1Char(' ')));
+    side_board_.hideAnswerControls();
     combat_panel_.show(false);
     combat_panel_.skip_problem_command->hide();
     chalk_board->show();
     chalk_board->raise();
     if (s.combat_game) return;
 
-    if (!recordFinishedGame(s, context().log(), context().clock, game_.totalScore())) {
-        score_not_saved_label->setText(QString::fromLatin1(scoreNotSavedText(s)));
+    if (const QString not_saved = controller_.finishGame(game_.totalScore()); !not_saved.isEmpty()) {
+        score_not_saved_label->setText(not_saved);
         score_not_saved_label->show();
         score_not_saved_label->raise();
     }
@@ -452,158 +404,13 @@ void SideGameScreen::leaveForScores() { context().open(ScreenId::score); }
 
 void SideGameScreen::onSlowTick() {
     const bool was_over = game_.over();
-    const SideSlowTick t = game_.slowTick(now());
-    if (t.blink_changed) setTextColour(start_label, game_.blink() == BlinkColour::yellow ? kYellow : kBlack);
-    if (was_over) {
-        if (t.cheer) context().sounds.play(Cue::cheer);
-        gameOverTick(game_.gameOverTicks());
-    } else if (isCombat()) {
-        combatClocks(t.combat);
-    }
-}
-
-void SideGameScreen::combatClocks(const CombatTick& t) {
-    if (t.event == CombatEvent::turn_timed_out) {
-        say(QStringLiteral("Sorry, Player ") + QChar(CombatGame::playerLetter(t.player)) +
-            QStringLiteral(", you took too long to answer."));
-        afterMiss(t.player, t.after, true);
-    } else if (t.event == CombatEvent::steal_expired) {
-        endShownProblem(ShowReason::steal_expired);
-    }
-    // The clock that runs now: the answer clock, the steal clock, or none.
-    const CombatGame& combat = game_.combat();
-    if (combat.clock() == CombatClock::hidden) {
-        status_bar_.average_score_label->hide();
-    } else {
-        status_bar_.average_score_label->show();
-        status_bar_.average_score_label->setText(qs(combat.clockCaption()));
-    }
-}
-
-void SideGameScreen::buzzKey(CombatPlayer p) {
-    if (!key_preview_ || !isCombat() || game_.over()) return;
-    if (!game_.buzz(p, now())) return;
-    combat_panel_.skip_problem_command->setEnabled(false);
-    if (setup_.buzz_hides_skip) combat_panel_.skip_problem_command->hide();
-    status_bar_.average_score_label->show();
-    key_preview_ = false;
-    combat_panel_.border(p)->show();
-    combat_panel_.setGrey(CombatGame::other(p), true);
-    combat_panel_.setGrey(p, false);
-    instruction_label->setStyleSheet(QString());
-    say(buzzInstruction(p));
-    combat_panel_.p_combat_instructions_label->hide();
-    combat_panel_.q_combat_instructions_label->hide();
-    onBuzzedIn(p);
-    keys_.focusFirstAnswer();
-}
-
-QString SideGameScreen::stealInstruction(CombatPlayer missed, bool timed_out) const {
-    const QChar other = QChar(CombatGame::playerLetter(CombatGame::other(missed)));
-    if (timed_out)
-        return QStringLiteral("Sorry, Player ") + QChar(CombatGame::playerLetter(missed)) + QStringLiteral(", you took too long.  Player ") +
-               other + QStringLiteral(" may steal: press \"") + other + QStringLiteral("\".");
-    return QStringLiteral("Player ") + other + QStringLiteral(" may steal: press the \"") + other +
-           QStringLiteral("\" key if you see the answer.");
-}
-
-QString SideGameScreen::waitingInstruction() const {
-    // Nobody is answering: before a buzz either player may press a key; during a steal only one.
-    const CombatGame& combat = game_.combat();
-    if (combat.stealRunning()) {
-        const QChar who = QChar(CombatGame::playerLetter(combat.locked(CombatPlayer::p) ? CombatPlayer::q : CombatPlayer::p));
-        return QStringLiteral("Only Player ") + who + QStringLiteral(" may answer now: press the \"") + who +
-               QStringLiteral("\" key.");
-    }
-    return QStringLiteral("You must type in P or Q");
-}
-
-QString SideGameScreen::buzzInstruction(CombatPlayer p) const {
-    return QStringLiteral("Player ") + QChar(CombatGame::playerLetter(p)) + QStringLiteral(" please click on the correct answer.");
-}
-
-void SideGameScreen::updateCombatCaptions() {
-    const int p = game_.combat().score(CombatPlayer::p);
-    const int q = game_.combat().score(CombatPlayer::q);
-    combat_panel_.showScores(game_.combat());
-    status_bar_.total_game_score_label->setText(QStringLiteral("P's Score  ") + qs(plainForm(p)));
-    status_bar_.time_bonus->setText(QStringLiteral("Q's Score  ") + qs(plainForm(q)));
-}
-
-void SideGameScreen::combatRight() {
-    game_.solved();  // the point first, so the captions show it
-    key_preview_ = false;
-    status_bar_.average_score_label->hide();  // no clock runs any more
-    combat_panel_.skip_problem_command->setEnabled(false);
-    updateCombatCaptions();
-    markSolved();
-}
-
-void SideGameScreen::combatMiss(bool timed_out) {
-    if (!game_.combat().answering()) return;
-    const CombatPlayer p = game_.combat().holder();
-    afterMiss(p, game_.miss(now()), timed_out);
-}
-
-void SideGameScreen::afterMiss(CombatPlayer p, AfterFailedTurn outcome, bool timed_out) {
-    updateCombatCaptions();
-    combat_panel_.border(p)->hide();
-    setAnswersClickable(false);
-    combat_panel_.setGrey(p, true);
-    combat_panel_.skip_problem_command->setEnabled(false);
-    if (outcome == AfterFailedTurn::steal_offered) {
-        const CombatPlayer other = CombatGame::other(p);
-        QLabel* stealer = combat_panel_.pressLine(other);
-        stealer->show();
-        announce(this, stealer->text().trimmed());
-        combat_panel_.skip_problem_command->show();
-        combat_panel_.skip_problem_command->setEnabled(true);
-        combat_panel_.skip_problem_command->setFocus();
-        // The top line names who may act now: the other player, who may steal.
-        instruction_label->setStyleSheet(QString());
-        say(stealInstruction(p, timed_out));
-        onStealOpened(timed_out);
-        combat_panel_.setGrey(other, false);
-        key_preview_ = true;
-        return;
-    }
-    endShownProblem(timed_out ? ShowReason::time_out : ShowReason::wrong_answer);
-}
-
-void SideGameScreen::onSkipClicked() {
-    if (!isCombat() || !game_.clockRunning()) return;
-    combat_panel_.skip_problem_command->hide();
-    endShownProblem(ShowReason::skipped);
-}
-
-void SideGameScreen::endShownProblem(ShowReason reason) {
-    game_.showAnswer(now());
-    key_preview_ = false;
-    if (reason == ShowReason::steal_expired || reason == ShowReason::skipped) {
-        combat_panel_.p_combat_instructions_label->hide();
-        combat_panel_.q_combat_instructions_label->hide();
-        combat_panel_.p_player_border_shape->hide();
-        combat_panel_.q_player_border_shape->hide();
-        combat_panel_.setGrey(CombatPlayer::p, true);
-        combat_panel_.setGrey(CombatPlayer::q, true);
-        setAnswersClickable(false);
-        disableAnswerEntry();
-    }
-    combat_panel_.skip_problem_command->setEnabled(false);
-    status_bar_.average_score_label->hide();
-    instruction_label->setStyleSheet(QString());
-    say(QStringLiteral("Please click on next problem button."));
-    showRightAnswer(reason);
-    // Nobody scored: the problem closed without a score of its own.
-    drawClosed();
+    play(game_.slowTick(now()));
+    if (was_over) side_board_.gameOverTick(game_.gameOverTicks());
+    else if (isCombat()) combat_flow_.showClock();
 }
 
 void SideGameScreen::wrongAnswerPenalty(bool zero) {
-    game_.wrongAnswer(zero);
-    if (!isCombat()) {
-        status_bar_.time_bonus->setText(QStringLiteral("Time Bonus 0"));
-        status_bar_.setScore(game_.shownScore());
-    }
+    play(game_.wrongAnswer(zero));
 }
 
 void SideGameScreen::markSolved() {
@@ -613,9 +420,9 @@ void SideGameScreen::markSolved() {
     instruction_label->setStyleSheet(QString());
     showInstruction(QStringLiteral("Please click on next problem button."));
     QStringList told{correct_image->accessibleName()};
-    if (const QString more = solvedAnnouncement(); !more.isEmpty()) told << more;
+    if (const QString more = side_board_.solvedAnnouncement(); !more.isEmpty()) told << more;
     told << instruction_label->text();
-    announce(this, told.join(QLatin1Char(' ')));
+    controller_.say(told.join(QLatin1Char(' ')));
 }
 
 void SideGameScreen::showTotalLabel() {
@@ -624,7 +431,7 @@ void SideGameScreen::showTotalLabel() {
 
 void SideGameScreen::say(const QString& text) {
     showInstruction(text);
-    announce(this, text);
+    controller_.say(text);
 }
 
 void SideGameScreen::showInstruction(const QString& text) {
@@ -636,12 +443,6 @@ void SideGameScreen::showInstruction(const QString& text) {
 void SideGameScreen::sayOnYellow(const QString& text) {
     instruction_label->setStyleSheet(QStringLiteral("background: rgb(255,255,0);"));
     say(text);
-}
-
-void SideGameScreen::beep() {
-    if (!context().state.sound_on) return;
-    ++beeps_;
-    QApplication::beep();
 }
 
 void SideGameScreen::setWindowPointer(Pointer pointer) { setPointer(board_, pointer); }
@@ -657,6 +458,7 @@ bool SideGameScreen::eventFilter(QObject* watched, QEvent* event) {
 
 void SideGameScreen::installInput() {
     InputTable& input = keys_.reset();
+    input.onEachInput([this] { controller_.newAction(); });
     // Enter is decided by the table: a focused push button takes it, a check box never does
     // (it is ticked by Space or its digit, so a second Enter after Next Problem never answers),
     // otherwise it is the big button's.
@@ -666,9 +468,9 @@ void SideGameScreen::installInput() {
                 .qt_keys = {Qt::Key_Return, Qt::Key_Enter},
                 .once = true,
                 .action = [this](const InputTable::Input&) {
-                    if (startShown()) start_image->press();
+                    if (start_button_.shown()) start_button_.start_image->press();
                 }});
-    addAnswerKeys(input);
+    side_board_.addAnswerKeys(input);
     input.add(QStringLiteral("Arrows"), QStringLiteral("move between the answers"), SideGameKeys::isArrow, [this](const QKeyEvent& e) {
         keys_.moveAmongAnswers(e.key() == Qt::Key_Left || e.key() == Qt::Key_Up ? -1 : 1);
     });
@@ -680,11 +482,11 @@ void SideGameScreen::installInput() {
                     .value_of = [](const QKeyEvent& e) { return e.key() == Qt::Key_P ? 0 : 1; },
                     .once = true,
                     .action = [this](const InputTable::Input& in) {
-                        buzzKey(in.value == 0 ? CombatPlayer::p : CombatPlayer::q);
+                        combat_flow_.buzzKey(in.value == 0 ? CombatPlayer::p : CombatPlayer::q);
                     }});
     }
     input.note(QStringLiteral("Esc"), QStringLiteral("closes the glossary window"));
-    keys_.install(*this, help_menu_, help_menu_ ? help_menu_->findChild<QAction*>("about_item") : nullptr);
+    keys_.install(*this, menus_.help(), menus_.help() ? menus_.help()->findChild<QAction*>("about_item") : nullptr);
 }
 
 } // namespace zentaro

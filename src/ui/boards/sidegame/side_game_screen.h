@@ -4,31 +4,38 @@
 //
 // How a game screen derives from it:
 //   1. Build a SideGameSetup for the current game_code (bonus rule, trial seconds, combat
-//      limits, flask, timer periods, well-done ending) and pass it to the constructor.
-//      The base builds the common controls on board(): start button, status bar,
-//      instruction_label, correct_image, chalk board with the game-over panel, combat
-//      panel with "Skip Problem", bottle_image, Timer1 and Timer2.
+//      limits, flask, timer periods, well-done ending) and pass it, with the screen itself
+//      as its SideBoard, to the constructor. The base builds the common controls on board():
+//      the start button (SideStartButton), status bar, instruction_label, correct_image,
+//      chalk board with the game-over panel, combat panel with "Skip Problem", the flask
+//      (bottle_image, run by the GameController), Timer1 and Timer2.
 //   2. In the derived constructor build the screen's own controls on board() and its menus
-//      (addLevelMenu-style menus first, then call addStandardMenus() with the Help items),
+//      (its Level menu first, then menus_.build() with its Help and Glossary items),
 //      then call finishLoad() last.
-//   3. Implement the hooks below: resetProblem() clears the own controls for a new problem,
-//      drawProblem() makes the problem, revealTick() runs one Timer1 step of the reveal and
-//      calls finishReveal() when it is done, and the combat hooks say how the own answer
-//      controls follow the buzzers (setAnswersClickable, onBuzzedIn, showRightAnswer).
+//   3. Implement the SideBoard hooks (side_board.h): resetProblem() clears the own controls
+//      for a new problem, drawProblem() makes the problem, revealTick() runs one Timer1 step
+//      of the reveal and calls finishReveal() when it is done, and the combat hooks say how
+//      the own answer controls follow the buzzers (setAnswersClickable, onBuzzedIn,
+//      showRightAnswer).
 //   4. Judge the player's answers in the derived screen and report them with
-//      wrongAnswerPenalty() / markSolved() (one-player games) or combatRight() / combatMiss()
-//      (combat). Timer1 then closes the problem, adds its score and tests for game over;
-//      the base writes the results log line (all the fields the program's log has) and
-//      moves to the score screen.
+//      wrongAnswerPenalty() / markSolved() (one-player games) or combatFlow().right() / .miss()
+//      (combat). The SideGame model returns what happened and the screen plays it: Timer1
+//      closes the problem, adds its score and tests for game over; the controller writes the
+//      results log line and the screen moves on to the score screen.
 // Tests drive the clocks with onFastTick() (Timer1) and onSlowTick() (Timer2).
 
 #include "games/flask/flask_presentation.h"
+#include "play/game_controller.h"
 #include "ui/screens/main_screen.h"
 #include "core/results_log.h"
 #include "ui/boards/sidegame/side_game_widgets.h"
 #include "ui/boards/sidegame/side_combat_panel.h"
 #include "games/sidegame/side_game.h"
+#include "ui/boards/sidegame/side_board.h"
+#include "ui/boards/sidegame/side_combat_flow.h"
 #include "ui/boards/sidegame/side_game_keys.h"
+#include "ui/boards/sidegame/side_game_menus.h"
+#include "ui/boards/sidegame/side_start_button.h"
 #include "ui/boards/sidegame/side_status_bar.h"
 #include "games/sidegame/side_rules.h"
 
@@ -70,9 +77,6 @@ struct SideGameSetup {
     QSize board_size{680, 500};
 };
 
-// Why the right answer is shown in combat, without a right answer.
-enum class ShowReason { wrong_answer, time_out, steal_expired, skipped };
-
 // The flask reveal's own counters (the game's flow is SideGame's).
 struct RevealState {
     int flask_step = 53;
@@ -82,8 +86,10 @@ struct RevealState {
 
 class SideGameScreen : public MainScreen {
     Q_OBJECT
+    friend class SideCombatFlow;  // the combat half works the same controls and model
 public:
-    SideGameScreen(ShellContext& context, const char* objectName, SideGameSetup setup);
+    // `board` is the derived screen itself; the screen calls it only once built.
+    SideGameScreen(ShellContext& context, const char* objectName, SideGameSetup setup, SideBoard& board);
     ~SideGameScreen() override;
 
     void onFastTick();  // Timer1: reveal, clocks, closing a problem
@@ -93,21 +99,18 @@ public:
 
     const SideGame& game() const { return game_; }
     const RevealState& reveal() const { return reveal_; }
-    const CombatGame& combat() const { return game_.combat(); }
     const SideGameSetup& setup() const { return setup_; }
     bool isCombat() const;
-    QString startCaption() const;
-    bool startShown() const;
-    int beeps() const { return beeps_; }
-    FlaskPresentation& presentation() { return presentation_; }
-    FlaskWidget* bottle() const { return bottle_; }
-    SettingsMenus* settingsMenus() const { return settings_menus_; }
-    QMenu* helpMenu() const { return help_menu_; }
+    // "start", "Next Problem", "show scores" or "Play Again".
+    const SideStartButton& startButton() const { return start_button_; }
+    // Speech, cues, beeps, the log line and the flask (bottle_image), as every game screen has them.
+    GameController& controller() { return controller_; }
+    const GameController& controller() const { return controller_; }
+    // Options, Settings, Help and Exit.
+    const SideGameMenus& menus() const { return menus_; }
 
     // The start button's click, as a player's click on start_image does it.
     void onStartClicked();
-    // A buzzer key (P or Q), as the key preview sees it.
-    void buzzKey(CombatPlayer p);
 
     // Reloads the screen: a fresh game with the state's level and kind of game.
     void reopen();
@@ -117,82 +120,25 @@ public:
     // its position; the arrows move between the answer controls. Keys call the click handlers.
 
 protected:
-    // --- What each game screen adds ---
-    // Clear the screen's own controls for a new problem (start button steps of its own).
-    virtual void resetProblem() = 0;
-    // Make the problem (after the end-of-game test, only when the game goes on).
-    virtual void drawProblem() = 0;
-    // Called when the reveal starts (the flask squares are at their home places).
-    virtual void startReveal() {}
-    // Every Timer1 tick, before the reveal step (fendorra offers its hint here).
-    virtual void beforeRevealStep() {}
-    // One Timer1 step of the reveal; call finishReveal() when it is over.
-    virtual void revealTick() = 0;
-    // At the end of the reveal, after the common steps: show the answer controls.
-    virtual void showAnswerControls() = 0;
-    // A live problem is lost without being solved (a wrong typed answer shows its line).
-    virtual bool problemLost() const { return false; }
-    // The answer controls can (hand) or cannot (no-drop) be used now.
-    virtual void setAnswersClickable(bool on) = 0;
-    // Combat: the answering player may now answer (type-in controls, pointers).
-    virtual void onBuzzedIn(CombatPlayer p) { (void)p; setAnswersClickable(true); }
-    virtual QString buzzInstruction(CombatPlayer p) const;
-    // Combat: the top line after `missed` missed and the other player may steal.
-    QString stealInstruction(CombatPlayer missed, bool timed_out) const;
-    // Combat: what a click on an answer says while nobody is answering and the problem is live.
-    QString waitingInstruction() const;
-    // Combat: the answer entry is turned off (a miss, the steal clock ran out, a skip).
-    virtual void disableAnswerEntry() {}
-    // Combat: the first miss opened the steal (timed_out: the miss was a time-out).
-    virtual void onStealOpened(bool timed_out) { (void)timed_out; }
-    // Combat: show the right answer without anyone answering it.
-    virtual void showRightAnswer(ShowReason reason) = 0;
-    // Game over: hide the screen's own answer controls.
-    virtual void hideAnswerControls() = 0;
-    // Timer2 while the game-over panel shows (ticks from 1).
-    virtual void gameOverTick(int ticks) { (void)ticks; }
-    // A window title for the current game.
-    virtual QString screenTitle() const = 0;
-    // The answer controls in reading order (squares, check boxes, the typed answer): the
-    // arrows move between the visible ones, and the focus goes to the first when a problem
-    // can be answered.
-    virtual QList<QWidget*> answerControls() const = 0;
-    // The controls a reader meets before and after the answer controls (texts to read).
-    virtual QList<QWidget*> readingBefore() const { return {}; }
-    virtual QList<QWidget*> readingAfter() const { return {}; }
-    // Digit key n (0..9) picks answer n as a click on it would; false when it means nothing here.
-    virtual bool pickAnswer(int n) = 0;
-    // The screen's own keyboard rows (its answer keys), shown in Help > Keyboard.
-    virtual void addAnswerKeys(InputTable& keys) = 0;
-    // What a screen reader hears when the problem can be answered: the problem and what to do.
-    virtual QString problemAnnouncement() const = 0;
-    // Said between "Correct!" and the next instruction when a problem is solved (the rule).
-    virtual QString solvedAnnouncement() const { return {}; }
+    // Combat: the buzzers, a player's right or wrong answer, the steal and the skip.
+    SideCombatFlow& combatFlow() { return combat_flow_; }
 
     // --- What the base offers ---
     QWidget* board() const { return board_; }
     RevealState& revealState() { return reveal_; }
-    // Options (ten-problem, time trial, combat gated by setup().combat_available), Settings
-    // (Sound, optionally Hint Delay, which then starts a fresh game, and Flask Graphics),
-    // Help (`help_items` in order, then `glossary_menu` as a submenu, then "About " +
-    // program_name), Exit. Call it after the screen's own menus (its Level menu).
-    struct HelpItem {
-        QString caption;
-        std::function<void()> action;
-    };
-    void addStandardMenus(const std::vector<HelpItem>& help_items, QMenu* glossary_menu = nullptr,
-                          bool hint_delay_menu = false);
     void finishLoad();
     void finishReveal();
     // One-player wrong answer: halve, freeze the bonus, captions. zero: the score becomes 0.
     void wrongAnswerPenalty(bool zero = false);
     void markSolved();
-    void combatRight();
-    void combatMiss(bool timed_out);
     void say(const QString& text);             // instruction_label, visible, announced
     void showInstruction(const QString& text); // the same, told to screen readers by the caller
     void sayOnYellow(const QString& text);     // instruction_label on a yellow back
-    void beep();
+    void beep() { controller_.beep(); }
+    // The flask: its squares home and `pops` pops to make (none: it only shakes).
+    void startFlask(int pops);
+    // One move of the squares without a pop.
+    void shakeFlask();
     void setWindowPointer(Pointer pointer);
     void showTotalLabel();
     double now() const;
@@ -209,11 +155,9 @@ protected:
     QLabel* advanced_well_done_label = nullptr;
     QLabel* advanced_game_over_label = nullptr;
     QLabel* score_not_saved_label = nullptr;  // on the chalk board when the log line failed
-    ClickLabel* start_image = nullptr;
-    QLabel* start_label = nullptr;
-    QLabel* start_dark = nullptr;
-    QFrame* start_background_panel = nullptr;
-    SideCombatPanel combat_panel_;  // the players' names, points, press lines and "Skip Problem"
+    SideStartButton start_button_;
+    SideCombatPanel combat_panel_;
+    SideGameMenus menus_;  // built by the derived screen after its own Level menu  // the players' names, points, press lines and "Skip Problem"
 
     SideGameSetup setup_;
 
@@ -221,32 +165,25 @@ private:
     void buildCommonControls();
     void startProblem();
     void trialAndBonusClocks();
-    void drawClosed();
+    // Plays what the game says happened, in order.
+    void play(const SideEvents& events);
+    void drawClosed(bool over);
     SideGameRules rulesFor(const AppState& s) const;
     void gameOver();
-    void showNextProblemButton();
-    void showStartButton(const QString& caption);
     void leaveForScores();
-    void combatClocks(const CombatTick& t);
-    void endShownProblem(ShowReason reason);
-    void onSkipClicked();
-    void afterMiss(CombatPlayer p, AfterFailedTurn outcome, bool timed_out);
-    void updateCombatCaptions();
     void installInput();
 
+    SideBoard& side_board_;
     SideGame game_;
-    SideGameKeys keys_{*this, [this] { return answerControls(); }};  // the input table and the focus
+    SideCombatFlow combat_flow_{*this};
+    SideGameKeys keys_{*this, [this] { return side_board_.answerControls(); }};  // the input table and the focus
     RevealState reveal_;
-    FlaskPresentation presentation_;
+    GameController controller_;
     bool key_preview_ = false;
-    int beeps_ = 0;
 
     QWidget* board_ = nullptr;
-    FlaskWidget* bottle_ = nullptr;
     QTimer* fast_timer_ = nullptr;
     QTimer* slow_timer_ = nullptr;
-    SettingsMenus* settings_menus_ = nullptr;
-    QMenu* help_menu_ = nullptr;
 };
 
 } // namespace zentaro

@@ -77,32 +77,6 @@ namespace {
 QPixmap blank(QSize size) { return sharpCanvas(size); }
 } // namespace
 
-QPixmap button(QSize size, const QColor& top, const QColor& bottom) {
-    QPixmap pm = blank(size);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, size.height());
-    g.setColorAt(0, top);
-    g.setColorAt(1, bottom);
-    p.setPen(QPen(bottom.darker(150), 2));
-    p.setBrush(g);
-    p.drawRoundedRect(QRectF(1, 1, size.width() - 2, size.height() - 2), 12, 12);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 70));
-    p.drawRoundedRect(QRectF(6, 4, size.width() - 12, size.height() / 2.5), 8, 8);
-    return pm;
-}
-
-QPixmap dark(QSize size) {
-    QPixmap pm = blank(size);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 150));
-    p.drawRoundedRect(QRectF(0, 0, size.width(), size.height()), 12, 12);
-    return pm;
-}
-
 QPixmap plate(QSize size, const QColor& fill) {
     QPixmap pm = blank(size);
     QPainter p(&pm);

@@ -30,8 +30,6 @@ using FlaskPlaces = std::array<std::pair<int, int>, 10>;
 FlaskGeometry sideFlaskGeometry(int neck_top, int rise_steps, const FlaskPlaces& places);
 
 namespace side_pictures {
-QPixmap button(QSize size, const QColor& top, const QColor& bottom);
-QPixmap dark(QSize size);
 QPixmap plate(QSize size, const QColor& fill);
 QPixmap correct(QSize size);   // the big green tick of a right answer
 QPixmap redCross(QSize size);  // over a wrong answer square

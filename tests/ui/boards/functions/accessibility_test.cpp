@@ -33,7 +33,7 @@ TEST_F(FendorraAccessibilityTest, EveryControlIsNamedAndPressable) {
     wait(t, 31);
     ASSERT_TRUE(clickAt(choice(t, t->rightChoice())));
     tick(t);
-    ASSERT_EQ(t->startCaption(), QStringLiteral("show scores"));
+    ASSERT_EQ(t->startButton().caption(), QStringLiteral("show scores"));
     EXPECT_TRUE(auditWindow(t).contains(QStringLiteral("show scores")));
     EXPECT_EQ(lastAnnouncement(t), QStringLiteral("Time Left 0 Game Over Well Done, Ann!!! %1. Now click on the show "
                                                   "scores button to see your results.")
@@ -90,7 +90,7 @@ TEST_F(FendorraAccessibilityTest, PressActionsDoWhatClicksDo) {
     startAndReveal(c);
     ASSERT_TRUE(pressByReader(c->findChild<QWidget*>("skip_problem_command")));
     QTest::qWait(300);  // Qt's buttons click a moment after a screen reader presses them
-    EXPECT_EQ(c->startCaption(), QStringLiteral("Next Problem"));
+    EXPECT_EQ(c->startButton().caption(), QStringLiteral("Next Problem"));
     EXPECT_EQ(text(c, "p_player_score_label"), QStringLiteral("Score 0"));
 }
 

@@ -22,8 +22,8 @@ protected:
         EXPECT_EQ(text(s, "formula_label"), QString::fromStdString(s->problem()->formula_text));
         EXPECT_TRUE(shown(s, "formula_label"));
         EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Please click on next problem button."));
-        EXPECT_EQ(s->startCaption(), QStringLiteral("Next Problem"));
-        EXPECT_TRUE(s->startShown());
+        EXPECT_EQ(s->startButton().caption(), QStringLiteral("Next Problem"));
+        EXPECT_TRUE(s->startButton().shown());
         EXPECT_FALSE(shown(skip(s)));
     }
 };
@@ -40,8 +40,8 @@ TEST_F(FendorraCombatTest, LevelOneBuzzOnlyAfterTheReveal) {
         QTest::keyClick(s, Qt::Key_Q);
     }
     EXPECT_TRUE(s->game().revealing());
-    EXPECT_FALSE(s->combat().answering());
-    EXPECT_EQ(s->combat().buzzCount(), 0);
+    EXPECT_FALSE(s->game().combat().answering());
+    EXPECT_EQ(s->game().combat().buzzCount(), 0);
     reveal(s);
     EXPECT_TRUE(shown(s, "p_player_label"));
     EXPECT_EQ(s->findChild<QLabel*>("q_player_label")->pos(), QPoint(132, 175));
@@ -53,13 +53,13 @@ TEST_F(FendorraCombatTest, LevelOneBuzzOnlyAfterTheReveal) {
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("You must type in P or Q"));
     EXPECT_TRUE(shown(s, "instruction_label"));
     const QString style = s->findChild<QLabel*>("instruction_label")->styleSheet();
-    const int beeps = s->beeps();
+    const int beeps = s->controller().beeps();
     ASSERT_TRUE(clickAt(choice(s, 1)));
-    EXPECT_EQ(s->beeps(), beeps + 1);
+    EXPECT_EQ(s->controller().beeps(), beeps + 1);
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("You must type in P or Q"));
     EXPECT_EQ(s->findChild<QLabel*>("instruction_label")->styleSheet(), style);
     QTest::keyClick(s, Qt::Key_Q);
-    ASSERT_TRUE(s->combat().holder() == CombatPlayer::q);
+    ASSERT_TRUE(s->game().combat().holder() == CombatPlayer::q);
     EXPECT_FALSE(shown(skip(s))) << "buzzing in hides Skip Problem";
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Player Q please click on the correct answer."));
     ASSERT_TRUE(clickAt(choice(s, s->rightChoice())));
@@ -67,7 +67,7 @@ TEST_F(FendorraCombatTest, LevelOneBuzzOnlyAfterTheReveal) {
     EXPECT_EQ(text(s, "time_bonus"), QStringLiteral("Q's Score  1"));
     EXPECT_TRUE(shown(s, "formula_label"));
     tick(s);
-    EXPECT_EQ(s->startCaption(), QStringLiteral("Next Problem"));
+    EXPECT_EQ(s->startButton().caption(), QStringLiteral("Next Problem"));
 }
 
 // "Skip Problem" before anyone buzzes: the rule and the right choice show, nobody's points
@@ -76,13 +76,13 @@ TEST_F(FendorraCombatTest, SkipShowsTheRuleAndTheRightChoice) {
     SeriesForm* s = startCombat(-5);
     ASSERT_TRUE(clickAt(skip(s)));
     expectSolutionShown(s);
-    EXPECT_EQ(s->combat().score(CombatPlayer::p), 0);
-    EXPECT_EQ(s->combat().score(CombatPlayer::q), 0);
+    EXPECT_EQ(s->game().combat().score(CombatPlayer::p), 0);
+    EXPECT_EQ(s->game().combat().score(CombatPlayer::q), 0);
     EXPECT_EQ(text(s, "total_game_score_label"), QStringLiteral("P's Score  0"));
     EXPECT_FALSE(s->game().clockRunning());
     for (int place = 1; place <= 5; ++place) EXPECT_EQ(pointerOf(choice(s, place)), Pointer::no_drop);
     QTest::keyClick(s, Qt::Key_P);
-    EXPECT_FALSE(s->combat().answering()) << "nobody buzzes into a shown problem";
+    EXPECT_FALSE(s->game().combat().answering()) << "nobody buzzes into a shown problem";
     // The next problem plays as usual.
     startAndReveal(s);
     EXPECT_FALSE(shown(s, "puzzle_square_yellow_combat"));
@@ -102,13 +102,13 @@ TEST_F(FendorraCombatTest, TwoMissesShowTheSolution) {
     EXPECT_TRUE(shown(s->Big_red_X[static_cast<std::size_t>(first)]));
     EXPECT_TRUE(shown(skip(s)));
     EXPECT_TRUE(skip(s)->isEnabled());
-    EXPECT_TRUE(s->combat().stealRunning());
+    EXPECT_TRUE(s->game().combat().stealRunning());
     EXPECT_FALSE(shown(s, "formula_label"));
     // During the steal the top line names the player who may act.
     EXPECT_EQ(text(s, "instruction_label"),
               QStringLiteral("Player Q may steal: press the \"Q\" key if you see the answer."));
     QTest::keyClick(s, Qt::Key_Q);
-    ASSERT_TRUE(s->combat().holder() == CombatPlayer::q);
+    ASSERT_TRUE(s->game().combat().holder() == CombatPlayer::q);
     EXPECT_FALSE(shown(skip(s)));
     ASSERT_TRUE(clickAt(choice(s, second)));
     EXPECT_EQ(text(s, "q_player_score_label"), QStringLiteral("Score -1"));
@@ -123,10 +123,10 @@ TEST_F(FendorraCombatTest, TimeOutsShowTheSolution) {
         SeriesForm* s = startCombat(-21);
         QTest::keyClick(s, Qt::Key_Q);
         wait(s, 5.0);
-        EXPECT_TRUE(s->combat().holder() == CombatPlayer::q) << "5 seconds to answer";
+        EXPECT_TRUE(s->game().combat().holder() == CombatPlayer::q) << "5 seconds to answer";
         wait(s, 1.0);
         EXPECT_EQ(text(s, "q_player_score_label"), QStringLiteral("Score -1"));
-        ASSERT_TRUE(s->combat().stealRunning());
+        ASSERT_TRUE(s->game().combat().stealRunning());
         EXPECT_EQ(text(s, "instruction_label"),
                   QStringLiteral("Sorry, Player Q, you took too long.  Player P may steal: press \"P\"."));
         if (steal_runs_out) {
@@ -172,9 +172,9 @@ TEST_F(FendorraCombatTest, TwoPlayersFinishAGame) {
         ASSERT_TRUE(clickAt(choice(s, s->rightChoice())));
         tick(s);
     }
-    EXPECT_EQ(s->combat().score(CombatPlayer::q), 5);
-    EXPECT_EQ(s->combat().score(CombatPlayer::p), 2);
-    EXPECT_EQ(s->startCaption(), QStringLiteral("Play Again"));
+    EXPECT_EQ(s->game().combat().score(CombatPlayer::q), 5);
+    EXPECT_EQ(s->game().combat().score(CombatPlayer::p), 2);
+    EXPECT_EQ(s->startButton().caption(), QStringLiteral("Play Again"));
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Click on the Play Again button to start another game."));
     EXPECT_EQ(text(s, "advanced_well_done_label"), QStringLiteral("Well Done, Player Q!!! "));
     EXPECT_TRUE(shown(s, "chalk_board"));

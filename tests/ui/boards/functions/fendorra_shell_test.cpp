@@ -49,9 +49,9 @@ TEST_F(FendorraShellTest, NewPlayerStartsOnLevelOneWithTheDemonstration) {
     EXPECT_EQ(f.state.game_code, 1);
     EXPECT_EQ(f.state.hint_delay, 30);
     EXPECT_TRUE(s->level_items[0]->isChecked());
-    EXPECT_EQ(s->settingsMenus()->hint_delay_items[5]->text(), QStringLiteral("30 Seconds"));
-    EXPECT_TRUE(s->settingsMenus()->hint_delay_items[5]->isChecked());
-    EXPECT_TRUE(s->settingsMenus()->ten_problem_item->isChecked());
+    EXPECT_EQ(s->menus().settings()->hint_delay_items[5]->text(), QStringLiteral("30 Seconds"));
+    EXPECT_TRUE(s->menus().settings()->hint_delay_items[5]->isChecked());
+    EXPECT_TRUE(s->menus().settings()->ten_problem_item->isChecked());
     startAndReveal(s);
     EXPECT_EQ(s->problem()->formula_text, "y =  2x ");
     EXPECT_TRUE(shown(s, "initial_instructions_textbox"));
@@ -70,9 +70,9 @@ TEST_F(FendorraShellTest, ReturningPlayerRestoresGroupPracticeAndHintDelay) {
     EXPECT_EQ(f.state.game_code, -23);
     EXPECT_EQ(f.state.hint_delay, 10);
     EXPECT_TRUE(s->group_items[2]->isChecked());
-    EXPECT_EQ(s->settingsMenus()->hint_delay_items[1]->text(), QStringLiteral("10 Seconds"));
-    EXPECT_TRUE(s->settingsMenus()->hint_delay_items[1]->isChecked());
-    EXPECT_TRUE(s->settingsMenus()->ten_problem_item->isChecked());
+    EXPECT_EQ(s->menus().settings()->hint_delay_items[1]->text(), QStringLiteral("10 Seconds"));
+    EXPECT_TRUE(s->menus().settings()->hint_delay_items[1]->isChecked());
+    EXPECT_TRUE(s->menus().settings()->ten_problem_item->isChecked());
     EXPECT_EQ(text(s, "game_level_label"), QStringLiteral(" Function Group 3") + QString(11, ' '));
     EXPECT_EQ(f.state.games_finished, 2);
     EXPECT_TRUE(f.state.time_trial_played);

@@ -61,7 +61,7 @@ TEST_F(SeriesFormTest, RevealCuesWithSoundOnAndOff) {
             EXPECT_EQ(f.output.played, (std::vector<Cue>{Cue::click, Cue::error, Cue::click, Cue::tada}));
         } else {
             EXPECT_TRUE(f.output.played.empty());
-            EXPECT_EQ(s->beeps(), 0);
+            EXPECT_EQ(s->controller().beeps(), 0);
         }
     }
 }
@@ -153,11 +153,11 @@ TEST_F(SeriesFormTest, HintTiming) {
         EXPECT_FALSE(shown(s, "formula_label")) << c.hint_delay;
         wait(s, c.wait_after);
         EXPECT_EQ(shown(s, "formula_label"), c.hint) << c.hint_delay;
-        EXPECT_EQ(s->beeps(), c.beeps) << c.hint_delay;
+        EXPECT_EQ(s->controller().beeps(), c.beeps) << c.hint_delay;
         if (c.hint) {
             EXPECT_EQ(text(s, "formula_label"), QString::fromStdString("Hint: " + s->problem()->formula_text));
             wait(s, 10.0);
-            EXPECT_EQ(s->beeps(), c.beeps) << "one hint per problem";
+            EXPECT_EQ(s->controller().beeps(), c.beeps) << "one hint per problem";
         }
         // The hint costs nothing; the rule replaces it after the answer.
         ASSERT_TRUE(clickAt(choice(s, s->rightChoice())));
@@ -202,24 +202,24 @@ TEST_F(SeriesFormTest, HintDelayMenuStartsAFreshGame) {
     ASSERT_TRUE(clickAt(choice(s, s->rightChoice())));
     tick(s);
     QStringList captions;
-    for (QAction* a : s->settingsMenus()->hint_delay_items) captions << a->text();
+    for (QAction* a : s->menus().settings()->hint_delay_items) captions << a->text();
     EXPECT_EQ(captions, (QStringList{"5 Seconds", "10 Seconds", "15 Seconds", "20 Seconds", "25 Seconds", "30 Seconds",
                                      "35 Seconds", "40 Seconds", "45 Seconds", "50 Seconds", "55 Seconds", "60 Seconds",
                                      "No Hint"}));
-    EXPECT_TRUE(s->settingsMenus()->hint_delay_items[5]->isChecked()) << "30 seconds at start-up";
-    s->settingsMenus()->hint_delay_items[12]->trigger();
+    EXPECT_TRUE(s->menus().settings()->hint_delay_items[5]->isChecked()) << "30 seconds at start-up";
+    s->menus().settings()->hint_delay_items[12]->trigger();
     SeriesForm* fresh = settle();
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh, s);
     EXPECT_EQ(f.state.hint_delay, 1000);
     EXPECT_EQ(fresh->game().problemIndex(), 0);
     EXPECT_EQ(fresh->game().totalScore(), 0);
-    EXPECT_TRUE(fresh->settingsMenus()->hint_delay_items[12]->isChecked());
+    EXPECT_TRUE(fresh->menus().settings()->hint_delay_items[12]->isChecked());
     EXPECT_EQ(f.state.game_code, 4);
     // Mid-reveal too.
     ASSERT_TRUE(clickAt(startButton(fresh)));
     fresh->onFastTick();
-    fresh->settingsMenus()->hint_delay_items[1]->trigger();
+    fresh->menus().settings()->hint_delay_items[1]->trigger();
     SeriesForm* again = settle();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(f.state.hint_delay, 10);
@@ -261,11 +261,11 @@ TEST_F(SeriesFormTest, WrongChoiceHalvesAgainOnEveryClick) {
     EXPECT_TRUE(shown(s, "formula_label"));
     EXPECT_TRUE(shown(s, "correct_image"));
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Please click on next problem button."));
-    EXPECT_EQ(s->startCaption(), QStringLiteral("Next Problem"));
+    EXPECT_EQ(s->startButton().caption(), QStringLiteral("Next Problem"));
     // A click on a choice now only beeps.
-    const int beeps = s->beeps();
+    const int beeps = s->controller().beeps();
     ASSERT_TRUE(clickAt(choice(s, s->rightChoice())));
-    EXPECT_EQ(s->beeps(), beeps + 1);
+    EXPECT_EQ(s->controller().beeps(), beeps + 1);
     EXPECT_EQ(s->game().totalScore(), 6);
 }
 
@@ -314,7 +314,7 @@ TEST_F(SeriesFormTest, TimeTrialLengths) {
             ASSERT_TRUE(clickAt(choice(s, s->rightChoice())));
             tick(s);
             EXPECT_EQ(s->game().totalScore(), before + 100) << "no bonus after 22 seconds; the last problem still scores";
-            EXPECT_EQ(s->startCaption(), last ? QStringLiteral("show scores") : QStringLiteral("Next Problem"))
+            EXPECT_EQ(s->startButton().caption(), last ? QStringLiteral("show scores") : QStringLiteral("Next Problem"))
                 << c.game_code << " problem " << k;
         }
         // Once the game is over the clock reads what it is.
@@ -393,7 +393,7 @@ TEST_F(SeriesFormTest, TenProblemGameToTheScoreScreen) {
     EXPECT_GE(total, 1000);
     EXPECT_EQ(text(s, "total_game_score_label"), QStringLiteral("Total Score ") + QString::number(total).prepend(' '));
     EXPECT_EQ(cutTexts(s->findChild<QWidget*>("board")), QStringList()) << "a four-digit total fits";
-    EXPECT_EQ(s->startCaption(), QStringLiteral("show scores"));
+    EXPECT_EQ(s->startButton().caption(), QStringLiteral("show scores"));
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Now click on the show scores button to see your results."));
     EXPECT_TRUE(shown(s, "chalk_board"));
     EXPECT_FALSE(shown(s, "formula_label"));
@@ -425,7 +425,7 @@ TEST_F(SeriesFormTest, UnwritableLogIsTold) {
     wait(s, 31.0);
     ASSERT_TRUE(clickAt(choice(s, s->rightChoice())));
     tick(s);
-    ASSERT_EQ(s->startCaption(), QStringLiteral("show scores"));
+    ASSERT_EQ(s->startButton().caption(), QStringLiteral("show scores"));
     EXPECT_TRUE(shown(s, "score_not_saved_label"));
     EXPECT_FALSE(f.state.last_game_saved);
     ASSERT_TRUE(clickAt(startButton(s)));
@@ -481,7 +481,7 @@ TEST_F(SeriesFormTest, LevelMenuChecksAndChoices) {
     EXPECT_TRUE(s->level_items[19]->isChecked());
     // Combat is offered everywhere, level one included, and the levels stay enabled.
     s = open(1);
-    s->settingsMenus()->combat_item->trigger();
+    s->menus().settings()->combat_item->trigger();
     s = settle();
     EXPECT_TRUE(f.state.combat_game);
     EXPECT_TRUE(f.dialogs.shown.empty());
@@ -510,7 +510,7 @@ TEST_F(SeriesFormTest, FlaskOffPace) {
     // The squares shake but never leave the flask.
     for (int i = 0; i < 10; ++i) {
         s->onFastTick();
-        for (const FlaskSquare& sq : s->presentation().squares()) EXPECT_TRUE(sq.visible);
+        for (const FlaskSquare& sq : s->controller().flask()->squares()) EXPECT_TRUE(sq.visible);
     }
 }
 
@@ -531,7 +531,7 @@ TEST_F(SeriesFormTest, EverythingDuringARevealIsSafe) {
     reveal(s);
     ASSERT_TRUE(clickAt(choice(s, s->rightChoice())));
     tick(s);
-    EXPECT_EQ(s->startCaption(), QStringLiteral("Next Problem"));
+    EXPECT_EQ(s->startButton().caption(), QStringLiteral("Next Problem"));
     // A level chosen mid-reveal starts afresh and plays on.
     ASSERT_TRUE(clickAt(startButton(s)));
     s->onFastTick();

@@ -74,7 +74,7 @@ TEST_F(TovanixAccessibilityTest, PressActionsDoWhatClicksDo) {
     QWidget* start = s->findChild<QWidget*>("start_image");
     ASSERT_TRUE(pressByReader(start));
     EXPECT_EQ(s->game().problemIndex(), 1);
-    EXPECT_FALSE(s->startShown());
+    EXPECT_FALSE(s->startButton().shown());
     pressByReader(start);  // hidden now: refused
     EXPECT_EQ(s->game().problemIndex(), 1);
     reveal(s);
@@ -131,7 +131,7 @@ TEST_F(TovanixAccessibilityTest, PressActionsDoWhatClicksDo) {
     startAndReveal(c);
     ASSERT_TRUE(pressByReader(c->findChild<QWidget*>("skip_problem_command")));
     QTest::qWait(300);
-    EXPECT_EQ(c->startCaption(), QStringLiteral("Next Problem"));
+    EXPECT_EQ(c->startButton().caption(), QStringLiteral("Next Problem"));
     EXPECT_EQ(lastAnnouncement(c), QStringLiteral("Please click on next problem button."));
 }
 
@@ -143,7 +143,7 @@ TEST_F(TovanixAccessibilityTest, GameOverIsAnnounced) {
     wait(s, 31);
     solveProperties(s);
     tick(s);
-    ASSERT_EQ(s->startCaption(), QStringLiteral("show scores"));
+    ASSERT_EQ(s->startButton().caption(), QStringLiteral("show scores"));
     EXPECT_EQ(lastAnnouncement(s), QStringLiteral("Time Left 0 Game Over Well Done, Ann!!! %1. Now click on the show "
                                                   "scores button to see your results.")
                                        .arg(text(s, "total_game_score_label").simplified()));

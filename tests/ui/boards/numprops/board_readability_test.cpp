@@ -90,7 +90,7 @@ TEST_F(BoardReadabilityTest, NoTextOverAnotherInAnyState) {
     s = open(7, GameKind::combat);
     startAndReveal(s);
     QTest::keyClick(s, Qt::Key_P);
-    ASSERT_TRUE(s->combat().holder() == CombatPlayer::p);
+    ASSERT_TRUE(s->game().combat().holder() == CombatPlayer::p);
     QTest::keyClicks(s->answer_textbox, QStringLiteral("a"));
     EXPECT_EQ(text(s, "entry_problem_label"), QStringLiteral("Please type digits only."));
     expectReadable(s, "level nine combat, P typing");
@@ -103,7 +103,7 @@ TEST_F(BoardReadabilityTest, HeldBuzzerKeyDoesNotType) {
     NumberPropForm* s = open(7, GameKind::combat);
     startAndReveal(s);
     QTest::keyPress(s, Qt::Key_P);
-    ASSERT_TRUE(s->combat().holder() == CombatPlayer::p);
+    ASSERT_TRUE(s->game().combat().holder() == CombatPlayer::p);
     ASSERT_TRUE(s->answer_textbox->hasFocus() || s->answer_textbox->isVisibleTo(s));
     s->answer_textbox->setFocus();
     for (int i = 0; i < 5; ++i) {
@@ -112,7 +112,7 @@ TEST_F(BoardReadabilityTest, HeldBuzzerKeyDoesNotType) {
     }
     EXPECT_EQ(s->answer_textbox->text(), QString());
     EXPECT_FALSE(shown(s, "entry_problem_label"));
-    EXPECT_TRUE(s->combat().holder() == CombatPlayer::p);
+    EXPECT_TRUE(s->game().combat().holder() == CombatPlayer::p);
     QTest::keyClicks(s->answer_textbox, QString::number(s->problem()->correct_answer));
     QTest::keyClick(s->answer_textbox, Qt::Key_Return);
     EXPECT_EQ(text(s, "p_player_score_label"), QStringLiteral("Score 1"));

@@ -76,7 +76,7 @@ TEST_F(CombatTest, LevelFourMissAndStealMiss) {
     EXPECT_EQ(pScore(s), QStringLiteral("Score -1"));
     EXPECT_EQ(text(s, "total_game_score_label"), QStringLiteral("P's Score  -1"));
     EXPECT_TRUE(shown(s, "q_combat_instructions_label"));
-    EXPECT_TRUE(s->combat().stealRunning());
+    EXPECT_TRUE(s->game().combat().stealRunning());
     // The top line names who may act now, also after a click on a square.
     EXPECT_EQ(text(s, "instruction_label"),
               QStringLiteral("Player Q may steal: press the \"Q\" key if you see the answer."));
@@ -85,18 +85,18 @@ TEST_F(CombatTest, LevelFourMissAndStealMiss) {
     EXPECT_EQ(qScore(s), QStringLiteral("Score 0"));
 
     QTest::keyClick(s, Qt::Key_P);
-    EXPECT_FALSE(s->combat().answering()) << "a player whose labels are grey cannot buzz again";
+    EXPECT_FALSE(s->game().combat().answering()) << "a player whose labels are grey cannot buzz again";
     wait(s, 3.0);
     EXPECT_EQ(text(s, "average_score_label"), QStringLiteral("Steal Time 7"));
     QTest::keyClick(s, Qt::Key_Q);
-    ASSERT_TRUE(s->combat().holder() == CombatPlayer::q);
+    ASSERT_TRUE(s->game().combat().holder() == CombatPlayer::q);
     ASSERT_TRUE(clickAt(s->puzzle_square[static_cast<std::size_t>(wrongSquare(s))]));
     EXPECT_EQ(qScore(s), QStringLiteral("Score -1"));
     EXPECT_TRUE(shown(s, "puzzle_square_yellow_combat"));
     EXPECT_EQ(s->findChild<QWidget*>("puzzle_square_yellow_combat")->geometry().center(),
               s->puzzle_square_background[static_cast<std::size_t>(rightSquare(s))]->geometry().center());
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Please click on next problem button."));
-    EXPECT_EQ(s->startCaption(), QStringLiteral("Next Problem"));
+    EXPECT_EQ(s->startButton().caption(), QStringLiteral("Next Problem"));
     wait(s, 20.0);
     EXPECT_EQ(pScore(s), QStringLiteral("Score -1")) << "nothing else changes";
     EXPECT_EQ(qScore(s), QStringLiteral("Score -1"));
@@ -115,13 +115,13 @@ TEST_F(CombatTest, AnswerTimeOutThenStealTimeOut) {
         NumberPropForm* s = startCombat(c.game_code);
         QTest::keyClick(s, Qt::Key_Q);
         wait(s, c.timeout_after - 0.2);
-        ASSERT_TRUE(s->combat().holder() == CombatPlayer::q) << c.game_code;
+        ASSERT_TRUE(s->game().combat().holder() == CombatPlayer::q) << c.game_code;
         wait(s, 0.2);
-        EXPECT_FALSE(s->combat().holder() == CombatPlayer::q) << c.game_code;
+        EXPECT_FALSE(s->game().combat().holder() == CombatPlayer::q) << c.game_code;
         EXPECT_EQ(text(s, "instruction_label"),
                   QStringLiteral("Sorry, Player Q, you took too long.  Player P may steal: press \"P\"."));
         EXPECT_EQ(qScore(s), QStringLiteral("Score -1"));
-        EXPECT_TRUE(s->combat().stealRunning());
+        EXPECT_TRUE(s->game().combat().stealRunning());
         if (c.game_code == 4) {
             // A click keeps naming who may act, rather than asking for P or Q.
             ASSERT_TRUE(clickAt(s->puzzle_square[1]));
@@ -131,9 +131,9 @@ TEST_F(CombatTest, AnswerTimeOutThenStealTimeOut) {
             EXPECT_FALSE(s->answer_textbox->isEnabled());
         }
         wait(s, c.steal_after);
-        EXPECT_FALSE(s->combat().stealRunning()) << c.game_code;
+        EXPECT_FALSE(s->game().combat().stealRunning()) << c.game_code;
         EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Please click on next problem button."));
-        EXPECT_EQ(s->startCaption(), QStringLiteral("Next Problem"));
+        EXPECT_EQ(s->startButton().caption(), QStringLiteral("Next Problem"));
         EXPECT_EQ(pScore(s), QStringLiteral("Score 0"));
         if (c.game_code == 7) {
             EXPECT_EQ(text(s, "wrong_answer_label"), QStringLiteral(" The correct answer is") +
@@ -157,13 +157,13 @@ TEST_F(CombatTest, LevelNineTwoWrongAnswers) {
     typeAnswer(s, QStringLiteral("31"));
     EXPECT_EQ(qScore(s), QStringLiteral("Score -1"));
     QTest::keyClick(s->answer_textbox, Qt::Key_P);  // the box has focus; the key preview sees it first
-    ASSERT_TRUE(s->combat().holder() == CombatPlayer::p);
+    ASSERT_TRUE(s->game().combat().holder() == CombatPlayer::p);
     EXPECT_EQ(s->answer_textbox->text(), QString());
     typeAnswer(s, QStringLiteral("29"));
     EXPECT_EQ(pScore(s), QStringLiteral("Score -1"));
     EXPECT_EQ(text(s, "wrong_answer_label"), QStringLiteral(" The correct answer is 30."));
-    EXPECT_GE(s->beeps(), 1);
-    EXPECT_EQ(s->startCaption(), QStringLiteral("Next Problem"));
+    EXPECT_GE(s->controller().beeps(), 1);
+    EXPECT_EQ(s->startButton().caption(), QStringLiteral("Next Problem"));
 }
 
 // "Skip Problem" before anyone buzzes shows the right answer and costs nobody a point.
@@ -175,9 +175,9 @@ TEST_F(CombatTest, SkipBeforeAnyBuzz) {
     EXPECT_TRUE(shown(s, "puzzle_square_yellow_combat"));
     EXPECT_EQ(pScore(s), QStringLiteral("Score 0"));
     EXPECT_EQ(qScore(s), QStringLiteral("Score 0"));
-    EXPECT_EQ(s->startCaption(), QStringLiteral("Next Problem"));
+    EXPECT_EQ(s->startButton().caption(), QStringLiteral("Next Problem"));
     QTest::keyClick(s, Qt::Key_Q);
-    EXPECT_FALSE(s->combat().answering());
+    EXPECT_FALSE(s->game().combat().answering());
 }
 
 // Buzzers work during the reveal; the first to five points wins; nothing is logged;
@@ -189,14 +189,14 @@ TEST_F(CombatTest, FirstToFiveWinsAndPlayAgain) {
         f.clock.advance(0.1);
         s->onFastTick();
         QTest::keyClick(s, Qt::Key_Q);  // during the reveal
-        ASSERT_TRUE(s->combat().holder() == CombatPlayer::q) << k;
+        ASSERT_TRUE(s->game().combat().holder() == CombatPlayer::q) << k;
         reveal(s);
         ASSERT_TRUE(clickAt(s->puzzle_square[static_cast<std::size_t>(rightSquare(s))]));
         tick(s);
         EXPECT_EQ(qScore(s), QStringLiteral("Score ") + QString::number(k));
     }
     EXPECT_EQ(text(s, "advanced_well_done_label"), QStringLiteral("Well Done, Player Q!!!"));
-    EXPECT_EQ(s->startCaption(), QStringLiteral("Play Again"));
+    EXPECT_EQ(s->startButton().caption(), QStringLiteral("Play Again"));
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Click on the Play Again button to start another game."));
     EXPECT_TRUE(f.readLog().empty());
     ASSERT_TRUE(clickAt(s->findChild<QWidget*>("start_image")));

@@ -1,180 +1,77 @@
 // Tovanix played with the keyboard alone, from sign-in to the score screen, against the same
 // game played with the mouse: the score, the cues and the results-log line must not differ.
 #include "keyboard_player.h"
+#include "side_game_run.h"
 #include "tovanix_test_support.h"
 
-#include <QListWidget>
-
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace zentaro::testing {
 namespace {
 
-// One run of tovanix in its own working folder, signed in and played by one kind of input.
-class TovanixRun {
-public:
-    explicit TovanixRun(Input input) : input_(input) {
-        NumberPropForm::setWideningPauseMs(0);
-        NumberPropForm::setRiddleFallbackFolder(committedRiddleFolder());
-        registerTovanixScreens(f.context);
-        tovanixProfile().apply_startup_values(f.state);
+using TovanixRun = SideGameRun<NumberPropForm>;
+
+// Square `k` (1..5) by the way problem `i` asks for: a digit, arrows and Space, or Tab
+// and Enter; the mouse clicks it.
+void pickSquare(TovanixRun& run, int k, int i) {
+    NumberPropForm* s = run.game();
+    ClickLabel* square = s->puzzle_square[static_cast<std::size_t>(k)];
+    if (!run.keys()) {
+        ASSERT_TRUE(clickAt(square));
+        return;
     }
-
-    ShellFixture f{tovanixProfile()};
-
-    QWidget* window() const { return f.context.current(); }
-    NumberPropForm* game() const { return qobject_cast<NumberPropForm*>(f.context.current()); }
-    bool keys() const { return input_ == Input::keyboard; }
-
-    void startUp() {
-        f.context.open(ScreenId::startup);
-        pressKey(window(), Qt::Key_Space);
-        settle();
-        ASSERT_EQ(window()->objectName(), QStringLiteral("name_form"));
+    switch (i % 3) {
+    case 0: pressChar(s, static_cast<char>('0' + k)); break;
+    case 1: {
+        // The arrows walk from wherever the focus is; Home is not needed, Left stops at 1.
+        for (int n = 0; n < 5; ++n) pressKey(s, Qt::Key_Left);
+        EXPECT_EQ(s->focusWidget(), s->puzzle_square[1]);
+        for (int n = 1; n < k; ++n) pressKey(s, Qt::Key_Right);
+        EXPECT_EQ(s->focusWidget(), square);
+        pressKey(s, Qt::Key_Space);
+        break;
     }
-    void settle() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-    // A new player types a name; the keyboard confirms with Enter, the mouse with OK.
-    void signInNew(const QString& name) {
-        startUp();
-        typeText(window(), name);
-        if (keys()) pressKey(window(), Qt::Key_Return);
-        else ASSERT_TRUE(clickAt(window()->findChild<QWidget*>("ok_button")));
-        settle();
+    default:
+        ASSERT_TRUE(tabTo(s, square));
+        pressKey(s, Qt::Key_Return);
     }
-    // A returning player picks the name from the list: Tab to it and Enter, or a click on the
-    // name where the list shows it, then OK.
-    void signInReturning(const QString& name) {
-        startUp();
-        auto* list = window()->findChild<QListWidget*>("player_name_list");
-        ASSERT_NE(list, nullptr);
-        if (keys()) {
-            ASSERT_TRUE(tabTo(window(), list));
-            if (!list->currentItem()) pressKey(window(), Qt::Key_Down);
-            ASSERT_EQ(list->currentItem()->text(), name);
-            pressKey(window(), Qt::Key_Return);
-        } else {
-            QListWidgetItem* item = list->findItems(name, Qt::MatchExactly).value(0);
-            ASSERT_NE(item, nullptr);
-            const QPoint at = list->viewport()->mapTo(window(), list->visualItemRect(item).center());
-            clickWindowAt(window(), at);
-            ASSERT_TRUE(clickAt(window()->findChild<QWidget*>("ok_button")));
-        }
-        settle();
-        EXPECT_NE(game(), nullptr) << "signed in to " << window()->objectName().toStdString();
+}
+
+// Property box `b` (0 ODD .. 5 CUBE): a digit 1..6, or Tab to it and Space.
+void pickBox(TovanixRun& run, int b, int i) {
+    NumberPropForm* s = run.game();
+    QCheckBox* box = s->property_boxes[static_cast<std::size_t>(b)];
+    if (!run.keys()) {
+        ASSERT_TRUE(clickAt(box));
+        return;
     }
-
-    void wait(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5); ++i) {
-            f.clock.advance(0.1);
-            game()->onFastTick();
-            game()->onSlowTick();
-        }
+    if (i % 2 == 0) {
+        pressChar(s, static_cast<char>('1' + b));
+    } else {
+        ASSERT_TRUE(tabTo(s, box));
+        pressKey(s, Qt::Key_Space);
     }
+}
 
-    // The big button: Enter for the keyboard (the button has the focus), a click for the mouse.
-    void pressStart() {
-        NumberPropForm* s = game();
-        if (keys()) {
-            EXPECT_EQ(s->focusWidget(), s->findChild<QWidget*>("start_image")) << "the big button has the focus";
-            pressKey(s, Qt::Key_Return);
-        } else {
-            ASSERT_TRUE(clickAt(s->findChild<QWidget*>("start_image")));
-        }
-    }
-
-    void reveal() {
-        NumberPropForm* s = game();
-        for (int i = 0; i < 400 && s->game().revealing(); ++i) {
-            f.clock.advance(0.1);
-            s->onFastTick();
-        }
-        ASSERT_TRUE(s->game().clockRunning());
-    }
-
-    // Ten problems: start, reveal, wait a little longer each time, answer; then "show scores".
-    GameResult playTen(const std::function<void(TovanixRun&, int)>& answer) {
-        GameResult r;
-        for (int i = 1; i <= 10; ++i) {
-            pressStart();
-            reveal();
-            wait(0.4 * i);
-            answer(*this, i);
-            for (int t = 0; t < 5 && !game()->startShown(); ++t) wait(0.1);
-            EXPECT_TRUE(game()->startShown()) << "problem " << i << " did not close";
-        }
-        NumberPropForm* s = game();
-        EXPECT_EQ(s->startCaption(), QStringLiteral("show scores"));
-        r.total_score = s->game().totalScore();
-        r.beeps = s->beeps();
-        pressStart();
-        settle();
-        r.log = f.readLog();
-        r.cues = f.output.played;
-        r.screen_after = window()->objectName();
-        return r;
-    }
-
-    // Square `k` (1..5) by the way problem `i` asks for: a digit, arrows and Space, or Tab
-    // and Enter; the mouse clicks it.
-    void pickSquare(int k, int i) {
-        NumberPropForm* s = game();
-        ClickLabel* square = s->puzzle_square[static_cast<std::size_t>(k)];
-        if (!keys()) {
-            ASSERT_TRUE(clickAt(square));
-            return;
-        }
-        switch (i % 3) {
-        case 0: pressChar(s, static_cast<char>('0' + k)); break;
-        case 1: {
-            // The arrows walk from wherever the focus is; Home is not needed, Left stops at 1.
-            for (int n = 0; n < 5; ++n) pressKey(s, Qt::Key_Left);
-            EXPECT_EQ(s->focusWidget(), s->puzzle_square[1]);
-            for (int n = 1; n < k; ++n) pressKey(s, Qt::Key_Right);
-            EXPECT_EQ(s->focusWidget(), square);
-            pressKey(s, Qt::Key_Space);
-            break;
-        }
-        default:
-            ASSERT_TRUE(tabTo(s, square));
-            pressKey(s, Qt::Key_Return);
-        }
-    }
-
-    // Property box `b` (0 ODD .. 5 CUBE): a digit 1..6, or Tab to it and Space.
-    void pickBox(int b, int i) {
-        NumberPropForm* s = game();
-        QCheckBox* box = s->property_boxes[static_cast<std::size_t>(b)];
-        if (!keys()) {
-            ASSERT_TRUE(clickAt(box));
-            return;
-        }
-        if (i % 2 == 0) {
-            pressChar(s, static_cast<char>('1' + b));
-        } else {
-            ASSERT_TRUE(tabTo(s, box));
-            pressKey(s, Qt::Key_Space);
-        }
-    }
-
-private:
-    Input input_;
-};
-
+// Problem i waits a little longer each time before its answer.
 void answerSquares(TovanixRun& run, int i) {
+    run.wait(0.4 * i);
     NumberPropForm* s = run.game();
     if (run.keys()) {
         EXPECT_EQ(s->focusWidget(), s->puzzle_square[1]) << "the first square has the focus";
     }
     const int right = s->problem()->choices.answer_position;
     if (i % 2 == 1) {
-        run.pickSquare(right == 1 ? 2 : 1, i);
+        pickSquare(run, right == 1 ? 2 : 1, i);
         run.wait(0.5);
     }
-    run.pickSquare(right, i);
+    pickSquare(run, right, i);
 }
 
 void answerBoxes(TovanixRun& run, int i) {
+    run.wait(0.4 * i);
     NumberPropForm* s = run.game();
     if (run.keys()) {
         EXPECT_EQ(s->focusWidget(), s->property_boxes[0]) << "ODD has the focus";
@@ -183,37 +80,34 @@ void answerBoxes(TovanixRun& run, int i) {
     const bool holds[6] = {p.odd, p.even, p.prime, p.composite, p.square, p.cube};
     if (i % 3 == 0) {
         // A wrong box first: of ODD and EVEN one never holds.
-        run.pickBox(holds[0] ? 1 : 0, i);
+        pickBox(run, holds[0] ? 1 : 0, i);
         run.wait(0.3);
     }
     for (int b = 0; b < 6; ++b) {
         if (!holds[b]) continue;
-        run.pickBox(b, i);
+        pickBox(run, b, i);
         run.wait(0.2);
     }
+}
+
+// Tovanix by mouse and by keys: `play` signs in and plays one run. Returns {mouse, keys}.
+std::pair<GameResult, GameResult> mouseAndKeys(const std::function<GameResult(TovanixRun&)>& play) {
+    NumberPropForm::setWideningPauseMs(0);
+    NumberPropForm::setRiddleFallbackFolder(committedRiddleFolder());
+    return TovanixRun::mouseAndKeys(tovanixProfile(), registerTovanixScreens, 400, play);
 }
 
 // A returning player on level three signs in from the list and plays ten problems with the
 // purple squares by digits, arrows, Tab, Space and Enter; the mouse game is the same game.
 TEST(TovanixKeyboardPlay, AnswerSquaresLevelEqualsTheMouseGame) {
     const std::string history = "\"Cy Day\",\"03-01-1998\",1,#FALSE#,900\r\n";
-    GameResult results[2];
-    for (Input input : {Input::mouse, Input::keyboard}) {
-        TovanixRun run(input);
+    const auto [mouse, keys] = mouseAndKeys([&history](TovanixRun& run) {
         run.f.writeLog(history);
         run.signInReturning(QStringLiteral("Cy Day"));
-        ASSERT_NE(run.game(), nullptr);
-        ASSERT_EQ(run.game()->level(), 3);
-        results[input == Input::keyboard] = run.playTen(answerSquares);
-        if (HasFatalFailure()) return;
-    }
-    const GameResult& mouse = results[0];
-    const GameResult& keys = results[1];
-    EXPECT_EQ(keys.screen_after, QStringLiteral("show_scores_form"));
-    EXPECT_EQ(keys.log, mouse.log);
-    EXPECT_EQ(keys.total_score, mouse.total_score);
-    EXPECT_EQ(keys.cues, mouse.cues);
-    EXPECT_EQ(keys.beeps, mouse.beeps);
+        if (!run.game()) return GameResult{};
+        EXPECT_EQ(run.game()->level(), 3);
+        return run.playTen(answerSquares);
+    });
     EXPECT_EQ(keys.log, history + "\"Cy Day\",\"03-15-1998\",1,#FALSE#," + std::to_string(mouse.total_score) + "\r\n");
     // Half the problems had a wrong square first, so the game is below ten full scores.
     EXPECT_LT(mouse.total_score, 1280);
@@ -223,21 +117,12 @@ TEST(TovanixKeyboardPlay, AnswerSquaresLevelEqualsTheMouseGame) {
 // A new player types a name and Enter, then plays level one's check boxes by digits 1..6
 // and by Tab and Space; the mouse game is the same game.
 TEST(TovanixKeyboardPlay, CheckBoxLevelEqualsTheMouseGame) {
-    GameResult results[2];
-    for (Input input : {Input::mouse, Input::keyboard}) {
-        TovanixRun run(input);
+    const auto [mouse, keys] = mouseAndKeys([](TovanixRun& run) {
         run.signInNew(QStringLiteral("Dee Fox"));
-        ASSERT_NE(run.game(), nullptr);
-        ASSERT_EQ(run.game()->level(), 1);
-        results[input == Input::keyboard] = run.playTen(answerBoxes);
-        if (HasFatalFailure()) return;
-    }
-    const GameResult& mouse = results[0];
-    const GameResult& keys = results[1];
-    EXPECT_EQ(keys.screen_after, QStringLiteral("show_scores_form"));
-    EXPECT_EQ(keys.log, mouse.log);
-    EXPECT_EQ(keys.total_score, mouse.total_score);
-    EXPECT_EQ(keys.cues, mouse.cues);
+        if (!run.game()) return GameResult{};
+        EXPECT_EQ(run.game()->level(), 1);
+        return run.playTen(answerBoxes);
+    });
     EXPECT_EQ(keys.log, "\"Dee Fox\",\"03-15-1998\",-1,#FALSE#," + std::to_string(mouse.total_score) + "\r\n");
     EXPECT_LT(mouse.total_score, 1310);
 }
@@ -264,7 +149,7 @@ TEST_F(TovanixKeysTest, TypedAnswerByKeys) {
     EXPECT_FALSE(s->game().problemOpen());
     // The problem closes on the next tick and the big button takes the focus, unpressed.
     tick(s);
-    EXPECT_EQ(s->startCaption(), QStringLiteral("Next Problem"));
+    EXPECT_EQ(s->startButton().caption(), QStringLiteral("Next Problem"));
     EXPECT_EQ(s->focusWidget(), s->findChild<QWidget*>("start_image"));
     EXPECT_EQ(s->game().problemIndex(), 1);
 }
@@ -278,7 +163,7 @@ TEST_F(TovanixKeysTest, DigitsFollowTheClickRules) {
     pressChar(s, '1');
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("You must type in P or Q"));
     pressKey(s, Qt::Key_P);
-    EXPECT_TRUE(s->combat().holder() == CombatPlayer::p);
+    EXPECT_TRUE(s->game().combat().holder() == CombatPlayer::p);
     EXPECT_EQ(s->focusWidget(), s->puzzle_square[1]);
     pressChar(s, static_cast<char>('0' + rightSquare(s)));
     EXPECT_EQ(text(s, "p_player_score_label"), QStringLiteral("Score 1"));

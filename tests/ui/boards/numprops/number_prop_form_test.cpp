@@ -46,7 +46,7 @@ TEST_F(NumberPropFormTest, LevelOneNumberOneBoxOrderAndHalving) {
     tick(s);
     EXPECT_EQ(s->game().totalScore(), 50);
     EXPECT_EQ(text(s, "total_game_score_label"), QStringLiteral("Total Score  50"));
-    EXPECT_EQ(s->startCaption(), QStringLiteral("Next Problem"));
+    EXPECT_EQ(s->startButton().caption(), QStringLiteral("Next Problem"));
 }
 
 // Each wrong box halves the base score, rounding half to even: 50, 25, then 12.
@@ -79,7 +79,7 @@ TEST_F(NumberPropFormTest, SecondClickOnABoxIsRefused) {
     ASSERT_TRUE(clickAt(box(s, "odd_checkbox")));
     ASSERT_TRUE(clickAt(box(s, "odd_checkbox")));
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Please click on another checkbox."));
-    EXPECT_EQ(s->beeps(), 1);
+    EXPECT_EQ(s->controller().beeps(), 1);
     EXPECT_TRUE(box(s, "odd_checkbox")->isChecked());
     EXPECT_EQ(s->propertiesFound(), 1);
     EXPECT_EQ(text(s, "score_label").left(7), QStringLiteral("Score  ").left(7));
@@ -178,7 +178,7 @@ TEST_F(NumberPropFormTest, LevelNineWrongAnswerScoresZero) {
     tick(s);
     EXPECT_FALSE(s->game().clockRunning());
     EXPECT_EQ(s->game().totalScore(), 0);
-    EXPECT_EQ(s->startCaption(), QStringLiteral("Next Problem"));
+    EXPECT_EQ(s->startButton().caption(), QStringLiteral("Next Problem"));
 }
 
 // The typed answer takes digits only: empty and too long are refused with a line, any pasted
@@ -241,10 +241,10 @@ TEST_F(NumberPropFormTest, TenProblemGameEndsWithShowScores) {
         expected_total += shown_score;
         EXPECT_EQ(s->game().totalScore(), expected_total);
         if (k < 10) {
-            EXPECT_EQ(s->startCaption(), QStringLiteral("Next Problem"));
+            EXPECT_EQ(s->startButton().caption(), QStringLiteral("Next Problem"));
         }
     }
-    EXPECT_EQ(s->startCaption(), QStringLiteral("show scores"));
+    EXPECT_EQ(s->startButton().caption(), QStringLiteral("show scores"));
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Now click on the show scores button to see your results."));
     EXPECT_TRUE(shown(s, "chalk_board"));
     EXPECT_EQ(text(s, "advanced_well_done_label"), QStringLiteral("Well Done, Ann!!!"));
@@ -268,7 +268,7 @@ TEST_F(NumberPropFormTest, TimeTrialEndsOnAnsweringTime) {
     NumberPropForm* s = open(-1, GameKind::time_trial);
     EXPECT_EQ(f.state.trial_seconds, 30);
     int problems = 0;
-    while (s->startCaption() != QStringLiteral("show scores") && problems < 20) {
+    while (s->startButton().caption() != QStringLiteral("show scores") && problems < 20) {
         ASSERT_TRUE(clickAt(s->findChild<QWidget*>("start_image")));
         reveal(s, 1.0);  // a slow reveal: a second a tick
         ++problems;
@@ -296,7 +296,7 @@ TEST_F(NumberPropFormTest, UnwritableLogIsTold) {
     wait(s, 31.0);
     solveProperties(s);
     tick(s);
-    ASSERT_EQ(s->startCaption(), QStringLiteral("show scores"));
+    ASSERT_EQ(s->startButton().caption(), QStringLiteral("show scores"));
     EXPECT_TRUE(shown(s, "score_not_saved_label"));
     EXPECT_EQ(text(s, "score_not_saved_label"),
               QStringLiteral("Your score could not be saved: the results file cannot be written."));
