@@ -1,6 +1,7 @@
 #pragma once
 #include "ui/kit/click_label.h"
 #include "ui/kit/game_button.h"
+#include "ui/kit/status_bar.h"
 
 #include <QString>
 
@@ -90,13 +91,7 @@ public:
 
     FlaskWidget* bottle = nullptr;
 
-    QLabel* game_level_label = nullptr;
-    QLabel* problem_number_label = nullptr;
-    QLabel* average_score_label = nullptr;
-    QLabel* time_bonus = nullptr;
-    QLabel* score_label = nullptr;
-    QLabel* total_game_score_label = nullptr;
-    QLabel* score_not_saved = nullptr;
+    StatusBar status;
 
 private:
     void buildSquares();

@@ -72,9 +72,9 @@ void WarmupScreen::onFastTick() {
     TickTimer timing(longest_tick_us_);
     const bool presenting = game_.state() == WarmupState::presenting;
     if (presenting) {
-        view_.score_label->hide();
-        view_.average_score_label->hide();
-        view_.time_bonus->hide();
+        view_.status.score->hide();
+        view_.status.average_score->hide();
+        view_.status.time_bonus->hide();
     }
     const WarmupEvents events = game_.fastTick();
     if (presenting) view_.bottle->mirror(game_.presentation());
@@ -149,9 +149,9 @@ void WarmupScreen::draw(const WarmupEvent& e) {
         break;
     case Kind::problem_solved: drawSolved(); break;
     case Kind::hint_offered: drawHint(e); break;
-    case Kind::time_left: view_.problem_number_label->setText(fromStd(timeLeftCaption(e.value))); break;
+    case Kind::time_left: view_.status.problem_number->setText(fromStd(timeLeftCaption(e.value))); break;
     case Kind::bonus:
-        view_.time_bonus->setText(fromStd(timeBonusCaption(e.value)));
+        view_.status.time_bonus->setText(fromStd(timeBonusCaption(e.value)));
         setScoreCaption(e.score);
         break;
     case Kind::problem_finished: drawFinished(e); break;
@@ -172,15 +172,15 @@ void WarmupScreen::drawProblemStarted(int count) {
     controller_.cue(Cue::click);
     v.clearForProblem(basic());
     if (s.time_trial && count == 1) {
-        v.problem_number_label->setText(QString());
-        v.problem_number_label->show();
+        v.status.problem_number->setText(QString());
+        v.status.problem_number->show();
     }
     if (!s.time_trial) {
-        v.problem_number_label->setText(fromStd(problemNumberCaption(count, true)));
-        v.problem_number_label->show();
+        v.status.problem_number->setText(fromStd(problemNumberCaption(count, true)));
+        v.status.problem_number->show();
     }
     v.setStartVisible(false);
-    v.time_bonus->setText(QStringLiteral("Time Bonus 25"));
+    v.status.time_bonus->setText(QStringLiteral("Time Bonus 25"));
     // Read out once every choice is on the board (drawPresentationEnded).
     v.say(fromStd(warmupInstruction(game_.gameCode())), false);
     setPointer(v.board, Pointer::hourglass);
@@ -200,28 +200,28 @@ void WarmupScreen::drawPresentationEnded() {
     v.bottle->hide();
     v.openChoices();
     v.say(fromStd(warmupInstruction(game_.gameCode())), false);
-    controller_.say(v.problem_number_label->text().trimmed() + QStringLiteral(". ") +
+    controller_.say(v.status.problem_number->text().trimmed() + QStringLiteral(". ") +
                     fromStd(warmupProblemSpoken(game_.problem())));
     setPointer(v.board, Pointer::normal);
-    v.score_label->show();
-    v.time_bonus->show();
-    v.average_score_label->show();
+    v.status.score->show();
+    v.status.time_bonus->show();
+    v.status.average_score->show();
 }
 
 void WarmupScreen::drawWrong(const WarmupEvent& e) {
     controller_.cue(Cue::click);
-    view_.time_bonus->setText(QStringLiteral("Time Bonus 0"));
+    view_.status.time_bonus->setText(QStringLiteral("Time Bonus 0"));
     setScoreCaption(e.score);
     controller_.cue(Cue::error);
     view_.markWrong(e.square);
-    controller_.say(QString::number(e.value) + QStringLiteral(" is wrong. ") + view_.score_label->text().trimmed() +
+    controller_.say(QString::number(e.value) + QStringLiteral(" is wrong. ") + view_.status.score->text().trimmed() +
                     QLatin1Char('.'));
 }
 
 void WarmupScreen::drawRight(const WarmupEvent& e) {
     WarmupBoardView& v = view_;
     controller_.cue(Cue::click);
-    v.total_game_score_label->show();
+    v.status.total_game_score->show();
     v.showCorrect();
     controller_.say(v.say(QStringLiteral("Please click on next problem button."), false));
     v.hideChoices();
@@ -234,7 +234,7 @@ void WarmupScreen::drawSolution(const WarmupEvent& e) {
     WarmupBoardView& v = view_;
     const WarmupProblem& p = game_.problem();
     controller_.cue(Cue::click);
-    v.total_game_score_label->show();
+    v.status.total_game_score->show();
     controller_.say(v.say(QStringLiteral("CORRECT !!! Now click on another solution."), false));
     v.hideChoice(e.square);
     v.answer_square->setText(QString::number(e.value));
@@ -263,14 +263,14 @@ void WarmupScreen::drawHint(const WarmupEvent& e) {
 
 void WarmupScreen::drawFinished(const WarmupEvent& e) {
     WarmupBoardView& v = view_;
-    v.average_score_label->setText(game_.timeTrial() ? QString()
+    v.status.average_score->setText(game_.timeTrial() ? QString()
                                                      : fromStd(averageScoreCaption(e.total, game_.problemCount())));
-    v.average_score_label->show();
-    v.total_game_score_label->setText(fromStd(totalScoreCaption(e.total)));
-    v.total_game_score_label->show();
+    v.status.average_score->show();
+    v.status.total_game_score->setText(fromStd(totalScoreCaption(e.total)));
+    v.status.total_game_score->show();
     if (!e.more) return;  // the game-over event follows
-    controller_.say(v.score_label->text().trimmed() + QStringLiteral(". ") +
-                    v.total_game_score_label->text().trimmed() + QLatin1Char('.'));
+    controller_.say(v.status.score->text().trimmed() + QStringLiteral(". ") +
+                    v.status.total_game_score->text().trimmed() + QLatin1Char('.'));
     v.setStartCaption(kNextProblem);
     v.setStartVisible(true);
 }
@@ -280,26 +280,26 @@ void WarmupScreen::drawGameOver(const WarmupEvent& e) {
     v.setStartCaption(kShowScores);
     v.say(QStringLiteral("Now click on the show scores button to see your results."), false);
     v.setStartVisible(true);
-    if (game_.timeTrial()) v.problem_number_label->setText(QStringLiteral("Time Left 0"));
+    if (game_.timeTrial()) v.status.problem_number->setText(QStringLiteral("Time Left 0"));
     if (game_.gameCode() != kAdvancedWarmup) v.hideChalkRows();
     v.showChalkBoard();
     v.game_over_panel->show();
     v.game_over_panel->raise();
     controller_.say(QStringLiteral("Game Over. ") + v.well_done_label->text().trimmed() + QLatin1Char(' ') +
-                    v.total_game_score_label->text().trimmed() +
+                    v.status.total_game_score->text().trimmed() +
                     QStringLiteral(". Now click on the show scores button to see your results."));
     // The line is on disk before "show scores" can be clicked.
     const QString not_saved = controller_.finishGame(e.record.score);
     if (not_saved.isEmpty()) return;
-    v.score_not_saved->setText(not_saved);
-    v.score_not_saved->show();
-    v.score_not_saved->raise();
+    v.status.score_not_saved->setText(not_saved);
+    v.status.score_not_saved->show();
+    v.status.score_not_saved->raise();
 }
 
 void WarmupScreen::drawShowScores() {
     // The game is on disk; the score screen reads it back.
     controller_.cue(Cue::click);
-    if (game_.timeTrial()) view_.problem_number_label->setText(QStringLiteral("Time Left 0"));
+    if (game_.timeTrial()) view_.status.problem_number->setText(QStringLiteral("Time Left 0"));
     setLeaving();
     context().open(ScreenId::score);
 }
@@ -320,7 +320,7 @@ void WarmupScreen::reopen() {
 
 void WarmupScreen::setFlaskShown(bool on) { view_.bottle->setVisible(on && game_.state() == WarmupState::presenting); }
 
-void WarmupScreen::setScoreCaption(int score) { view_.score_label->setText(fromStd(scoreCaption(score))); }
+void WarmupScreen::setScoreCaption(int score) { view_.status.score->setText(fromStd(scoreCaption(score))); }
 
 void WarmupScreen::beep(bool always) {
     if (!always && !context().state.sound_on) return;

@@ -8,7 +8,6 @@
 #include "core/captions.h"
 #include "core/game_record_writer.h"
 #include "ui/kit/pictures.h"
-#include "ui/kit/status_bar.h"
 #include "ui/screens/settings_menus.h"
 #include "ui/screens/shell_context.h"
 #include "ui/kit/ui_helpers.h"
@@ -205,14 +204,7 @@ void WarmupBoardView::buildChalkBoard() {
 }
 
 void WarmupBoardView::buildStatusBar() {
-    const StatusBar bar = StatusBar::build(board, kBoard);
-    game_level_label = bar.game_level;
-    problem_number_label = bar.problem_number;
-    average_score_label = bar.average_score;
-    time_bonus = bar.time_bonus;
-    score_label = bar.score;
-    total_game_score_label = bar.total_game_score;
-    score_not_saved = bar.score_not_saved;
+    status = StatusBar::build(board, kBoard);
 }
 
 void WarmupBoardView::ChalkRow::setVisible(bool on) const {
@@ -287,12 +279,12 @@ void WarmupScreen::runLoadSequence() {
     // 2. The flask; the status bar starts empty. No combat here: the player's own hint delay.
     restoreHintsAfterCombat(s);
     v.bottle->setVisible(s.flask_graphics_on);
-    v.total_game_score_label->setText(QStringLiteral(" "));
-    v.total_game_score_label->hide();
-    v.average_score_label->hide();
-    v.score_label->hide();
-    v.problem_number_label->hide();
-    v.time_bonus->hide();
+    v.status.total_game_score->setText(QStringLiteral(" "));
+    v.status.total_game_score->hide();
+    v.status.average_score->hide();
+    v.status.score->hide();
+    v.status.problem_number->hide();
+    v.status.time_bonus->hide();
     s.trial_seconds = kWarmupTrialSeconds;
     // The warm-up counts its own problems; the puzzle screens' counter starts afresh.
     s.problem_number = 0;
@@ -300,7 +292,7 @@ void WarmupScreen::runLoadSequence() {
     setFixedSize(kBoard.width(), kBoard.height() + menuBar()->sizeHint().height());
     centreOnDisplay();
     setWindowTitle(QString::fromStdString(warmupWindowTitle(s.game_code, s.player_first_name)));
-    v.game_level_label->setText(QStringLiteral("Level ") + QString::fromStdString(signSlot(warmupLevel(s.game_code))));
+    v.status.game_level->setText(QStringLiteral("Level ") + QString::fromStdString(signSlot(warmupLevel(s.game_code))));
     // 4. A new game (the model is new with the screen).
     s.score_screen_current = false;
     // 5. Check marks.
