@@ -98,7 +98,13 @@ PuzzleEvents PuzzleGame::start() {
     score_.problem_finished = false;
     replay_plan_.reset();
     replay_next_ = 3;
-    if (overlay_ == Overlay::correct) overlay_ = Overlay::none;
+    if (overlay_ == Overlay::correct) {
+        // The next problem takes the place of "Correct!" before its time is up.
+        PuzzleEvent e{PuzzleEventKind::overlay_hidden};
+        e.overlay = overlay_;
+        out.push_back(e);
+        overlay_ = Overlay::none;
+    }
     ++problem_number_;
     if (combatGame()) combat_.newProblem();
 
