@@ -1,7 +1,6 @@
 #pragma once
 #include "games/puzzles/puzzle_steps.h"
 
-#include <QPoint>
 #include <QString>
 
 #include <string>
@@ -35,7 +34,7 @@ public:
     // The bonus box with the game's score, its bonus and their sum.
     void showBonus(int score, int bonus, int total);
     void clearBonus();
-    // Unspoken: the game-over box that follows the bonus box.
+    // On view without a word (the game-over box after the bonus box was spoken).
     void show(Overlay which);
     void hide(Overlay which);
     void raise();
