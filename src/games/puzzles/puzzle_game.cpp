@@ -98,7 +98,7 @@ PuzzleEvents PuzzleGame::start() {
     score_.problem_finished = false;
     replay_plan_.reset();
     replay_next_ = 3;
-    if (overlay_ == Overlay::correct) overlay_ = Overlay::none;
+    overlays_.endCorrect(out);
     ++problem_number_;
     if (combatGame()) combat_.newProblem();
 
@@ -171,7 +171,7 @@ PuzzleEvents PuzzleGame::fastTick() {
 
 PuzzleEvents PuzzleGame::slowTick() {
     PuzzleEvents out;
-    overlayTick(out);
+    overlays_.tick(out, clock_.secondsSinceMidnight());
     if (state_ == PuzzleState::replaying) replayTick(out);
     if (!combatGame()) return out;
     const CombatTick t = combat_.tick(clock_.secondsSinceMidnight(), steps_.rejected_step > 0);
@@ -185,30 +185,7 @@ PuzzleEvents PuzzleGame::slowTick() {
 }
 
 void PuzzleGame::showOverlay(PuzzleEvents& out, Overlay overlay) {
-    overlay_ = overlay;
-    overlay_since_ = clock_.secondsSinceMidnight();
-    PuzzleEvent e{PuzzleEventKind::overlay_shown};
-    e.overlay = overlay;
-    out.push_back(e);
-}
-
-void PuzzleGame::overlayTick(PuzzleEvents& out) {
-    if (overlay_ == Overlay::none) return;
-    const double length = overlay_ == Overlay::correct ? kCorrectSeconds
-                          : overlay_ == Overlay::bonus ? kBonusSeconds
-                                                       : kGameOverSeconds;
-    // A millisecond short of the time still counts: the slow clock's ticks add up to it only
-    // to within rounding.
-    if (elapsedSeconds(overlay_since_, clock_.secondsSinceMidnight()) < length - 0.001) return;
-    PuzzleEvent e{PuzzleEventKind::overlay_hidden};
-    e.overlay = overlay_;
-    out.push_back(e);
-    overlay_ = Overlay::none;
-    if (e.overlay == Overlay::bonus) {
-        // The bonus picture gives way to the game-over picture.
-        showOverlay(out, Overlay::game_over);
-        addSound(out, Cue::cheer);
-    }
+    overlays_.show(out, overlay, clock_.secondsSinceMidnight());
 }
 
 // ---------------------------------------------------------------------------------------

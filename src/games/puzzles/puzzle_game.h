@@ -2,6 +2,7 @@
 #include "games/flask/flask_presentation.h"
 #include "games/combat/combat.h"
 #include "games/puzzles/generator.h"
+#include "games/puzzles/puzzle_overlay_clock.h"
 #include "games/puzzles/puzzle_steps.h"
 #include "games/puzzles/reachability.h"
 #include "games/puzzles/scoring.h"
@@ -38,11 +39,6 @@ enum class PuzzleState {
     problem_over,      // solved, claimed or ended unanswered: "Next Problem" waits
     game_over,         // the game's end: "show scores" or "Play Again" waits
 };
-
-// How long an overlay stays over the board.
-inline constexpr double kCorrectSeconds = 2.0;
-inline constexpr double kBonusSeconds = 10.0;
-inline constexpr double kGameOverSeconds = 8.0;
 
 // The flask of each screen and the size of its squares' moves.
 FlaskGeometry flaskGeometryOf(Screen screen);
@@ -107,7 +103,7 @@ public:
     double elapsed() const;
     int trialSecondsLeft() const;
     GameProgress progress() const;
-    Overlay overlay() const { return overlay_; }
+    Overlay overlay() const { return overlays_.current(); }
     std::optional<ReplayStage> replayStage() const;
     // Five numbers: the program's third and fourth step of the problem solved, if it has them.
     const std::optional<ReplayPlan>& replayPlan() const { return replay_plan_; }
@@ -125,7 +121,6 @@ private:
     void afterReplay(PuzzleEvents& out);
     void gameOver(PuzzleEvents& out);
     void showOverlay(PuzzleEvents& out, Overlay overlay);
-    void overlayTick(PuzzleEvents& out);
     void replayTick(PuzzleEvents& out);
     void combatFailed(PuzzleEvents& out, CombatPlayer player, AfterFailedTurn after, bool timed_out);
     void combatUnanswered(PuzzleEvents& out);
@@ -150,8 +145,7 @@ private:
     int replaying_step_ = 0;
     ReplayStage replay_stage_ = ReplayStage::first_operand;
 
-    Overlay overlay_ = Overlay::none;
-    double overlay_since_ = 0.0;
+    PuzzleOverlayClock overlays_;
 
     std::optional<GameRecord> record_;
 };

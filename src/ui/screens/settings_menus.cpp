@@ -60,6 +60,7 @@ SettingsMenus::SettingsMenus(QMenuBar* bar, ShellContext& context, Config config
         connect(a, &QAction::triggered, this, [this, i, reopens = config.hint_delay_reopens] {
             chooseHintDelay(context_.state, hintDelayForItem(i));
             syncFromState();
+            emit hintDelayChanged(context_.state.hint_delay);
             if (reopens && reopen_) reopen_();
         });
     }

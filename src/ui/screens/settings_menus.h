@@ -53,6 +53,10 @@ public:
     QMenu* options_menu = nullptr;
     QMenu* settings_menu = nullptr;
 
+signals:
+    // The player picked a hint delay; the program state already holds it.
+    void hintDelayChanged(int seconds);
+
 private:
     void chooseKind(GameKind kind);
     void addSizeMenu();

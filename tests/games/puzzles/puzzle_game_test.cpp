@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -291,6 +293,24 @@ TEST(PuzzleGameOverlay, CorrectPictureEndsOnTheTickThatReachesItsTime) {
         b.game.slowTick();
         EXPECT_EQ(b.game.overlay() == Overlay::correct, c.still_shown) << "short by " << c.short_by;
     }
+}
+
+// "Next Problem" clicked while "Correct!" is still up ends it with its end event, so a
+// board that draws only the game's overlay events takes it down.
+TEST(PuzzleGameOverlay, NextProblemEndsCorrectPictureEarly) {
+    ProblemOnTheBoard b(kNoHintDelay);
+    b.player.think(5);
+    b.player.solve();
+    ASSERT_EQ(b.game.overlay(), Overlay::correct);
+    b.clock.advance(kCorrectSeconds / 2);
+    const PuzzleEvents events = b.game.start();
+    const auto hidden = std::find_if(events.begin(), events.end(), [](const PuzzleEvent& e) {
+        return e.kind == PuzzleEventKind::overlay_hidden && e.overlay == Overlay::correct;
+    });
+    EXPECT_NE(hidden, events.end());
+    EXPECT_EQ(b.game.overlay(), Overlay::none);
+    b.clock.advance(kCorrectSeconds);
+    for (const PuzzleEvent& e : b.game.slowTick()) EXPECT_NE(e.kind, PuzzleEventKind::overlay_hidden);
 }
 
 // A hint delay picked in the middle of a problem counts from the problem's start at once:

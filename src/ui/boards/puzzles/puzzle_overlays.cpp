@@ -1,26 +1,16 @@
 #include "ui/boards/puzzles/puzzle_overlays.h"
 
-#include "games/puzzles/puzzle_game.h"
 #include "ui/boards/puzzles/puzzle_screen_table.h"
 #include "ui/kit/accessibility.h"
 #include "ui/kit/board_pictures.h"
 #include "ui/kit/pictures.h"
 #include "ui/kit/ui_helpers.h"
 #include "core/captions.h"
-#include "core/clock.h"
 
 #include <QFrame>
 #include <QLabel>
 
 namespace zentaro {
-
-namespace {
-// A millisecond short of the time still counts: the slow clock's ticks add up to it only
-// to within rounding.
-bool shownLongEnough(double since, double now, double seconds) { return elapsedSeconds(since, now) >= seconds - 0.001; }
-
-bool shown(const QWidget* w) { return w && !w->isHidden(); }
-} // namespace
 
 int PuzzleOverlays::bonusNumberLeft(int value) {
     if (value < 10) return 413;
@@ -93,27 +83,38 @@ void PuzzleOverlays::raise() {
     bonus->raise();
 }
 
-void PuzzleOverlays::showCorrect(const QString& spoken, double now) {
-    correct->show();
-    correct->raise();
+QWidget* PuzzleOverlays::picture(Overlay which) const {
+    switch (which) {
+    case Overlay::correct: return correct;
+    case Overlay::bonus: return bonus;
+    case Overlay::game_over: return game_over;
+    case Overlay::none: break;
+    }
+    return nullptr;
+}
+
+void PuzzleOverlays::show(Overlay which) {
+    if (QWidget* w = picture(which)) {
+        w->show();
+        w->raise();
+    }
+}
+
+void PuzzleOverlays::hide(Overlay which) {
+    if (QWidget* w = picture(which)) w->hide();
+}
+
+void PuzzleOverlays::showCorrect(const QString& spoken) {
+    show(Overlay::correct);
     announce(correct, spoken);
-    correct_since_ = now;
 }
 
-void PuzzleOverlays::hideCorrect() { correct->hide(); }
-
-void PuzzleOverlays::showBox(QFrame* box, double now) {
-    box_since_ = now;
-    box->show();
-    box->raise();
-}
-
-void PuzzleOverlays::showGameOver(const QString& more, double now) {
-    showBox(game_over, now);
+void PuzzleOverlays::showGameOver(const QString& more) {
+    show(Overlay::game_over);
     announce(game_over, QStringLiteral("Game Over. ") + well_done->text().trimmed() + more);
 }
 
-void PuzzleOverlays::showBonus(int score, int bonus_points, int total, double now) {
+void PuzzleOverlays::showBonus(int score, int bonus_points, int total) {
     auto place = [](QLabel* label, int value) {
         label->setText(QString::fromStdString(signSlot(value)));
         label->move(bonusNumberLeft(value), label->y());
@@ -122,7 +123,7 @@ void PuzzleOverlays::showBonus(int score, int bonus_points, int total, double no
     place(your_score, score);
     place(your_bonus, bonus_points);
     place(your_new_score, total);
-    showBox(bonus, now);
+    show(Overlay::bonus);
     announce(bonus, QStringLiteral("Game Over. ") + congratulations->text().trimmed() +
                         QStringLiteral(" You get a 20 percent bonus because you didn't use any hints! "
                                        "Your New Score: ") +
@@ -130,14 +131,5 @@ void PuzzleOverlays::showBonus(int score, int bonus_points, int total, double no
 }
 
 void PuzzleOverlays::clearBonus() { your_bonus->setText(QStringLiteral("0")); }
-
-bool PuzzleOverlays::tick(double now) {
-    if (shown(game_over) && shownLongEnough(box_since_, now, kGameOverSeconds)) game_over->hide();
-    if (shown(correct) && shownLongEnough(correct_since_, now, kCorrectSeconds)) correct->hide();
-    if (!shown(bonus) || !shownLongEnough(box_since_, now, kBonusSeconds)) return false;
-    bonus->hide();
-    showBox(game_over, now);
-    return true;
-}
 
 } // namespace zentaro

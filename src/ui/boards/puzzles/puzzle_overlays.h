@@ -1,5 +1,6 @@
 #pragma once
-#include <QPoint>
+#include "games/puzzles/puzzle_steps.h"
+
 #include <QString>
 
 #include <string>
@@ -13,8 +14,8 @@ namespace zentaro {
 struct PuzzleScreenTable;
 
 // The pictures shown over a puzzle board for a while: "Correct!" after a solved problem, the
-// game-over box, and a time trial's bonus box that gives way to it. Each shows, is spoken
-// once and goes when its time is up, measured on the slow clock's ticks.
+// game-over box, and a time trial's bonus box that gives way to it. The game decides when
+// each comes and goes (its overlay events); this only draws and speaks them.
 class PuzzleOverlays {
 public:
     // Left edges of the bonus box's numbers: right-aligned by hand, as their width shrinks.
@@ -27,16 +28,15 @@ public:
     // Two players: the game-over box names the winner.
     void nameWinner(const std::string& winner);
 
-    void showCorrect(const QString& spoken, double now);
-    void hideCorrect();
+    void showCorrect(const QString& spoken);
     // The game-over box, spoken as "Game Over. Well Done, ...!!!" and `more` after it.
-    void showGameOver(const QString& more, double now);
+    void showGameOver(const QString& more);
     // The bonus box with the game's score, its bonus and their sum.
-    void showBonus(int score, int bonus, int total, double now);
+    void showBonus(int score, int bonus, int total);
     void clearBonus();
-    // One slow tick: what has been on view long enough goes. True when the bonus box gave
-    // way to the game-over box just now.
-    bool tick(double now);
+    // On view without a word (the game-over box after the bonus box was spoken).
+    void show(Overlay which);
+    void hide(Overlay which);
     void raise();
 
     QLabel* correct = nullptr;
@@ -49,10 +49,7 @@ public:
     QLabel* your_new_score = nullptr;
 
 private:
-    void showBox(QFrame* box, double now);
-
-    double correct_since_ = 0.0;
-    double box_since_ = 0.0;  // the game-over or the bonus box
+    QWidget* picture(Overlay which) const;
 };
 
 } // namespace zentaro

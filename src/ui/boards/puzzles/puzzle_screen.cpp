@@ -77,6 +77,10 @@ void PuzzleScreen::buildMenus() {
     settingsConfig.combat_item = table_.combat_item;
     settings_menus_ = new SettingsMenus(menuBar(), c, settingsConfig, [this] { reopen(); },
                                         [this](bool on) { setFlaskShown(on); });
+    // A new delay counts from the game's next offer on; the game is made after the menus.
+    connect(settings_menus_, &SettingsMenus::hintDelayChanged, this, [this](int seconds) {
+        if (game_) game_->setHintDelay(seconds);
+    });
 
     game_menus_->addExitAndHelp(menuBar());
     if (table_.combat_item) addCombatHelpItem();
@@ -186,6 +190,8 @@ void PuzzleScreen::runLoadSequence() {
     combat_view_ = std::make_unique<PuzzleCombatView>(view_, table_, *game_);
     steps_view_ = std::make_unique<PuzzleStepsView>(view_, table_, *game_);
     status_ = std::make_unique<PuzzleStatusBar>(view_.bar, table_, s, *game_, [this] { return combatGame(); });
+    end_view_ = std::make_unique<PuzzleEndView>(view_, table_, *game_, c, controller_,
+                                                 PuzzleEndView::Parts{*status_, *steps_view_, *combat_view_});
 
     // 4. Combat controls in place, both scores 0.
     view_.combat_panel->place();
@@ -284,8 +290,6 @@ PuzzleScreen::~PuzzleScreen() = default;
 
 // ---------------------------------------------------------------------------------------
 // Small helpers
-
-double PuzzleScreen::now() const { return context().clock.secondsSinceMidnight(); }
 
 void PuzzleScreen::beep() {
     if (!context().state.sound_on) return;

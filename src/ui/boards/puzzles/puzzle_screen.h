@@ -3,6 +3,7 @@
 #include "play/game_controller.h"
 #include "ui/boards/puzzles/puzzle_board_view.h"
 #include "ui/boards/puzzles/puzzle_combat_view.h"
+#include "ui/boards/puzzles/puzzle_end_view.h"
 #include "ui/boards/puzzles/puzzle_keys.h"
 #include "ui/boards/puzzles/puzzle_status_bar.h"
 #include "ui/boards/puzzles/puzzle_steps_view.h"
@@ -68,7 +69,6 @@ private:
     // Small helpers.
     void beep();
     void playSounds(const PuzzleEvents& events);
-    double now() const;
 
     // Problem flow (puzzle_screen_flow.cpp).
     void onStartClicked();
@@ -77,10 +77,6 @@ private:
     void endPresentation();
     void drawHintOffer(int which);
     void drawTick(const PuzzleEvents& events);
-    void drawSolved(const PuzzleEvents& events, std::size_t from);
-    void finishProblem(const PuzzleEvents& events, std::size_t from);
-    void decideAfterReplay(const PuzzleEvents& events, std::size_t from);
-    void gameOver(const PuzzleEvent& over);
     void leaveForScores();
     void reopen();
     void setFlaskShown(bool on);
@@ -112,7 +108,7 @@ private:
     std::unique_ptr<PuzzleStatusBar> status_;
     std::unique_ptr<PuzzleCombatView> combat_view_;
     std::unique_ptr<PuzzleStepsView> steps_view_;
-
+    std::unique_ptr<PuzzleEndView> end_view_;
 
     QTimer* fast_timer_ = nullptr;
     QTimer* slow_timer_ = nullptr;

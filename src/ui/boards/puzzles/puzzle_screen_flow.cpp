@@ -22,8 +22,6 @@ QString fromStd(const std::string& s) { return QString::fromStdString(s); }
 const QString kShowScores = QStringLiteral("show scores");
 const QString kPlayAgain = QStringLiteral("Play Again");
 const QString kSeeThirdStep = QStringLiteral("SEE THIRD STEP ");
-const QString kSeeThirdStepInstruction =
-    QStringLiteral("Solved!  Click on SEE THIRD STEP to see the rest of the solution.");
 const QString kSeeFourthStepInstruction = QStringLiteral("Click on SEE FOURTH STEP to see the last step.");
 const QString kSeeFourthStep = QStringLiteral("SEE FOURTH STEP ");
 } // namespace
@@ -40,7 +38,6 @@ void PuzzleScreen::onFastTick() {
     }
     // The score as it stands before the tick: a step solved in it adds what was shown.
     status_->update();
-    game_->setHintDelay(context().state.hint_delay);
     // A number that leaves its place on this tick: its trail is drawn from where it was.
     const PuzzleSteps& entry = game_->steps();
     const bool leaving = entry.moving && entry.move_stage == MoveStage::leaving;
@@ -58,8 +55,6 @@ void PuzzleScreen::onFastTick() {
 void PuzzleScreen::onSlowTick() {
     status_->showTimeLeft();
     if (!table_.blink_on_fast) view_.blinkStart();
-    // The bonus picture gives way to the game-over picture (the game sounds its cheer).
-    view_.overlays.tick(now());
     const PuzzleEvents events = game_->slowTick();
     drawTick(events);
     if (combatGame()) combat_view_->tick(events);
@@ -75,7 +70,10 @@ void PuzzleScreen::drawTick(const PuzzleEvents& events) {
         case PuzzleEventKind::number_revealed: steps_view_->drawReveal(e.value); break;
         case PuzzleEventKind::problem_shown: endPresentation(); break;
         case PuzzleEventKind::hint_offered: drawHintOffer(e.value); break;
-        case PuzzleEventKind::problem_solved: drawSolved(events, i); return;
+        case PuzzleEventKind::problem_solved: end_view_->drawSolved(events, i); return;
+        // The game's clock ends a picture; the bonus box gives way to the game-over box.
+        case PuzzleEventKind::overlay_hidden: view_.overlays.hide(e.overlay); break;
+        case PuzzleEventKind::overlay_shown: view_.overlays.show(e.overlay); break;
         case PuzzleEventKind::number_arrived:
             if (!e.second) {
                 steps_view_->finishFirstOperandMove(e.step, e.source);
@@ -86,7 +84,7 @@ void PuzzleScreen::drawTick(const PuzzleEvents& events) {
         case PuzzleEventKind::replay_stage:
             steps_view_->drawReplayStage(e.step, static_cast<ReplayStage>(e.value));
             if (e.step == 4 && static_cast<ReplayStage>(e.value) == ReplayStage::answer) {
-                decideAfterReplay(events, i + 1);
+                end_view_->afterReplay(events, i + 1);
                 return;
             }
             break;
@@ -126,9 +124,9 @@ void PuzzleScreen::startProblem() {
     AppState& s = context().state;
     const PuzzleEvents events = game_->start();
     if (events.empty()) return;  // the game takes no new problem now
-    playSounds(events);
     view_.hint_label->hide();
     prepareBoard();
+    drawTick(events);
     view_.hint_label->setText(fromStd(game_->problem().first_hint));
 
     // The presentation reveals the numbers one by one; until then nothing can be picked.
@@ -179,7 +177,6 @@ void PuzzleScreen::prepareBoard() {
     view_.operation_yellow->hide();
 
     ++s.problem_number;
-    view_.overlays.hideCorrect();
     view_.overlays.clearBonus();
     if (!s.time_trial) {
         const bool ofTen = !combat || table_.screen == Screen::threeDS;
@@ -300,115 +297,6 @@ void PuzzleScreen::onClaimClicked() {
     // The message is spoken by the instruction line; the new score follows it.
     announce(view_.bar.score, view_.bar.score->text().trimmed() + QLatin1Char('.'));
     if (table_.screen == Screen::threeD4) view_.setWindowPointer(Pointer::normal);
-}
-
-// ---------------------------------------------------------------------------------------
-// The end of a problem and of the game
-
-// The last step reached the target (threeDM, threeD4; or a right claim) or step 2 passed
-// (threeDS): `events[from]` is the problem_solved, what follows it says what comes next.
-void PuzzleScreen::drawSolved(const PuzzleEvents& events, std::size_t from) {
-    view_.instruction->hide();
-    view_.hint_label->hide();
-    view_.second_hint.setVisible(false);
-    view_.first_hint.setVisible(false);
-    if (table_.screen != Screen::threeDS) {
-        finishProblem(events, from);
-        return;
-    }
-    status_->showTotals();
-    view_.setWindowPointer(Pointer::normal);
-    for (int i = 0; i < view_.sourceCount(); ++i) view_.setSourcePointer(i, Pointer::no_drop);
-    const auto offered = std::find_if(events.begin() + static_cast<std::ptrdiff_t>(from), events.end(),
-                                      [](const PuzzleEvent& e) { return e.kind == PuzzleEventKind::replay_offered; });
-    if (offered == events.end()) {
-        decideAfterReplay(events, from + 1);
-        return;
-    }
-    steps_view_->prepareReplay();
-    for (std::size_t i = from + 1; i < events.size(); ++i)
-        if (events[i].kind == PuzzleEventKind::sound) context().sounds.play(events[i].cue);
-    view_.replay.label->setText(kSeeThirdStep);
-    view_.replay.setVisible(true);
-    view_.replay.label->raise();
-    // The numbers take no more clicks: say what the board waits for.
-    view_.say(kSeeThirdStepInstruction, Backdrop::transparent);
-    view_.replay.image->setFocus();
-}
-
-// Adds the problem's score, then the next problem or the end of the game (threeDM,
-// threeD4, and a right claim).
-void PuzzleScreen::finishProblem(const PuzzleEvents& events, std::size_t from) {
-    if (combatGame()) {
-        // The turn holder's point takes the place of the problem's score.
-        combat_view_->showScores();
-        view_.bar.average_score->hide();
-        view_.combat_panel->turnPanel()->hide();
-        view_.combat_panel->skipButton()->hide();
-    } else {
-        status_->showTotals();
-    }
-    for (int i = 0; i < view_.sourceCount(); ++i) view_.setSourcePointer(i, Pointer::no_drop);
-    for (std::size_t i = from + 1; i < events.size(); ++i) {
-        const PuzzleEvent& e = events[i];
-        if (e.kind == PuzzleEventKind::sound) context().sounds.play(e.cue);
-        if (e.kind == PuzzleEventKind::game_over) gameOver(e);
-        if (e.kind == PuzzleEventKind::praise) {
-            view_.start.label->setText(QString::fromLatin1(table_.next_problem_caption));
-            view_.start.label->setFont(arialFont(12, true));
-            view_.overlays.showCorrect(status_->spokenScores(), now());
-            if (table_.screen == Screen::threeDM) view_.showClaim(false);
-            context().sounds.playPraise();
-        }
-    }
-    view_.showStartButton();
-}
-
-// threeDS: after the program has shown step 4 (or at once, when it shows no steps).
-void PuzzleScreen::decideAfterReplay(const PuzzleEvents& events, std::size_t from) {
-    for (std::size_t i = from; i < events.size(); ++i) {
-        const PuzzleEvent& e = events[i];
-        if (e.kind == PuzzleEventKind::sound) context().sounds.play(e.cue);
-        if (e.kind == PuzzleEventKind::game_over) gameOver(e);
-        if (e.kind == PuzzleEventKind::praise) {
-            view_.start.label->setText(QStringLiteral("Next Problem "));
-            view_.start.label->setFont(arialFont(12, true));
-            context().sounds.playPraise();
-            view_.overlays.showCorrect(status_->spokenScores(), now());
-        }
-    }
-    view_.showStartButton();
-    view_.instruction->hide();
-}
-
-void PuzzleScreen::gameOver(const PuzzleEvent& over) {
-    if (combatGame()) {
-        // A combat game names its winner and writes nothing to the results log.
-        view_.start.label->setText(kPlayAgain);
-        view_.start.label->setFont(arialFont(12, true));
-        view_.say(QStringLiteral("Click on the Play Again button to start another game."), Backdrop::transparent,
-                  table_.message_left, 12);
-        view_.overlays.nameWinner(over.text);
-        view_.overlays.showGameOver(QString(), now());
-        return;
-    }
-    view_.start.label->setText(kShowScores);
-    view_.start.label->setFont(arialFont(12, true));
-    const int total = game_->score().total;
-    if (game_->overlay() == Overlay::bonus) {
-        view_.bar.total_game_score->setText(QStringLiteral("Total Score ") + fromStd(signSlot(over.value)));
-        view_.bar.total_game_score->show();
-        view_.overlays.showBonus(total, over.value - total, over.value, now());
-    } else {
-        view_.overlays.showGameOver(QStringLiteral(" ") + view_.bar.total_game_score->text().trimmed(), now());
-    }
-    // The line is on disk before "show scores" can be clicked.
-    const QString not_saved = controller_.finishGame(over.value);
-    if (!controller_.scoreSaved()) {
-        view_.bar.score_not_saved->setText(not_saved);
-        view_.bar.score_not_saved->show();
-        view_.bar.score_not_saved->raise();
-    }
 }
 
 // ---------------------------------------------------------------------------------------

@@ -108,7 +108,7 @@ void PuzzleScreen::completeStep(int step, int source, const PuzzleEvents& events
             announced = true;
         }
         if (e.kind == PuzzleEventKind::problem_solved) {
-            drawSolved(events, i);
+            end_view_->drawSolved(events, i);
             return;
         }
         if (e.kind != PuzzleEventKind::step_judged) continue;

@@ -189,7 +189,7 @@ TEST(PuzzleTimeTrial, TimeRunsOutMidProblem) {
     EXPECT_EQ(d.game().score().trial_elapsed_seconds, 100);
     EXPECT_EQ(d.text("start_label"), "Next Problem ");
 
-    d.f.state.hint_delay = 5;
+    d.screen()->findChild<SettingsMenus*>()->hint_delay_items[0]->trigger();  // "5 seconds"
     d.startProblem();
     d.run(6.0);
     d.click("SHOW_FIRST_HINT_IMAGE");
@@ -356,6 +356,37 @@ TEST(PuzzleHints, NoOfferAfterAPick) {
     EXPECT_FALSE(d.shown("SHOW_FIRST_HINT_IMAGE"));
     EXPECT_EQ(d.screen()->beeps(), 0);
 }
+
+struct DelayChangeCase {
+    const char* name;
+    int delay_at_start;
+    int menu_item;      // Settings > Hint Delay, picked two seconds into the problem
+    double quiet_until;  // no offer yet at this time
+    double offer_at;     // the offer is up (0: never, checked until 1100 s)
+};
+
+class HintDelayChange : public ::testing::TestWithParam<DelayChangeCase> {};
+
+// A delay picked in the Settings menu during a problem rules that problem's offer at once.
+TEST_P(HintDelayChange, RulesTheOfferInPlay) {
+    const DelayChangeCase& c = GetParam();
+    PuzzleDriver d;
+    d.f.state.hint_delay = c.delay_at_start;
+    d.open(2);
+    startProblemThat(d, solvable);
+    at(d, 2.0);
+    d.screen()->findChild<SettingsMenus*>()->hint_delay_items[static_cast<std::size_t>(c.menu_item)]->trigger();
+    at(d, c.quiet_until);
+    EXPECT_FALSE(d.shown("SHOW_FIRST_HINT_IMAGE"));
+    at(d, c.offer_at > 0 ? c.offer_at : 1100.0);
+    EXPECT_EQ(d.shown("SHOW_FIRST_HINT_IMAGE"), c.offer_at > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, HintDelayChange,
+                         ::testing::Values(DelayChangeCase{"shorter", 15, 0, 5.0, 5.05},
+                                           DelayChangeCase{"longer", 5, 5, 29.9, 30.05},
+                                           DelayChangeCase{"no_hint", 5, kHintDelayItems - 1, 20.0, 0.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class NoHint : public ::testing::TestWithParam<int> {};
 
