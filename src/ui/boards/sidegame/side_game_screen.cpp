@@ -232,12 +232,6 @@ void SideGameScreen::startFlask(int pops) {
     controller_.startFlask(pops, now(), context().state.flask_graphics_on);
 }
 
-void SideGameScreen::shakeFlask() {
-    // A flask with no pops to make is not running, yet its squares still shake.
-    FlaskPresentation* flask = controller_.flask();
-    flask->shake(context().random);
-    controller_.flaskWidget()->mirror(*flask);
-}
 
 void SideGameScreen::finishReveal() {
     AppState& s = context().state;
