@@ -64,6 +64,7 @@ void GameController::placeFlask(const FlaskGeometry& geometry, int step, QWidget
 void GameController::startFlask(int reveals, double now, bool shown) {
     if (!flask_) return;
     flask_->start(reveals, flask_step_, now);
+    flask_started_ = true;
     if (!flask_widget_) return;
     flask_widget_->mirror(*flask_);
     flask_widget_->setVisible(shown);
@@ -78,12 +79,13 @@ int GameController::tickFlask(double now) {
 }
 
 void GameController::shakeFlask() {
-    if (!flask_ || !flask_->running()) return;
+    if (!flask_ || !flask_started_) return;
     flask_->shake(context_.random);
     if (flask_widget_) flask_widget_->mirror(*flask_);
 }
 
 void GameController::stopFlask() {
+    flask_started_ = false;
     if (flask_) flask_->stop();
     if (flask_widget_) flask_widget_->hide();
 }

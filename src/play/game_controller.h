@@ -70,7 +70,8 @@ public:
     void startFlask(int reveals, double now, bool shown);
     // One fast tick: the pop made (1..reveals) or 0; the picture follows.
     int tickFlask(double now);
-    // One move of the squares without a pop.
+    // One move of the squares without a pop, for a flask started and not stopped, also one
+    // started with no pops to make (squares that only shake while the board uncovers itself).
     void shakeFlask();
     void stopFlask();
     // Shows or hides the picture while it runs (the flask graphics setting changed).
@@ -89,6 +90,7 @@ private:
     int beeps_ = 0;
     int flask_step_ = 40;
     std::unique_ptr<FlaskPresentation> flask_;
+    bool flask_started_ = false;  // between startFlask and stopFlask, pops left or not
     QPointer<FlaskWidget> flask_widget_;
 };
 

@@ -138,5 +138,37 @@ TEST_F(GameControllerTest, TheFlaskShowsPopsEveryRevealAndHides) {
     EXPECT_FALSE(bottle->isVisible());
 }
 
+// A flask started with no pops to make is not running, yet its squares shake on each call
+// and the picture follows; once stopped, they rest.
+TEST_F(GameControllerTest, AFlaskWithNoPopsStillShakes) {
+    game->shakeFlask();  // no flask placed: nothing happens
+    game->placeFlask(FlaskGeometry::threeD4(), 30, board, QPoint(0, 0));
+    FlaskWidget* bottle = game->flaskWidget();
+    auto places = [&] {
+        std::vector<QPoint> at;
+        for (int i = 0; i < 10; ++i) at.push_back(bottle->square(i)->pos());
+        return at;
+    };
+    const std::vector<QPoint> before = places();
+    game->shakeFlask();  // placed but never started: the squares rest
+    EXPECT_EQ(places(), before);
+
+    game->startFlask(0, 0.0, true);
+    EXPECT_FALSE(game->flaskRunning());
+    const std::vector<QPoint> home = places();
+    bool moved = false;
+    for (int shake = 0; shake < 5 && !moved; ++shake) {
+        game->shakeFlask();
+        moved = places() != home;
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(game->flask()->popped(), 0);
+
+    game->stopFlask();
+    const std::vector<QPoint> stopped = places();
+    game->shakeFlask();
+    EXPECT_EQ(places(), stopped);
+}
+
 } // namespace
 } // namespace zentaro

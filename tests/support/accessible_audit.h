@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QLineEdit>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -105,6 +106,9 @@ inline bool pressByReader(QWidget* w) {
                                : QAccessibleActionInterface::toggleAction();
     if (!names.contains(action)) return false;
     a->actionInterface()->doAction(action);
+    // A push button's press action is an animated click: it lands when the button comes up.
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+        for (int i = 0; i < 100 && button->isDown(); ++i) QTest::qWait(5);
     return true;
 }
 

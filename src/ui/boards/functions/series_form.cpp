@@ -399,7 +399,7 @@ void SeriesForm::beforeRevealStep() {
 
 void SeriesForm::revealTick() {
     RevealState& g = revealState();
-    shakeFlask();
+    controller().shakeFlask();
     if (g.shake_seed % 3 != 0) return;
     showColumn(g.squares_popped);
     ++g.squares_popped;

@@ -4,6 +4,7 @@
 #include "ui/kit/accessibility.h"
 #include "core/captions.h"
 #include "ui/kit/focus_ring.h"
+#include "ui/kit/game_button.h"
 #include "core/game_record_writer.h"
 #include "ui/screens/settings_menus.h"
 #include "ui/screens/shell_context.h"
@@ -172,7 +173,6 @@ void SideGameScreen::reopen() { context().open(ScreenId::game); }
 
 void SideGameScreen::onStartClicked() {
     if (!start_button_.shown()) return;
-    start_button_.start_dark->hide();
     if (start_button_.caption() == QLatin1String("Play Again")) {
         // A new combat game starts its first problem without another click.
         MainScreen* fresh = context().open(ScreenId::game);
@@ -232,12 +232,6 @@ void SideGameScreen::startFlask(int pops) {
     controller_.startFlask(pops, now(), context().state.flask_graphics_on);
 }
 
-void SideGameScreen::shakeFlask() {
-    // A flask with no pops to make is not running, yet its squares still shake.
-    FlaskPresentation* flask = controller_.flask();
-    flask->shake(context().random);
-    controller_.flaskWidget()->mirror(*flask);
-}
 
 void SideGameScreen::finishReveal() {
     AppState& s = context().state;

@@ -137,8 +137,6 @@ protected:
     void beep() { controller_.beep(); }
     // The flask: its squares home and `pops` pops to make (none: it only shakes).
     void startFlask(int pops);
-    // One move of the squares without a pop.
-    void shakeFlask();
     void setWindowPointer(Pointer pointer);
     void showTotalLabel();
     double now() const;

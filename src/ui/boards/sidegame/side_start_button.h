@@ -7,21 +7,18 @@
 #include <functional>
 
 class QFrame;
-class QLabel;
 class QObject;
 class QWidget;
 
 namespace zentaro {
 
-class ClickLabel;
+class GameButton;
 
 // The big button at the board's corner: "start", "Next Problem", "show scores" or
-// "Play Again". A picture (start_image, the control: Tab, Enter, a screen reader's press)
-// with its caption on top, a dark copy for the pressed look and a panel behind.
+// "Play Again". One painted game button (start_image: picture, caption and held look; Tab,
+// Space, Enter and a screen reader's press) with a panel behind.
 struct SideStartButton {
-    ClickLabel* start_image = nullptr;
-    QLabel* start_label = nullptr;
-    QLabel* start_dark = nullptr;
+    GameButton* start_image = nullptr;
     QFrame* start_background_panel = nullptr;
 
     // Builds it on `board`, showing "start"; `clicked` runs on a click, key or press action.
@@ -34,7 +31,7 @@ struct SideStartButton {
     bool shown() const;
     // The caption's blink colour.
     void setBlink(BlinkColour colour);
-    // Moves it with its top-left at `at` (its panel and dark copy follow).
+    // Moves it with its top-left at `at` (its panel follows).
     void moveTo(QPoint at);
     // Above everything placed before.
     void raise();

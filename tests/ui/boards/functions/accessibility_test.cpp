@@ -21,7 +21,7 @@ TEST_F(FendorraAccessibilityTest, EveryControlIsNamedAndPressable) {
     EXPECT_EQ(auditWindow(s), choices);
     const std::vector<AccessibleNode> nodes = audibleNodes(s);
     for (const char* silent : {"X_label", "Y_label", "Q_label", "equal_sign_label", "xy_back_shape", "bottle_image",
-                               "start_label", "puzzle_square_background"})
+                               "puzzle_square_background"})
         EXPECT_EQ(nodeOf(nodes, s->findChild<QWidget*>(silent)), nullptr) << silent;
 
     SeriesForm* c = open(3, GameKind::combat);

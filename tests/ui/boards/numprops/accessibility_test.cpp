@@ -36,10 +36,12 @@ TEST_F(TovanixAccessibilityTest, EveryControlIsNamedAndPressable) {
                 EXPECT_TRUE(heard.contains(QStringLiteral("choice %1 of 5: %2").arg(k).arg(s->puzzle_square[static_cast<std::size_t>(k)]->text())))
                     << "square " << k;
         }
-        // The flask, the plates behind the squares and the start button's caption are silent.
+        // The flask and the plates behind the squares are silent; the start button's caption is
+        // heard once, as the button's name, and only while it is up.
         const std::vector<AccessibleNode> nodes = audibleNodes(s);
-        for (const char* silent : {"bottle_image", "start_label", "start_dark", "puzzle_square_background"})
+        for (const char* silent : {"bottle_image", "puzzle_square_background"})
             EXPECT_EQ(nodeOf(nodes, s->findChild<QWidget*>(silent)), nullptr) << silent;
+        EXPECT_EQ(heard.count(s->startButton().caption()), s->startButton().shown() ? 1 : 0);
     }
 }
 
