@@ -166,7 +166,8 @@ void shoot(int game_code, const char* name) {
             if (d.text("start_label") == "show scores") break;
         }
         save(d, name, "14_bonus_box");
-        d.slow(d.screen()->table().bonus_ticks);
+        // The bonus box gives way to the game-over box after its ten seconds.
+        d.slow(static_cast<int>(kBonusSeconds * 1000) / d.screen()->table().slow_ms);
         save(d, name, "15_game_over");
         // The blinking caption at its yellow phase.
         for (int i = 0; i < 8 && textColour(d.label("start_label")) != colours::yellow; ++i) d.fast(1);

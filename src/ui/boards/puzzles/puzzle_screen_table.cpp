@@ -23,9 +23,6 @@ PuzzleScreenTable threeNumbers() {
     t.fast_ms = 70;
     t.slow_ms = 100;
     t.blink_on_fast = false;
-    t.game_over_ticks = 80;
-    t.correct_ticks = 20;
-    t.bonus_ticks = 100;
     t.flask_step = 40;
     t.combat_item = true;
     t.claim_button = true;
@@ -87,9 +84,6 @@ PuzzleScreenTable sortedNumbers() {
     t.fast_ms = 100;
     t.slow_ms = 500;
     t.blink_on_fast = true;
-    t.game_over_ticks = 16;
-    t.correct_ticks = 4;
-    t.bonus_ticks = 20;
     t.flask_step = 30;
     t.second_hint = true;
     t.next_problem_caption = "Next Problem";

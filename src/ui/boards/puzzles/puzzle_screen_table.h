@@ -35,9 +35,6 @@ struct PuzzleScreenTable {
     int fast_ms;
     int slow_ms;
     bool blink_on_fast;       // the start caption blinks on Timer1 (Timer2 on threeDM)
-    int game_over_ticks;      // GAME_OVER shown for this many Timer2 ticks (8 s)
-    int correct_ticks;        // correct_image (2 s)
-    int bonus_ticks;          // hint_bonus_screen (10 s)
     int flask_step;           // move size of the flask squares
 
     bool combat_item;         // Options offers the combat game

@@ -424,7 +424,7 @@ TEST_P(CombatScreens, FirstToFiveWinsAndPlayAgain) {
     EXPECT_EQ(d.f.state.games_finished, 0);
     press(d, 'q');
     EXPECT_EQ(d.screen()->combat().holder(), CombatPlayer::none);
-    d.slow(d.screen()->table().game_over_ticks);
+    d.slow(8000 / d.screen()->table().slow_ms);  // GAME_OVER stays eight seconds
     EXPECT_FALSE(d.shown("GAME_OVER"));
 
     QPointer<PuzzleScreen> old = d.screen();

@@ -56,6 +56,10 @@ void at(PuzzleDriver& d, double seconds) {
     d.fast(1, false);
 }
 
+// Ticks of a screen's slow clock in `seconds`: how long a picture stays up (game over 8 s,
+// the bonus box 10 s), whatever the screen's clock period.
+int slowTicks(const PuzzleScreenTable& t, int seconds) { return seconds * 1000 / t.slow_ms; }
+
 int value(const Problem& p, int source) { return p.puzzle_numbers[static_cast<std::size_t>(source)]; }
 
 // A first step on two given numbers after which the target can no longer be reached.
@@ -143,7 +147,7 @@ TEST_P(WholeTenProblemGame, PlaysToTheScoreScreenAndBack) {
     EXPECT_EQ(d.f.state.games_finished, 1);
 
     // GAME_OVER stays for eight seconds of the slow clock.
-    d.slow(s->table().game_over_ticks - 1);
+    d.slow(slowTicks(s->table(), 8) - 1);
     EXPECT_TRUE(d.shown("GAME_OVER"));
     d.slow(1);
     EXPECT_FALSE(d.shown("GAME_OVER"));
@@ -232,7 +236,7 @@ TEST(PuzzleTimeTrial, TwentyPercentBonus) {
     EXPECT_EQ(d.f.readLog(), "\"Mary Lou Smith\",\"03-15-1998\",1,#TRUE#,1014,15\r\n");
     EXPECT_EQ(d.f.state.last_game_score, 1014);
 
-    d.slow(s->table().bonus_ticks - 1);
+    d.slow(slowTicks(s->table(), 10) - 1);
     EXPECT_TRUE(d.shown("hint_bonus_screen"));
     d.slow(1);
     EXPECT_FALSE(d.shown("hint_bonus_screen"));
