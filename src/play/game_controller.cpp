@@ -37,7 +37,10 @@ void GameController::cueAlways(Cue cue) { context_.sounds.playAlways(cue); }
 void GameController::praise() { context_.sounds.playPraise(); }
 
 void GameController::beep() {
-    if (!context_.state.sound_on) return;
+    if (context_.state.sound_on) beepAlways();
+}
+
+void GameController::beepAlways() {
     ++beeps_;
     QApplication::beep();
 }

@@ -53,8 +53,10 @@ public:
     void cueAlways(Cue cue);
     void praise();
     // The system beep (a refusal, a hint offered), heard while sound is on; beeps() counts
-    // those asked for, so tests can tell one happened.
+    // those asked for, so tests can tell one happened. beepAlways() is heard whatever the
+    // setting (an explanation the player asked for).
     void beep();
+    void beepAlways();
     int beeps() const { return beeps_; }
 
     // Writes the finished game's line (and the games kept for later) for `score`. Returns

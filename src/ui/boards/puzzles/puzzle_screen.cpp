@@ -11,7 +11,6 @@
 #include "ui/screens/shell_context.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -148,7 +147,7 @@ void PuzzleScreen::connectControls() {
     // The players' labels only beep when clicked (threeDM); on threeD4 they do nothing.
     for (ClickLabel* l : view_.combat_panel->labels()) {
         connect(l, &ClickLabel::clicked, this, [this] {
-            if (table_.screen == Screen::threeDM) beep();
+            if (table_.screen == Screen::threeDM) controller_.beep();
         });
     }
 }
@@ -290,12 +289,6 @@ PuzzleScreen::~PuzzleScreen() = default;
 
 // ---------------------------------------------------------------------------------------
 // Small helpers
-
-void PuzzleScreen::beep() {
-    if (!context().state.sound_on) return;
-    ++beeps_;
-    QApplication::beep();
-}
 
 void PuzzleScreen::playSounds(const PuzzleEvents& events) {
     for (const PuzzleEvent& e : events)

@@ -53,7 +53,7 @@ public:
     QTimer* slowTimer() const { return slow_timer_; }
 
     // System beeps asked for (only while sound is on): the hint offers and refused claims.
-    int beeps() const { return beeps_; }
+    int beeps() const { return controller_.beeps(); }
     TrailOverlay* trail() const { return view_.trail; }
 
 private:
@@ -67,7 +67,6 @@ private:
     void connectControls();
 
     // Small helpers.
-    void beep();
     void playSounds(const PuzzleEvents& events);
 
     // Problem flow (puzzle_screen_flow.cpp).
@@ -101,7 +100,7 @@ private:
     void completeStep(int step, int source, const PuzzleEvents& events, std::size_t from);
 
     const PuzzleScreenTable& table_;
-    GameController controller_;  // the finished game's log line
+    GameController controller_;  // the finished game's log line and the beeps
     PuzzleBoardView view_;
     int level_ = 1;
     std::unique_ptr<PuzzleGame> game_;
@@ -112,7 +111,6 @@ private:
 
     QTimer* fast_timer_ = nullptr;
     QTimer* slow_timer_ = nullptr;
-    int beeps_ = 0;
 
     GameMenus* game_menus_ = nullptr;
     SettingsMenus* settings_menus_ = nullptr;

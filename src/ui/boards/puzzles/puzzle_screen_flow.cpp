@@ -234,7 +234,7 @@ void PuzzleScreen::setFlaskShown(bool on) {
 
 void PuzzleScreen::drawHintOffer(int which) {
     const ImageButton& offer = which == 1 ? view_.first_hint : view_.second_hint;
-    if (which == 1 || table_.screen == Screen::threeDS) beep();
+    if (which == 1 || table_.screen == Screen::threeDS) controller_.beep();
     offer.setVisible(true);
     offer.label->raise();
     announce(offer.image, QStringLiteral("A hint is on offer: SEE HINT."));
@@ -266,7 +266,7 @@ void PuzzleScreen::onClaimClicked() {
                                      [](const PuzzleEvent& e) { return e.kind == PuzzleEventKind::claim_judged; });
     if (judged == events.end()) {
         // Two players: nobody holds the turn yet.
-        beep();
+        controller_.beep();
         return;
     }
     view_.showClaim(false);

@@ -34,7 +34,7 @@ void PuzzleScreen::onSourceClicked(int source) {
     if (!view_.shown(src.label) || game_->score().problem_finished) return;
     // In a combat game nothing can be picked before a player has pressed his key.
     if (combatGame() && combat().holder() == CombatPlayer::none) {
-        beep();
+        controller_.beep();
         return;
     }
     const int step = steps().currentStep();

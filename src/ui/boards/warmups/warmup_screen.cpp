@@ -9,7 +9,6 @@
 #include "ui/screens/shell_context.h"
 #include "ui/kit/ui_helpers.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QTimer>
@@ -53,7 +52,7 @@ WarmupBoard WarmupScreen::board() const {
     b.problem_unsolved = state == WarmupState::presenting || state == WarmupState::answering;
     b.problem_score = game_.problemScore();
     b.game_over = game_.finalRecord().has_value();
-    b.beeps = beeps_;
+    b.beeps = controller_.beeps();
     return b;
 }
 
@@ -137,10 +136,11 @@ void WarmupScreen::draw(const WarmupEvent& e) {
         break;
     case Kind::problem_shown: drawPresentationEnded(); break;
     case Kind::explained:
-        beep(e.always);
+        if (e.always) controller_.beepAlways();
+        else controller_.beep();
         controller_.say(view_.say(QString::fromStdString(e.text), true));
         break;
-    case Kind::beeped: beep(false); break;
+    case Kind::beeped: controller_.beep(); break;
     case Kind::choice_wrong: drawWrong(e); break;
     case Kind::answer_right: drawRight(e); break;
     case Kind::solution_found: drawSolution(e); break;
@@ -321,11 +321,5 @@ void WarmupScreen::reopen() {
 void WarmupScreen::setFlaskShown(bool on) { view_.bottle->setVisible(on && game_.state() == WarmupState::presenting); }
 
 void WarmupScreen::setScoreCaption(int score) { view_.status.score->setText(fromStd(scoreCaption(score))); }
-
-void WarmupScreen::beep(bool always) {
-    if (!always && !context().state.sound_on) return;
-    ++beeps_;
-    QApplication::beep();
-}
 
 } // namespace zentaro

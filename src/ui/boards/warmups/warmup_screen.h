@@ -88,14 +88,12 @@ private:
     void reopen();
     void setFlaskShown(bool on);
     void setScoreCaption(int score);
-    void beep(bool always);
     bool basic() const { return isBasicWarmup(game_.gameCode()); }
 
     ClockSeedSource seeds_;
     WarmupGame game_;
     WarmupBoardView view_;
     GameController controller_;  // speech, cues and the log line
-    int beeps_ = 0;
     double longest_tick_us_ = 0.0;
 
     QTimer* fast_timer_ = nullptr;
