@@ -3,6 +3,7 @@
 #   share/<program>/sounds/*.wav               its sound cues (found beside bin/../share)
 #   share/<program>/riddles/numbp2.dat         tovanix's riddles
 #   share/<program>/riddles/numbp2.conditions  what each riddle asks, for the reasons of wrong picks
+#   share/<program>/translations/zentaro_<code>.qm  the texts in each language but English
 #   share/applications/<program>.desktop       its menu entry
 #   share/icons/hicolor/scalable/apps/<program>.svg
 #   share/man/man1/<program>.1.gz              its manual page
@@ -61,6 +62,7 @@ function(zentaro_link_build_tree_data program riddles)
   set(data ${CMAKE_CURRENT_BINARY_DIR}/../share/${program})
   file(MAKE_DIRECTORY ${data})
   file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets/sounds ${data}/sounds SYMBOLIC COPY_ON_ERROR)
+  file(CREATE_LINK ${CMAKE_BINARY_DIR}/translations ${data}/translations SYMBOLIC COPY_ON_ERROR)
   if(riddles)
     file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets/riddles ${data}/riddles SYMBOLIC COPY_ON_ERROR)
   endif()
@@ -81,6 +83,9 @@ function(zentaro_install_program program)
   install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/sounds/ DESTINATION ${CMAKE_INSTALL_DATADIR}/${program}/sounds
           FILES_MATCHING PATTERN "*.wav")
+  get_property(qm_files GLOBAL PROPERTY ZENTARO_QM_FILES)
+  install(FILES ${qm_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/${program}/translations)
+  add_dependencies(${program} translations)
   if(ARG_RIDDLES)
     install(FILES ${CMAKE_SOURCE_DIR}/assets/riddles/numbp2.dat ${CMAKE_SOURCE_DIR}/assets/riddles/numbp2.conditions
             DESTINATION ${CMAKE_INSTALL_DATADIR}/${program}/riddles)

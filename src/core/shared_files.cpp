@@ -18,7 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QString tr(const char* text) { return QCoreApplication::translate("zentaro::classview::SharedFiles", text); }
+// Not a QObject: the texts take their catalogue context from here.
+struct SharedFiles {
+    Q_DECLARE_TR_FUNCTIONS(SharedFiles)
+};
+
 
 QString shown(const fs::path& p) { return QString::fromStdString(p.string()); }
 
@@ -33,7 +37,7 @@ mode_t newFileMode() {
 
 std::optional<fs::path> ownLinkTarget(const fs::path& path, QString* why) {
     if (linkRefusal(path) != FileRefusal::none) {
-        if (why) *why = tr("%1 is a link made by another account: it is not written through.").arg(shown(path));
+        if (why) *why = SharedFiles::tr("%1 is a link made by another account: it is not written through.").arg(shown(path));
         return std::nullopt;
     }
     // Every link on the way is ours: the file they lead to is the one written.
@@ -49,7 +53,7 @@ std::optional<std::string> readSharedFile(const fs::path& path, std::size_t max_
     };
     // A link is followed only when we made it and it stays in the file's own folder.
     if (linkRefusal(path, path.parent_path()) != FileRefusal::none)
-        return refuse(tr("%1 is a link made by another account or leading out of its folder: it is not read.")
+        return refuse(SharedFiles::tr("%1 is a link made by another account or leading out of its folder: it is not read.")
                           .arg(shown(path)));
     FileRefusal refusal = FileRefusal::none;
     std::optional<std::string> text = readBoundedFile(path, max_bytes, &refusal);
@@ -59,15 +63,15 @@ std::optional<std::string> readSharedFile(const fs::path& path, std::size_t max_
     }
     switch (refusal) {
     case FileRefusal::missing: return refuse(QString());
-    case FileRefusal::not_regular: return refuse(tr("%1 is not a plain file.").arg(shown(path)));
+    case FileRefusal::not_regular: return refuse(SharedFiles::tr("%1 is not a plain file.").arg(shown(path)));
     case FileRefusal::too_big:
-        return refuse(tr("%1 is too big (more than %2 KB).").arg(shown(path)).arg(max_bytes / 1024));
+        return refuse(SharedFiles::tr("%1 is too big (more than %2 KB).").arg(shown(path)).arg(max_bytes / 1024));
     case FileRefusal::foreign_link:
-        return refuse(tr("%1 is a link made by another account: it is not read.").arg(shown(path)));
+        return refuse(SharedFiles::tr("%1 is a link made by another account: it is not read.").arg(shown(path)));
     case FileRefusal::none:
     case FileRefusal::unreadable: break;
     }
-    return refuse(tr("%1 could not be read.").arg(shown(path)));
+    return refuse(SharedFiles::tr("%1 could not be read.").arg(shown(path)));
 }
 
 bool writeSharedFileWith(const QString& target, const std::function<bool(QIODevice&)>& write, QString* error) {
@@ -82,33 +86,33 @@ bool writeSharedFileWith(const QString& target, const std::function<bool(QIODevi
     struct stat st {};
     const bool exists = ::stat(final_path->c_str(), &st) == 0;
     // A device, a FIFO or a folder cannot be replaced by a file, and must not be.
-    if (exists && !S_ISREG(st.st_mode)) return fail(tr("%1 is not a plain file: nothing was written.").arg(target));
+    if (exists && !S_ISREG(st.st_mode)) return fail(SharedFiles::tr("%1 is not a plain file: nothing was written.").arg(target));
 
     // The temporary file is renamed into place only on commit(): a kill, a full disk or a
     // file-size limit leaves the old file (or none), never a cut one.
     QSaveFile out(QString::fromStdString(final_path->string()));
     if (!out.open(QIODevice::WriteOnly))
-        return fail(tr("Could not write %1: %2").arg(target, out.errorString()));
+        return fail(SharedFiles::tr("Could not write %1: %2").arg(target, out.errorString()));
     // A link planted between the look above and the open would be followed by the open.
     if (linkRefusal(*final_path) != FileRefusal::none) {
         out.cancelWriting();
-        return fail(tr("%1 is a link made by another account: it is not written through.").arg(target));
+        return fail(SharedFiles::tr("%1 is a link made by another account: it is not written through.").arg(target));
     }
     if (!exists) ::fchmod(out.handle(), newFileMode());
     if (!write(out)) {
-        const QString reason = out.error() != QFileDevice::NoError ? out.errorString() : tr("the export stopped");
+        const QString reason = out.error() != QFileDevice::NoError ? out.errorString() : SharedFiles::tr("the export stopped");
         out.cancelWriting();
-        return fail(tr("Could not write %1: %2").arg(target, reason));
+        return fail(SharedFiles::tr("Could not write %1: %2").arg(target, reason));
     }
     // A write cut short by a full disk or a file-size limit is not always reported by the
     // buffered device: the file on disk must hold every byte written.
     struct stat written {};
     if (!out.flush() || ::fstat(out.handle(), &written) != 0 || written.st_size < out.pos()) {
         out.cancelWriting();
-        return fail(tr("Could not write %1: the file was cut short (the disk is full or a file size limit was reached).")
+        return fail(SharedFiles::tr("Could not write %1: the file was cut short (the disk is full or a file size limit was reached).")
                         .arg(target));
     }
-    if (!out.commit()) return fail(tr("Could not write %1: %2").arg(target, out.errorString()));
+    if (!out.commit()) return fail(SharedFiles::tr("Could not write %1: %2").arg(target, out.errorString()));
     return true;
 }
 

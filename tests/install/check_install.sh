@@ -31,6 +31,11 @@ for entry in "$@"; do
     want "share/$program/sounds/$name"
     cmp -s "$wav" "$prefix/share/$program/sounds/$name" || problem "share/$program/sounds/$name differs from the source"
   done
+  for qm in "$build"/translations/zentaro_*.qm; do
+    name=$(basename "$qm")
+    want "share/$program/translations/$name"
+    cmp -s "$qm" "$prefix/share/$program/translations/$name" || problem "share/$program/translations/$name differs from the build"
+  done
   if [ "$entry" != "$program" ]; then
     for f in numbp2.dat numbp2.conditions; do
       want "share/$program/riddles/$f"

@@ -4,6 +4,8 @@
 #include "core/class_folder.h"
 #include "ui/kit/focus_ring.h"
 #include "ui/kit/key_map.h"
+#include "core/language.h"
+#include "ui/kit/translations.h"
 #include "core/pending_games.h"
 #include "core/player_folder.h"
 #include "core/profile.h"
@@ -16,6 +18,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace zentaro {
@@ -27,6 +30,12 @@ int runProgram(int argc, char** argv, std::string_view program, const ProgramPro
     // user is told.
     std::signal(SIGXFSZ, SIG_IGN);
     if (!applyWindowScale(argc, argv)) return 2;  // Qt takes its scale factor when the application starts
+    std::string language_problem;
+    const std::optional<std::string> language_argument = languageArgument(argc, argv, language_problem);
+    if (!language_problem.empty()) {
+        std::fprintf(stderr, "%s: %s\n", argc > 0 ? argv[0] : "zentaro", language_problem.c_str());
+        return 2;
+    }
     std::string folder_problem;
     const std::filesystem::path class_folder = classFolderSetting(argc, argv, &folder_problem);
     if (!folder_problem.empty()) {
@@ -48,6 +57,13 @@ int runProgram(int argc, char** argv, std::string_view program, const ProgramPro
 
     const std::filesystem::path installed =
         installedDataFolder(QCoreApplication::applicationDirPath().toStdString(), program);
+    // Before the first window, so every text is made in the chosen language.
+    const std::string language = chooseLanguage(language_argument, storedLanguageChoice(), [](const char* name) {
+        return static_cast<const char*>(std::getenv(name));
+    });
+    QString catalogue_problem;
+    if (!installLanguage(app, language, installed, &catalogue_problem))
+        std::fprintf(stderr, "%s: %s\n", argc > 0 ? argv[0] : "zentaro", qPrintable(catalogue_problem));
     if (wiring.prepare) wiring.prepare(installed);
 
     // Started from the menu with no folder to keep scores in, the working directory (often

@@ -4,6 +4,8 @@
 #include "ui/screens/shell_context.h"
 #include "core/window_layout.h"
 #include "ui/kit/window_scale.h"
+#include "core/language.h"
+#include "ui/kit/translations.h"
 
 #include <QAction>
 #include <QMenu>
@@ -76,6 +78,7 @@ SettingsMenus::SettingsMenus(QMenuBar* bar, ShellContext& context, Config config
     connect(flask_on_item, &QAction::triggered, this, [setFlask] { setFlask(true); });
     connect(flask_off_item, &QAction::triggered, this, [setFlask] { setFlask(false); });
     addSizeMenu();
+    addLanguageMenu();
     class_folder_item = settings_menu->addAction(QStringLiteral("&Class Folder..."));
     class_folder_item->setObjectName("class_folder_item");
     connect(class_folder_item, &QAction::triggered, this, &SettingsMenus::chooseClassFolder);
@@ -106,6 +109,32 @@ void SettingsMenus::chooseSize(int choice) {
     if (changed)
         context_.dialogs.message(Dialogs::Icon::information, QStringLiteral("Size"),
                                  QStringLiteral("The game will have its new size the next time it starts."));
+}
+
+void SettingsMenus::addLanguageMenu() {
+    language_menu = settings_menu->addMenu(tr("&Language"));
+    language_menu->setObjectName("language_menu");
+    for (std::size_t i = 0; i < language_items.size(); ++i) {
+        // Each language by its own name, so a child finds theirs whatever the screen speaks.
+        const std::string choice = i == 0 ? std::string(kSystemLanguage) : std::string(kLanguages[i - 1]);
+        const std::string_view own = languageName(choice);
+        QAction* a = checkable(language_menu,
+                               i == 0 ? tr("Same as the computer")
+                                      : QString::fromUtf8(own.data(), static_cast<qsizetype>(own.size())),
+                               "language_item");
+        a->setProperty("language", QString::fromStdString(choice));
+        language_items[i] = a;
+        connect(a, &QAction::triggered, this, [this, choice] { chooseLanguage(choice); });
+    }
+}
+
+void SettingsMenus::chooseLanguage(const std::string& choice) {
+    const bool changed = storedLanguageChoice() != choice;
+    storeLanguageChoice(choice);
+    syncFromState();
+    if (changed)
+        context_.dialogs.message(Dialogs::Icon::information, tr("Language"),
+                                 tr("The game will speak its new language the next time it starts."));
 }
 
 void SettingsMenus::chooseClassFolder() {
@@ -142,6 +171,8 @@ void SettingsMenus::syncFromState() {
     flask_off_item->setChecked(!s.flask_graphics_on);
     const int size = storedSizeChoice();
     for (QAction* a : size_items) a->setChecked(a->property("size").toInt() == size);
+    const QString language = QString::fromStdString(storedLanguageChoice());
+    for (QAction* a : language_items) a->setChecked(a->property("language").toString() == language);
 }
 
 } // namespace zentaro

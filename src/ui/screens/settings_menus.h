@@ -48,6 +48,9 @@ public:
     // Settings > Size: 100 %, 125 %, 150 %, 200 %, "Fit screen"; used from the next start.
     QMenu* size_menu = nullptr;
     std::array<QAction*, 5> size_items{};
+    // Settings > Language: the system's, or English, Deutsch, Español; used from the next start.
+    QMenu* language_menu = nullptr;
+    std::array<QAction*, 4> language_items{};
     // Settings > Class Folder...: the account's class folder, used from the next start.
     QAction* class_folder_item = nullptr;
     QMenu* options_menu = nullptr;
@@ -61,6 +64,8 @@ private:
     void chooseKind(GameKind kind);
     void addSizeMenu();
     void chooseSize(int choice);
+    void addLanguageMenu();
+    void chooseLanguage(const std::string& choice);
     void chooseClassFolder();
     ShellContext& context_;
     std::function<void()> reopen_;

@@ -16,6 +16,7 @@
 #include "ui/screens/welcome_screen.h"
 #include "core/window_layout.h"
 #include "ui/kit/window_scale.h"
+#include "ui/kit/translations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -758,6 +759,36 @@ TEST_F(ShellScreens, SizeMenuKeepsTheChoiceForTheNextStart) {
 
     MenuHost next(f.context);  // the next screen shows the kept choice
     EXPECT_TRUE(next.menus.size_items[4]->isChecked());
+    useSizeSettingsFile(QString());
+}
+
+// Settings > Language: the system's choice or each language by its own name; a choice is kept
+// beside the size for the next start and said so once.
+TEST_F(ShellScreens, LanguageMenuKeepsTheChoiceForTheNextStart) {
+    QTemporaryDir dir;
+    useSizeSettingsFile(dir.filePath("size.conf"));
+    MenuHost host(f.context);
+    QStringList captions;
+    for (QAction* a : host.menus.language_items) captions << a->text();
+    EXPECT_EQ(captions, (QStringList{"Same as the computer", "English", "Deutsch", "Español"}));
+    EXPECT_EQ(host.menus.language_menu->title(), "&Language");
+    EXPECT_TRUE(host.menus.language_items[0]->isChecked());
+
+    host.menus.language_items[2]->trigger();
+    EXPECT_EQ(storedLanguageChoice(), "de");
+    EXPECT_TRUE(host.menus.language_items[2]->isChecked());
+    EXPECT_FALSE(host.menus.language_items[0]->isChecked());
+    ASSERT_EQ(f.dialogs.shown.size(), 1u);
+    EXPECT_EQ(f.dialogs.shown[0].title, "Language");
+    EXPECT_EQ(f.dialogs.shown[0].text, "The game will speak its new language the next time it starts.");
+    host.menus.language_items[2]->trigger();  // the same choice again: nothing to say
+    EXPECT_EQ(f.dialogs.shown.size(), 1u);
+    EXPECT_EQ(storedSizeChoice(), 100);  // the size beside it is left alone
+
+    MenuHost next(f.context);
+    EXPECT_TRUE(next.menus.language_items[2]->isChecked());
+    next.menus.language_items[0]->trigger();
+    EXPECT_EQ(storedLanguageChoice(), "system");
     useSizeSettingsFile(QString());
 }
 

@@ -1,0 +1,54 @@
+#pragma once
+// The running language's catalogue: loaded from the program's data folder (beside its sounds)
+// and installed before the first window, so every tr() text comes out in that language. In the
+// pseudo-language each text the catalogues know is lengthened by two fifths and accented, which
+// shows both a text no catalogue will ever translate (plain letters: no tr(), or a context
+// lupdate read differently) and one cut off (its end bracket lost).
+#include <QString>
+#include <QTranslator>
+
+#include <filesystem>
+#include <string>
+
+class QCoreApplication;
+
+namespace zentaro {
+
+// "Ţĥé ĝåɱé" from "The game": ASCII letters accented, a tail of filler making each line two
+// fifths longer, the whole in [ ]. %1 / %n / %L1 arguments, &-mnemonic letters, rich-text tags
+// and entities stay as they are; a text without letters is returned unchanged.
+QString pseudoText(const QString& text);
+
+// True when `text` has two plain ASCII letters in a row: what a walk over a pseudo-language
+// screen reports as left untranslated (names and numbers put into a text are not letters of
+// the text, so tests keep them out of the walk).
+bool looksUntranslated(const QString& text);
+
+// `known` answers for every text the catalogues hold (zentaro_pseudo.qm is made from them with
+// every text marked, so an unfinished one answers too); the texts it knows come out as
+// pseudoText, the others as they are.
+class PseudoTranslator final : public QTranslator {
+public:
+    PseudoTranslator(QTranslator* known, QObject* parent);
+    QString translate(const char* context, const char* source_text, const char* disambiguation = nullptr,
+                      int n = -1) const override;
+    bool isEmpty() const override { return false; }
+
+private:
+    QTranslator* known_;
+};
+
+// The catalogue file of `code` in a program's data folder: <data>/translations/zentaro_<code>.qm.
+std::filesystem::path catalogueFile(const std::filesystem::path& data_folder, const std::string& code);
+
+// Installs the language `code` (a shipped code or "pseudo") into `app`. English needs nothing.
+// The pseudo-language reads the catalogue "pseudo".
+// When a catalogue is missing or unreadable the program runs in English and `problem` says why.
+bool installLanguage(QCoreApplication& app, const std::string& code, const std::filesystem::path& data_folder,
+                     QString* problem = nullptr);
+
+// Settings > Language, kept beside the Size choice: a shipped code or "system".
+std::string storedLanguageChoice();
+void storeLanguageChoice(const std::string& choice);
+
+} // namespace zentaro
