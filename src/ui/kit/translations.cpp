@@ -119,25 +119,30 @@ std::filesystem::path catalogueFile(const std::filesystem::path& data_folder, co
     return data_folder / "translations" / ("zentaro_" + code + ".qm");
 }
 
-bool installLanguage(QCoreApplication& app, const std::string& code, const std::filesystem::path& data_folder,
-                     QString* problem) {
-    if (code == kEnglish) return true;
-    auto* translator = new QTranslator(&app);
+std::unique_ptr<QTranslator> loadLanguage(const std::string& code, const std::filesystem::path& data_folder,
+                                          QString* problem) {
+    auto translator = std::make_unique<QTranslator>();
     const std::filesystem::path file = catalogueFile(data_folder, code);
     if (!translator->load(QString::fromStdString(file.string()))) {
-        delete translator;
         if (problem) {
             const std::string_view name = code == kPseudoLanguage ? kPseudoLanguage : languageName(code);
             *problem = QStringLiteral("the %1 texts (%2) could not be read; the game speaks English")
                            .arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
                                 QString::fromStdString(file.string()));
         }
-        return false;
+        return nullptr;
     }
-    if (code == kPseudoLanguage)
-        app.installTranslator(new PseudoTranslator(translator, &app));
-    else
-        app.installTranslator(translator);
+    if (code == kPseudoLanguage) return std::make_unique<PseudoTranslator>(translator.release(), nullptr);
+    return translator;
+}
+
+bool installLanguage(QCoreApplication& app, const std::string& code, const std::filesystem::path& data_folder,
+                     QString* problem) {
+    if (code == kEnglish) return true;
+    std::unique_ptr<QTranslator> translator = loadLanguage(code, data_folder, problem);
+    if (!translator) return false;
+    translator->setParent(&app);
+    app.installTranslator(translator.release());
     return true;
 }
 

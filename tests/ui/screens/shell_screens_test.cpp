@@ -17,6 +17,7 @@
 #include "core/window_layout.h"
 #include "ui/kit/window_scale.h"
 #include "ui/kit/translations.h"
+#include "language_checks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -790,6 +791,16 @@ TEST_F(ShellScreens, LanguageMenuKeepsTheChoiceForTheNextStart) {
     next.menus.language_items[0]->trigger();
     EXPECT_EQ(storedLanguageChoice(), "system");
     useSizeSettingsFile(QString());
+}
+
+// In another language the menu still lists each language by its own name.
+TEST_F(ShellScreens, LanguageMenuInAnotherLanguage) {
+    ScopedLanguage pseudo("pseudo");
+    MenuHost host(f.context);
+    EXPECT_TRUE(host.menus.language_menu->title().startsWith(QStringLiteral("[&Låñĝ"))) << host.menus.language_menu->title().toStdString();
+    EXPECT_EQ(host.menus.language_items[2]->text(), "Deutsch");
+    QStringList untranslated = untranslatedTexts(host.menus.language_menu, {"English", "Deutsch", "Español"});
+    EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(u'\n').toStdString();
 }
 
 } // namespace
