@@ -83,14 +83,12 @@ TEST(PseudoTranslator, TranslatesWhatTheCataloguesKnowAndKeepsArguments) {
 TEST(Translations, MissingCatalogueRunsInEnglishAndSaysWhy) {
     QCoreApplication& app = *QCoreApplication::instance();
     QTemporaryDir dir;
-    QString problem;
-    EXPECT_TRUE(installLanguage(app, "en", dir.path().toStdString(), &problem));
-    EXPECT_TRUE(problem.isEmpty());
-    EXPECT_FALSE(installLanguage(app, "de", dir.path().toStdString(), &problem));
-    EXPECT_TRUE(problem.contains(QStringLiteral("zentaro_de.qm"))) << problem.toStdString();
-    EXPECT_TRUE(problem.contains(QStringLiteral("Deutsch"))) << problem.toStdString();
-    EXPECT_FALSE(installLanguage(app, "pseudo", dir.path().toStdString(), &problem));
-    EXPECT_TRUE(problem.contains(QStringLiteral("zentaro_pseudo.qm"))) << problem.toStdString();
+    for (const auto& [code, name] : {std::pair{"en", "English"}, {"de", "Deutsch"}, {"pseudo", "pseudo"}}) {
+        QString problem;
+        EXPECT_FALSE(installLanguage(app, code, dir.path().toStdString(), &problem));
+        EXPECT_TRUE(problem.contains(QStringLiteral("zentaro_%1.qm").arg(QLatin1String(code)))) << problem.toStdString();
+        EXPECT_TRUE(problem.contains(QLatin1String(name))) << problem.toStdString();
+    }
     EXPECT_EQ(QCoreApplication::translate("Board", "Score %1"), QStringLiteral("Score %1"));
 }
 

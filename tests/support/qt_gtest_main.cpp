@@ -1,6 +1,8 @@
 #include "ui/kit/accessibility.h"
 #include "ui/kit/focus_ring.h"
 #include "ui/kit/key_map.h"
+#include "ui/kit/translations.h"
+#include "test_assets.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -18,6 +20,8 @@ int main(int argc, char** argv) {
     zentaro::installAccessibility();
     zentaro::FocusRing::install(app);
     zentaro::installEnterOnButtons(app);
+    // English as the programs speak it: its catalogue gives the plural forms of "%n" texts.
+    if (!zentaro::installLanguage(app, "en", zentaro::testing::buildTreeShareFolder() / "zentaro")) return 3;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -138,7 +138,6 @@ std::unique_ptr<QTranslator> loadLanguage(const std::string& code, const std::fi
 
 bool installLanguage(QCoreApplication& app, const std::string& code, const std::filesystem::path& data_folder,
                      QString* problem) {
-    if (code == kEnglish) return true;
     std::unique_ptr<QTranslator> translator = loadLanguage(code, data_folder, problem);
     if (!translator) return false;
     translator->setParent(&app);

@@ -42,12 +42,13 @@ private:
 // The catalogue file of `code` in a program's data folder: <data>/translations/zentaro_<code>.qm.
 std::filesystem::path catalogueFile(const std::filesystem::path& data_folder, const std::string& code);
 
-// The translator of `code` (a shipped code other than English, or "pseudo") read from
+// The translator of `code` (a shipped code or "pseudo") read from
 // `data_folder`, not yet installed; null, with `problem` saying why, when it cannot be read.
 std::unique_ptr<QTranslator> loadLanguage(const std::string& code, const std::filesystem::path& data_folder,
                                           QString* problem = nullptr);
 
-// Installs the language `code` (a shipped code or "pseudo") into `app`. English needs nothing.
+// Installs the language `code` (a shipped code or "pseudo") into `app`. English's catalogue
+// holds only the plural forms of its "%n" texts.
 // The pseudo-language reads the catalogue "pseudo".
 // When a catalogue is missing or unreadable the program runs in English and `problem` says why.
 bool installLanguage(QCoreApplication& app, const std::string& code, const std::filesystem::path& data_folder,
