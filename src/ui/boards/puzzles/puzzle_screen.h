@@ -59,7 +59,6 @@ public:
 private:
     using Source = PuzzleBoardView::Source;
     using StepRow = PuzzleBoardView::StepRow;
-    using ImageButton = PuzzleBoardView::ImageButton;
 
     // Building (puzzle_screen.cpp).
     void buildMenus();

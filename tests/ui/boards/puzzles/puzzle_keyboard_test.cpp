@@ -108,7 +108,7 @@ TEST_P(KeyboardOnlyGame, SameResultAsTheMouse) {
         ASSERT_TRUE(d.shown("start_image")) << "problem " << n;
         EXPECT_EQ(QApplication::focusWidget(), d.widget("start_image")) << "problem " << n;
     }
-    EXPECT_EQ(d.text("start_label"), "show scores");
+    EXPECT_EQ(d.text("start_image"), "show scores");
     EXPECT_EQ(d.game().score().total, mouseTotal);
     EXPECT_EQ(d.f.readLog(), mouseLog);
     EXPECT_FALSE(mouseLog.empty());
