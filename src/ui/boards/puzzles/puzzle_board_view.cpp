@@ -346,8 +346,6 @@ void PuzzleBoardView::setStartCaption(const QString& caption) {
     start->setCaption(caption, arialFont(caption == QLatin1String("start") ? 18 : 12, true), start->captionColour());
 }
 
-QColor PuzzleBoardView::startCaptionColour() const { return start->captionColour(); }
-
 void PuzzleBoardView::say(const Message& message, int left) {
     say(QString::fromLatin1(message.text), message.backdrop, left);
 }

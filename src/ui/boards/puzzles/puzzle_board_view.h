@@ -73,8 +73,6 @@ public:
     // The big button's caption: "start" large, the others ("Next Problem", "show scores",
     // "Play Again") smaller.
     void setStartCaption(const QString& caption);
-    // Its caption colour, black or yellow as it blinks.
-    QColor startCaptionColour() const;
     int sourceCount() const { return table_.number_count + table_.rows; }
     QRect sourceRect(int source) const;
     // The instruction line: its words, where it starts, its size and its backdrop; spoken too.
