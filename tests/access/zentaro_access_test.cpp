@@ -256,7 +256,7 @@ TEST(KeyboardOnly, NewPlayerFromSignInToTheScoreScreen) {
             settle();
         }
     }
-    EXPECT_EQ(p->findChild<QLabel*>("start_label")->text(), "show scores");
+    EXPECT_EQ(p->findChild<QAbstractButton*>("start_image")->text(), "show scores");
     EXPECT_TRUE(lastAnnouncement(p).startsWith("Game Over. Well Done, Kim!!!")) << lastAnnouncement(p).toStdString();
     key(p, Qt::Key_Return);
     s = active();

@@ -165,6 +165,18 @@ TEST_F(GameButtonTest, WithoutANameFunctionTheCaptionIsItsNameWithoutSpaces) {
     EXPECT_TRUE(found);
 }
 
+// A new caption alone keeps the font and colour and renames the button for screen readers.
+TEST_F(GameButtonTest, ANewCaptionKeepsTheLookAndRenamesIt) {
+    QFont font;
+    font.setPixelSize(17);
+    button->setCaption(QStringLiteral("start"), font, Qt::yellow);
+    button->setCaption(QStringLiteral("SEE FOURTH STEP "));
+    EXPECT_EQ(button->text(), QStringLiteral("SEE FOURTH STEP "));
+    EXPECT_EQ(button->font().pixelSize(), 17);
+    EXPECT_EQ(button->captionColour(), QColor(Qt::yellow));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), QStringLiteral("SEE FOURTH STEP"));
+}
+
 TEST_F(GameButtonTest, FacesShowThePictureTheShadowAndTheDisabledLook) {
     // A caption-free button shows its picture across its whole face.
     button->setCaption(QString(), QFont(), Qt::black);
@@ -224,6 +236,37 @@ TEST_F(GameButtonTest, ABlurredShadowIsAHaloFadingOutwards) {
     EXPECT_LT(near.red(), 255) << "soft, not a solid outline";
     EXPECT_EQ(halo.pixelColor(0, 0), green) << "the corner lies beyond the halo";
     EXPECT_EQ(halo.pixelColor(left + 4, row), QColor(Qt::white)) << "the caption is drawn over it";
+}
+
+// A caption offset moves the caption and its shadow together, by exactly that much; the
+// picture stays where it was.
+TEST_F(GameButtonTest, ACaptionOffsetMovesTheCaptionWithItsShadow) {
+    QFont big;
+    big.setPixelSize(30);
+    button->setCaption(QStringLiteral("\u25A0"), big, Qt::white);
+    button->setCaptionShadow(Qt::red, QPoint(2, 2));
+    // The bounding box of each colour on the face.
+    auto boxOf = [](const QImage& image, const QColor& colour) {
+        QRect box;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == colour) box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    const QImage centred = button->grab().toImage();
+    const QRect caption = boxOf(centred, Qt::white);
+    const QRect shadow = boxOf(centred, Qt::red);
+    ASSERT_FALSE(caption.isEmpty());
+    ASSERT_FALSE(shadow.isEmpty());
+
+    for (const QPoint offset : {QPoint(10, 0), QPoint(0, -1), QPoint(-7, 3)}) {
+        button->setCaptionOffset(offset);
+        EXPECT_EQ(button->captionOffset(), offset);
+        const QImage moved = button->grab().toImage();
+        EXPECT_EQ(boxOf(moved, Qt::white), caption.translated(offset)) << offset.x() << "," << offset.y();
+        EXPECT_EQ(boxOf(moved, Qt::red), shadow.translated(offset)) << offset.x() << "," << offset.y();
+        EXPECT_EQ(moved.pixelColor(1, 1), QColor(0, 170, 60)) << "the picture does not move";
+    }
 }
 
 TEST_F(GameButtonTest, APainterCallbackDrawsTheFaceItIsGiven) {

@@ -163,14 +163,14 @@ void shoot(int game_code, const char* name) {
             d.f.clock.advance(40);
             d.fast(1);
             d.finish();
-            if (d.text("start_label") == "show scores") break;
+            if (d.text("start_image") == "show scores") break;
         }
         save(d, name, "14_bonus_box");
         // The bonus box gives way to the game-over box after its ten seconds.
         d.slow(static_cast<int>(kBonusSeconds * 1000) / d.screen()->table().slow_ms);
         save(d, name, "15_game_over");
         // The blinking caption at its yellow phase.
-        for (int i = 0; i < 8 && textColour(d.label("start_label")) != colours::yellow; ++i) d.fast(1);
+        for (int i = 0; i < 8 && d.captionColour("start_image") != colours::yellow; ++i) d.fast(1);
         save(d, name, "17_caption_yellow");
     }
 }

@@ -74,6 +74,12 @@ void GameButton::setCaption(const QString& caption, const QFont& font, const QCo
     update();
 }
 
+void GameButton::setCaption(const QString& caption) {
+    setText(caption);
+    refreshName();
+    update();
+}
+
 void GameButton::setCaptionColour(const QColor& colour) {
     if (caption_colour_ == colour) return;
     caption_colour_ = colour;
@@ -89,6 +95,12 @@ void GameButton::setCaptionShadow(const QColor& colour, QPoint offset, int blur)
 
 void GameButton::clearCaptionShadow() {
     shadow_colour_ = QColor();
+    update();
+}
+
+void GameButton::setCaptionOffset(QPoint offset) {
+    if (caption_offset_ == offset) return;
+    caption_offset_ = offset;
     update();
 }
 
@@ -142,6 +154,7 @@ void GameButton::paintPictureFace(QPainter& painter, Face face) const {
     painter.setOpacity(1.0);
     if (face == Face::down) painter.fillRect(area, kDownShade);
     if (text().isEmpty()) return;
+    area.translate(caption_offset_);
     painter.setFont(font());
     if (shadow_colour_.isValid() && face != Face::disabled) {
         if (shadow_blur_ > 0) {

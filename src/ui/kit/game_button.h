@@ -20,6 +20,7 @@ class QPainter;
 //   start->setCaption(QStringLiteral("start"), arialFont(18, true), Qt::black);
 //   start->setCaptionShadow(Qt::black);             // the design's black copy, 1 px down-right
 //   start->setCaptionShadow(dark, QPoint(), 2);     // or a soft dark halo round the caption
+//   start->setCaptionOffset(QPoint(10, 0));          // the caption off the picture's middle
 //   connect(start, &QAbstractButton::clicked, ...);  // mouse, Space, Enter and screen reader
 // A square that reads differently from its caption is named by a function:
 //   square->setName([=] { return value + (used ? ", used" : ", available"); });
@@ -46,6 +47,8 @@ public:
     const QPixmap& picture() const { return picture_; }
     // The caption over the picture, centred; also its name when no name function is set.
     void setCaption(const QString& caption, const QFont& font, const QColor& colour);
+    // A new caption in the same font and colour; screen readers hear the new name.
+    void setCaption(const QString& caption);
     QColor captionColour() const { return caption_colour_; }
     void setCaptionColour(const QColor& colour);
     // A copy of the caption in `colour` drawn `offset` pixels away, under it. A `blur` above 0
@@ -53,6 +56,10 @@ public:
     // a halo that keeps a caption readable on a picture near its own colour.
     void setCaptionShadow(const QColor& colour, QPoint offset = QPoint(1, 1), int blur = 0);
     void clearCaptionShadow();
+    // Moves the caption (and its shadow) `offset` pixels off the centre, for a picture whose
+    // caption sits off its middle.
+    void setCaptionOffset(QPoint offset);
+    QPoint captionOffset() const { return caption_offset_; }
     // A colour filling the whole button under the picture (a number square's colour);
     // an invalid colour fills nothing.
     void setFill(const QColor& colour);
@@ -88,6 +95,7 @@ private:
     QColor shadow_colour_;
     QPoint shadow_offset_{1, 1};
     int shadow_blur_ = 0;
+    QPoint caption_offset_;
     Painter painter_;
     std::function<QString()> name_;
 };

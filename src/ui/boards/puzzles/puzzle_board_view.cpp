@@ -10,7 +10,6 @@
 #include "core/captions.h"
 
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 
 namespace zentaro {
@@ -241,88 +240,61 @@ void PuzzleBoardView::buildRows() {
     operation_yellow->hide();
 }
 
-PuzzleBoardView::ImageButton PuzzleBoardView::makeImageButton(const char* image_name, const char* label_name,
-                                                        const char* dark_name, const QString& caption,
-                                                        const QRect& geometry, const QColor& top,
-                                                        const QColor& bottom, const QFont& font,
-                                                        const QColor& text) {
-    ImageButton b;
-    b.dark = makeLabel(board, dark_name, QString(), geometry.translated(4, 4), font);
-    b.dark->setPixmap(pictures::dark(geometry.size()));
-    b.image = makeClickLabel(board, image_name, geometry);
-    b.image->setPixmap(pictures::button(geometry.size(), top, bottom));
-    b.label = makeClickLabel(board, label_name, geometry);
-    b.label->setText(caption);
-    b.label->setFont(font);
-    b.label->setAlignment(Qt::AlignCenter);
-    setTextColour(b.label, text);
-    // The caption lies on the picture; the click belongs to the picture.
-    b.label->setAttribute(Qt::WA_TransparentForMouseEvents);
+GameButton* PuzzleBoardView::makeButton(const char* name, const QString& caption, const QRect& geometry,
+                                        const QColor& top, const QColor& bottom, const QFont& font,
+                                        const QColor& text) {
+    auto* b = new GameButton(board, name, geometry);
+    b->setPicture(pictures::button(geometry.size(), top, bottom));
+    b->setCaption(caption, font, text);
     return b;
 }
 
 void PuzzleBoardView::buildButtons() {
     const QRect startRect(590, 52, 140, 48);
-    auto* startPanel = makeFrame(board, "start_background_panel", QRect(582, 44, 156, 64),
-                                 QStringLiteral("background: rgb(90,40,170); border: 2px solid white;"
-                                                " border-radius: 16px;"));
-    start = makeImageButton("start_image", "start_label", "start_dark", QStringLiteral("start"), startRect,
-                             QColor(130, 255, 130), QColor(0, 170, 60), arialFont(18, true), colours::black);
-    // The caption blinks black and yellow; a dark outline keeps the yellow phase readable on
+    start_panel = makeFrame(board, "start_background_panel", QRect(582, 44, 156, 64),
+                            QStringLiteral("background: rgb(90,40,170); border: 2px solid white;"
+                                           " border-radius: 16px;"));
+    start = makeButton("start_image", QStringLiteral("start"), startRect, QColor(130, 255, 130), QColor(0, 170, 60),
+                       arialFont(18, true), colours::black);
+    // The caption blinks black and yellow; a dark halo keeps the yellow phase readable on
     // the light green.
-    auto* outline = new QGraphicsDropShadowEffect(start.label);
-    outline->setOffset(0, 0);
-    outline->setBlurRadius(6);
-    outline->setColor(QColor(0, 50, 0));
-    start.label->setGraphicsEffect(outline);
-    start.backing = startPanel;
+    start->setCaptionShadow(QColor(0, 50, 0), QPoint(0, 0), 2);
 
-    auto* erasePanel = makeFrame(board, "erase_background_image", QRect(582, 44, 156, 64),
-                                 QStringLiteral("background: rgb(200,60,30); border: 2px solid white;"
-                                                " border-radius: 16px;"));
-    erase = makeImageButton("erase_image", "ERASE_LABEL", "erase_dark", QStringLiteral("Erase Entry"), startRect,
-                             QColor(255, 240, 150), QColor(255, 170, 40), arialFont(13, true), QColor(90, 20, 0));
-    erase.backing = erasePanel;
-    erase.shadow = makeLabel(board, "erase_black_label", QStringLiteral("Erase Entry"), startRect,
-                              arialFont(13, true), Qt::black, Qt::AlignCenter);
-    erase.shadow->setAttribute(Qt::WA_TransparentForMouseEvents);
-    erase.label->raise();
+    erase_panel = makeFrame(board, "erase_background_image", QRect(582, 44, 156, 64),
+                            QStringLiteral("background: rgb(200,60,30); border: 2px solid white;"
+                                           " border-radius: 16px;"));
+    erase = makeButton("erase_image", QStringLiteral("Erase Entry"), startRect, QColor(255, 240, 150),
+                       QColor(255, 170, 40), arialFont(13, true), QColor(90, 20, 0));
+    erase->setCaptionShadow(Qt::black);
+    // Its caption sits right of the picture's middle.
+    erase->setCaptionOffset(QPoint(10, 0));
 
     const QFont hintFont = arialFont(14, true);
-    first_hint = makeImageButton("SHOW_FIRST_HINT_IMAGE", "SHOW_FIRST_HINT_LABEL", "show_first_hint_dark",
-                                  QStringLiteral("SEE HINT"), QRect(590, 126, 140, 44), QColor(255, 200, 255),
-                                  QColor(220, 0, 220), hintFont, Qt::white);
+    first_hint = makeButton("SHOW_FIRST_HINT_IMAGE", QStringLiteral("SEE HINT"), QRect(590, 126, 140, 44),
+                            QColor(255, 200, 255), QColor(220, 0, 220), hintFont, Qt::white);
     hint_label = makeLabel(board, "HINT_LABEL", QString(),
                             QRect(table_.title_left, table_.hint_label_top, 560, 32), arialFont(16, true),
                             QColor(120, 0, 140));
     if (table_.second_hint) {
-        second_hint = makeImageButton("show_second_hint_image", "show_second_hint_label", "show_second_hint_dark",
-                                       QStringLiteral("SEE HINT"), QRect(590, 182, 140, 44), QColor(200, 230, 255),
-                                       QColor(30, 110, 230), hintFont, Qt::white);
+        second_hint = makeButton("show_second_hint_image", QStringLiteral("SEE HINT"), QRect(590, 182, 140, 44),
+                                 QColor(200, 230, 255), QColor(30, 110, 230), hintFont, Qt::white);
         second_hint_label = makeLabel(board, "second_hint_label", QString(),
                                        QRect(table_.title_left, table_.second_hint_label_top, 560, 32),
                                        arialFont(16, true), QColor(0, 70, 160));
     }
     if (table_.replay) {
-        replay = makeImageButton("SHOW_STEPS_3_AND_4_IMAGE", "SHOW_STEPS_3_AND_4_LABEL", "show_steps_3_dark",
-                                  QStringLiteral("SEE THIRD STEP "), QRect(572, 238, 176, 44), QColor(255, 250, 160),
-                                  QColor(255, 150, 0), arialFont(11, true), QColor(90, 30, 0));
+        replay = makeButton("SHOW_STEPS_3_AND_4_IMAGE", QStringLiteral("SEE THIRD STEP "), QRect(572, 238, 176, 44),
+                            QColor(255, 250, 160), QColor(255, 150, 0), arialFont(11, true), QColor(90, 30, 0));
     }
     if (table_.claim_button) {
         // Clear of the window's right edge, with room around the caption. Not black and
         // yellow: a rim in the focus ring's colours would look focused when it is not.
-        auto* shape = makeFrame(board, "no_solution_background_shape", QRect(554, 236, 186, 62),
+        claim_panel = makeFrame(board, "no_solution_background_shape", QRect(554, 236, 186, 62),
                                 QStringLiteral("background: rgb(200,205,230); border: 2px solid rgb(60,60,110);"
                                                " border-radius: 14px;"));
-        const QFont claimFont = arialFont(16, true, true);
-        claim = makeImageButton("no_solution_image", "no_solution_label", "no_solution_dark",
-                                 QStringLiteral("UNSOLVABLE"), QRect(560, 242, 174, 50), QColor(90, 90, 110),
-                                 QColor(10, 10, 30), claimFont, colours::yellow);
-        claim.backing = shape;
-        claim.shadow = makeLabel(board, "no_solution_black_label", QStringLiteral("UNSOLVABLE"),
-                                  QRect(562, 244, 174, 50), claimFont, Qt::black, Qt::AlignCenter);
-        claim.shadow->setAttribute(Qt::WA_TransparentForMouseEvents);
-        claim.label->raise();
+        claim = makeButton("no_solution_image", QStringLiteral("UNSOLVABLE"), QRect(560, 242, 174, 50),
+                           QColor(90, 90, 110), QColor(10, 10, 30), arialFont(16, true, true), colours::yellow);
+        claim->setCaptionShadow(Qt::black, QPoint(2, 2));
     } else {
         no_solution_label_ds = makeLabel(board, "no_solution_label", QString::fromLatin1(table_.no_solution_caption),
                                           QRect(570, 242, 180, 50), arialFont(20, true, true), colours::yellow,
@@ -353,16 +325,26 @@ void PuzzleBoardView::buildPictures(const FlaskPresentation& flask) {
     overlays.build(board, table_);
 }
 
-void PuzzleBoardView::ImageButton::setVisible(bool on) const {
-    if (!image) return;
-    image->setVisible(on);
-    label->setVisible(on);
-    if (shadow) shadow->setVisible(on);
-    if (backing) backing->setVisible(on);
-    if (!on) dark->hide();
+void PuzzleBoardView::showButton(GameButton* button, bool on) {
+    if (!button) return;
+    QWidget* panel = panelOf(button);
+    if (panel) panel->setVisible(on);
+    button->setVisible(on);
+    if (!on) return;
+    if (panel) panel->raise();
+    button->raise();
 }
 
-bool PuzzleBoardView::ImageButton::shown() const { return image && !image->isHidden(); }
+QWidget* PuzzleBoardView::panelOf(const GameButton* button) const {
+    if (button == start) return start_panel;
+    if (button == erase) return erase_panel;
+    if (button == claim) return claim_panel;
+    return nullptr;
+}
+
+void PuzzleBoardView::setStartCaption(const QString& caption) {
+    start->setCaption(caption, arialFont(caption == QLatin1String("start") ? 18 : 12, true), start->captionColour());
+}
 
 void PuzzleBoardView::say(const Message& message, int left) {
     say(QString::fromLatin1(message.text), message.backdrop, left);
@@ -457,10 +439,10 @@ void PuzzleBoardView::makeUsed(int source, int step) {
 }
 
 void PuzzleBoardView::blinkStart() {
-    if (!start.shown()) return;
+    if (!shown(start)) return;
     ++start_blink_ticks;
-    if (start_blink_ticks % 8 == 0) setTextColour(start.label, colours::black);
-    if (start_blink_ticks % 8 == 5) setTextColour(start.label, colours::yellow);
+    if (start_blink_ticks % 8 == 0) start->setCaptionColour(colours::black);
+    if (start_blink_ticks % 8 == 5) start->setCaptionColour(colours::yellow);
 }
 
 void PuzzleBoardView::hideTargetAndSteps() {
@@ -479,35 +461,18 @@ void PuzzleBoardView::hideTargetAndSteps() {
 }
 
 void PuzzleBoardView::showClaim(bool on) {
-    if (claim.image) {
-        claim.setVisible(on);
-        if (on) {
-            claim.backing->raise();
-            claim.image->raise();
-            claim.shadow->raise();
-            claim.label->raise();
-        }
-    }
+    showButton(claim, on);
     if (no_solution_label_ds) no_solution_label_ds->hide();  // threeDS never offers a claim
 }
 
 void PuzzleBoardView::showStartButton() {
-    start.setVisible(true);
-    start.backing->raise();
-    start.image->raise();
-    start.label->raise();
-    const QRect panel = start.backing->geometry();
-    if (table_.screen == Screen::threeDM) {
-        start.image->move(start.image->x(), 52);
-        start.label->move(start.label->x(), start.image->y() + 1);
-    } else {
-        start.label->move(start.label->x(), panel.top() + 7);
-    }
-    start.dark->move(start.image->x() + 4, start.image->y() + 4);
+    showButton(start, true);
+    // The caption sits a pixel above the picture's middle, on threeDM a pixel below.
+    start->setCaptionOffset(QPoint(0, table_.screen == Screen::threeDM ? 1 : -1));
     start_blink_ticks = 0;
-    erase.setVisible(false);
+    showButton(erase, false);
     // Enter and Space now mean the big button.
-    start.image->setFocus();
+    start->setFocus();
 }
 
 // A row with nothing in it shows no panel, and the first row no title either (the first

@@ -4,9 +4,11 @@
 #include "ui/boards/puzzles/puzzle_overlays.h"
 #include "ui/boards/puzzles/puzzle_screen_table.h"
 #include "ui/kit/click_label.h"
+#include "ui/kit/game_button.h"
 #include "ui/kit/status_bar.h"
 #include "ui/kit/ui_helpers.h"
 
+#include <QColor>
 #include <QPoint>
 #include <QRect>
 
@@ -57,17 +59,6 @@ public:
         ClickLabel* error_image = nullptr;
         QLabel* error_dark = nullptr;
     };
-    // A picture that is clicked, its caption, its pressed shadow and what stands behind it.
-    struct ImageButton {
-        ClickLabel* image = nullptr;
-        ClickLabel* label = nullptr;
-        QLabel* shadow = nullptr;     // black copy of the caption, where there is one
-        QLabel* dark = nullptr;
-        QWidget* backing = nullptr;   // panel behind, where there is one
-        void setVisible(bool on) const;
-        bool shown() const;
-    };
-
     explicit PuzzleBoardView(const PuzzleScreenTable& table) : table_(table) {}
     PuzzleBoardView(const PuzzleBoardView&) = delete;
     PuzzleBoardView& operator=(const PuzzleBoardView&) = delete;
@@ -76,6 +67,12 @@ public:
     void build(QWidget* window, const FlaskPresentation& flask);
 
     static bool shown(const QWidget* w) { return w && !w->isHidden(); }
+    // A picture button on view (in front, with the panel behind it where it has one) or out
+    // of sight; nothing for a button the screen does not have.
+    void showButton(GameButton* button, bool on);
+    // The big button's caption: "start" large, the others ("Next Problem", "show scores",
+    // "Play Again") smaller.
+    void setStartCaption(const QString& caption);
     int sourceCount() const { return table_.number_count + table_.rows; }
     QRect sourceRect(int source) const;
     // The instruction line: its words, where it starts, its size and its backdrop; spoken too.
@@ -124,7 +121,17 @@ public:
     QLabel* instruction = nullptr;
     QLabel* hint_label = nullptr;
     QLabel* second_hint_label = nullptr;
-    ImageButton start, erase, first_hint, second_hint, replay, claim;
+    // The picture buttons (second_hint, replay and claim only on the screens that have them),
+    // and the panels behind three of them.
+    GameButton* start = nullptr;
+    GameButton* erase = nullptr;
+    GameButton* first_hint = nullptr;
+    GameButton* second_hint = nullptr;
+    GameButton* replay = nullptr;
+    GameButton* claim = nullptr;
+    QFrame* start_panel = nullptr;
+    QFrame* erase_panel = nullptr;
+    QFrame* claim_panel = nullptr;
     QLabel* no_solution_label_ds = nullptr;  // threeDS: "NO SOLUTION", never shown
 
     StatusBar bar;
@@ -141,9 +148,9 @@ private:
     void buildButtons();
     void buildStatusBar();
     void buildPictures(const FlaskPresentation& flask);
-    ImageButton makeImageButton(const char* image_name, const char* label_name, const char* dark_name,
-                                const QString& caption, const QRect& geometry, const QColor& top,
-                                const QColor& bottom, const QFont& font, const QColor& text);
+    GameButton* makeButton(const char* name, const QString& caption, const QRect& geometry, const QColor& top,
+                           const QColor& bottom, const QFont& font, const QColor& text);
+    QWidget* panelOf(const GameButton* button) const;
     int answerSource(int step) const { return table_.number_count + step - 1; }
     bool isSquare(int source) const { return source < table_.number_count; }
 

@@ -32,13 +32,13 @@ void PuzzleCombatView::newProblem() {
     view_.combat_panel->border(CombatPlayer::q)->hide();
     view_.bar.average_score->hide();
     view_.combat_panel->turnPanel()->hide();
-    if (view_.claim.image) setPointer(view_.claim.image, Pointer::no_drop);
+    if (view_.claim) setPointer(view_.claim, Pointer::no_drop);
 }
 
 // End of the presentation: both players are asked for their key, unless one already
 // pressed it while the numbers were popping out.
 void PuzzleCombatView::problemShown() {
-    if (view_.claim.image) setPointer(view_.claim.image, Pointer::no_drop);
+    if (view_.claim) setPointer(view_.claim, Pointer::no_drop);
     if (!game_.combat().problemOpen()) {
         // Both turns ran out while the numbers were still popping out: the problem is over.
         view_.showClaim(false);
@@ -64,7 +64,7 @@ void PuzzleCombatView::problemShown() {
 void PuzzleCombatView::turnTaken() {
     const CombatPlayer holder = game_.combat().holder();
     const CombatPlayer other = CombatGame::other(holder);
-    if (view_.claim.image) setPointer(view_.claim.image, Pointer::hand);
+    if (view_.claim) setPointer(view_.claim, Pointer::hand);
     view_.combat_panel->skipButton()->hide();
     view_.combat_panel->skipButton()->setEnabled(false);
     view_.bar.average_score->setText(fromStd(game_.combat().clockCaption()));
@@ -156,7 +156,7 @@ void PuzzleCombatView::afterFail(AfterFailedTurn after) {
     view_.combat_panel->skipButton()->raise();
     if (game_.steps().claims_offered) {
         view_.showClaim(true);
-        setPointer(view_.claim.image, Pointer::no_drop);
+        setPointer(view_.claim, Pointer::no_drop);
     }
     for (CombatPlayer pl : {CombatPlayer::p, CombatPlayer::q}) {
         if (game_.combat().locked(pl)) continue;
@@ -186,8 +186,7 @@ void PuzzleCombatView::endUnanswered() {
     view_.hint_label->show();
     view_.hint_label->raise();
     view_.say(QStringLiteral("Please click on next problem button."), Backdrop::transparent, table_.message_left, 12);
-    view_.start.label->setText(QStringLiteral("Next Problem"));
-    view_.start.label->setFont(arialFont(12, true));
+    view_.setStartCaption(QStringLiteral("Next Problem"));
     view_.showClaim(false);
     view_.combat_panel->skipButton()->hide();
     view_.bar.average_score->hide();
@@ -216,14 +215,14 @@ void PuzzleCombatView::clearWholeBoard() {
     }
     view_.puzzle_square_yellow->hide();
     view_.operation_yellow->hide();
-    view_.erase.setVisible(false);
-    view_.second_hint.setVisible(false);
+    view_.showButton(view_.erase, false);
+    view_.showButton(view_.second_hint, false);
     if (view_.second_hint_label) view_.second_hint_label->hide();
     view_.trail->clear();
     view_.setWindowPointer(Pointer::normal);
     if (game_.steps().claims_offered) {
         view_.showClaim(true);
-        setPointer(view_.claim.image, Pointer::no_drop);
+        setPointer(view_.claim, Pointer::no_drop);
     }
 }
 

@@ -23,8 +23,8 @@ const QString kSeeThirdStepInstruction =
 void PuzzleEndView::drawSolved(const PuzzleEvents& events, std::size_t from) {
     view_.instruction->hide();
     view_.hint_label->hide();
-    view_.second_hint.setVisible(false);
-    view_.first_hint.setVisible(false);
+    view_.showButton(view_.second_hint, false);
+    view_.showButton(view_.first_hint, false);
     if (table_.screen != Screen::threeDS) {
         finishProblem(events, from);
         return;
@@ -41,12 +41,11 @@ void PuzzleEndView::drawSolved(const PuzzleEvents& events, std::size_t from) {
     parts_.steps.prepareReplay();
     for (std::size_t i = from + 1; i < events.size(); ++i)
         if (events[i].kind == PuzzleEventKind::sound) context_.sounds.play(events[i].cue);
-    view_.replay.label->setText(kSeeThirdStep);
-    view_.replay.setVisible(true);
-    view_.replay.label->raise();
+    view_.replay->setCaption(kSeeThirdStep);
+    view_.showButton(view_.replay, true);
     // The numbers take no more clicks: say what the board waits for.
     view_.say(kSeeThirdStepInstruction, Backdrop::transparent);
-    view_.replay.image->setFocus();
+    view_.replay->setFocus();
 }
 
 // Three and four numbers, and a right claim: the problem's score (or the turn holder's
@@ -79,7 +78,7 @@ void PuzzleEndView::drawNext(const PuzzleEvents& events, std::size_t from, const
         if (e.kind == PuzzleEventKind::overlay_shown) shown = e.overlay;
         if (e.kind == PuzzleEventKind::game_over) gameOver();
         if (e.kind == PuzzleEventKind::praise) {
-            setStartCaption(next_caption);
+            view_.setStartCaption(next_caption);
             if (table_.screen == Screen::threeDM) view_.showClaim(false);
             context_.sounds.playPraise();
         }
@@ -114,20 +113,15 @@ void PuzzleEndView::showOverlay(Overlay which) {
     }
 }
 
-void PuzzleEndView::setStartCaption(const QString& caption) {
-    view_.start.label->setText(caption);
-    view_.start.label->setFont(arialFont(12, true));
-}
-
 void PuzzleEndView::gameOver() {
     if (game_.setup().kind == GameKind::combat) {
         // A combat game writes nothing to the results log.
-        setStartCaption(kPlayAgain);
+        view_.setStartCaption(kPlayAgain);
         view_.say(QStringLiteral("Click on the Play Again button to start another game."), Backdrop::transparent,
                   table_.message_left, 12);
         return;
     }
-    setStartCaption(kShowScores);
+    view_.setStartCaption(kShowScores);
     // The line is on disk before "show scores" can be clicked.
     const QString not_saved = controller_.finishGame(game_.finalRecord() ? game_.finalRecord()->score : 0);
     if (!controller_.scoreSaved()) {

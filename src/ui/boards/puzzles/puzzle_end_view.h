@@ -39,7 +39,6 @@ private:
     void drawNext(const PuzzleEvents& events, std::size_t from, const QString& next_caption);
     void showOverlay(Overlay which);
     void gameOver();
-    void setStartCaption(const QString& caption);
 
     PuzzleBoardView& view_;
     const PuzzleScreenTable& table_;

@@ -74,22 +74,14 @@ void PuzzleKeys::install(QMenu* help, QAction* before) {
             setKeyTip(row.error_image, QStringLiteral("Backspace"));
         }
     }
-    // A picture button is named by its caption, which is itself silent.
-    for (const PuzzleBoardView::ImageButton* b : {&view_.start, &view_.erase, &view_.first_hint, &view_.second_hint, &view_.replay, &view_.claim}) {
-        if (!b->image) continue;
-        QLabel* caption = b->label;
-        b->image->makeControl([caption] { return caption->text().trimmed(); });
-        setAccessibleSilent(b->label);
-        setAccessibleSilent(b->shadow);
-        setAccessibleSilent(b->dark);
-        setAccessibleSilent(b->backing);
-    }
-    setKeyTip(view_.start.image, QStringLiteral("Enter"));
-    setKeyTip(view_.erase.image, QStringLiteral("Backspace"));
-    setKeyTip(view_.first_hint.image, QStringLiteral("H"));
-    if (view_.second_hint.image) setKeyTip(view_.second_hint.image, QStringLiteral("H"));
-    if (view_.replay.image) setKeyTip(view_.replay.image, QStringLiteral("Enter"));
-    if (view_.claim.image) setKeyTip(view_.claim.image, QStringLiteral("U"));
+    // A picture button is named by its caption; the panels behind are only pictures.
+    for (QWidget* panel : {view_.start_panel, view_.erase_panel, view_.claim_panel}) setAccessibleSilent(panel);
+    setKeyTip(view_.start, QStringLiteral("Enter"));
+    setKeyTip(view_.erase, QStringLiteral("Backspace"));
+    setKeyTip(view_.first_hint, QStringLiteral("H"));
+    if (view_.second_hint) setKeyTip(view_.second_hint, QStringLiteral("H"));
+    if (view_.replay) setKeyTip(view_.replay, QStringLiteral("Enter"));
+    if (view_.claim) setKeyTip(view_.claim, QStringLiteral("U"));
     view_.overlays.correct->setAccessibleName(QStringLiteral("Correct!"));
     // Tab reaches the skip button of the two-player game; Space presses it only from there.
     view_.combat_panel->skipButton()->setFocusPolicy(Qt::TabFocus);
@@ -106,8 +98,8 @@ void PuzzleKeys::install(QMenu* help, QAction* before) {
         order.push_back(view_.sources[static_cast<std::size_t>(steps_.answerSource(k))].label);
         if (row.error_image) order.push_back(row.error_image);
     }
-    for (const PuzzleBoardView::ImageButton* b : {&view_.start, &view_.erase, &view_.first_hint, &view_.second_hint, &view_.replay, &view_.claim})
-        if (b->image) order.push_back(b->image);
+    for (GameButton* b : {view_.start, view_.erase, view_.first_hint, view_.second_hint, view_.replay, view_.claim})
+        if (b) order.push_back(b);
     order.push_back(view_.combat_panel->skipButton());
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 
@@ -118,7 +110,7 @@ void PuzzleKeys::install(QMenu* help, QAction* before) {
     connect(digit_timer_, &QTimer::timeout, this, [this] { pickTyped(true); });
 
     installInput(help, before);
-    view_.start.image->setFocus();
+    view_.start->setFocus();
 }
 
 // One table for every key of the board; each presses the control a click would.
@@ -131,8 +123,8 @@ void PuzzleKeys::installInput(QMenu* help, QAction* before) {
     }
     input.add(QStringLiteral("Enter"), QStringLiteral("the big button: start, Next Problem, show scores, SEE THIRD STEP, SEE FOURTH STEP"),
               {Qt::Key_Return, Qt::Key_Enter}, [this](const QKeyEvent&) {
-                  if (view_.start.shown()) view_.start.image->press();
-                  else if (view_.replay.shown()) view_.replay.image->press();
+                  if (view_.shown(view_.start)) view_.start->press();
+                  else if (view_.shown(view_.replay)) view_.replay->press();
               });
     input.add(QStringLiteral("0-9"),
               QStringLiteral("pick the available number with that value (type two digits quickly for 10 and more)"),
@@ -158,17 +150,17 @@ void PuzzleKeys::installInput(QMenu* help, QAction* before) {
                           return;
                       }
                   }
-                  if (view_.erase.shown()) view_.erase.image->press();
+                  if (view_.shown(view_.erase)) view_.erase->press();
               });
     input.add(QStringLiteral("H"), QStringLiteral("SEE HINT, when a hint is on offer"), {Qt::Key_H},
               [this](const QKeyEvent&) {
-                  if (view_.first_hint.shown()) view_.first_hint.image->press();
-                  else if (view_.second_hint.shown()) view_.second_hint.image->press();
+                  if (view_.shown(view_.first_hint)) view_.first_hint->press();
+                  else if (view_.shown(view_.second_hint)) view_.second_hint->press();
               });
-    if (view_.claim.image) {
+    if (view_.claim) {
         input.add(QStringLiteral("U"), QStringLiteral("UNSOLVABLE: claim the puzzle cannot be done"), {Qt::Key_U},
                   [this](const QKeyEvent&) {
-                      if (view_.claim.shown()) view_.claim.image->press();
+                      if (view_.shown(view_.claim)) view_.claim->press();
                   });
     }
     if (table_.combat_item) {
@@ -221,8 +213,8 @@ void PuzzleKeys::focusLikelyControl() {
             return;
         }
     }
-    if (view_.start.shown()) {
-        view_.start.image->setFocus();
+    if (view_.shown(view_.start)) {
+        view_.start->setFocus();
         return;
     }
     for (int s = 0; s < view_.sourceCount(); ++s)
@@ -230,7 +222,7 @@ void PuzzleKeys::focusLikelyControl() {
             view_.sources[static_cast<std::size_t>(s)].label->setFocus();
             return;
         }
-    if (view_.replay.shown()) view_.replay.image->setFocus();
+    if (view_.shown(view_.replay)) view_.replay->setFocus();
 }
 
 void PuzzleKeys::onDigitKey(int digit) {

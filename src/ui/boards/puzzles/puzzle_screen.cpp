@@ -13,7 +13,6 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -125,24 +124,12 @@ void PuzzleScreen::connectControls() {
         connect(row.error_image, &ClickLabel::pressed, row.error_dark, &QWidget::show);
         connect(row.error_image, &ClickLabel::leftArea, row.error_dark, &QWidget::hide);
     }
-    auto pressLook = [this](const ImageButton& b) {
-        if (!b.image) return;
-        connect(b.image, &ClickLabel::pressed, b.dark, &QWidget::show);
-        connect(b.image, &ClickLabel::leftArea, b.dark, &QWidget::hide);
-    };
-    pressLook(view_.start);
-    pressLook(view_.erase);
-    pressLook(view_.first_hint);
-    pressLook(view_.second_hint);
-    pressLook(view_.replay);
-    pressLook(view_.claim);
-    connect(view_.start.image, &ClickLabel::clicked, this, &PuzzleScreen::onStartClicked);
-    connect(view_.erase.image, &ClickLabel::clicked, this, &PuzzleScreen::onEraseClicked);
-    connect(view_.first_hint.image, &ClickLabel::clicked, this, [this] { onHintClicked(1); });
-    if (view_.second_hint.image)
-        connect(view_.second_hint.image, &ClickLabel::clicked, this, [this] { onHintClicked(2); });
-    if (view_.replay.image) connect(view_.replay.image, &ClickLabel::clicked, this, &PuzzleScreen::onReplayClicked);
-    if (view_.claim.image) connect(view_.claim.image, &ClickLabel::clicked, this, &PuzzleScreen::onClaimClicked);
+    connect(view_.start, &QAbstractButton::clicked, this, &PuzzleScreen::onStartClicked);
+    connect(view_.erase, &QAbstractButton::clicked, this, &PuzzleScreen::onEraseClicked);
+    connect(view_.first_hint, &QAbstractButton::clicked, this, [this] { onHintClicked(1); });
+    if (view_.second_hint) connect(view_.second_hint, &QAbstractButton::clicked, this, [this] { onHintClicked(2); });
+    if (view_.replay) connect(view_.replay, &QAbstractButton::clicked, this, &PuzzleScreen::onReplayClicked);
+    if (view_.claim) connect(view_.claim, &QAbstractButton::clicked, this, &PuzzleScreen::onClaimClicked);
     connect(view_.combat_panel->skipButton(), &QPushButton::clicked, this, &PuzzleScreen::combatSkip);
     // The players' labels only beep when clicked (threeDM); on threeD4 they do nothing.
     for (ClickLabel* l : view_.combat_panel->labels()) {
@@ -241,14 +228,8 @@ void PuzzleScreen::runLoadSequence() {
     }
 
     // 14. The start button; Erase takes its place during a problem.
-    view_.start.dark->move(view_.start.image->x() + 4, view_.start.image->y() + 4);
-    view_.start.dark->hide();
-    view_.erase.image->move(view_.start.image->pos());
-    view_.erase.dark->move(view_.start.image->x() + 4, view_.start.image->y() + 4);
-    view_.erase.label->move(view_.start.label->x() + 10, view_.start.label->y());
-    view_.erase.shadow->move(view_.erase.label->x() + 1, view_.erase.label->y() + 1);
-    view_.erase.setVisible(false);
-    view_.erase.dark->hide();
+    view_.erase->move(view_.start->pos());
+    view_.showButton(view_.erase, false);
 
     // 15. The flask squares start from their first places (the presentation keeps them).
     // 16. Hand pointers on everything clickable; the board is hidden until a problem is made.
@@ -272,17 +253,13 @@ void PuzzleScreen::runLoadSequence() {
             row.error_dark->hide();
         }
     }
-    for (const ImageButton* b : {&view_.start, &view_.erase, &view_.first_hint, &view_.second_hint, &view_.replay, &view_.claim})
-        if (b->image) setPointer(b->image, Pointer::hand);
-    for (const ImageButton* b : {&view_.first_hint, &view_.second_hint, &view_.replay, &view_.claim}) {
-        if (!b->image) continue;
-        b->setVisible(false);
-        b->dark->hide();
-    }
+    for (GameButton* b : {view_.start, view_.erase, view_.first_hint, view_.second_hint, view_.replay, view_.claim})
+        if (b) setPointer(b, Pointer::hand);
+    for (GameButton* b : {view_.first_hint, view_.second_hint, view_.replay, view_.claim}) view_.showButton(b, false);
     view_.hint_label->hide();
     if (view_.second_hint_label) view_.second_hint_label->hide();
-    view_.start.setVisible(true);
-    view_.start.label->setFont(arialFont(18, true));
+    view_.showButton(view_.start, true);
+    view_.setStartCaption(QStringLiteral("start"));
 }
 
 PuzzleScreen::~PuzzleScreen() = default;

@@ -22,7 +22,6 @@ namespace zentaro {
 
 class GameMenus;
 class SettingsMenus;
-class TrailOverlay;
 
 // One of the three puzzle screens (`threeDM`, `threeD4`, `threeDS`), chosen by AppState
 // game_code, played from the start button to the score screen. The game is a PuzzleGame:
@@ -54,12 +53,10 @@ public:
 
     // System beeps asked for (only while sound is on): the hint offers and refused claims.
     int beeps() const { return controller_.beeps(); }
-    TrailOverlay* trail() const { return view_.trail; }
 
 private:
     using Source = PuzzleBoardView::Source;
     using StepRow = PuzzleBoardView::StepRow;
-    using ImageButton = PuzzleBoardView::ImageButton;
 
     // Building (puzzle_screen.cpp).
     void buildMenus();

@@ -90,10 +90,9 @@ void PuzzleScreen::drawTick(const PuzzleEvents& events) {
             break;
         case PuzzleEventKind::replay_offered:
             // After the program's third step: the fourth is on offer.
-            view_.replay.setVisible(true);
-            view_.replay.label->raise();
+            view_.showButton(view_.replay, true);
             view_.say(kSeeFourthStepInstruction, Backdrop::transparent);
-            view_.replay.image->setFocus();
+            view_.replay->setFocus();
             break;
         default: break;
         }
@@ -104,9 +103,8 @@ void PuzzleScreen::drawTick(const PuzzleEvents& events) {
 // The start button and a new problem
 
 void PuzzleScreen::onStartClicked() {
-    if (!view_.start.shown()) return;
-    view_.start.dark->hide();
-    const QString caption = view_.start.label->text();
+    if (!view_.shown(view_.start)) return;
+    const QString caption = view_.start->text();
     if (caption == kPlayAgain || caption == kShowScores) {
         context().sounds.play(Cue::click);
         if (caption == kPlayAgain) reopen();
@@ -149,16 +147,15 @@ void PuzzleScreen::prepareBoard() {
     const bool combat = combatGame();
 
     view_.combat_panel->hideAll();
-    view_.start.dark->hide();
     view_.trail->clear();
 
-    view_.first_hint.setVisible(false);
-    view_.second_hint.setVisible(false);
-    view_.replay.setVisible(false);
-    if (view_.replay.label) view_.replay.label->setText(kSeeThirdStep);
+    view_.showButton(view_.first_hint, false);
+    view_.showButton(view_.second_hint, false);
+    view_.showButton(view_.replay, false);
+    if (view_.replay) view_.replay->setCaption(kSeeThirdStep);
     if (view_.second_hint_label) view_.second_hint_label->hide();
     view_.equal_sign_blue->hide();
-    view_.erase.setVisible(false);
+    view_.showButton(view_.erase, false);
     view_.showClaim(false);
     view_.instruction->hide();
 
@@ -182,7 +179,7 @@ void PuzzleScreen::prepareBoard() {
         const bool ofTen = !combat || table_.screen == Screen::threeDS;
         view_.bar.problem_number->setText(fromStd(problemNumberCaption(s.problem_number, ofTen)));
     }
-    view_.start.setVisible(false);
+    view_.showButton(view_.start, false);
     if (!combat) view_.setTimeBonusText(QStringLiteral("Time Bonus 25"));
     if (combat) combat_view_->newProblem();
     view_.setWindowPointer(Pointer::hourglass);
@@ -233,26 +230,24 @@ void PuzzleScreen::setFlaskShown(bool on) {
 // Hints
 
 void PuzzleScreen::drawHintOffer(int which) {
-    const ImageButton& offer = which == 1 ? view_.first_hint : view_.second_hint;
+    GameButton* offer = which == 1 ? view_.first_hint : view_.second_hint;
     if (which == 1 || table_.screen == Screen::threeDS) controller_.beep();
-    offer.setVisible(true);
-    offer.label->raise();
-    announce(offer.image, QStringLiteral("A hint is on offer: SEE HINT."));
+    view_.showButton(offer, true);
+    announce(offer, QStringLiteral("A hint is on offer: SEE HINT."));
 }
 
 void PuzzleScreen::onHintClicked(int which) {
-    const ImageButton& button = which == 1 ? view_.first_hint : view_.second_hint;
-    if (!button.shown()) return;
+    GameButton* button = which == 1 ? view_.first_hint : view_.second_hint;
+    if (!view_.shown(button)) return;
     const int points_before = game_->score().problem_points;
     const PuzzleEvents events = game_->openHint(which);
     if (events.empty()) return;
     playSounds(events);
     QLabel* text = which == 1 ? view_.hint_label : view_.second_hint_label;
-    button.dark->hide();
     text->show();
     text->raise();
     announce(text, text->text());
-    button.setVisible(false);
+    view_.showButton(button, false);
     if (which == 2 || game_->score().problem_points != points_before) status_->setScore(game_->score().problem_points);
 }
 
@@ -260,7 +255,7 @@ void PuzzleScreen::onHintClicked(int which) {
 // The no-solution claim
 
 void PuzzleScreen::onClaimClicked() {
-    if (!view_.claim.shown()) return;
+    if (!view_.shown(view_.claim)) return;
     const PuzzleEvents events = game_->claimUnsolvable();
     const auto judged = std::find_if(events.begin(), events.end(),
                                      [](const PuzzleEvent& e) { return e.kind == PuzzleEventKind::claim_judged; });
@@ -275,9 +270,9 @@ void PuzzleScreen::onClaimClicked() {
         view_.rows[0].title.setVisible(false);
         view_.rows[0].panel->hide();
         view_.hint_label->hide();
-        view_.second_hint.setVisible(false);
-        view_.first_hint.setVisible(false);
-        view_.erase.setVisible(false);
+        view_.showButton(view_.second_hint, false);
+        view_.showButton(view_.first_hint, false);
+        view_.showButton(view_.erase, false);
         view_.instruction->hide();
         view_.setWindowPointer(Pointer::normal);
         drawTick(events);
@@ -303,13 +298,13 @@ void PuzzleScreen::onClaimClicked() {
 // threeDS: the program's third and fourth step
 
 void PuzzleScreen::onReplayClicked() {
-    if (!view_.replay.shown()) return;
+    if (!view_.shown(view_.replay)) return;
     const PuzzleEvents events = game_->showReplayStep();
     if (events.empty()) return;
     playSounds(events);
-    view_.replay.setVisible(false);
+    view_.showButton(view_.replay, false);
     view_.instruction->hide();
-    view_.replay.label->setText(view_.replay.label->text() == kSeeThirdStep ? kSeeFourthStep : kSeeThirdStep);
+    view_.replay->setCaption(view_.replay->text() == kSeeThirdStep ? kSeeFourthStep : kSeeThirdStep);
 }
 
 } // namespace zentaro

@@ -40,11 +40,11 @@ void PuzzleScreen::onSourceClicked(int source) {
     const int step = steps().currentStep();
     if (steps().isSquare(source)) {
         view_.puzzle_square_yellow->hide();
-        view_.first_hint.setVisible(false);
+        view_.showButton(view_.first_hint, false);
         view_.showClaim(false);
     } else {
         if (src.yellow) src.yellow->hide();
-        if (step >= 2) view_.second_hint.setVisible(false);
+        if (step >= 2) view_.showButton(view_.second_hint, false);
     }
     const int first_before = steps().row(step).first.source;
     const PuzzleEvents events = game_->pick(source);
@@ -142,13 +142,12 @@ void PuzzleScreen::onErrorClicked(int step) {
 }
 
 void PuzzleScreen::onEraseClicked() {
-    if (!view_.erase.shown()) return;
+    if (!view_.shown(view_.erase)) return;
     const std::array<PuzzleRow, 4> before = steps().rows;
     const PuzzleEvents events = game_->erase();
     if (events.empty()) return;
     playSounds(events);
-    view_.erase.dark->hide();
-    view_.erase.setVisible(false);
+    view_.showButton(view_.erase, false);
     for (const PuzzleEvent& e : events)
         if (e.kind == PuzzleEventKind::step_undone) steps_view_->drawUndo(e.step, before[static_cast<std::size_t>(e.step - 1)], true);
 }

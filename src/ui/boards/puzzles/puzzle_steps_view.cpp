@@ -52,7 +52,7 @@ void PuzzleStepsView::drawPick(int step, int source, bool second) {
         row.title.setVisible(true);
     } else if (step == 2 && table_.second_hint) {
         view_.second_hint_label->hide();
-        view_.second_hint.setVisible(false);
+        view_.showButton(view_.second_hint, false);
     }
     const bool answerOnThree = table_.screen == Screen::threeDM && source == game_.steps().answerSource(1);
     view_.say(answerOnThree ? QStringLiteral("Now click on the correct operation.")
@@ -75,7 +75,7 @@ void PuzzleStepsView::unevenDivisionRefused(int step, int source, int first_sour
     view_.hideEmptyRowFrame(step);
     view_.makeAvailable(source);
     if (first_source >= 0) view_.makeAvailable(first_source);
-    view_.erase.setVisible(false);
+    view_.showButton(view_.erase, false);
     if (step == 1) {
         for (int i = 0; i < table_.number_count; ++i) view_.makeAvailable(i);
         if (game_.steps().claim_shown) view_.showClaim(true);
@@ -110,11 +110,7 @@ void PuzzleStepsView::finishFirstOperandMove(int step, int source) {
         view_.say(QStringLiteral("Now select plus, minus, times, or divides."), Backdrop::transparent,
                  table_.message_left);
     view_.drawPointers(game_.steps());
-    view_.erase.setVisible(true);
-    view_.erase.backing->raise();
-    view_.erase.image->raise();
-    view_.erase.shadow->raise();
-    view_.erase.label->raise();
+    view_.showButton(view_.erase, true);
     view_.wipeNumber(source, row.first->pos());
     view_.setWindowPointer(Pointer::normal);
 }
@@ -271,7 +267,7 @@ void PuzzleStepsView::drawWorked(int step, int source) {
     view_.wipeNumber(source, row.second->pos());
     a.background->show();
     a.label->raise();
-    view_.erase.setVisible(false);
+    view_.showButton(view_.erase, false);
 }
 
 // The step as it now stands on the board, before the verdict on it.
@@ -296,7 +292,7 @@ void PuzzleStepsView::drawAccepted(int step) {
         view_.showClaim(false);
         view_.instruction->hide();
         view_.hint_label->hide();
-        view_.second_hint.setVisible(false);
+        view_.showButton(view_.second_hint, false);
     }
 }
 

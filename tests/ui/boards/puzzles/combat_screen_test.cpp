@@ -102,7 +102,7 @@ void expectEndedUnanswered(PuzzleDriver& d) {
         EXPECT_TRUE(d.text("HINT_LABEL").startsWith("First step of problem:  ")) << d.text("HINT_LABEL").toStdString();
     }
     EXPECT_TRUE(d.shown("start_image"));
-    EXPECT_EQ(d.text("start_label"), "Next Problem");
+    EXPECT_EQ(d.text("start_image"), "Next Problem");
     EXPECT_EQ(d.text("instruction_label"), "Please click on next problem button.");
     EXPECT_FALSE(d.shown("skip_problem_command"));
     EXPECT_FALSE(d.shown("no_solution_image"));
@@ -274,7 +274,7 @@ TEST_P(CombatSteal, WrongThenStolen) {
     EXPECT_EQ(d.text("average_score_label"), "Time Left 8");
     if (c.stolen_right) {
         d.solve();
-        EXPECT_EQ(d.text("start_label"), QString::fromLatin1(d.screen()->table().next_problem_caption));
+        EXPECT_EQ(d.text("start_image"), QString::fromLatin1(d.screen()->table().next_problem_caption));
         EXPECT_TRUE(d.shown("correct_image"));
         EXPECT_FALSE(d.shown("HINT_LABEL"));
     } else {
@@ -417,7 +417,7 @@ TEST_P(CombatScreens, FirstToFiveWinsAndPlayAgain) {
     EXPECT_EQ(d.text("p_player_score_label"), pScore(d, 5));
     EXPECT_TRUE(d.shown("GAME_OVER"));
     EXPECT_EQ(d.text("advanced_well_done_label"), "Well Done, Player P!!! ");
-    EXPECT_EQ(d.text("start_label"), "Play Again");
+    EXPECT_EQ(d.text("start_image"), "Play Again");
     EXPECT_EQ(d.text("instruction_label"), "Click on the Play Again button to start another game.");
     EXPECT_EQ(d.f.output.played.back(), Cue::cheer);
     EXPECT_EQ(d.f.readLog(), "");
@@ -436,7 +436,7 @@ TEST_P(CombatScreens, FirstToFiveWinsAndPlayAgain) {
     d.screen()->slowTimer()->stop();
     EXPECT_EQ(d.text("total_game_score_label"), "P's Score  0");
     EXPECT_EQ(d.text("time_bonus"), "Q's Score  0");
-    EXPECT_EQ(d.text("start_label"), "start");
+    EXPECT_EQ(d.text("start_image"), "start");
     d.startProblem();
     EXPECT_TRUE(d.shown("p_combat_instructions_label"));
     EXPECT_EQ(d.f.quit_requests, 0);
@@ -568,7 +568,7 @@ TEST(CombatMenus, MidTurn) {
     EXPECT_EQ(d.screen()->combat().holder(), CombatPlayer::none);
     EXPECT_EQ(pointerOf(d.source(0)), Pointer::hand);
     d.finish();
-    EXPECT_TRUE(d.text("start_label").startsWith("Next Problem"));
+    EXPECT_TRUE(d.text("start_image").startsWith("Next Problem"));
 
     d.screen()->findChild<SettingsMenus*>()->combat_item->trigger();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -8,6 +8,7 @@
 #include "games/puzzles/step_rules.h"
 #include "ui/screens/score_screen.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -103,7 +104,17 @@ QLabel* PuzzleDriver::label(const char* name, int index) const {
     return l;
 }
 
-QString PuzzleDriver::text(const char* name, int index) const { return label(name, index)->text(); }
+QString PuzzleDriver::text(const char* name, int index) const {
+    // A picture button's caption is its own text.
+    if (auto* button = qobject_cast<QAbstractButton*>(widget(name, index))) return button->text();
+    return label(name, index)->text();
+}
+
+QColor PuzzleDriver::captionColour(const char* name) const {
+    auto* button = qobject_cast<GameButton*>(widget(name));
+    if (!button) throw std::logic_error(std::string(name) + " is not a picture button");
+    return button->captionColour();
+}
 
 bool PuzzleDriver::shown(const char* name, int index) const { return !widget(name, index)->isHidden(); }
 

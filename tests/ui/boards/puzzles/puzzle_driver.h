@@ -41,6 +41,8 @@ public:
     QLabel* label(const char* name, int index = -1) const;
     QString text(const char* name, int index = -1) const;
     bool shown(const char* name, int index = -1) const;
+    // The colour a picture button's caption is drawn in.
+    QColor captionColour(const char* name) const;
     QWidget* source(int index) const;
 
     // Clicks land where a player's would (see player_click.h); failures name the caller.

@@ -5,6 +5,7 @@
 #include "ui/kit/accessibility.h"
 #include "ui/kit/focus_ring.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
@@ -14,6 +15,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace zentaro::testing {
 namespace {
@@ -108,7 +111,7 @@ TEST_P(KeyboardOnlyGame, SameResultAsTheMouse) {
         ASSERT_TRUE(d.shown("start_image")) << "problem " << n;
         EXPECT_EQ(QApplication::focusWidget(), d.widget("start_image")) << "problem " << n;
     }
-    EXPECT_EQ(d.text("start_label"), "show scores");
+    EXPECT_EQ(d.text("start_image"), "show scores");
     EXPECT_EQ(d.game().score().total, mouseTotal);
     EXPECT_EQ(d.f.readLog(), mouseLog);
     EXPECT_FALSE(mouseLog.empty());
@@ -210,6 +213,85 @@ TEST_F(PuzzleKeys, ProblemStepsAndVerdictAreAnnounced) {
                                .arg(d.text("score_label").simplified(), d.text("total_game_score_label").simplified()));
     EXPECT_TRUE(said.last().contains(QStringLiteral("Total Score")));
     EXPECT_GT(announcementCount(s), before);
+}
+
+// A picture button as a screen reader meets it: one push button named by its caption,
+// alone in the tree with that name, whose press action (Qt's, landing a moment later) does
+// what a click does.
+void readerPress(PuzzleDriver& d, const char* name, const QString& spoken) {
+    auto* button = qobject_cast<QAbstractButton*>(d.widget(name));
+    ASSERT_NE(button, nullptr) << name;
+    ASSERT_TRUE(button->isVisible()) << name;
+    QAccessibleInterface* a = accessibleOf(button);
+    EXPECT_EQ(a->role(), QAccessible::Button) << name;
+    EXPECT_EQ(a->text(QAccessible::Name), spoken) << name;
+    int named = 0;
+    for (QWidget* w : d.screen()->findChildren<QWidget*>()) {
+        QAccessibleInterface* each = accessibleOf(w);
+        if (w->isVisible() && each && each->text(QAccessible::Name) == spoken) ++named;
+    }
+    EXPECT_EQ(named, 1) << name << " is read more than once";
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    for (int i = 0; i < 100 && button->isDown(); ++i) QTest::qWait(10);
+}
+
+// Through a five-number game: start, SEE HINT, Erase Entry, SEE THIRD STEP, SEE FOURTH STEP
+// and Next Problem, each pressed by a screen reader.
+TEST(PuzzleReader, PictureButtonsArePressedLikeClicks) {
+    PuzzleDriver d;
+    d.f.state.hint_delay = 5;
+    d.open(11);
+    readerPress(d, "start_image", "start");
+    EXPECT_FALSE(d.shown("start_image"));
+    ASSERT_TRUE(d.tickUntil([&] { return d.game().score().clock_running; }, 400));
+
+    d.f.clock.set(d.game().score().problem_start + 5.05);
+    d.fast(1, false);
+    EXPECT_FALSE(d.shown("HINT_LABEL"));
+    readerPress(d, "SHOW_FIRST_HINT_IMAGE", "SEE HINT");
+    EXPECT_TRUE(d.shown("HINT_LABEL"));
+    EXPECT_FALSE(d.shown("SHOW_FIRST_HINT_IMAGE"));
+
+    const auto way = recordedWay(d.game().problem());
+    ASSERT_GE(way.size(), 2u);
+    d.pick(way[0].first);
+    d.tickUntil([&] { return !d.moving(); });
+    readerPress(d, "erase_image", "Erase Entry");
+    EXPECT_EQ(d.screen()->steps().row(1).first.source, -1);
+    EXPECT_FALSE(d.shown("erase_image"));
+
+    d.enterStep(way[0]);
+    d.enterStep(way[1]);
+    readerPress(d, "SHOW_STEPS_3_AND_4_IMAGE", "SEE THIRD STEP");
+    EXPECT_EQ(d.text("SHOW_STEPS_3_AND_4_IMAGE"), "SEE FOURTH STEP ");
+    for (int t = 0; t < 20 && !d.shown("SHOW_STEPS_3_AND_4_IMAGE"); ++t) d.slow(1, false);
+    readerPress(d, "SHOW_STEPS_3_AND_4_IMAGE", "SEE FOURTH STEP");
+    for (int t = 0; t < 20 && !d.shown("start_image"); ++t) d.slow(1, false);
+    EXPECT_TRUE(d.shown("FOURTH_STEP_ANSWER_LABEL"));
+    readerPress(d, "start_image", "Next Problem");
+    EXPECT_EQ(d.f.state.problem_number, 2);
+    EXPECT_FALSE(d.shown("start_image"));
+}
+
+// UNSOLVABLE pressed by a screen reader is judged as a click on it is: right on a problem
+// without a solution.
+TEST(PuzzleReader, ClaimIsPressedLikeAClick) {
+    PuzzleDriver d;
+    d.open(3);
+    d.startProblem();
+    for (int i = 0; i < 9 && !d.game().problem().no_solution_problem; ++i) {
+        d.finish();
+        d.startProblem();
+    }
+    ASSERT_TRUE(d.game().problem().no_solution_problem);
+    ASSERT_TRUE(d.game().score().clock_running);
+    d.f.output.played.clear();
+    readerPress(d, "no_solution_image", "UNSOLVABLE");
+    EXPECT_FALSE(d.shown("no_solution_image"));
+    const auto& played = d.f.output.played;
+    EXPECT_NE(std::find(played.begin(), played.end(), Cue::tada), played.end());
+    EXPECT_FALSE(d.game().score().clock_running);
+    EXPECT_TRUE(d.shown("start_image"));
 }
 
 } // namespace

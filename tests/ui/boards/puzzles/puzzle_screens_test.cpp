@@ -131,13 +131,13 @@ TEST_P(WholeTenProblemGame, PlaysToTheScoreScreenAndBack) {
         EXPECT_EQ(d.text("average_score_label"), q(averageScoreCaption(total, n)));
         EXPECT_TRUE(d.shown("start_image"));
         if (n < 10) {
-            EXPECT_TRUE(d.text("start_label").startsWith("Next Problem"));
+            EXPECT_TRUE(d.text("start_image").startsWith("Next Problem"));
             EXPECT_TRUE(d.shown("correct_image"));
             EXPECT_EQ(d.f.readLog(), "") << "nothing is written before the game is over";
         }
     }
     EXPECT_EQ(unsolvable, hasUnsolvableProblems(c.game_code) ? 2 : 0);
-    EXPECT_EQ(d.text("start_label"), "show scores");
+    EXPECT_EQ(d.text("start_image"), "show scores");
     EXPECT_TRUE(d.shown("GAME_OVER"));
     EXPECT_FALSE(d.shown("hint_bonus_screen"));
     EXPECT_EQ(d.f.output.played.back(), Cue::cheer);
@@ -158,7 +158,7 @@ TEST_P(WholeTenProblemGame, PlaysToTheScoreScreenAndBack) {
     ASSERT_NE(d.screen(), nullptr);
     EXPECT_EQ(d.screen()->objectName(), screenName);
     EXPECT_EQ(d.f.state.problem_number, 0);
-    EXPECT_EQ(d.text("start_label"), "start");
+    EXPECT_EQ(d.text("start_image"), "start");
     EXPECT_EQ(d.f.quit_requests, 0);
 }
 
@@ -191,7 +191,7 @@ TEST(PuzzleTimeTrial, TimeRunsOutMidProblem) {
     at(d, 100.0);
     d.finish();
     EXPECT_EQ(d.game().score().trial_elapsed_seconds, 100);
-    EXPECT_EQ(d.text("start_label"), "Next Problem ");
+    EXPECT_EQ(d.text("start_image"), "Next Problem ");
 
     d.screen()->findChild<SettingsMenus*>()->hint_delay_items[0]->trigger();  // "5 seconds"
     d.startProblem();
@@ -202,7 +202,7 @@ TEST(PuzzleTimeTrial, TimeRunsOutMidProblem) {
     EXPECT_TRUE(d.game().score().clock_running);
     EXPECT_FALSE(d.shown("start_image"));
     d.finish();
-    EXPECT_EQ(d.text("start_label"), "show scores");
+    EXPECT_EQ(d.text("start_image"), "show scores");
     EXPECT_TRUE(d.shown("GAME_OVER"));
     EXPECT_FALSE(d.shown("hint_bonus_screen"));
     // The line records the hint delay in force when the game ended.
@@ -248,7 +248,7 @@ TEST(PuzzleTimeTrial, TwentyPercentBonus) {
 TEST(PuzzleTimeTrial, ShowScoresDuringTheBonusBox) {
     PuzzleDriver d;
     d.open(9, GameKind::time_trial);
-    while (d.text("start_label") != "show scores") {
+    while (d.text("start_image") != "show scores") {
         d.startProblem();
         at(d, 70.0);
         d.finish();
@@ -269,11 +269,11 @@ TEST(PuzzleStartButton, Blinks) {
             else d.slow(1, false);
         };
         for (int i = 0; i < 4; ++i) tick();
-        EXPECT_EQ(textColour(d.label("start_label")), colours::black) << code;
+        EXPECT_EQ(d.captionColour("start_image"), colours::black) << code;
         tick();
-        EXPECT_EQ(textColour(d.label("start_label")), colours::yellow) << code;
+        EXPECT_EQ(d.captionColour("start_image"), colours::yellow) << code;
         for (int i = 0; i < 3; ++i) tick();
-        EXPECT_EQ(textColour(d.label("start_label")), colours::black) << code;
+        EXPECT_EQ(d.captionColour("start_image"), colours::black) << code;
     }
 }
 
@@ -286,7 +286,7 @@ TEST(PuzzleGameOver, UnwritableLogIsReportedOnTheScreen) {
         d.startProblem();
         d.finish();
     }
-    EXPECT_EQ(d.text("start_label"), "show scores");
+    EXPECT_EQ(d.text("start_image"), "show scores");
     EXPECT_TRUE(d.shown("GAME_OVER"));
     const QString notSaved = "Your score could not be saved: the results file cannot be written.";
     EXPECT_TRUE(d.shown("score_not_saved_label"));
@@ -326,7 +326,7 @@ TEST_P(FirstHint, OfferOpenAndScore) {
     EXPECT_FALSE(d.shown("SHOW_FIRST_HINT_IMAGE"));
     at(d, 5.05);
     EXPECT_TRUE(d.shown("SHOW_FIRST_HINT_IMAGE"));
-    EXPECT_TRUE(d.shown("SHOW_FIRST_HINT_LABEL"));
+    EXPECT_EQ(d.text("SHOW_FIRST_HINT_IMAGE"), "SEE HINT");
     EXPECT_EQ(s->beeps(), 1);
     EXPECT_FALSE(d.shown("HINT_LABEL"));
 
@@ -488,7 +488,7 @@ TEST_P(Replay, ThreeDSShowsStepsThreeAndFourThenNextProblem) {
     ASSERT_TRUE(d.game().replayPlan().has_value());
     const ReplayPlan plan = *d.game().replayPlan();
     EXPECT_TRUE(d.shown("SHOW_STEPS_3_AND_4_IMAGE"));
-    EXPECT_EQ(d.text("SHOW_STEPS_3_AND_4_LABEL"), "SEE THIRD STEP ");
+    EXPECT_EQ(d.text("SHOW_STEPS_3_AND_4_IMAGE"), "SEE THIRD STEP ");
     EXPECT_EQ(d.f.output.played.back(), Cue::tada);
     EXPECT_FALSE(d.shown("start_image"));
     // The third step's sources turn a darker green; not used yet, they are named available.
@@ -501,7 +501,7 @@ TEST_P(Replay, ThreeDSShowsStepsThreeAndFourThenNextProblem) {
 
     d.click("SHOW_STEPS_3_AND_4_IMAGE");
     EXPECT_FALSE(d.shown("SHOW_STEPS_3_AND_4_IMAGE"));
-    EXPECT_EQ(d.text("SHOW_STEPS_3_AND_4_LABEL"), "SEE FOURTH STEP ");
+    EXPECT_EQ(d.text("SHOW_STEPS_3_AND_4_IMAGE"), "SEE FOURTH STEP ");
     for (int t = 0; t < 4; ++t) d.slow(1);
     EXPECT_TRUE(d.shown("step_three_label"));
     EXPECT_EQ(d.text("third_step_first_label"), QString::number(plan.third.first.value));
@@ -514,11 +514,11 @@ TEST_P(Replay, ThreeDSShowsStepsThreeAndFourThenNextProblem) {
     EXPECT_TRUE(played(d, Cue::whoosh));
 
     d.click("SHOW_STEPS_3_AND_4_IMAGE");
-    EXPECT_EQ(d.text("SHOW_STEPS_3_AND_4_LABEL"), "SEE THIRD STEP ");
+    EXPECT_EQ(d.text("SHOW_STEPS_3_AND_4_IMAGE"), "SEE THIRD STEP ");
     for (int t = 0; t < 5; ++t) d.slow(1);
     EXPECT_TRUE(d.shown("FOURTH_STEP_ANSWER_LABEL"));
     EXPECT_EQ(d.text("FOURTH_STEP_ANSWER_LABEL"), QString::number(d.game().problem().target_number));
-    EXPECT_EQ(d.text("start_label"), "Next Problem ");
+    EXPECT_EQ(d.text("start_image"), "Next Problem ");
     EXPECT_TRUE(d.shown("start_image"));
     EXPECT_TRUE(d.shown("correct_image"));
     EXPECT_EQ(d.game().score().total, scored);
@@ -961,7 +961,7 @@ TEST_P(Loading, ScreenFromItsRow) {
     EXPECT_EQ(s->slowTimer()->interval(), c.slow_ms);
     EXPECT_EQ(s->minimumSize(), s->maximumSize());
     EXPECT_TRUE(d.shown("start_image"));
-    EXPECT_EQ(d.text("start_label"), "start");
+    EXPECT_EQ(d.text("start_image"), "start");
     EXPECT_TRUE(d.shown("bottle_image"));
     EXPECT_FALSE(d.shown("puzzle_square", 0));
     EXPECT_EQ(d.text("score_label"), "");
@@ -975,21 +975,20 @@ TEST_P(Loading, ScreenFromItsRow) {
     EXPECT_EQ(d.f.state.problem_number, 0);
     EXPECT_FALSE(d.f.state.score_screen_current);
     // Controls carry their names as object names, for tests and readers.
-    for (const char* name : {"instruction_label", "HINT_LABEL", "SHOW_FIRST_HINT_IMAGE", "SHOW_FIRST_HINT_LABEL",
-                             "show_first_hint_dark", "answer_square", "answer_square_background", "letter_label",
+    for (const char* name : {"instruction_label", "HINT_LABEL", "SHOW_FIRST_HINT_IMAGE", "answer_square", "answer_square_background", "letter_label",
                              "puzzle_square_background", "puzzle_square_cover", "step_one_label", "second_step_label",
                              "first_step_first_label", "first_step_second_label", "first_step_operation_plus",
                              "first_step_operation_divides", "first_step_equal_sign", "first_step_answer_label",
                              "SECOND_STEP_ANSWER_LABEL", "first_step_panel", "PLUS_OPERATION_LABEL",
                              "MINUS_OPERATION_LABEL", "TIMES_OPERATION_LABEL", "division_operation_label",
-                             "second_step_plus_operation_label", "start_label", "start_background_panel",
-                             "start_dark", "erase_image", "ERASE_LABEL", "erase_black_label",
-                             "erase_background_image", "erase_dark", "first_step_error_image",
+                             "second_step_plus_operation_label", "start_image", "start_background_panel",
+                             "erase_image", "erase_background_image", "first_step_error_image",
                              "first_step_error_label", "SECOND_STEP_ERROR_LABEL", "status_bar_image",
                              "average_score_label", "time_bonus", "total_game_score_label", "correct_image",
                              "GAME_OVER", "advanced_game_over", "advanced_well_done_label", "happy_face",
                              "hint_bonus_screen", "p_player_label", "q_player_label", "skip_problem_command",
-                             "no_solution_label", "equal_sign_blue_image", "Timer1", "Timer2"})
+                             s->table().claim_button ? "no_solution_image" : "no_solution_label",
+                             "equal_sign_blue_image", "Timer1", "Timer2"})
         EXPECT_NE(s->findChild<QObject*>(QString::fromLatin1(name)), nullptr) << name;
     EXPECT_EQ(s->findChildren<QWidget*>("puzzle_square").size(), s->table().number_count);
     EXPECT_EQ(d.text("advanced_well_done_label"), "Well Done, Mary!!! ");
@@ -1194,7 +1193,7 @@ TEST(PuzzleSound, OffSilencesEveryCue) {
         d.tickUntil([&] { return d.shown("erase_image"); });
         d.click("erase_image");
         d.solve();
-        while (d.text("start_label") != "show scores") {
+        while (d.text("start_image") != "show scores") {
             d.startProblem();
             d.finish();
         }
