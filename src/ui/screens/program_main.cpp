@@ -95,6 +95,7 @@ int runProgram(int argc, char** argv, std::string_view program, const ProgramPro
     context.quit = [] { QCoreApplication::quit(); };
     context.class_folder = class_folder;
     context.pending_games_file = pending_file;
+    context.language = language;
     wiring.register_screens(context);
     // Games kept while the class folder could not be reached go to it now if it is back.
     if (!pending_file.empty()) PendingGames(pending_file).addTo(context.log());

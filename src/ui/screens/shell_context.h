@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <string>
 #include <functional>
 #include <map>
 
@@ -133,6 +134,9 @@ public:
     std::filesystem::path class_folder;
     // Where games the class folder could not take are kept (PendingGames); empty without one.
     std::filesystem::path pending_games_file;
+    // The language this run speaks ("en", "de", "es" or "pseudo"): what reads a file of words
+    // (tovanix's riddles) takes the one of this language.
+    std::string language = "en";
 
 private:
     MainScreen* build(ScreenId id);
