@@ -12,11 +12,10 @@
 #include "ui/boards/sidegame/definitions_form.h"
 
 #include <QAction>
-#include <QApplication>
+#include <QLineEdit>
 #include <QCheckBox>
 #include <QFrame>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -36,11 +35,6 @@ const QColor kCyan(0, 255, 255);
 // A wrong answer: white on dark red, so the child can still read what was picked (7.7 : 1).
 const QString kWrongBoxStyle = QStringLiteral(
     "QCheckBox, QCheckBox:disabled { background: rgb(170,0,0); color: white; }");
-const QString kWrongAnswerStyle = QStringLiteral(
-    "QLineEdit, QLineEdit:disabled { background: rgb(170,0,0); color: white; }");
-// Messages in red stand on a pale back of their own: red on the blue board is hard to read.
-const QString kRedMessageStyle = QStringLiteral("color: rgb(160,0,0); background: rgb(255,240,240);"
-                                                " border-radius: 4px; padding: 0px 4px;");
 
 // The cube (square 0) at the start of each problem; the riddle panel widens it.
 constexpr QRect kCube = RiddlePanel::kCube;
@@ -66,9 +60,6 @@ const QString kLevelOneDefinitions = QStringLiteral(
     "\n"
     "Composite numbers are counting numbers with more than two factors.\n"
     "e.g. 4, 6, 8, 9, 10, 12, 14, 15, 16, 18, 20, 21, 22, 24, 25, 26, 27, 28, 30,  etc.\n");
-
-// The longest answer a player may type: the answers run from 0 to 99.
-constexpr int kMaxAnswerDigits = 2;
 
 std::optional<std::filesystem::path> g_riddle_folder;
 // Riddle files whose damaged lines the player has been told of in this run.
@@ -109,8 +100,6 @@ void NumberPropForm::setRiddleFallbackFolder(std::optional<std::filesystem::path
 }
 
 void NumberPropForm::setWideningPauseMs(int ms) { RiddlePanel::setPauseMs(ms); }
-
-int NumberPropForm::riddleFontSize(const QString& text) { return RiddlePanel::fontSize(text); }
 
 SideGameSetup NumberPropForm::setupFor(const AppState& s) {
     SideGameSetup setup;
@@ -269,63 +258,14 @@ void NumberPropForm::buildControls() {
         show_explanation_textbox[static_cast<std::size_t>(i)] = t;
     }
 
-    type_in_answer_label = makeLabel(b, "type_in_answer_label", QStringLiteral("Type in your answer in the box."),
-                                     QRect(120, 120, 232, 20), arialFont(11, true), QColor(0, 0, 120), Qt::AlignRight);
-    type_in_answer_label_2 = makeLabel(b, "type_in_answer_label_2", QStringLiteral("Then hit Enter or click OK."),
-                                       QRect(120, 140, 232, 20), arialFont(11, true), QColor(0, 0, 120), Qt::AlignRight);
-    answer_textbox = new QLineEdit(b);
-    answer_textbox->setObjectName("answer_textbox");
-    answer_textbox->setGeometry(360, 120, 70, 30);
-    answer_textbox->setFont(arialFont(14, true));
-    answer_textbox->installEventFilter(this);
-    answer_textbox->setAccessibleName(QStringLiteral("Type in your answer in the box."));
-    OK_command = makeButton(b, "OK_command", QStringLiteral("OK"), QRect(440, 120, 60, 30), arialFont(11, true));
-    erase_command = makeButton(b, "erase_command", QStringLiteral("ERASE"), QRect(360, 156, 70, 28), arialFont(10, true));
-    wrong_answer_label = makeLabel(b, "wrong_answer_label", QString(), QRect(4, 116, 346, 46), arialFont(10, true),
-                                   QColor(200, 0, 0), Qt::AlignRight | Qt::AlignVCenter);
-    wrong_answer_label->setWordWrap(true);
-    wrong_answer_label->setStyleSheet(kRedMessageStyle);
-    // Beside ERASE, clear of the player labels that combat shows below.
-    entry_problem_label = makeLabel(b, "entry_problem_label", QString(), QRect(438, 154, 236, 28), arialFont(10, true),
-                                    QColor(160, 0, 0));
-    entry_problem_label->setWordWrap(true);
-    entry_problem_label->setStyleSheet(kRedMessageStyle);
-    for (QWidget* w : std::initializer_list<QWidget*>{type_in_answer_label, type_in_answer_label_2, answer_textbox,
-                                                      OK_command, erase_command, wrong_answer_label,
-                                                      entry_problem_label})
-        w->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{OK_command, erase_command}) w->setCursor(handCursor());
-    connect(answer_textbox, &QLineEdit::textChanged, this, [this] {
-        OK_command->setEnabled(true);
-        erase_command->setEnabled(true);
-    });
-    // Only digits go in, whatever is typed or pasted; anything else is dropped with a word why.
-    connect(answer_textbox, &QLineEdit::textEdited, this, [this](const QString& text) {
-        QString digits;
-        for (QChar c : text)
-            if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) digits += c;
-        if (digits.size() > kMaxAnswerDigits) {
-            answer_textbox->setText(digits.left(kMaxAnswerDigits));
-            entry_problem_label->setText(QStringLiteral("Please type a number from 0 to 99."));
-            entry_problem_label->show();
-            controller().say(entry_problem_label->text());
-        } else if (digits != text) {
-            answer_textbox->setText(digits);
-            entry_problem_label->setText(QStringLiteral("Please type digits only."));
-            entry_problem_label->show();
-            controller().say(entry_problem_label->text());
-        } else {
-            entry_problem_label->hide();
-        }
-    });
-    connect(answer_textbox, &QLineEdit::returnPressed, this, &NumberPropForm::submitTypedAnswer);
-    connect(OK_command, &QPushButton::clicked, this, &NumberPropForm::submitTypedAnswer);
-    connect(erase_command, &QPushButton::clicked, this, [this] {
-        controller().cue(Cue::click);
-        answer_textbox->clear();
-        entry_problem_label->hide();
-        answer_textbox->setFocus();
-    });
+    typed_ = new TypedAnswerEntry(b, controller(), [this] {
+        const SideGame& g = game();
+        return typedAnswer() && problem_ && g.clockRunning() && g.problemOpen() &&
+               (!isCombat() || g.combat().answering());
+    }, this);
+    // The answer box's keys pass here first: the buzzer keys and Enter are decided by the table.
+    typed_->answer_textbox->installEventFilter(this);
+    connect(typed_, &TypedAnswerEntry::answered, this, &NumberPropForm::judgeTypedAnswer);
 
     // One short line under the board: why the last wrong pick was wrong.
     why_wrong_label = makeLabel(b, "why_wrong_label", QString(), QRect(14, 402, 496, 52), arialFont(11, true),
@@ -391,7 +331,6 @@ QString NumberPropForm::screenTitle() const {
 }
 
 void NumberPropForm::resetProblem() {
-    wrong_answer_label->hide();
     why_wrong_label->hide();
     puzzle_square_yellow_combat->hide();
     puzzle_square_yellow->hide();
@@ -423,12 +362,8 @@ void NumberPropForm::resetProblem() {
     }
     // Until the reveal ends the choices cannot be picked, whatever the last problem left.
     for (int k = 1; k <= 5; ++k) setPointer(puzzle_square[static_cast<std::size_t>(k)], Pointer::no_drop);
-    answer_textbox->clear();
-    answer_textbox->setStyleSheet(QStringLiteral("background: white;"));
-    answer_textbox->setEnabled(true);
-    showTypeIn(false);
+    typed_->reset();
     instruction_two_label->hide();
-    entry_problem_label->hide();
     properties_found_ = 0;
 }
 
@@ -497,23 +432,11 @@ void NumberPropForm::showAnswerControls() {
         for (int i = 0; i < problem_->clues.clue_count() && i < 4; ++i) show_explanation_textbox[static_cast<std::size_t>(i)]->show();
     } else if (typedAnswer() && !combat) {
         instruction_label->clear();
-        showTypeIn(true);
-        answer_textbox->setFocus();
+        typed_->open();
     }
 }
 
-void NumberPropForm::showTypeIn(bool on) {
-    for (QWidget* w : std::initializer_list<QWidget*>{type_in_answer_label, type_in_answer_label_2, answer_textbox,
-                                                      OK_command, erase_command})
-        w->setVisible(on);
-    if (on) {
-        answer_textbox->setEnabled(true);
-        OK_command->setEnabled(true);
-        erase_command->setEnabled(true);
-    }
-}
-
-bool NumberPropForm::problemLost() const { return wrong_answer_label->isVisibleTo(this); }
+bool NumberPropForm::problemLost() const { return typed_->answerTold(); }
 
 void NumberPropForm::setAnswersClickable(bool on) {
     if (!fiveChoices()) return;
@@ -529,21 +452,14 @@ QString NumberPropForm::buzzInstruction(CombatPlayer p) const {
 
 void NumberPropForm::onBuzzedIn(CombatPlayer p) {
     (void)p;
-    answer_textbox->setStyleSheet(QStringLiteral("background: white;"));
     if (typedAnswer()) {
-        answer_textbox->clear();
-        showTypeIn(true);
-        answer_textbox->setFocus();
+        typed_->open();
         return;
     }
     setAnswersClickable(true);
 }
 
-void NumberPropForm::disableAnswerEntry() {
-    answer_textbox->setEnabled(false);
-    OK_command->setEnabled(false);
-    erase_command->setEnabled(false);
-}
+void NumberPropForm::disableAnswerEntry() { typed_->disable(); }
 
 void NumberPropForm::onStealOpened(bool timed_out) {
     if (typedAnswer() && timed_out) disableAnswerEntry();
@@ -561,12 +477,8 @@ void NumberPropForm::showRightAnswer(ShowReason reason) {
         return;
     }
     if (typedAnswer() && reason != ShowReason::time_out) {
-        wrong_answer_label->setText(QStringLiteral(" The correct answer is") + qs(signSlot(problem_->correct_answer)) +
-                                    QStringLiteral("."));
-        wrong_answer_label->show();
-        type_in_answer_label->hide();
-        type_in_answer_label_2->hide();
-        disableAnswerEntry();
+        typed_->tellAnswer(QStringLiteral(" The correct answer is") + qs(signSlot(problem_->correct_answer)) +
+                           QStringLiteral("."));
         beep();
     }
 }
@@ -576,8 +488,7 @@ void NumberPropForm::hideAnswerControls() {
     for (QTextEdit* t : show_explanation_textbox) t->hide();
     definitions_textbox->hide();
     instruction_two_label->hide();
-    showTypeIn(false);
-    entry_problem_label->hide();
+    typed_->close();
 }
 
 bool NumberPropForm::propertyHolds(int box) const {
@@ -701,46 +612,21 @@ void NumberPropForm::onSquareClicked(int k) {
     controller().cue(Cue::tada);
 }
 
-void NumberPropForm::submitTypedAnswer() {
-    const SideGame& g = game();
-    if (!typedAnswer() || !problem_ || !g.clockRunning() || !g.problemOpen()) return;
-    if (!answer_textbox->isVisible() || !answer_textbox->isEnabled()) return;
-    if (isCombat() && !game().combat().answering()) return;
-    const QString text = answer_textbox->text().trimmed();
-    if (text.isEmpty()) {
-        entry_problem_label->setText(QStringLiteral("Please type in your answer first."));
-        entry_problem_label->show();
-        controller().say(entry_problem_label->text());
-        answer_textbox->setFocus();
-        return;
-    }
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok || text.size() > kMaxAnswerDigits) {
-        entry_problem_label->setText(QStringLiteral("Please type a number from 0 to 99."));
-        entry_problem_label->show();
-        controller().say(entry_problem_label->text());
-        answer_textbox->setFocus();
-        return;
-    }
-    entry_problem_label->hide();
-    type_in_answer_label->hide();
-    type_in_answer_label_2->hide();
-    disableAnswerEntry();
+void NumberPropForm::judgeTypedAnswer(int value) {
     if (value != problem_->correct_answer) {
         controller().cue(Cue::error);
         if (isCombat()) {
-            answer_textbox->setStyleSheet(kWrongAnswerStyle);
+            typed_->markWrong();
             combatFlow().miss();
             return;
         }
         showTotalLabel();
-        wrong_answer_label->setText(QStringLiteral("Sorry, you are wrong.  The correct answer is") +
-                                    qs(signSlot(problem_->correct_answer)) + QStringLiteral("."));
-        wrong_answer_label->show();
+        const QString told = QStringLiteral("Sorry, you are wrong.  The correct answer is") +
+                             qs(signSlot(problem_->correct_answer)) + QStringLiteral(".");
+        typed_->tellAnswer(told);
         showInstruction(QStringLiteral("Please click on next problem button."));
-        controller().say(wrong_answer_label->text() + QLatin1Char(' ') + instruction_label->text());
-        answer_textbox->setStyleSheet(kWrongAnswerStyle);
+        controller().say(told + QLatin1Char(' ') + instruction_label->text());
+        typed_->markWrong();
         wrongAnswerPenalty(true);
         // The answer is named above already; a broken condition is worth a line of its own.
         sayWhyWrong(riddleConditionBroken(problem_->riddle_conditions ? &*problem_->riddle_conditions : nullptr,
@@ -794,7 +680,7 @@ QString NumberPropForm::problemAnnouncement() const {
     QStringList told{puzzle_square[0]->accessibleName()};
     if (instruction_two_label->isVisibleTo(this)) told << instruction_two_label->text();
     if (instruction_label->isVisibleTo(this) && !instruction_label->text().isEmpty()) told << instruction_label->text();
-    if (type_in_answer_label->isVisibleTo(this)) told << type_in_answer_label->text() << type_in_answer_label_2->text();
+    told << typed_->request();
     if (isCombat()) told << combat_panel_.q_combat_instructions_label->text().trimmed() << combat_panel_.p_combat_instructions_label->text().trimmed();
     return told.join(QLatin1Char(' '));
 }
@@ -803,7 +689,7 @@ QList<QWidget*> NumberPropForm::answerControls() const {
     QList<QWidget*> list;
     for (int k = 1; k <= 5; ++k) list << puzzle_square[static_cast<std::size_t>(k)];
     for (QCheckBox* box : property_boxes) list << box;
-    list << answer_textbox << OK_command << erase_command;
+    list << typed_->controls();
     return list;
 }
 
@@ -819,28 +705,14 @@ bool NumberPropForm::pickAnswer(int n) {
     QWidget* target = nullptr;
     if (fiveChoices() && n >= 1 && n <= 5) target = puzzle_square[static_cast<std::size_t>(n)];
     else if (!riddleLevel() && n >= 1 && n <= 6) target = property_boxes[static_cast<std::size_t>(n - 1)];
-    else if (typedAnswer() && answer_textbox->isVisibleTo(this) && answer_textbox->isEnabled()) {
-        // A digit typed beside the answer box goes into it.
-        answer_textbox->setFocus();
-        QKeyEvent digit(QEvent::KeyPress, Qt::Key_0 + n, Qt::NoModifier, QString::number(n));
-        QApplication::sendEvent(answer_textbox, &digit);
-        return true;
-    }
+    // A digit typed beside the answer box goes into it.
+    else if (typedAnswer() && typed_->typeDigit(n)) return true;
     if (!target) return false;
     // Only what a player can see can be picked, as only that can be clicked.
     if (!target->isVisibleTo(this)) return true;
     if (target->isEnabled()) target->setFocus(Qt::TabFocusReason);
     SideGameKeys::press(target);
     return true;
-}
-
-bool NumberPropForm::eventFilter(QObject* watched, QEvent* event) {
-    // Releasing P or Q in the answer box empties it: a buzzer key is never an answer.
-    if (watched == answer_textbox && event->type() == QEvent::KeyRelease) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_P || key == Qt::Key_Q) answer_textbox->clear();
-    }
-    return SideGameScreen::eventFilter(watched, event);
 }
 
 } // namespace zentaro

@@ -3,6 +3,7 @@
 #include "games/numprops/problem_draw.h"
 #include "games/numprops/riddle_file.h"
 #include "ui/boards/numprops/riddle_panel.h"
+#include "ui/boards/numprops/typed_answer_entry.h"
 #include "core/app_state.h"
 #include "ui/boards/sidegame/side_game_screen.h"
 
@@ -13,7 +14,6 @@
 #include <optional>
 
 class QCheckBox;
-class QLineEdit;
 class QTextEdit;
 
 namespace zentaro {
@@ -42,8 +42,6 @@ public:
     static void setRiddleFallbackFolder(std::optional<std::filesystem::path> folder);
     // Pause between the steps of the riddle panel's widening (50 ms; tests use 0).
     static void setWideningPauseMs(int ms);
-    // The height the riddle panel needs for `text` at its width, and the font size it uses.
-    static int riddleFontSize(const QString& text);
 
     // Controls named as in the design; index k of an array is property "index".
     std::array<ClickLabel*, 6> puzzle_square{};
@@ -52,14 +50,7 @@ public:
     std::array<QCheckBox*, 6> property_boxes{};  // ODD, EVEN, PRIME, COMPOSITE, SQUARE, CUBE
     QTextEdit* definitions_textbox = nullptr;
     std::array<QTextEdit*, 4> show_explanation_textbox{};
-    QLineEdit* answer_textbox = nullptr;
-    QPushButton* OK_command = nullptr;
-    QPushButton* erase_command = nullptr;
     QLabel* instruction_two_label = nullptr;
-    QLabel* type_in_answer_label = nullptr;
-    QLabel* type_in_answer_label_2 = nullptr;
-    QLabel* wrong_answer_label = nullptr;
-    QLabel* entry_problem_label = nullptr;  // a refused typed answer says why here
     QLabel* why_wrong_label = nullptr;      // under the board: why the last pick was wrong
     QFrame* puzzle_square_yellow = nullptr;
     QFrame* puzzle_square_yellow_combat = nullptr;
@@ -67,7 +58,8 @@ public:
 
     void onSquareClicked(int k);
     void onPropertyClicked(int box);
-    void submitTypedAnswer();
+    // The answer box, OK and ERASE of the typed-answer level.
+    TypedAnswerEntry& typedEntry() { return *typed_; }
 
 protected:
     void resetProblem() override;
@@ -90,7 +82,6 @@ protected:
     bool pickAnswer(int n) override;
     void addAnswerKeys(InputTable& keys) override;
     QString problemAnnouncement() const override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static SideGameSetup setupFor(const AppState& state);
@@ -99,7 +90,7 @@ private:
     void placeSquare(int k, const QRect& r);
     // Moves the focus from box `i` to the next box that still takes a tick.
     void focusNeighbourBox(int i);
-    void showTypeIn(bool on);
+    void judgeTypedAnswer(int value);
     bool riddleLevel() const { return level_->problem == PropertiesProblemKind::Riddle; }
     bool fiveChoices() const { return level_->answer_by == PropertiesAnswerMode::FiveChoices; }
     bool typedAnswer() const { return level_->answer_by == PropertiesAnswerMode::TypedNumber; }
@@ -118,6 +109,7 @@ private:
     int properties_found_ = 0;
     bool riddles_missing_ = false;
     RiddlePanel riddle_panel_;  // the cube widening into the riddle
+    TypedAnswerEntry* typed_ = nullptr;
 };
 
 } // namespace zentaro

@@ -120,8 +120,8 @@ TEST_F(TovanixAccessibilityTest, PressActionsDoWhatClicksDo) {
     NumberPropForm* n = open(7);
     clockForProblem(n, [](const PropertiesProblem& p) { return p.correct_answer == 30; });
     startAndReveal(n);
-    QTest::keyClicks(n->answer_textbox, QStringLiteral("31"));
-    ASSERT_TRUE(pressByReader(n->OK_command));
+    QTest::keyClicks(n->typedEntry().answer_textbox, QStringLiteral("31"));
+    ASSERT_TRUE(pressByReader(n->typedEntry().OK_command));
     QTest::qWait(300);  // Qt's buttons click a moment after a screen reader presses them
     // Said once; the problem's score (0) may follow it already.
     EXPECT_EQ(recentAnnouncements(n).count(QStringLiteral("Sorry, you are wrong. The correct answer is 30. Please click "

@@ -80,7 +80,7 @@ TEST_F(BoardReadabilityTest, NoTextOverAnotherInAnyState) {
     // Level nine: a refused entry, then a wrong answer with its lines.
     s = open(7);
     startAndReveal(s);
-    QTest::keyClicks(s->answer_textbox, QStringLiteral("4x"));
+    QTest::keyClicks(s->typedEntry().answer_textbox, QStringLiteral("4x"));
     EXPECT_EQ(text(s, "entry_problem_label"), QStringLiteral("Please type digits only."));
     expectReadable(s, "level nine, letters typed");
     typeAnswer(s, s->problem()->correct_answer == 0 ? QStringLiteral("1") : QStringLiteral("0"));
@@ -91,7 +91,7 @@ TEST_F(BoardReadabilityTest, NoTextOverAnotherInAnyState) {
     startAndReveal(s);
     QTest::keyClick(s, Qt::Key_P);
     ASSERT_TRUE(s->game().combat().holder() == CombatPlayer::p);
-    QTest::keyClicks(s->answer_textbox, QStringLiteral("a"));
+    QTest::keyClicks(s->typedEntry().answer_textbox, QStringLiteral("a"));
     EXPECT_EQ(text(s, "entry_problem_label"), QStringLiteral("Please type digits only."));
     expectReadable(s, "level nine combat, P typing");
     typeAnswer(s, s->problem()->correct_answer == 0 ? QStringLiteral("1") : QStringLiteral("0"));
@@ -104,17 +104,17 @@ TEST_F(BoardReadabilityTest, HeldBuzzerKeyDoesNotType) {
     startAndReveal(s);
     QTest::keyPress(s, Qt::Key_P);
     ASSERT_TRUE(s->game().combat().holder() == CombatPlayer::p);
-    ASSERT_TRUE(s->answer_textbox->hasFocus() || s->answer_textbox->isVisibleTo(s));
-    s->answer_textbox->setFocus();
+    ASSERT_TRUE(s->typedEntry().answer_textbox->hasFocus() || s->typedEntry().answer_textbox->isVisibleTo(s));
+    s->typedEntry().answer_textbox->setFocus();
     for (int i = 0; i < 5; ++i) {
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"), true);
-        QApplication::sendEvent(s->answer_textbox, &repeat);
+        QApplication::sendEvent(s->typedEntry().answer_textbox, &repeat);
     }
-    EXPECT_EQ(s->answer_textbox->text(), QString());
+    EXPECT_EQ(s->typedEntry().answer_textbox->text(), QString());
     EXPECT_FALSE(shown(s, "entry_problem_label"));
     EXPECT_TRUE(s->game().combat().holder() == CombatPlayer::p);
-    QTest::keyClicks(s->answer_textbox, QString::number(s->problem()->correct_answer));
-    QTest::keyClick(s->answer_textbox, Qt::Key_Return);
+    QTest::keyClicks(s->typedEntry().answer_textbox, QString::number(s->problem()->correct_answer));
+    QTest::keyClick(s->typedEntry().answer_textbox, Qt::Key_Return);
     EXPECT_EQ(text(s, "p_player_score_label"), QStringLiteral("Score 1"));
 }
 
@@ -170,12 +170,12 @@ TEST_F(BoardReadabilityTest, WrongAnswersStayReadable) {
 
     s = open(7);
     startAndReveal(s);
-    QTest::keyClicks(s->answer_textbox, QStringLiteral("x"));
-    EXPECT_GE(textContrast(s->entry_problem_label), 4.5);
+    QTest::keyClicks(s->typedEntry().answer_textbox, QStringLiteral("x"));
+    EXPECT_GE(textContrast(s->typedEntry().entry_problem_label), 4.5);
     typeAnswer(s, s->problem()->correct_answer == 0 ? QStringLiteral("1") : QStringLiteral("0"));
-    EXPECT_FALSE(s->answer_textbox->isEnabled());
-    EXPECT_GE(textContrast(s->answer_textbox), 4.5);
-    EXPECT_GE(textContrast(s->wrong_answer_label), 4.5);
+    EXPECT_FALSE(s->typedEntry().answer_textbox->isEnabled());
+    EXPECT_GE(textContrast(s->typedEntry().answer_textbox), 4.5);
+    EXPECT_GE(textContrast(s->typedEntry().wrong_answer_label), 4.5);
 }
 
 // The riddle keeps clear of the panel's edges and corners.

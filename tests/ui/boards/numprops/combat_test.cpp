@@ -128,7 +128,7 @@ TEST_F(CombatTest, AnswerTimeOutThenStealTimeOut) {
             EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Only Player P may answer now: press the \"P\" key."));
         }
         if (c.game_code == 7) {
-            EXPECT_FALSE(s->answer_textbox->isEnabled());
+            EXPECT_FALSE(s->typedEntry().answer_textbox->isEnabled());
         }
         wait(s, c.steal_after);
         EXPECT_FALSE(s->game().combat().stealRunning()) << c.game_code;
@@ -156,9 +156,9 @@ TEST_F(CombatTest, LevelNineTwoWrongAnswers) {
     ASSERT_TRUE(shown(s, "answer_textbox"));
     typeAnswer(s, QStringLiteral("31"));
     EXPECT_EQ(qScore(s), QStringLiteral("Score -1"));
-    QTest::keyClick(s->answer_textbox, Qt::Key_P);  // the box has focus; the key preview sees it first
+    QTest::keyClick(s->typedEntry().answer_textbox, Qt::Key_P);  // the box has focus; the key preview sees it first
     ASSERT_TRUE(s->game().combat().holder() == CombatPlayer::p);
-    EXPECT_EQ(s->answer_textbox->text(), QString());
+    EXPECT_EQ(s->typedEntry().answer_textbox->text(), QString());
     typeAnswer(s, QStringLiteral("29"));
     EXPECT_EQ(pScore(s), QStringLiteral("Score -1"));
     EXPECT_EQ(text(s, "wrong_answer_label"), QStringLiteral(" The correct answer is 30."));
