@@ -1,7 +1,6 @@
 #include "ui/boards/numprops/number_prop_form.h"
 
 #include "play/flask_widget.h"
-#include "ui/boards/numprops/riddle_panel.h"
 #include "ui/boards/numprops/tovanix_glossary.h"
 #include "games/numprops/why_wrong.h"
 #include "ui/kit/accessibility.h"
@@ -14,7 +13,6 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QCheckBox>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,22 +25,13 @@ namespace zentaro {
 
 namespace {
 
-const QColor kCubeText(0, 0, 255);
-const QColor kCubeFill(0, 255, 0);
-const QColor kSquareText(255, 255, 0);
-const QColor kSquareFill(255, 0, 255);
+// Combat is played on levels 4, 6, 8 and 9 only.
+bool combatLevel(int game_code) { return game_code == 2 || game_code == 4 || game_code == 6 || game_code == 7; }
+
 const QColor kCyan(0, 255, 255);
 // A wrong answer: white on dark red, so the child can still read what was picked (7.7 : 1).
 const QString kWrongBoxStyle = QStringLiteral(
     "QCheckBox, QCheckBox:disabled { background: rgb(170,0,0); color: white; }");
-
-// The cube (square 0) at the start of each problem; the riddle panel widens it.
-constexpr QRect kCube = RiddlePanel::kCube;
-// The five purple squares, left to right.
-constexpr int kSquareTop = 128;
-constexpr int kSquareWidth = 56;
-constexpr int kSquareHeight = 44;
-constexpr int kSquareLefts[5] = {150, 230, 310, 390, 470};
 
 const char* const kBoxCaptions[6] = {"ODD", "EVEN", "PRIME", "COMPOSITE", "SQUARE", "CUBE"};
 const char* const kBoxNames[6] = {"odd_checkbox", "even_checkbox", "prime_checkbox",
@@ -77,10 +66,6 @@ QTextEdit* makeTextBox(QWidget* parent, const char* name, const QRect& r, int po
     t->setStyleSheet(QStringLiteral("background: rgb(255,255,225);"));
     t->hide();
     return t;
-}
-
-void setColours(QLabel* l, const QColor& text, const QColor& fill) {
-    l->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 6px;").arg(text.name(), fill.name()));
 }
 
 } // namespace
@@ -166,66 +151,9 @@ NumberPropForm::NumberPropForm(ShellContext& context)
 
 void NumberPropForm::buildControls() {
     QWidget* b = board();
-    for (int k = 0; k < 6; ++k) {
-        auto* bg = new QLabel(b);
-        bg->setObjectName("puzzle_square_background");
-        bg->setProperty("index", k);
-        bg->hide();
-        puzzle_square_background[static_cast<std::size_t>(k)] = bg;
-        auto* sq = new ClickLabel(b);
-        sq->setObjectName("puzzle_square");
-        sq->setProperty("index", k);
-        sq->setAlignment(Qt::AlignCenter);
-        sq->setWordWrap(k == 0);
-        setAccessibleSilent(bg);
-        sq->hide();
-        puzzle_square[static_cast<std::size_t>(k)] = sq;
-        connect(sq, &ClickLabel::clicked, this, [this, k] { onSquareClicked(k); });
-        connect(sq, &ClickLabel::pressed, this, [this, k] {
-            if (k == 0 || pointerOf(puzzle_square[static_cast<std::size_t>(k)]) != Pointer::hand) return;
-            const QLabel* bgk = puzzle_square_background[static_cast<std::size_t>(k)];
-            const QLabel* sqk = puzzle_square[static_cast<std::size_t>(k)];
-            puzzle_square_yellow->setGeometry(bgk->x() + 1, sqk->y() - 4, bgk->width() - 2, sqk->height() + 8);
-            puzzle_square_yellow->show();
-            puzzle_square_yellow->raise();
-        });
-        connect(sq, &ClickLabel::leftArea, this, [this] { puzzle_square_yellow->hide(); });
-    }
-    placeSquare(0, kCube);
-    riddle_panel_.attach(puzzle_square[0], puzzle_square_background[0]);
-    for (int k = 1; k <= 5; ++k)
-        placeSquare(k, QRect(kSquareLefts[k - 1], kSquareTop, kSquareWidth, kSquareHeight));
-    for (int k = 1; k <= 5; ++k) {
-        auto* x = new QLabel(b);
-        x->setObjectName("Big_red_X");
-        x->setProperty("index", k);
-        x->setGeometry(kSquareLefts[k - 1] - 9, kSquareTop - 16, 70, 70);
-        x->setPixmap(side_pictures::redCross(QSize(70, 70)));
-        x->setAttribute(Qt::WA_TransparentForMouseEvents);
-        // The square's name says it was wrong.
-        setAccessibleSilent(x);
-        x->hide();
-        Big_red_X[static_cast<std::size_t>(k)] = x;
-    }
-    // The purple squares are answered from the keyboard too; the cube is only read.
-    for (int k = 1; k <= 5; ++k) {
-        puzzle_square[static_cast<std::size_t>(k)]->makeControl([this, k] { return squareName(k); });
-        setKeyTip(puzzle_square[static_cast<std::size_t>(k)], QString::number(k));
-    }
-    const QString frame = QStringLiteral("border: 3px solid rgb(255,255,0); border-radius: 6px;");
-    puzzle_square_yellow = new QFrame(b);
-    puzzle_square_yellow->setObjectName("puzzle_square_yellow");
-    puzzle_square_yellow->setStyleSheet(QStringLiteral("QFrame#puzzle_square_yellow { %1 }").arg(frame));
-    puzzle_square_yellow->setAttribute(Qt::WA_TransparentForMouseEvents);
-    puzzle_square_yellow->hide();
-    puzzle_square_yellow_combat = new QFrame(b);
-    puzzle_square_yellow_combat->setObjectName("puzzle_square_yellow_combat");
-    puzzle_square_yellow_combat->setStyleSheet(
-        QStringLiteral("QFrame#puzzle_square_yellow_combat { border: 5px solid rgb(255,255,0); border-radius: 8px; }"));
-    puzzle_square_yellow_combat->setAttribute(Qt::WA_TransparentForMouseEvents);
-    puzzle_square_yellow_combat->hide();
-    setAccessibleSilent(puzzle_square_yellow);
-    setAccessibleSilent(puzzle_square_yellow_combat);
+    squares_ = new ChoiceSquares(b, this);
+    riddle_panel_.attach(squares_->puzzle_square[0], squares_->puzzle_square_background[0]);
+    connect(squares_, &ChoiceSquares::squareClicked, this, &NumberPropForm::onSquareClicked);
 
     for (int i = 0; i < 6; ++i) {
         auto* box = new ToggleClickBox(QString::fromLatin1(kBoxCaptions[i]), b);
@@ -283,15 +211,6 @@ void NumberPropForm::buildControls() {
     chalk_board->raise();
 }
 
-void NumberPropForm::placeSquare(int k, const QRect& r) {
-    // Each back sits 3 left of and 11 above its square; the cube's is 60 wide.
-    const int width = k == 0 ? 60 : r.width() + 6;
-    QLabel* bg = puzzle_square_background[static_cast<std::size_t>(k)];
-    puzzle_square[static_cast<std::size_t>(k)]->setGeometry(r);
-    bg->setGeometry(r.left() - 3, r.top() - 11, width, r.height() + 14);
-    bg->setPixmap(side_pictures::plate(bg->size(), QColor(30, 30, 60)));
-}
-
 void NumberPropForm::buildMenus() {
     QMenu* levelMenu = menuBar()->addMenu(QStringLiteral("&Level"));
     levelMenu->setObjectName("level_menu");
@@ -332,14 +251,9 @@ QString NumberPropForm::screenTitle() const {
 
 void NumberPropForm::resetProblem() {
     why_wrong_label->hide();
-    puzzle_square_yellow_combat->hide();
-    puzzle_square_yellow->hide();
+    squares_->reset();
     for (QTextEdit* t : show_explanation_textbox) t->hide();
     definitions_textbox->hide();
-    for (int k = 0; k < 6; ++k) {
-        puzzle_square[static_cast<std::size_t>(k)]->hide();
-        puzzle_square_background[static_cast<std::size_t>(k)]->hide();
-    }
     for (int i = 0; i < 6; ++i) {
         QCheckBox* box = property_boxes[static_cast<std::size_t>(i)];
         box->hide();
@@ -349,19 +263,6 @@ void NumberPropForm::resetProblem() {
         box->setCursor(handCursor());
         box_clicked_[static_cast<std::size_t>(i)] = false;
     }
-    for (int k = 1; k <= 5; ++k) Big_red_X[static_cast<std::size_t>(k)]->hide();
-    placeSquare(0, kCube);
-    QLabel* cube = puzzle_square[0];
-    cube->setContentsMargins(0, 0, 0, 0);
-    cube->setFont(arialFont(30));
-    cube->setText(QStringLiteral("?"));
-    setColours(cube, kCubeText, kCubeFill);
-    for (int k = 1; k <= 5; ++k) {
-        setColours(puzzle_square[static_cast<std::size_t>(k)], kSquareText, kSquareFill);
-        puzzle_square[static_cast<std::size_t>(k)]->setFont(arialFont(18, true));
-    }
-    // Until the reveal ends the choices cannot be picked, whatever the last problem left.
-    for (int k = 1; k <= 5; ++k) setPointer(puzzle_square[static_cast<std::size_t>(k)], Pointer::no_drop);
     typed_->reset();
     instruction_two_label->hide();
     properties_found_ = 0;
@@ -377,7 +278,7 @@ void NumberPropForm::drawProblem() {
         return;
     }
     for (int k = 1; k <= 5; ++k)
-        puzzle_square[static_cast<std::size_t>(k)]->setText(
+        squares_->puzzle_square[static_cast<std::size_t>(k)]->setText(
             qs(plainForm(problem_->choices.choice_values[static_cast<std::size_t>(k - 1)])));
     for (int i = 0; i < 4; ++i) {
         QTextEdit* t = show_explanation_textbox[static_cast<std::size_t>(i)];
@@ -401,24 +302,20 @@ void NumberPropForm::revealTick() {
     controller().cue(Cue::pop);
     ++g.squares_popped;
     const int k = g.squares_popped - 1;
-    if (k >= 0 && k < 6) {
-        puzzle_square_background[static_cast<std::size_t>(k)]->show();
-        puzzle_square[static_cast<std::size_t>(k)]->show();
-        puzzle_square[static_cast<std::size_t>(k)]->raise();
-    }
+    if (k >= 0 && k < 6) squares_->pop(k);
     if (g.squares_popped == 1) {
         if (riddleLevel()) {
             if (!riddle_panel_.widen(problem_ ? qs(problem_->riddle_text) : QString(), context().state.flask_graphics_on) ||
                 !game().revealing())
                 return;
         } else {
-            puzzle_square[0]->setFont(arialFont(30));
-            if (problem_) puzzle_square[0]->setText(qs(plainForm(problem_->drawn_value)));
+            squares_->puzzle_square[0]->setFont(arialFont(30));
+            if (problem_) squares_->puzzle_square[0]->setText(qs(plainForm(problem_->drawn_value)));
             for (QCheckBox* box : property_boxes) box->show();
             if (level_->clues == PropertiesClues::Definitions) definitions_textbox->show();
         }
     }
-    nameSquares();
+    squares_->name(riddleLevel());
     const int needed = fiveChoices() ? 6 : 1;
     if (g.squares_popped >= needed) finishReveal();
 }
@@ -439,9 +336,7 @@ void NumberPropForm::showAnswerControls() {
 bool NumberPropForm::problemLost() const { return typed_->answerTold(); }
 
 void NumberPropForm::setAnswersClickable(bool on) {
-    if (!fiveChoices()) return;
-    for (int k = 1; k <= 5; ++k)
-        setPointer(puzzle_square[static_cast<std::size_t>(k)], on ? Pointer::hand : Pointer::no_drop);
+    if (fiveChoices()) squares_->setClickable(on);
 }
 
 QString NumberPropForm::buzzInstruction(CombatPlayer p) const {
@@ -468,11 +363,7 @@ void NumberPropForm::onStealOpened(bool timed_out) {
 void NumberPropForm::showRightAnswer(ShowReason reason) {
     if (!problem_) return;
     if (fiveChoices()) {
-        const int k = problem_->choices.answer_position;
-        const QLabel* bg = puzzle_square_background[static_cast<std::size_t>(k)];
-        puzzle_square_yellow_combat->setGeometry(bg->geometry().adjusted(-2, -2, 2, 2));
-        puzzle_square_yellow_combat->show();
-        puzzle_square_yellow_combat->raise();
+        squares_->frameRight(problem_->choices.answer_position);
         beep();
         return;
     }
@@ -563,10 +454,9 @@ void NumberPropForm::focusNeighbourBox(int i) {
 
 void NumberPropForm::onSquareClicked(int k) {
     if (!fiveChoices()) return;
-    puzzle_square_yellow->hide();
-    QLabel* sq = puzzle_square[static_cast<std::size_t>(k)];
+    squares_->puzzle_square_yellow->hide();
     const SideGame& g = game();
-    if (k == 0 || pointerOf(sq) != Pointer::hand) {
+    if (!squares_->clickable(k)) {
         beep();
         // A closed problem keeps its line ("Please click on next problem button.").
         const bool closed = !g.revealing() && !g.clockRunning();
@@ -577,17 +467,15 @@ void NumberPropForm::onSquareClicked(int k) {
         return;
     }
     if (!problem_ || !g.clockRunning() || !g.problemOpen()) return;
-    puzzle_square_yellow->hide();
+    squares_->puzzle_square_yellow->hide();
     controller().cue(Cue::click);
     if (k != problem_->choices.answer_position) {
         controller().cue(Cue::error);
-        QLabel* x = Big_red_X[static_cast<std::size_t>(k)];
-        x->show();
-        x->raise();
-        nameSquares();
+        squares_->markWrong(k);
+        squares_->name(riddleLevel());
         if (isCombat()) {
             wrongAnswerPenalty();
-            controller().say(squareName(k));
+            controller().say(squares_->squareName(k));
             combatFlow().miss();
         } else {
             wrongAnswerPenalty();
@@ -595,7 +483,7 @@ void NumberPropForm::onSquareClicked(int k) {
             const int chosen = problem_->choices.choice_values[static_cast<std::size_t>(k - 1)];
             const QString why = sayWhyWrong(riddleWhyWrong(problem_->riddle_conditions ? &*problem_->riddle_conditions : nullptr,
                                                         problem_->riddle_text, problem_->correct_answer, chosen));
-            controller().say(squareName(k) + QStringLiteral(". ") + status_bar_.score_label->text() + why);
+            controller().say(squares_->squareName(k) + QStringLiteral(". ") + status_bar_.score_label->text() + why);
         }
         return;
     }
@@ -604,11 +492,7 @@ void NumberPropForm::onSquareClicked(int k) {
         showTotalLabel();
         markSolved();
     }
-    for (int j = 1; j <= 5; ++j) {
-        puzzle_square[static_cast<std::size_t>(j)]->hide();
-        puzzle_square_background[static_cast<std::size_t>(j)]->hide();
-        Big_red_X[static_cast<std::size_t>(j)]->hide();
-    }
+    squares_->hideChoices();
     controller().cue(Cue::tada);
 }
 
@@ -650,19 +534,6 @@ QString NumberPropForm::sayWhyWrong(const std::string& line) {
     return QStringLiteral(". ") + why_wrong_label->text();
 }
 
-void NumberPropForm::nameSquares() {
-    QLabel* cube = puzzle_square[0];
-    if (!riddleLevel()) cube->setAccessibleName(QStringLiteral("number ") + cube->text());
-    else cube->setAccessibleName(cube->text().isEmpty() ? QStringLiteral("riddle") : cube->text());
-    for (int k = 1; k <= 5; ++k) puzzle_square[static_cast<std::size_t>(k)]->refreshAccessibleName();
-}
-
-QString NumberPropForm::squareName(int k) const {
-    QString name = QStringLiteral("choice %1 of 5: %2").arg(k).arg(puzzle_square[static_cast<std::size_t>(k)]->text());
-    if (Big_red_X[static_cast<std::size_t>(k)]->isVisibleTo(this)) name += QStringLiteral(", wrong");
-    return name;
-}
-
 void NumberPropForm::addAnswerKeys(InputTable& keys) {
     auto pick = [this](const QKeyEvent& e) { pickAnswer(KeyMap::digitOf(e)); };
     if (fiveChoices())
@@ -677,7 +548,7 @@ void NumberPropForm::addAnswerKeys(InputTable& keys) {
 }
 
 QString NumberPropForm::problemAnnouncement() const {
-    QStringList told{puzzle_square[0]->accessibleName()};
+    QStringList told{squares_->puzzle_square[0]->accessibleName()};
     if (instruction_two_label->isVisibleTo(this)) told << instruction_two_label->text();
     if (instruction_label->isVisibleTo(this) && !instruction_label->text().isEmpty()) told << instruction_label->text();
     told << typed_->request();
@@ -687,7 +558,7 @@ QString NumberPropForm::problemAnnouncement() const {
 
 QList<QWidget*> NumberPropForm::answerControls() const {
     QList<QWidget*> list;
-    for (int k = 1; k <= 5; ++k) list << puzzle_square[static_cast<std::size_t>(k)];
+    for (int k = 1; k <= 5; ++k) list << squares_->puzzle_square[static_cast<std::size_t>(k)];
     for (QCheckBox* box : property_boxes) list << box;
     list << typed_->controls();
     return list;
@@ -703,7 +574,7 @@ QList<QWidget*> NumberPropForm::readingAfter() const {
 
 bool NumberPropForm::pickAnswer(int n) {
     QWidget* target = nullptr;
-    if (fiveChoices() && n >= 1 && n <= 5) target = puzzle_square[static_cast<std::size_t>(n)];
+    if (fiveChoices() && n >= 1 && n <= 5) target = squares_->puzzle_square[static_cast<std::size_t>(n)];
     else if (!riddleLevel() && n >= 1 && n <= 6) target = property_boxes[static_cast<std::size_t>(n - 1)];
     // A digit typed beside the answer box goes into it.
     else if (typedAnswer() && typed_->typeDigit(n)) return true;

@@ -2,6 +2,7 @@
 #include "games/numprops/level_table.h"
 #include "games/numprops/problem_draw.h"
 #include "games/numprops/riddle_file.h"
+#include "ui/boards/numprops/choice_squares.h"
 #include "ui/boards/numprops/riddle_panel.h"
 #include "ui/boards/numprops/typed_answer_entry.h"
 #include "core/app_state.h"
@@ -30,7 +31,6 @@ public:
     explicit NumberPropForm(ShellContext& context);
 
     static bool hasScreen(int game_code) { return propertiesLevelForGameCode(game_code) != nullptr; }
-    static bool combatLevel(int game_code) { return game_code == 2 || game_code == 4 || game_code == 6 || game_code == 7; }
 
     int level() const { return level_->level; }
     const std::optional<PropertiesProblem>& problem() const { return problem_; }
@@ -44,22 +44,19 @@ public:
     static void setWideningPauseMs(int ms);
 
     // Controls named as in the design; index k of an array is property "index".
-    std::array<ClickLabel*, 6> puzzle_square{};
-    std::array<QLabel*, 6> puzzle_square_background{};
-    std::array<QLabel*, 6> Big_red_X{};  // 1..5 used
     std::array<QCheckBox*, 6> property_boxes{};  // ODD, EVEN, PRIME, COMPOSITE, SQUARE, CUBE
     QTextEdit* definitions_textbox = nullptr;
     std::array<QTextEdit*, 4> show_explanation_textbox{};
     QLabel* instruction_two_label = nullptr;
     QLabel* why_wrong_label = nullptr;      // under the board: why the last pick was wrong
-    QFrame* puzzle_square_yellow = nullptr;
-    QFrame* puzzle_square_yellow_combat = nullptr;
     std::array<QAction*, 9> level_items{};
 
     void onSquareClicked(int k);
     void onPropertyClicked(int box);
     // The answer box, OK and ERASE of the typed-answer level.
     TypedAnswerEntry& typedEntry() { return *typed_; }
+    // The cube and the five purple squares.
+    ChoiceSquares& squares() { return *squares_; }
 
 protected:
     void resetProblem() override;
@@ -87,7 +84,6 @@ private:
     static SideGameSetup setupFor(const AppState& state);
     void buildControls();
     void buildMenus();
-    void placeSquare(int k, const QRect& r);
     // Moves the focus from box `i` to the next box that still takes a tick.
     void focusNeighbourBox(int i);
     void judgeTypedAnswer(int value);
@@ -97,9 +93,6 @@ private:
     bool propertyHolds(int box) const;
     // Shows why a pick is wrong under the board; returns the words to add to its announcement.
     QString sayWhyWrong(const std::string& line);
-    // What a screen reader says for the cube and the purple squares as they are now.
-    void nameSquares();
-    QString squareName(int k) const;
 
     const PropertiesLevel* level_;
     RiddleLoadResult riddles_;
@@ -110,6 +103,7 @@ private:
     bool riddles_missing_ = false;
     RiddlePanel riddle_panel_;  // the cube widening into the riddle
     TypedAnswerEntry* typed_ = nullptr;
+    ChoiceSquares* squares_ = nullptr;
 };
 
 } // namespace zentaro

@@ -17,7 +17,7 @@ using TovanixRun = SideGameRun<NumberPropForm>;
 // and Enter; the mouse clicks it.
 void pickSquare(TovanixRun& run, int k, int i) {
     NumberPropForm* s = run.game();
-    ClickLabel* square = s->puzzle_square[static_cast<std::size_t>(k)];
+    ClickLabel* square = s->squares().puzzle_square[static_cast<std::size_t>(k)];
     if (!run.keys()) {
         ASSERT_TRUE(clickAt(square));
         return;
@@ -27,7 +27,7 @@ void pickSquare(TovanixRun& run, int k, int i) {
     case 1: {
         // The arrows walk from wherever the focus is; Home is not needed, Left stops at 1.
         for (int n = 0; n < 5; ++n) pressKey(s, Qt::Key_Left);
-        EXPECT_EQ(s->focusWidget(), s->puzzle_square[1]);
+        EXPECT_EQ(s->focusWidget(), s->squares().puzzle_square[1]);
         for (int n = 1; n < k; ++n) pressKey(s, Qt::Key_Right);
         EXPECT_EQ(s->focusWidget(), square);
         pressKey(s, Qt::Key_Space);
@@ -60,7 +60,7 @@ void answerSquares(TovanixRun& run, int i) {
     run.wait(0.4 * i);
     NumberPropForm* s = run.game();
     if (run.keys()) {
-        EXPECT_EQ(s->focusWidget(), s->puzzle_square[1]) << "the first square has the focus";
+        EXPECT_EQ(s->focusWidget(), s->squares().puzzle_square[1]) << "the first square has the focus";
     }
     const int right = s->problem()->choices.answer_position;
     if (i % 2 == 1) {
@@ -164,7 +164,7 @@ TEST_F(TovanixKeysTest, DigitsFollowTheClickRules) {
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("You must type in P or Q"));
     pressKey(s, Qt::Key_P);
     EXPECT_TRUE(s->game().combat().holder() == CombatPlayer::p);
-    EXPECT_EQ(s->focusWidget(), s->puzzle_square[1]);
+    EXPECT_EQ(s->focusWidget(), s->squares().puzzle_square[1]);
     pressChar(s, static_cast<char>('0' + rightSquare(s)));
     EXPECT_EQ(text(s, "p_player_score_label"), QStringLiteral("Score 1"));
 }

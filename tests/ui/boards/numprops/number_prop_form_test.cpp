@@ -23,7 +23,7 @@ TEST_F(NumberPropFormTest, LevelOneNumberOneBoxOrderAndHalving) {
     clockForProblem(s, [](const PropertiesProblem& p) { return p.drawn_value == 1; });
     startAndReveal(s);
     ASSERT_EQ(s->problem()->drawn_value, 1);
-    EXPECT_EQ(s->puzzle_square[0]->text(), QStringLiteral("1"));
+    EXPECT_EQ(s->squares().puzzle_square[0]->text(), QStringLiteral("1"));
     EXPECT_TRUE(shown(s, "definitions_textbox"));
     EXPECT_EQ(text(s, "instruction_two_label"),
               QStringLiteral("Click on ALL of the number properties below that apply to the number in the cube."));
@@ -107,16 +107,16 @@ TEST_F(NumberPropFormTest, LevelThreeReclicksHalveEachTime) {
     NumberPropForm* s = open(1);
     startAndReveal(s);
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Please click on the correct answer."));
-    for (int k = 1; k <= 5; ++k) EXPECT_TRUE(s->puzzle_square[static_cast<std::size_t>(k)]->isVisibleTo(s));
+    for (int k = 1; k <= 5; ++k) EXPECT_TRUE(s->squares().puzzle_square[static_cast<std::size_t>(k)]->isVisibleTo(s));
     const int wrong = wrongSquare(s);
-    ClickLabel* sq = s->puzzle_square[static_cast<std::size_t>(wrong)];
+    ClickLabel* sq = s->squares().puzzle_square[static_cast<std::size_t>(wrong)];
     ASSERT_TRUE(clickAt(sq));
     EXPECT_EQ(text(s, "score_label"), QStringLiteral("Score  50"));
-    EXPECT_TRUE(s->Big_red_X[static_cast<std::size_t>(wrong)]->isVisibleTo(s));
+    EXPECT_TRUE(s->squares().Big_red_X[static_cast<std::size_t>(wrong)]->isVisibleTo(s));
     EXPECT_EQ(pointerOf(sq), Pointer::hand);
     ASSERT_TRUE(clickAt(sq));
     EXPECT_EQ(text(s, "score_label"), QStringLiteral("Score  25"));
-    ASSERT_TRUE(clickAt(s->puzzle_square[static_cast<std::size_t>(rightSquare(s))]));
+    ASSERT_TRUE(clickAt(s->squares().puzzle_square[static_cast<std::size_t>(rightSquare(s))]));
     EXPECT_TRUE(shown(s, "correct_image"));
     EXPECT_FALSE(sq->isVisibleTo(s));
     tick(s);
@@ -153,13 +153,13 @@ TEST_F(NumberPropFormTest, ClicksDuringTheRevealAreRefused) {
         s->onFastTick();
     }
     ASSERT_TRUE(s->game().revealing());
-    ASSERT_TRUE(clickAt(s->puzzle_square[1]));
+    ASSERT_TRUE(clickAt(s->squares().puzzle_square[1]));
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Please wait until all choices are visible."));
-    ASSERT_TRUE(clickAt(s->puzzle_square[0]));
+    ASSERT_TRUE(clickAt(s->squares().puzzle_square[0]));
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Please click one of the five purple squares."));
     EXPECT_EQ(s->game().problemScore(), 100);
     reveal(s);
-    ASSERT_TRUE(clickAt(s->puzzle_square[static_cast<std::size_t>(rightSquare(s))]));
+    ASSERT_TRUE(clickAt(s->squares().puzzle_square[static_cast<std::size_t>(rightSquare(s))]));
     EXPECT_FALSE(s->game().problemOpen());
 }
 
@@ -380,7 +380,7 @@ TEST_F(NumberPropFormTest, EverythingDuringARevealIsSafe) {
     for (int k = 0; k <= 5; ++k) s->onSquareClicked(k);
     s->typedEntry().submit();
     reveal(s);
-    ASSERT_TRUE(clickAt(s->puzzle_square[static_cast<std::size_t>(rightSquare(s))]));
+    ASSERT_TRUE(clickAt(s->squares().puzzle_square[static_cast<std::size_t>(rightSquare(s))]));
     EXPECT_FALSE(s->game().problemOpen());
     // A level chosen mid-reveal loads a fresh screen.
     tick(s);
@@ -407,9 +407,9 @@ TEST_F(NumberPropFormTest, EveryRiddleFitsThePanel) {
     }
     // The panel after a reveal has the riddle's words in it.
     startAndReveal(s);
-    EXPECT_EQ(s->puzzle_square[0]->text(), QString::fromStdString(s->problem()->riddle_text));
-    EXPECT_EQ(s->puzzle_square[0]->width(), 406);
-    EXPECT_EQ(s->puzzle_square[0]->height(), 60);
+    EXPECT_EQ(s->squares().puzzle_square[0]->text(), QString::fromStdString(s->problem()->riddle_text));
+    EXPECT_EQ(s->squares().puzzle_square[0]->width(), 406);
+    EXPECT_EQ(s->squares().puzzle_square[0]->height(), 60);
 }
 
 } // namespace
