@@ -28,15 +28,7 @@ namespace {
 // Combat is played on levels 4, 6, 8 and 9 only.
 bool combatLevel(int game_code) { return game_code == 2 || game_code == 4 || game_code == 6 || game_code == 7; }
 
-const QColor kCyan(0, 255, 255);
-// A wrong answer: white on dark red, so the child can still read what was picked (7.7 : 1).
-const QString kWrongBoxStyle = QStringLiteral(
-    "QCheckBox, QCheckBox:disabled { background: rgb(170,0,0); color: white; }");
 
-const char* const kBoxCaptions[6] = {"ODD", "EVEN", "PRIME", "COMPOSITE", "SQUARE", "CUBE"};
-const char* const kBoxNames[6] = {"odd_checkbox", "even_checkbox", "prime_checkbox",
-                                  "composite_checkbox", "square_checkbox", "cube_checkbox"};
-constexpr int kCompositeBox = 3;
 
 const QString kLevelOneDefinitions = QStringLiteral(
     "Even numbers are numbers that can be evenly divided by the number two.\n"
@@ -155,19 +147,8 @@ void NumberPropForm::buildControls() {
     riddle_panel_.attach(squares_->puzzle_square[0], squares_->puzzle_square_background[0]);
     connect(squares_, &ChoiceSquares::squareClicked, this, &NumberPropForm::onSquareClicked);
 
-    for (int i = 0; i < 6; ++i) {
-        auto* box = new ToggleClickBox(QString::fromLatin1(kBoxCaptions[i]), b);
-        box->setObjectName(kBoxNames[i]);
-        box->setGeometry(400, 126 + 36 * i, 136, 30);
-        box->setFont(arialFont(12, true));
-        // As wide as its caption: a click anywhere on the box then reaches it.
-        box->adjustSize();
-        box->move(400, 126 + 36 * i);
-        box->hide();
-        property_boxes[static_cast<std::size_t>(i)] = box;
-        setKeyTip(box, QString::number(i + 1));
-        connect(box, &QCheckBox::clicked, this, [this, i] { onPropertyClicked(i); });
-    }
+    boxes_ = new PropertyBoxes(b, this);
+    connect(boxes_, &PropertyBoxes::boxClicked, this, &NumberPropForm::onPropertyClicked);
     instruction_two_label = makeLabel(b, "instruction_two_label",
                                       QStringLiteral("Click on ALL of the number properties below that apply to the "
                                                      "number in the cube."),
@@ -254,18 +235,9 @@ void NumberPropForm::resetProblem() {
     squares_->reset();
     for (QTextEdit* t : show_explanation_textbox) t->hide();
     definitions_textbox->hide();
-    for (int i = 0; i < 6; ++i) {
-        QCheckBox* box = property_boxes[static_cast<std::size_t>(i)];
-        box->hide();
-        box->setChecked(false);
-        box->setStyleSheet(QStringLiteral("background: %1;").arg(kCyan.name()));
-        box->setEnabled(true);
-        box->setCursor(handCursor());
-        box_clicked_[static_cast<std::size_t>(i)] = false;
-    }
+    boxes_->reset();
     typed_->reset();
     instruction_two_label->hide();
-    properties_found_ = 0;
 }
 
 void NumberPropForm::drawProblem() {
@@ -311,7 +283,7 @@ void NumberPropForm::revealTick() {
         } else {
             squares_->puzzle_square[0]->setFont(arialFont(30));
             if (problem_) squares_->puzzle_square[0]->setText(qs(plainForm(problem_->drawn_value)));
-            for (QCheckBox* box : property_boxes) box->show();
+            boxes_->setShown(true);
             if (level_->clues == PropertiesClues::Definitions) definitions_textbox->show();
         }
     }
@@ -375,7 +347,7 @@ void NumberPropForm::showRightAnswer(ShowReason reason) {
 }
 
 void NumberPropForm::hideAnswerControls() {
-    for (QCheckBox* box : property_boxes) box->hide();
+    boxes_->setShown(false);
     for (QTextEdit* t : show_explanation_textbox) t->hide();
     definitions_textbox->hide();
     instruction_two_label->hide();
@@ -387,12 +359,12 @@ bool NumberPropForm::propertyHolds(int box) const {
 }
 
 void NumberPropForm::onPropertyClicked(int i) {
-    QCheckBox* box = property_boxes[static_cast<std::size_t>(i)];
+    QCheckBox* box = boxes_->property_boxes[static_cast<std::size_t>(i)];
     const SideGame& g = game();
-    if (box_clicked_[static_cast<std::size_t>(i)] || !g.clockRunning() || !g.problemOpen()) {
+    if (boxes_->ticked(i) || !g.clockRunning() || !g.problemOpen()) {
         // The box keeps the look it had; a beep answers, and while the number is still open
         // the message, in place of the standing instruction (the two share one line).
-        box->setChecked(box_clicked_[static_cast<std::size_t>(i)] && propertyHolds(i));
+        box->setChecked(boxes_->ticked(i) && propertyHolds(i));
         beep();
         if (g.clockRunning() && g.problemOpen()) {
             instruction_two_label->hide();
@@ -405,25 +377,16 @@ void NumberPropForm::onPropertyClicked(int i) {
         instruction_label->clear();
         instruction_two_label->show();
     }
-    box_clicked_[static_cast<std::size_t>(i)] = true;
-    setPointer(box, Pointer::no_drop);
     if (!propertyHolds(i)) {
         controller().cue(Cue::error);
-        box->setChecked(false);
-        box->setStyleSheet(kWrongBoxStyle);
-        // Disabling the focused box would pass the focus down the chain, into the clue boxes,
-        // where the digit keys do nothing: it stays among the boxes.
-        if (focusWidget() == box) focusNeighbourBox(i);
-        box->setEnabled(false);
+        boxes_->markWrong(i);
         wrongAnswerPenalty();
         const QString why =
             problem_ ? sayWhyWrong(propertyWhyWrong(problem_->drawn_value, static_cast<PropertyBox>(i))) : QString();
         controller().say(box->text() + QStringLiteral(", wrong. ") + status_bar_.score_label->text() + why);
         return;
     }
-    box->setChecked(true);
-    ++properties_found_;
-    if (properties_found_ < problem_->properties.property_count) {
+    if (boxes_->markRight(i) < problem_->properties.property_count) {
         controller().cue(Cue::tada);
         return;
     }
@@ -431,25 +394,7 @@ void NumberPropForm::onPropertyClicked(int i) {
     showTotalLabel();
     markSolved();
     instruction_two_label->hide();
-    for (int j = 0; j < 6; ++j) {
-        if (box_clicked_[static_cast<std::size_t>(j)]) continue;
-        QCheckBox* other = property_boxes[static_cast<std::size_t>(j)];
-        // After COMPOSITE the others only refuse with a message; otherwise they are disabled.
-        if (i == kCompositeBox) setPointer(other, Pointer::no_drop);
-        else other->setEnabled(false);
-    }
-    if (i == kCompositeBox)
-        for (int j = 0; j < 6; ++j) box_clicked_[static_cast<std::size_t>(j)] = true;
-}
-
-void NumberPropForm::focusNeighbourBox(int i) {
-    for (int step = 1; step < 6; ++step) {
-        QCheckBox* next = property_boxes[static_cast<std::size_t>((i + step) % 6)];
-        if (next->isVisibleTo(this) && next->isEnabled()) {
-            next->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
+    boxes_->closeAfter(i);
 }
 
 void NumberPropForm::onSquareClicked(int k) {
@@ -559,7 +504,7 @@ QString NumberPropForm::problemAnnouncement() const {
 QList<QWidget*> NumberPropForm::answerControls() const {
     QList<QWidget*> list;
     for (int k = 1; k <= 5; ++k) list << squares_->puzzle_square[static_cast<std::size_t>(k)];
-    for (QCheckBox* box : property_boxes) list << box;
+    for (QCheckBox* box : boxes_->property_boxes) list << box;
     list << typed_->controls();
     return list;
 }
@@ -575,7 +520,7 @@ QList<QWidget*> NumberPropForm::readingAfter() const {
 bool NumberPropForm::pickAnswer(int n) {
     QWidget* target = nullptr;
     if (fiveChoices() && n >= 1 && n <= 5) target = squares_->puzzle_square[static_cast<std::size_t>(n)];
-    else if (!riddleLevel() && n >= 1 && n <= 6) target = property_boxes[static_cast<std::size_t>(n - 1)];
+    else if (!riddleLevel() && n >= 1 && n <= 6) target = boxes_->property_boxes[static_cast<std::size_t>(n - 1)];
     // A digit typed beside the answer box goes into it.
     else if (typedAnswer() && typed_->typeDigit(n)) return true;
     if (!target) return false;

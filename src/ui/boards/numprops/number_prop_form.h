@@ -3,6 +3,7 @@
 #include "games/numprops/problem_draw.h"
 #include "games/numprops/riddle_file.h"
 #include "ui/boards/numprops/choice_squares.h"
+#include "ui/boards/numprops/property_boxes.h"
 #include "ui/boards/numprops/riddle_panel.h"
 #include "ui/boards/numprops/typed_answer_entry.h"
 #include "core/app_state.h"
@@ -35,7 +36,6 @@ public:
     int level() const { return level_->level; }
     const std::optional<PropertiesProblem>& problem() const { return problem_; }
     const RiddleLoadResult& riddles() const { return riddles_; }
-    int propertiesFound() const { return properties_found_; }
     const std::vector<int>& drawnSoFar() const { return history_.values(); }
 
     // Tests point the riddle reader at their own folder when the working directory has no file.
@@ -44,7 +44,6 @@ public:
     static void setWideningPauseMs(int ms);
 
     // Controls named as in the design; index k of an array is property "index".
-    std::array<QCheckBox*, 6> property_boxes{};  // ODD, EVEN, PRIME, COMPOSITE, SQUARE, CUBE
     QTextEdit* definitions_textbox = nullptr;
     std::array<QTextEdit*, 4> show_explanation_textbox{};
     QLabel* instruction_two_label = nullptr;
@@ -57,6 +56,8 @@ public:
     TypedAnswerEntry& typedEntry() { return *typed_; }
     // The cube and the five purple squares.
     ChoiceSquares& squares() { return *squares_; }
+    // The six property boxes of the number levels.
+    PropertyBoxes& boxes() { return *boxes_; }
 
 protected:
     void resetProblem() override;
@@ -84,8 +85,6 @@ private:
     static SideGameSetup setupFor(const AppState& state);
     void buildControls();
     void buildMenus();
-    // Moves the focus from box `i` to the next box that still takes a tick.
-    void focusNeighbourBox(int i);
     void judgeTypedAnswer(int value);
     bool riddleLevel() const { return level_->problem == PropertiesProblemKind::Riddle; }
     bool fiveChoices() const { return level_->answer_by == PropertiesAnswerMode::FiveChoices; }
@@ -98,12 +97,11 @@ private:
     RiddleLoadResult riddles_;
     DrawHistory history_;
     std::optional<PropertiesProblem> problem_;
-    std::array<bool, 6> box_clicked_{};
-    int properties_found_ = 0;
     bool riddles_missing_ = false;
     RiddlePanel riddle_panel_;  // the cube widening into the riddle
     TypedAnswerEntry* typed_ = nullptr;
     ChoiceSquares* squares_ = nullptr;
+    PropertyBoxes* boxes_ = nullptr;
 };
 
 } // namespace zentaro

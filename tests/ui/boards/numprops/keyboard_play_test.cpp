@@ -42,7 +42,7 @@ void pickSquare(TovanixRun& run, int k, int i) {
 // Property box `b` (0 ODD .. 5 CUBE): a digit 1..6, or Tab to it and Space.
 void pickBox(TovanixRun& run, int b, int i) {
     NumberPropForm* s = run.game();
-    QCheckBox* box = s->property_boxes[static_cast<std::size_t>(b)];
+    QCheckBox* box = s->boxes().property_boxes[static_cast<std::size_t>(b)];
     if (!run.keys()) {
         ASSERT_TRUE(clickAt(box));
         return;
@@ -74,7 +74,7 @@ void answerBoxes(TovanixRun& run, int i) {
     run.wait(0.4 * i);
     NumberPropForm* s = run.game();
     if (run.keys()) {
-        EXPECT_EQ(s->focusWidget(), s->property_boxes[0]) << "ODD has the focus";
+        EXPECT_EQ(s->focusWidget(), s->boxes().property_boxes[0]) << "ODD has the focus";
     }
     const NumberProperties& p = s->problem()->properties;
     const bool holds[6] = {p.odd, p.even, p.prime, p.composite, p.square, p.cube};
@@ -182,7 +182,7 @@ TEST_F(TovanixKeysTest, EnterOnAFocusedBoxOfTheActiveWindowTicksNothing) {
     const QString score = text(s, "score_label");
     pressKey(s, Qt::Key_Return);
     EXPECT_FALSE(box(s, "odd_checkbox")->isChecked()) << "Enter ticked the focused box";
-    EXPECT_EQ(s->propertiesFound(), 0);
+    EXPECT_EQ(s->boxes().found(), 0);
     EXPECT_EQ(text(s, "score_label"), score);
     pressKey(s, Qt::Key_Space);
     EXPECT_TRUE(box(s, "odd_checkbox")->isChecked()) << "Space ticks it";
@@ -210,7 +210,7 @@ TEST_F(TovanixKeysTest, EnterTicksNoBoxAndAWrongBoxKeepsTheFocusOnTheBoxes) {
 
             pressKey(s, Qt::Key_Return);
             EXPECT_FALSE(box(s, "odd_checkbox")->isChecked()) << "Enter ticked the focused box";
-            EXPECT_EQ(s->propertiesFound(), 0);
+            EXPECT_EQ(s->boxes().found(), 0);
             EXPECT_TRUE(f.output.played.empty());
             EXPECT_EQ(text(s, "score_label"), score);
 
@@ -231,10 +231,10 @@ TEST_F(TovanixKeysTest, EnterTicksNoBoxAndAWrongBoxKeepsTheFocusOnTheBoxes) {
             ASSERT_NE(focused, nullptr) << "the focus went to "
                                         << (s->focusWidget() ? s->focusWidget()->objectName().toStdString() : "nothing");
             EXPECT_TRUE(focused->isEnabled());
-            EXPECT_TRUE(std::find(s->property_boxes.begin(), s->property_boxes.end(), focused) != s->property_boxes.end());
+            EXPECT_TRUE(std::find(s->boxes().property_boxes.begin(), s->boxes().property_boxes.end(), focused) != s->boxes().property_boxes.end());
             pressChar(s, '1');
             EXPECT_TRUE(box(s, "odd_checkbox")->isChecked()) << "the digit keys stopped working";
-            EXPECT_EQ(s->propertiesFound(), 1);
+            EXPECT_EQ(s->boxes().found(), 1);
         }
     }
 }

@@ -81,7 +81,7 @@ TEST_F(NumberPropFormTest, SecondClickOnABoxIsRefused) {
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Please click on another checkbox."));
     EXPECT_EQ(s->controller().beeps(), 1);
     EXPECT_TRUE(box(s, "odd_checkbox")->isChecked());
-    EXPECT_EQ(s->propertiesFound(), 1);
+    EXPECT_EQ(s->boxes().found(), 1);
     EXPECT_EQ(text(s, "score_label").left(7), QStringLiteral("Score  ").left(7));
     EXPECT_TRUE(s->game().problemOpen());
 }

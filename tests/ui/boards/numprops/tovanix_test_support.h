@@ -98,7 +98,7 @@ protected:
         const NumberProperties& p = s->problem()->properties;
         const bool holds[6] = {p.odd, p.even, p.prime, p.composite, p.square, p.cube};
         for (int i = 0; i < 6; ++i)
-            if (holds[i]) clickAt(s->property_boxes[static_cast<std::size_t>(i)]);
+            if (holds[i]) clickAt(s->boxes().property_boxes[static_cast<std::size_t>(i)]);
     }
     void typeAnswer(NumberPropForm* s, const QString& typed) {
         s->typedEntry().answer_textbox->setFocus();
