@@ -9,13 +9,10 @@
 #include "core/app_state.h"
 #include "ui/boards/sidegame/side_game_screen.h"
 
-#include <QPointer>
-
 #include <array>
 #include <filesystem>
 #include <optional>
 
-class QCheckBox;
 class QTextEdit;
 
 namespace zentaro {
