@@ -1,7 +1,6 @@
 #include "ui/boards/numprops/number_prop_form.h"
 
 #include "play/flask_widget.h"
-#include "ui/boards/numprops/riddle_panel.h"
 #include "ui/boards/numprops/tovanix_glossary.h"
 #include "games/numprops/why_wrong.h"
 #include "ui/kit/accessibility.h"
@@ -12,11 +11,9 @@
 #include "ui/boards/sidegame/definitions_form.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QCheckBox>
-#include <QFrame>
-#include <QKeyEvent>
 #include <QLineEdit>
+#include <QCheckBox>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -28,32 +25,10 @@ namespace zentaro {
 
 namespace {
 
-const QColor kCubeText(0, 0, 255);
-const QColor kCubeFill(0, 255, 0);
-const QColor kSquareText(255, 255, 0);
-const QColor kSquareFill(255, 0, 255);
-const QColor kCyan(0, 255, 255);
-// A wrong answer: white on dark red, so the child can still read what was picked (7.7 : 1).
-const QString kWrongBoxStyle = QStringLiteral(
-    "QCheckBox, QCheckBox:disabled { background: rgb(170,0,0); color: white; }");
-const QString kWrongAnswerStyle = QStringLiteral(
-    "QLineEdit, QLineEdit:disabled { background: rgb(170,0,0); color: white; }");
-// Messages in red stand on a pale back of their own: red on the blue board is hard to read.
-const QString kRedMessageStyle = QStringLiteral("color: rgb(160,0,0); background: rgb(255,240,240);"
-                                                " border-radius: 4px; padding: 0px 4px;");
+// Combat is played on levels 4, 6, 8 and 9 only.
+bool combatLevel(int game_code) { return game_code == 2 || game_code == 4 || game_code == 6 || game_code == 7; }
 
-// The cube (square 0) at the start of each problem; the riddle panel widens it.
-constexpr QRect kCube = RiddlePanel::kCube;
-// The five purple squares, left to right.
-constexpr int kSquareTop = 128;
-constexpr int kSquareWidth = 56;
-constexpr int kSquareHeight = 44;
-constexpr int kSquareLefts[5] = {150, 230, 310, 390, 470};
 
-const char* const kBoxCaptions[6] = {"ODD", "EVEN", "PRIME", "COMPOSITE", "SQUARE", "CUBE"};
-const char* const kBoxNames[6] = {"odd_checkbox", "even_checkbox", "prime_checkbox",
-                                  "composite_checkbox", "square_checkbox", "cube_checkbox"};
-constexpr int kCompositeBox = 3;
 
 const QString kLevelOneDefinitions = QStringLiteral(
     "Even numbers are numbers that can be evenly divided by the number two.\n"
@@ -66,9 +41,6 @@ const QString kLevelOneDefinitions = QStringLiteral(
     "\n"
     "Composite numbers are counting numbers with more than two factors.\n"
     "e.g. 4, 6, 8, 9, 10, 12, 14, 15, 16, 18, 20, 21, 22, 24, 25, 26, 27, 28, 30,  etc.\n");
-
-// The longest answer a player may type: the answers run from 0 to 99.
-constexpr int kMaxAnswerDigits = 2;
 
 std::optional<std::filesystem::path> g_riddle_folder;
 // Riddle files whose damaged lines the player has been told of in this run.
@@ -88,10 +60,6 @@ QTextEdit* makeTextBox(QWidget* parent, const char* name, const QRect& r, int po
     return t;
 }
 
-void setColours(QLabel* l, const QColor& text, const QColor& fill) {
-    l->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 6px;").arg(text.name(), fill.name()));
-}
-
 } // namespace
 
 FlaskGeometry tovanixFlaskGeometry() {
@@ -109,8 +77,6 @@ void NumberPropForm::setRiddleFallbackFolder(std::optional<std::filesystem::path
 }
 
 void NumberPropForm::setWideningPauseMs(int ms) { RiddlePanel::setPauseMs(ms); }
-
-int NumberPropForm::riddleFontSize(const QString& text) { return RiddlePanel::fontSize(text); }
 
 SideGameSetup NumberPropForm::setupFor(const AppState& s) {
     SideGameSetup setup;
@@ -177,80 +143,12 @@ NumberPropForm::NumberPropForm(ShellContext& context)
 
 void NumberPropForm::buildControls() {
     QWidget* b = board();
-    for (int k = 0; k < 6; ++k) {
-        auto* bg = new QLabel(b);
-        bg->setObjectName("puzzle_square_background");
-        bg->setProperty("index", k);
-        bg->hide();
-        puzzle_square_background[static_cast<std::size_t>(k)] = bg;
-        auto* sq = new ClickLabel(b);
-        sq->setObjectName("puzzle_square");
-        sq->setProperty("index", k);
-        sq->setAlignment(Qt::AlignCenter);
-        sq->setWordWrap(k == 0);
-        setAccessibleSilent(bg);
-        sq->hide();
-        puzzle_square[static_cast<std::size_t>(k)] = sq;
-        connect(sq, &ClickLabel::clicked, this, [this, k] { onSquareClicked(k); });
-        connect(sq, &ClickLabel::pressed, this, [this, k] {
-            if (k == 0 || pointerOf(puzzle_square[static_cast<std::size_t>(k)]) != Pointer::hand) return;
-            const QLabel* bgk = puzzle_square_background[static_cast<std::size_t>(k)];
-            const QLabel* sqk = puzzle_square[static_cast<std::size_t>(k)];
-            puzzle_square_yellow->setGeometry(bgk->x() + 1, sqk->y() - 4, bgk->width() - 2, sqk->height() + 8);
-            puzzle_square_yellow->show();
-            puzzle_square_yellow->raise();
-        });
-        connect(sq, &ClickLabel::leftArea, this, [this] { puzzle_square_yellow->hide(); });
-    }
-    placeSquare(0, kCube);
-    riddle_panel_.attach(puzzle_square[0], puzzle_square_background[0]);
-    for (int k = 1; k <= 5; ++k)
-        placeSquare(k, QRect(kSquareLefts[k - 1], kSquareTop, kSquareWidth, kSquareHeight));
-    for (int k = 1; k <= 5; ++k) {
-        auto* x = new QLabel(b);
-        x->setObjectName("Big_red_X");
-        x->setProperty("index", k);
-        x->setGeometry(kSquareLefts[k - 1] - 9, kSquareTop - 16, 70, 70);
-        x->setPixmap(side_pictures::redCross(QSize(70, 70)));
-        x->setAttribute(Qt::WA_TransparentForMouseEvents);
-        // The square's name says it was wrong.
-        setAccessibleSilent(x);
-        x->hide();
-        Big_red_X[static_cast<std::size_t>(k)] = x;
-    }
-    // The purple squares are answered from the keyboard too; the cube is only read.
-    for (int k = 1; k <= 5; ++k) {
-        puzzle_square[static_cast<std::size_t>(k)]->makeControl([this, k] { return squareName(k); });
-        setKeyTip(puzzle_square[static_cast<std::size_t>(k)], QString::number(k));
-    }
-    const QString frame = QStringLiteral("border: 3px solid rgb(255,255,0); border-radius: 6px;");
-    puzzle_square_yellow = new QFrame(b);
-    puzzle_square_yellow->setObjectName("puzzle_square_yellow");
-    puzzle_square_yellow->setStyleSheet(QStringLiteral("QFrame#puzzle_square_yellow { %1 }").arg(frame));
-    puzzle_square_yellow->setAttribute(Qt::WA_TransparentForMouseEvents);
-    puzzle_square_yellow->hide();
-    puzzle_square_yellow_combat = new QFrame(b);
-    puzzle_square_yellow_combat->setObjectName("puzzle_square_yellow_combat");
-    puzzle_square_yellow_combat->setStyleSheet(
-        QStringLiteral("QFrame#puzzle_square_yellow_combat { border: 5px solid rgb(255,255,0); border-radius: 8px; }"));
-    puzzle_square_yellow_combat->setAttribute(Qt::WA_TransparentForMouseEvents);
-    puzzle_square_yellow_combat->hide();
-    setAccessibleSilent(puzzle_square_yellow);
-    setAccessibleSilent(puzzle_square_yellow_combat);
+    squares_ = new ChoiceSquares(b, this);
+    riddle_panel_.attach(squares_->puzzle_square[0], squares_->puzzle_square_background[0]);
+    connect(squares_, &ChoiceSquares::squareClicked, this, &NumberPropForm::onSquareClicked);
 
-    for (int i = 0; i < 6; ++i) {
-        auto* box = new ToggleClickBox(QString::fromLatin1(kBoxCaptions[i]), b);
-        box->setObjectName(kBoxNames[i]);
-        box->setGeometry(400, 126 + 36 * i, 136, 30);
-        box->setFont(arialFont(12, true));
-        // As wide as its caption: a click anywhere on the box then reaches it.
-        box->adjustSize();
-        box->move(400, 126 + 36 * i);
-        box->hide();
-        property_boxes[static_cast<std::size_t>(i)] = box;
-        setKeyTip(box, QString::number(i + 1));
-        connect(box, &QCheckBox::clicked, this, [this, i] { onPropertyClicked(i); });
-    }
+    boxes_ = new PropertyBoxes(b, this);
+    connect(boxes_, &PropertyBoxes::boxClicked, this, &NumberPropForm::onPropertyClicked);
     instruction_two_label = makeLabel(b, "instruction_two_label",
                                       QStringLiteral("Click on ALL of the number properties below that apply to the "
                                                      "number in the cube."),
@@ -269,63 +167,14 @@ void NumberPropForm::buildControls() {
         show_explanation_textbox[static_cast<std::size_t>(i)] = t;
     }
 
-    type_in_answer_label = makeLabel(b, "type_in_answer_label", QStringLiteral("Type in your answer in the box."),
-                                     QRect(120, 120, 232, 20), arialFont(11, true), QColor(0, 0, 120), Qt::AlignRight);
-    type_in_answer_label_2 = makeLabel(b, "type_in_answer_label_2", QStringLiteral("Then hit Enter or click OK."),
-                                       QRect(120, 140, 232, 20), arialFont(11, true), QColor(0, 0, 120), Qt::AlignRight);
-    answer_textbox = new QLineEdit(b);
-    answer_textbox->setObjectName("answer_textbox");
-    answer_textbox->setGeometry(360, 120, 70, 30);
-    answer_textbox->setFont(arialFont(14, true));
-    answer_textbox->installEventFilter(this);
-    answer_textbox->setAccessibleName(QStringLiteral("Type in your answer in the box."));
-    OK_command = makeButton(b, "OK_command", QStringLiteral("OK"), QRect(440, 120, 60, 30), arialFont(11, true));
-    erase_command = makeButton(b, "erase_command", QStringLiteral("ERASE"), QRect(360, 156, 70, 28), arialFont(10, true));
-    wrong_answer_label = makeLabel(b, "wrong_answer_label", QString(), QRect(4, 116, 346, 46), arialFont(10, true),
-                                   QColor(200, 0, 0), Qt::AlignRight | Qt::AlignVCenter);
-    wrong_answer_label->setWordWrap(true);
-    wrong_answer_label->setStyleSheet(kRedMessageStyle);
-    // Beside ERASE, clear of the player labels that combat shows below.
-    entry_problem_label = makeLabel(b, "entry_problem_label", QString(), QRect(438, 154, 236, 28), arialFont(10, true),
-                                    QColor(160, 0, 0));
-    entry_problem_label->setWordWrap(true);
-    entry_problem_label->setStyleSheet(kRedMessageStyle);
-    for (QWidget* w : std::initializer_list<QWidget*>{type_in_answer_label, type_in_answer_label_2, answer_textbox,
-                                                      OK_command, erase_command, wrong_answer_label,
-                                                      entry_problem_label})
-        w->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{OK_command, erase_command}) w->setCursor(handCursor());
-    connect(answer_textbox, &QLineEdit::textChanged, this, [this] {
-        OK_command->setEnabled(true);
-        erase_command->setEnabled(true);
-    });
-    // Only digits go in, whatever is typed or pasted; anything else is dropped with a word why.
-    connect(answer_textbox, &QLineEdit::textEdited, this, [this](const QString& text) {
-        QString digits;
-        for (QChar c : text)
-            if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) digits += c;
-        if (digits.size() > kMaxAnswerDigits) {
-            answer_textbox->setText(digits.left(kMaxAnswerDigits));
-            entry_problem_label->setText(QStringLiteral("Please type a number from 0 to 99."));
-            entry_problem_label->show();
-            controller().say(entry_problem_label->text());
-        } else if (digits != text) {
-            answer_textbox->setText(digits);
-            entry_problem_label->setText(QStringLiteral("Please type digits only."));
-            entry_problem_label->show();
-            controller().say(entry_problem_label->text());
-        } else {
-            entry_problem_label->hide();
-        }
-    });
-    connect(answer_textbox, &QLineEdit::returnPressed, this, &NumberPropForm::submitTypedAnswer);
-    connect(OK_command, &QPushButton::clicked, this, &NumberPropForm::submitTypedAnswer);
-    connect(erase_command, &QPushButton::clicked, this, [this] {
-        controller().cue(Cue::click);
-        answer_textbox->clear();
-        entry_problem_label->hide();
-        answer_textbox->setFocus();
-    });
+    typed_ = new TypedAnswerEntry(b, controller(), [this] {
+        const SideGame& g = game();
+        return typedAnswer() && problem_ && g.clockRunning() && g.problemOpen() &&
+               (!isCombat() || g.combat().answering());
+    }, this);
+    // The answer box's keys pass here first: the buzzer keys and Enter are decided by the table.
+    typed_->answer_textbox->installEventFilter(this);
+    connect(typed_, &TypedAnswerEntry::answered, this, &NumberPropForm::judgeTypedAnswer);
 
     // One short line under the board: why the last wrong pick was wrong.
     why_wrong_label = makeLabel(b, "why_wrong_label", QString(), QRect(14, 402, 496, 52), arialFont(11, true),
@@ -341,15 +190,6 @@ void NumberPropForm::buildControls() {
     // The start button, the check boxes and the hover frames lie above the squares.
     start_button_.raise();
     chalk_board->raise();
-}
-
-void NumberPropForm::placeSquare(int k, const QRect& r) {
-    // Each back sits 3 left of and 11 above its square; the cube's is 60 wide.
-    const int width = k == 0 ? 60 : r.width() + 6;
-    QLabel* bg = puzzle_square_background[static_cast<std::size_t>(k)];
-    puzzle_square[static_cast<std::size_t>(k)]->setGeometry(r);
-    bg->setGeometry(r.left() - 3, r.top() - 11, width, r.height() + 14);
-    bg->setPixmap(side_pictures::plate(bg->size(), QColor(30, 30, 60)));
 }
 
 void NumberPropForm::buildMenus() {
@@ -391,45 +231,13 @@ QString NumberPropForm::screenTitle() const {
 }
 
 void NumberPropForm::resetProblem() {
-    wrong_answer_label->hide();
     why_wrong_label->hide();
-    puzzle_square_yellow_combat->hide();
-    puzzle_square_yellow->hide();
+    squares_->reset();
     for (QTextEdit* t : show_explanation_textbox) t->hide();
     definitions_textbox->hide();
-    for (int k = 0; k < 6; ++k) {
-        puzzle_square[static_cast<std::size_t>(k)]->hide();
-        puzzle_square_background[static_cast<std::size_t>(k)]->hide();
-    }
-    for (int i = 0; i < 6; ++i) {
-        QCheckBox* box = property_boxes[static_cast<std::size_t>(i)];
-        box->hide();
-        box->setChecked(false);
-        box->setStyleSheet(QStringLiteral("background: %1;").arg(kCyan.name()));
-        box->setEnabled(true);
-        box->setCursor(handCursor());
-        box_clicked_[static_cast<std::size_t>(i)] = false;
-    }
-    for (int k = 1; k <= 5; ++k) Big_red_X[static_cast<std::size_t>(k)]->hide();
-    placeSquare(0, kCube);
-    QLabel* cube = puzzle_square[0];
-    cube->setContentsMargins(0, 0, 0, 0);
-    cube->setFont(arialFont(30));
-    cube->setText(QStringLiteral("?"));
-    setColours(cube, kCubeText, kCubeFill);
-    for (int k = 1; k <= 5; ++k) {
-        setColours(puzzle_square[static_cast<std::size_t>(k)], kSquareText, kSquareFill);
-        puzzle_square[static_cast<std::size_t>(k)]->setFont(arialFont(18, true));
-    }
-    // Until the reveal ends the choices cannot be picked, whatever the last problem left.
-    for (int k = 1; k <= 5; ++k) setPointer(puzzle_square[static_cast<std::size_t>(k)], Pointer::no_drop);
-    answer_textbox->clear();
-    answer_textbox->setStyleSheet(QStringLiteral("background: white;"));
-    answer_textbox->setEnabled(true);
-    showTypeIn(false);
+    boxes_->reset();
+    typed_->reset();
     instruction_two_label->hide();
-    entry_problem_label->hide();
-    properties_found_ = 0;
 }
 
 void NumberPropForm::drawProblem() {
@@ -442,7 +250,7 @@ void NumberPropForm::drawProblem() {
         return;
     }
     for (int k = 1; k <= 5; ++k)
-        puzzle_square[static_cast<std::size_t>(k)]->setText(
+        squares_->puzzle_square[static_cast<std::size_t>(k)]->setText(
             qs(plainForm(problem_->choices.choice_values[static_cast<std::size_t>(k - 1)])));
     for (int i = 0; i < 4; ++i) {
         QTextEdit* t = show_explanation_textbox[static_cast<std::size_t>(i)];
@@ -466,24 +274,20 @@ void NumberPropForm::revealTick() {
     controller().cue(Cue::pop);
     ++g.squares_popped;
     const int k = g.squares_popped - 1;
-    if (k >= 0 && k < 6) {
-        puzzle_square_background[static_cast<std::size_t>(k)]->show();
-        puzzle_square[static_cast<std::size_t>(k)]->show();
-        puzzle_square[static_cast<std::size_t>(k)]->raise();
-    }
+    if (k >= 0 && k < 6) squares_->pop(k);
     if (g.squares_popped == 1) {
         if (riddleLevel()) {
             if (!riddle_panel_.widen(problem_ ? qs(problem_->riddle_text) : QString(), context().state.flask_graphics_on) ||
                 !game().revealing())
                 return;
         } else {
-            puzzle_square[0]->setFont(arialFont(30));
-            if (problem_) puzzle_square[0]->setText(qs(plainForm(problem_->drawn_value)));
-            for (QCheckBox* box : property_boxes) box->show();
+            squares_->puzzle_square[0]->setFont(arialFont(30));
+            if (problem_) squares_->puzzle_square[0]->setText(qs(plainForm(problem_->drawn_value)));
+            boxes_->setShown(true);
             if (level_->clues == PropertiesClues::Definitions) definitions_textbox->show();
         }
     }
-    nameSquares();
+    squares_->name(riddleLevel());
     const int needed = fiveChoices() ? 6 : 1;
     if (g.squares_popped >= needed) finishReveal();
 }
@@ -497,28 +301,14 @@ void NumberPropForm::showAnswerControls() {
         for (int i = 0; i < problem_->clues.clue_count() && i < 4; ++i) show_explanation_textbox[static_cast<std::size_t>(i)]->show();
     } else if (typedAnswer() && !combat) {
         instruction_label->clear();
-        showTypeIn(true);
-        answer_textbox->setFocus();
+        typed_->open();
     }
 }
 
-void NumberPropForm::showTypeIn(bool on) {
-    for (QWidget* w : std::initializer_list<QWidget*>{type_in_answer_label, type_in_answer_label_2, answer_textbox,
-                                                      OK_command, erase_command})
-        w->setVisible(on);
-    if (on) {
-        answer_textbox->setEnabled(true);
-        OK_command->setEnabled(true);
-        erase_command->setEnabled(true);
-    }
-}
-
-bool NumberPropForm::problemLost() const { return wrong_answer_label->isVisibleTo(this); }
+bool NumberPropForm::problemLost() const { return typed_->answerTold(); }
 
 void NumberPropForm::setAnswersClickable(bool on) {
-    if (!fiveChoices()) return;
-    for (int k = 1; k <= 5; ++k)
-        setPointer(puzzle_square[static_cast<std::size_t>(k)], on ? Pointer::hand : Pointer::no_drop);
+    if (fiveChoices()) squares_->setClickable(on);
 }
 
 QString NumberPropForm::buzzInstruction(CombatPlayer p) const {
@@ -529,21 +319,14 @@ QString NumberPropForm::buzzInstruction(CombatPlayer p) const {
 
 void NumberPropForm::onBuzzedIn(CombatPlayer p) {
     (void)p;
-    answer_textbox->setStyleSheet(QStringLiteral("background: white;"));
     if (typedAnswer()) {
-        answer_textbox->clear();
-        showTypeIn(true);
-        answer_textbox->setFocus();
+        typed_->open();
         return;
     }
     setAnswersClickable(true);
 }
 
-void NumberPropForm::disableAnswerEntry() {
-    answer_textbox->setEnabled(false);
-    OK_command->setEnabled(false);
-    erase_command->setEnabled(false);
-}
+void NumberPropForm::disableAnswerEntry() { typed_->disable(); }
 
 void NumberPropForm::onStealOpened(bool timed_out) {
     if (typedAnswer() && timed_out) disableAnswerEntry();
@@ -552,32 +335,23 @@ void NumberPropForm::onStealOpened(bool timed_out) {
 void NumberPropForm::showRightAnswer(ShowReason reason) {
     if (!problem_) return;
     if (fiveChoices()) {
-        const int k = problem_->choices.answer_position;
-        const QLabel* bg = puzzle_square_background[static_cast<std::size_t>(k)];
-        puzzle_square_yellow_combat->setGeometry(bg->geometry().adjusted(-2, -2, 2, 2));
-        puzzle_square_yellow_combat->show();
-        puzzle_square_yellow_combat->raise();
+        squares_->frameRight(problem_->choices.answer_position);
         beep();
         return;
     }
     if (typedAnswer() && reason != ShowReason::time_out) {
-        wrong_answer_label->setText(QStringLiteral(" The correct answer is") + qs(signSlot(problem_->correct_answer)) +
-                                    QStringLiteral("."));
-        wrong_answer_label->show();
-        type_in_answer_label->hide();
-        type_in_answer_label_2->hide();
-        disableAnswerEntry();
+        typed_->tellAnswer(QStringLiteral(" The correct answer is") + qs(signSlot(problem_->correct_answer)) +
+                           QStringLiteral("."));
         beep();
     }
 }
 
 void NumberPropForm::hideAnswerControls() {
-    for (QCheckBox* box : property_boxes) box->hide();
+    boxes_->setShown(false);
     for (QTextEdit* t : show_explanation_textbox) t->hide();
     definitions_textbox->hide();
     instruction_two_label->hide();
-    showTypeIn(false);
-    entry_problem_label->hide();
+    typed_->close();
 }
 
 bool NumberPropForm::propertyHolds(int box) const {
@@ -585,12 +359,12 @@ bool NumberPropForm::propertyHolds(int box) const {
 }
 
 void NumberPropForm::onPropertyClicked(int i) {
-    QCheckBox* box = property_boxes[static_cast<std::size_t>(i)];
+    QCheckBox* box = boxes_->property_boxes[static_cast<std::size_t>(i)];
     const SideGame& g = game();
-    if (box_clicked_[static_cast<std::size_t>(i)] || !g.clockRunning() || !g.problemOpen()) {
+    if (boxes_->ticked(i) || !g.clockRunning() || !g.problemOpen()) {
         // The box keeps the look it had; a beep answers, and while the number is still open
         // the message, in place of the standing instruction (the two share one line).
-        box->setChecked(box_clicked_[static_cast<std::size_t>(i)] && propertyHolds(i));
+        box->setChecked(boxes_->ticked(i) && propertyHolds(i));
         beep();
         if (g.clockRunning() && g.problemOpen()) {
             instruction_two_label->hide();
@@ -603,25 +377,16 @@ void NumberPropForm::onPropertyClicked(int i) {
         instruction_label->clear();
         instruction_two_label->show();
     }
-    box_clicked_[static_cast<std::size_t>(i)] = true;
-    setPointer(box, Pointer::no_drop);
     if (!propertyHolds(i)) {
         controller().cue(Cue::error);
-        box->setChecked(false);
-        box->setStyleSheet(kWrongBoxStyle);
-        // Disabling the focused box would pass the focus down the chain, into the clue boxes,
-        // where the digit keys do nothing: it stays among the boxes.
-        if (focusWidget() == box) focusNeighbourBox(i);
-        box->setEnabled(false);
+        boxes_->markWrong(i);
         wrongAnswerPenalty();
         const QString why =
             problem_ ? sayWhyWrong(propertyWhyWrong(problem_->drawn_value, static_cast<PropertyBox>(i))) : QString();
         controller().say(box->text() + QStringLiteral(", wrong. ") + status_bar_.score_label->text() + why);
         return;
     }
-    box->setChecked(true);
-    ++properties_found_;
-    if (properties_found_ < problem_->properties.property_count) {
+    if (boxes_->markRight(i) < problem_->properties.property_count) {
         controller().cue(Cue::tada);
         return;
     }
@@ -629,33 +394,14 @@ void NumberPropForm::onPropertyClicked(int i) {
     showTotalLabel();
     markSolved();
     instruction_two_label->hide();
-    for (int j = 0; j < 6; ++j) {
-        if (box_clicked_[static_cast<std::size_t>(j)]) continue;
-        QCheckBox* other = property_boxes[static_cast<std::size_t>(j)];
-        // After COMPOSITE the others only refuse with a message; otherwise they are disabled.
-        if (i == kCompositeBox) setPointer(other, Pointer::no_drop);
-        else other->setEnabled(false);
-    }
-    if (i == kCompositeBox)
-        for (int j = 0; j < 6; ++j) box_clicked_[static_cast<std::size_t>(j)] = true;
-}
-
-void NumberPropForm::focusNeighbourBox(int i) {
-    for (int step = 1; step < 6; ++step) {
-        QCheckBox* next = property_boxes[static_cast<std::size_t>((i + step) % 6)];
-        if (next->isVisibleTo(this) && next->isEnabled()) {
-            next->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
+    boxes_->closeAfter(i);
 }
 
 void NumberPropForm::onSquareClicked(int k) {
     if (!fiveChoices()) return;
-    puzzle_square_yellow->hide();
-    QLabel* sq = puzzle_square[static_cast<std::size_t>(k)];
+    squares_->puzzle_square_yellow->hide();
     const SideGame& g = game();
-    if (k == 0 || pointerOf(sq) != Pointer::hand) {
+    if (!squares_->clickable(k)) {
         beep();
         // A closed problem keeps its line ("Please click on next problem button.").
         const bool closed = !g.revealing() && !g.clockRunning();
@@ -666,17 +412,15 @@ void NumberPropForm::onSquareClicked(int k) {
         return;
     }
     if (!problem_ || !g.clockRunning() || !g.problemOpen()) return;
-    puzzle_square_yellow->hide();
+    squares_->puzzle_square_yellow->hide();
     controller().cue(Cue::click);
     if (k != problem_->choices.answer_position) {
         controller().cue(Cue::error);
-        QLabel* x = Big_red_X[static_cast<std::size_t>(k)];
-        x->show();
-        x->raise();
-        nameSquares();
+        squares_->markWrong(k);
+        squares_->name(riddleLevel());
         if (isCombat()) {
             wrongAnswerPenalty();
-            controller().say(squareName(k));
+            controller().say(squares_->squareName(k));
             combatFlow().miss();
         } else {
             wrongAnswerPenalty();
@@ -684,7 +428,7 @@ void NumberPropForm::onSquareClicked(int k) {
             const int chosen = problem_->choices.choice_values[static_cast<std::size_t>(k - 1)];
             const QString why = sayWhyWrong(riddleWhyWrong(problem_->riddle_conditions ? &*problem_->riddle_conditions : nullptr,
                                                         problem_->riddle_text, problem_->correct_answer, chosen));
-            controller().say(squareName(k) + QStringLiteral(". ") + status_bar_.score_label->text() + why);
+            controller().say(squares_->squareName(k) + QStringLiteral(". ") + status_bar_.score_label->text() + why);
         }
         return;
     }
@@ -693,54 +437,25 @@ void NumberPropForm::onSquareClicked(int k) {
         showTotalLabel();
         markSolved();
     }
-    for (int j = 1; j <= 5; ++j) {
-        puzzle_square[static_cast<std::size_t>(j)]->hide();
-        puzzle_square_background[static_cast<std::size_t>(j)]->hide();
-        Big_red_X[static_cast<std::size_t>(j)]->hide();
-    }
+    squares_->hideChoices();
     controller().cue(Cue::tada);
 }
 
-void NumberPropForm::submitTypedAnswer() {
-    const SideGame& g = game();
-    if (!typedAnswer() || !problem_ || !g.clockRunning() || !g.problemOpen()) return;
-    if (!answer_textbox->isVisible() || !answer_textbox->isEnabled()) return;
-    if (isCombat() && !game().combat().answering()) return;
-    const QString text = answer_textbox->text().trimmed();
-    if (text.isEmpty()) {
-        entry_problem_label->setText(QStringLiteral("Please type in your answer first."));
-        entry_problem_label->show();
-        controller().say(entry_problem_label->text());
-        answer_textbox->setFocus();
-        return;
-    }
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok || text.size() > kMaxAnswerDigits) {
-        entry_problem_label->setText(QStringLiteral("Please type a number from 0 to 99."));
-        entry_problem_label->show();
-        controller().say(entry_problem_label->text());
-        answer_textbox->setFocus();
-        return;
-    }
-    entry_problem_label->hide();
-    type_in_answer_label->hide();
-    type_in_answer_label_2->hide();
-    disableAnswerEntry();
+void NumberPropForm::judgeTypedAnswer(int value) {
     if (value != problem_->correct_answer) {
         controller().cue(Cue::error);
         if (isCombat()) {
-            answer_textbox->setStyleSheet(kWrongAnswerStyle);
+            typed_->markWrong();
             combatFlow().miss();
             return;
         }
         showTotalLabel();
-        wrong_answer_label->setText(QStringLiteral("Sorry, you are wrong.  The correct answer is") +
-                                    qs(signSlot(problem_->correct_answer)) + QStringLiteral("."));
-        wrong_answer_label->show();
+        const QString told = QStringLiteral("Sorry, you are wrong.  The correct answer is") +
+                             qs(signSlot(problem_->correct_answer)) + QStringLiteral(".");
+        typed_->tellAnswer(told);
         showInstruction(QStringLiteral("Please click on next problem button."));
-        controller().say(wrong_answer_label->text() + QLatin1Char(' ') + instruction_label->text());
-        answer_textbox->setStyleSheet(kWrongAnswerStyle);
+        controller().say(told + QLatin1Char(' ') + instruction_label->text());
+        typed_->markWrong();
         wrongAnswerPenalty(true);
         // The answer is named above already; a broken condition is worth a line of its own.
         sayWhyWrong(riddleConditionBroken(problem_->riddle_conditions ? &*problem_->riddle_conditions : nullptr,
@@ -764,19 +479,6 @@ QString NumberPropForm::sayWhyWrong(const std::string& line) {
     return QStringLiteral(". ") + why_wrong_label->text();
 }
 
-void NumberPropForm::nameSquares() {
-    QLabel* cube = puzzle_square[0];
-    if (!riddleLevel()) cube->setAccessibleName(QStringLiteral("number ") + cube->text());
-    else cube->setAccessibleName(cube->text().isEmpty() ? QStringLiteral("riddle") : cube->text());
-    for (int k = 1; k <= 5; ++k) puzzle_square[static_cast<std::size_t>(k)]->refreshAccessibleName();
-}
-
-QString NumberPropForm::squareName(int k) const {
-    QString name = QStringLiteral("choice %1 of 5: %2").arg(k).arg(puzzle_square[static_cast<std::size_t>(k)]->text());
-    if (Big_red_X[static_cast<std::size_t>(k)]->isVisibleTo(this)) name += QStringLiteral(", wrong");
-    return name;
-}
-
 void NumberPropForm::addAnswerKeys(InputTable& keys) {
     auto pick = [this](const QKeyEvent& e) { pickAnswer(KeyMap::digitOf(e)); };
     if (fiveChoices())
@@ -791,19 +493,19 @@ void NumberPropForm::addAnswerKeys(InputTable& keys) {
 }
 
 QString NumberPropForm::problemAnnouncement() const {
-    QStringList told{puzzle_square[0]->accessibleName()};
+    QStringList told{squares_->puzzle_square[0]->accessibleName()};
     if (instruction_two_label->isVisibleTo(this)) told << instruction_two_label->text();
     if (instruction_label->isVisibleTo(this) && !instruction_label->text().isEmpty()) told << instruction_label->text();
-    if (type_in_answer_label->isVisibleTo(this)) told << type_in_answer_label->text() << type_in_answer_label_2->text();
+    told << typed_->request();
     if (isCombat()) told << combat_panel_.q_combat_instructions_label->text().trimmed() << combat_panel_.p_combat_instructions_label->text().trimmed();
     return told.join(QLatin1Char(' '));
 }
 
 QList<QWidget*> NumberPropForm::answerControls() const {
     QList<QWidget*> list;
-    for (int k = 1; k <= 5; ++k) list << puzzle_square[static_cast<std::size_t>(k)];
-    for (QCheckBox* box : property_boxes) list << box;
-    list << answer_textbox << OK_command << erase_command;
+    for (int k = 1; k <= 5; ++k) list << squares_->puzzle_square[static_cast<std::size_t>(k)];
+    for (QCheckBox* box : boxes_->property_boxes) list << box;
+    list << typed_->controls();
     return list;
 }
 
@@ -817,30 +519,16 @@ QList<QWidget*> NumberPropForm::readingAfter() const {
 
 bool NumberPropForm::pickAnswer(int n) {
     QWidget* target = nullptr;
-    if (fiveChoices() && n >= 1 && n <= 5) target = puzzle_square[static_cast<std::size_t>(n)];
-    else if (!riddleLevel() && n >= 1 && n <= 6) target = property_boxes[static_cast<std::size_t>(n - 1)];
-    else if (typedAnswer() && answer_textbox->isVisibleTo(this) && answer_textbox->isEnabled()) {
-        // A digit typed beside the answer box goes into it.
-        answer_textbox->setFocus();
-        QKeyEvent digit(QEvent::KeyPress, Qt::Key_0 + n, Qt::NoModifier, QString::number(n));
-        QApplication::sendEvent(answer_textbox, &digit);
-        return true;
-    }
+    if (fiveChoices() && n >= 1 && n <= 5) target = squares_->puzzle_square[static_cast<std::size_t>(n)];
+    else if (!riddleLevel() && n >= 1 && n <= 6) target = boxes_->property_boxes[static_cast<std::size_t>(n - 1)];
+    // A digit typed beside the answer box goes into it.
+    else if (typedAnswer() && typed_->typeDigit(n)) return true;
     if (!target) return false;
     // Only what a player can see can be picked, as only that can be clicked.
     if (!target->isVisibleTo(this)) return true;
     if (target->isEnabled()) target->setFocus(Qt::TabFocusReason);
     SideGameKeys::press(target);
     return true;
-}
-
-bool NumberPropForm::eventFilter(QObject* watched, QEvent* event) {
-    // Releasing P or Q in the answer box empties it: a buzzer key is never an answer.
-    if (watched == answer_textbox && event->type() == QEvent::KeyRelease) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_P || key == Qt::Key_Q) answer_textbox->clear();
-    }
-    return SideGameScreen::eventFilter(watched, event);
 }
 
 } // namespace zentaro

@@ -2,18 +2,17 @@
 #include "games/numprops/level_table.h"
 #include "games/numprops/problem_draw.h"
 #include "games/numprops/riddle_file.h"
+#include "ui/boards/numprops/choice_squares.h"
+#include "ui/boards/numprops/property_boxes.h"
 #include "ui/boards/numprops/riddle_panel.h"
+#include "ui/boards/numprops/typed_answer_entry.h"
 #include "core/app_state.h"
 #include "ui/boards/sidegame/side_game_screen.h"
-
-#include <QPointer>
 
 #include <array>
 #include <filesystem>
 #include <optional>
 
-class QCheckBox;
-class QLineEdit;
 class QTextEdit;
 
 namespace zentaro {
@@ -30,44 +29,32 @@ public:
     explicit NumberPropForm(ShellContext& context);
 
     static bool hasScreen(int game_code) { return propertiesLevelForGameCode(game_code) != nullptr; }
-    static bool combatLevel(int game_code) { return game_code == 2 || game_code == 4 || game_code == 6 || game_code == 7; }
 
     int level() const { return level_->level; }
     const std::optional<PropertiesProblem>& problem() const { return problem_; }
     const RiddleLoadResult& riddles() const { return riddles_; }
-    int propertiesFound() const { return properties_found_; }
     const std::vector<int>& drawnSoFar() const { return history_.values(); }
 
     // Tests point the riddle reader at their own folder when the working directory has no file.
     static void setRiddleFallbackFolder(std::optional<std::filesystem::path> folder);
     // Pause between the steps of the riddle panel's widening (50 ms; tests use 0).
     static void setWideningPauseMs(int ms);
-    // The height the riddle panel needs for `text` at its width, and the font size it uses.
-    static int riddleFontSize(const QString& text);
 
     // Controls named as in the design; index k of an array is property "index".
-    std::array<ClickLabel*, 6> puzzle_square{};
-    std::array<QLabel*, 6> puzzle_square_background{};
-    std::array<QLabel*, 6> Big_red_X{};  // 1..5 used
-    std::array<QCheckBox*, 6> property_boxes{};  // ODD, EVEN, PRIME, COMPOSITE, SQUARE, CUBE
     QTextEdit* definitions_textbox = nullptr;
     std::array<QTextEdit*, 4> show_explanation_textbox{};
-    QLineEdit* answer_textbox = nullptr;
-    QPushButton* OK_command = nullptr;
-    QPushButton* erase_command = nullptr;
     QLabel* instruction_two_label = nullptr;
-    QLabel* type_in_answer_label = nullptr;
-    QLabel* type_in_answer_label_2 = nullptr;
-    QLabel* wrong_answer_label = nullptr;
-    QLabel* entry_problem_label = nullptr;  // a refused typed answer says why here
     QLabel* why_wrong_label = nullptr;      // under the board: why the last pick was wrong
-    QFrame* puzzle_square_yellow = nullptr;
-    QFrame* puzzle_square_yellow_combat = nullptr;
     std::array<QAction*, 9> level_items{};
 
     void onSquareClicked(int k);
     void onPropertyClicked(int box);
-    void submitTypedAnswer();
+    // The answer box, OK and ERASE of the typed-answer level.
+    TypedAnswerEntry& typedEntry() { return *typed_; }
+    // The cube and the five purple squares.
+    ChoiceSquares& squares() { return *squares_; }
+    // The six property boxes of the number levels.
+    PropertyBoxes& boxes() { return *boxes_; }
 
 protected:
     void resetProblem() override;
@@ -90,34 +77,28 @@ protected:
     bool pickAnswer(int n) override;
     void addAnswerKeys(InputTable& keys) override;
     QString problemAnnouncement() const override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static SideGameSetup setupFor(const AppState& state);
     void buildControls();
     void buildMenus();
-    void placeSquare(int k, const QRect& r);
-    // Moves the focus from box `i` to the next box that still takes a tick.
-    void focusNeighbourBox(int i);
-    void showTypeIn(bool on);
+    void judgeTypedAnswer(int value);
     bool riddleLevel() const { return level_->problem == PropertiesProblemKind::Riddle; }
     bool fiveChoices() const { return level_->answer_by == PropertiesAnswerMode::FiveChoices; }
     bool typedAnswer() const { return level_->answer_by == PropertiesAnswerMode::TypedNumber; }
     bool propertyHolds(int box) const;
     // Shows why a pick is wrong under the board; returns the words to add to its announcement.
     QString sayWhyWrong(const std::string& line);
-    // What a screen reader says for the cube and the purple squares as they are now.
-    void nameSquares();
-    QString squareName(int k) const;
 
     const PropertiesLevel* level_;
     RiddleLoadResult riddles_;
     DrawHistory history_;
     std::optional<PropertiesProblem> problem_;
-    std::array<bool, 6> box_clicked_{};
-    int properties_found_ = 0;
     bool riddles_missing_ = false;
     RiddlePanel riddle_panel_;  // the cube widening into the riddle
+    TypedAnswerEntry* typed_ = nullptr;
+    ChoiceSquares* squares_ = nullptr;
+    PropertyBoxes* boxes_ = nullptr;
 };
 
 } // namespace zentaro

@@ -33,7 +33,7 @@ TEST_F(TovanixAccessibilityTest, EveryControlIsNamedAndPressable) {
         for (const QString& name : c.heard) EXPECT_TRUE(heard.contains(name)) << name.toStdString();
         if (c.reveal && s->problem() && (c.game_code == 1 || c.game_code == 2)) {
             for (int k = 1; k <= 5; ++k)
-                EXPECT_TRUE(heard.contains(QStringLiteral("choice %1 of 5: %2").arg(k).arg(s->puzzle_square[static_cast<std::size_t>(k)]->text())))
+                EXPECT_TRUE(heard.contains(QStringLiteral("choice %1 of 5: %2").arg(k).arg(s->squares().puzzle_square[static_cast<std::size_t>(k)]->text())))
                     << "square " << k;
         }
         // The flask and the plates behind the squares are silent; the start button's caption is
@@ -51,8 +51,8 @@ TEST_F(TovanixAccessibilityTest, CubeAndStartButtonNames) {
     NumberPropForm* s = open(-1);
     clockForProblem(s, [](const PropertiesProblem& p) { return p.drawn_value == 51; });
     startAndReveal(s);
-    EXPECT_EQ(accessibleOf(s->puzzle_square[0])->text(QAccessible::Name), QStringLiteral("number 51"));
-    EXPECT_EQ(accessibleOf(s->puzzle_square[0])->role(), QAccessible::StaticText);
+    EXPECT_EQ(accessibleOf(s->squares().puzzle_square[0])->text(QAccessible::Name), QStringLiteral("number 51"));
+    EXPECT_EQ(accessibleOf(s->squares().puzzle_square[0])->role(), QAccessible::StaticText);
     EXPECT_EQ(lastAnnouncement(s), QStringLiteral("number 51 Click on ALL of the number properties below that apply to "
                                                   "the number in the cube."));
     solveProperties(s);
@@ -64,7 +64,7 @@ TEST_F(TovanixAccessibilityTest, CubeAndStartButtonNames) {
     NumberPropForm* r = open(1);
     startAndReveal(r);
     const QString riddle = QString::fromStdString(r->problem()->riddle_text);
-    EXPECT_EQ(accessibleOf(r->puzzle_square[0])->text(QAccessible::Name), riddle);
+    EXPECT_EQ(accessibleOf(r->squares().puzzle_square[0])->text(QAccessible::Name), riddle);
     EXPECT_TRUE(lastAnnouncement(r).startsWith(riddle + QStringLiteral(" Please click on the correct answer.")));
 }
 
@@ -81,10 +81,10 @@ TEST_F(TovanixAccessibilityTest, PressActionsDoWhatClicksDo) {
     EXPECT_EQ(s->game().problemIndex(), 1);
     reveal(s);
     const int wrong = wrongSquare(s);
-    const QString wrongValue = s->puzzle_square[static_cast<std::size_t>(wrong)]->text();
+    const QString wrongValue = s->squares().puzzle_square[static_cast<std::size_t>(wrong)]->text();
     const int before = announcementCount(s);
-    ASSERT_TRUE(pressByReader(s->puzzle_square[static_cast<std::size_t>(wrong)]));
-    EXPECT_TRUE(s->Big_red_X[static_cast<std::size_t>(wrong)]->isVisibleTo(s));
+    ASSERT_TRUE(pressByReader(s->squares().puzzle_square[static_cast<std::size_t>(wrong)]));
+    EXPECT_TRUE(s->squares().Big_red_X[static_cast<std::size_t>(wrong)]->isVisibleTo(s));
     EXPECT_EQ(text(s, "score_label"), QStringLiteral("Score  50"));
     // The reason under the board (its words are checked where it is made) is heard with the pick.
     QLabel* why = s->findChild<QLabel*>("why_wrong_label");
@@ -92,9 +92,9 @@ TEST_F(TovanixAccessibilityTest, PressActionsDoWhatClicksDo) {
     EXPECT_EQ(lastAnnouncement(s),
               QStringLiteral("choice %1 of 5: %2, wrong. Score 50").arg(wrong).arg(wrongValue) + reason);
     EXPECT_EQ(announcementCount(s), before + 1);
-    EXPECT_EQ(accessibleOf(s->puzzle_square[static_cast<std::size_t>(wrong)])->text(QAccessible::Name),
+    EXPECT_EQ(accessibleOf(s->squares().puzzle_square[static_cast<std::size_t>(wrong)])->text(QAccessible::Name),
               QStringLiteral("choice %1 of 5: %2, wrong").arg(wrong).arg(wrongValue));
-    ASSERT_TRUE(pressByReader(s->puzzle_square[static_cast<std::size_t>(rightSquare(s))]));
+    ASSERT_TRUE(pressByReader(s->squares().puzzle_square[static_cast<std::size_t>(rightSquare(s))]));
     EXPECT_TRUE(shown(s, "correct_image"));
     EXPECT_EQ(lastAnnouncement(s), QStringLiteral("Correct! Please click on next problem button."));
     EXPECT_EQ(announcementCount(s), before + 2);
@@ -105,7 +105,7 @@ TEST_F(TovanixAccessibilityTest, PressActionsDoWhatClicksDo) {
     tick(s);
     EXPECT_EQ(announcementCount(s), before + 3);
     // Hidden now: the press action is refused.
-    EXPECT_FALSE(s->puzzle_square[1]->press());
+    EXPECT_FALSE(s->squares().puzzle_square[1]->press());
 
     NumberPropForm* b = open(-1);
     clockForProblem(b, [](const PropertiesProblem& p) { return p.drawn_value == 9; });
@@ -120,8 +120,8 @@ TEST_F(TovanixAccessibilityTest, PressActionsDoWhatClicksDo) {
     NumberPropForm* n = open(7);
     clockForProblem(n, [](const PropertiesProblem& p) { return p.correct_answer == 30; });
     startAndReveal(n);
-    QTest::keyClicks(n->answer_textbox, QStringLiteral("31"));
-    ASSERT_TRUE(pressByReader(n->OK_command));
+    QTest::keyClicks(n->typedEntry().answer_textbox, QStringLiteral("31"));
+    ASSERT_TRUE(pressByReader(n->typedEntry().OK_command));
     QTest::qWait(300);  // Qt's buttons click a moment after a screen reader presses them
     // Said once; the problem's score (0) may follow it already.
     EXPECT_EQ(recentAnnouncements(n).count(QStringLiteral("Sorry, you are wrong. The correct answer is 30. Please click "

@@ -46,7 +46,7 @@ protected:
         for (int k = 1; k <= 5; ++k) {
             if (k == rightSquare(s)) continue;
             const int value = s->problem()->choices.choice_values[static_cast<std::size_t>(k - 1)];
-            ASSERT_TRUE(clickAt(s->puzzle_square[static_cast<std::size_t>(k)]));
+            ASSERT_TRUE(clickAt(s->squares().puzzle_square[static_cast<std::size_t>(k)]));
             EXPECT_EQ(text(s, "why_wrong_label"), lines.at(value));
         }
     }
@@ -70,7 +70,7 @@ TEST_F(BoardReadabilityTest, NoTextOverAnotherInAnyState) {
     // Riddle levels: a wrong square with its line under the board; the clues of level seven.
     s = open(2);
     startAndReveal(s);
-    ASSERT_TRUE(clickAt(s->puzzle_square[static_cast<std::size_t>(wrongSquare(s))]));
+    ASSERT_TRUE(clickAt(s->squares().puzzle_square[static_cast<std::size_t>(wrongSquare(s))]));
     expectReadable(s, "level four, a wrong square");
     s = open(5);
     clockForProblem(s, [](const PropertiesProblem& p) { return p.clues.clue_count() == 4; });
@@ -80,7 +80,7 @@ TEST_F(BoardReadabilityTest, NoTextOverAnotherInAnyState) {
     // Level nine: a refused entry, then a wrong answer with its lines.
     s = open(7);
     startAndReveal(s);
-    QTest::keyClicks(s->answer_textbox, QStringLiteral("4x"));
+    QTest::keyClicks(s->typedEntry().answer_textbox, QStringLiteral("4x"));
     EXPECT_EQ(text(s, "entry_problem_label"), QStringLiteral("Please type digits only."));
     expectReadable(s, "level nine, letters typed");
     typeAnswer(s, s->problem()->correct_answer == 0 ? QStringLiteral("1") : QStringLiteral("0"));
@@ -91,7 +91,7 @@ TEST_F(BoardReadabilityTest, NoTextOverAnotherInAnyState) {
     startAndReveal(s);
     QTest::keyClick(s, Qt::Key_P);
     ASSERT_TRUE(s->game().combat().holder() == CombatPlayer::p);
-    QTest::keyClicks(s->answer_textbox, QStringLiteral("a"));
+    QTest::keyClicks(s->typedEntry().answer_textbox, QStringLiteral("a"));
     EXPECT_EQ(text(s, "entry_problem_label"), QStringLiteral("Please type digits only."));
     expectReadable(s, "level nine combat, P typing");
     typeAnswer(s, s->problem()->correct_answer == 0 ? QStringLiteral("1") : QStringLiteral("0"));
@@ -104,17 +104,17 @@ TEST_F(BoardReadabilityTest, HeldBuzzerKeyDoesNotType) {
     startAndReveal(s);
     QTest::keyPress(s, Qt::Key_P);
     ASSERT_TRUE(s->game().combat().holder() == CombatPlayer::p);
-    ASSERT_TRUE(s->answer_textbox->hasFocus() || s->answer_textbox->isVisibleTo(s));
-    s->answer_textbox->setFocus();
+    ASSERT_TRUE(s->typedEntry().answer_textbox->hasFocus() || s->typedEntry().answer_textbox->isVisibleTo(s));
+    s->typedEntry().answer_textbox->setFocus();
     for (int i = 0; i < 5; ++i) {
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"), true);
-        QApplication::sendEvent(s->answer_textbox, &repeat);
+        QApplication::sendEvent(s->typedEntry().answer_textbox, &repeat);
     }
-    EXPECT_EQ(s->answer_textbox->text(), QString());
+    EXPECT_EQ(s->typedEntry().answer_textbox->text(), QString());
     EXPECT_FALSE(shown(s, "entry_problem_label"));
     EXPECT_TRUE(s->game().combat().holder() == CombatPlayer::p);
-    QTest::keyClicks(s->answer_textbox, QString::number(s->problem()->correct_answer));
-    QTest::keyClick(s->answer_textbox, Qt::Key_Return);
+    QTest::keyClicks(s->typedEntry().answer_textbox, QString::number(s->problem()->correct_answer));
+    QTest::keyClick(s->typedEntry().answer_textbox, Qt::Key_Return);
     EXPECT_EQ(text(s, "p_player_score_label"), QStringLiteral("Score 1"));
 }
 
@@ -123,7 +123,7 @@ TEST_F(BoardReadabilityTest, HeldBuzzerKeyDoesNotType) {
 TEST_F(BoardReadabilityTest, SecondProblemRefusesEarlyClicksWithoutFrame) {
     NumberPropForm* s = open(1);
     startAndReveal(s);
-    ASSERT_TRUE(clickAt(s->puzzle_square[static_cast<std::size_t>(rightSquare(s))]));
+    ASSERT_TRUE(clickAt(s->squares().puzzle_square[static_cast<std::size_t>(rightSquare(s))]));
     tick(s);
     ASSERT_TRUE(clickAt(s->findChild<QWidget*>("start_image")));
     for (int i = 0; i < 400 && s->reveal().squares_popped < 3; ++i) {
@@ -131,7 +131,7 @@ TEST_F(BoardReadabilityTest, SecondProblemRefusesEarlyClicksWithoutFrame) {
         s->onFastTick();
     }
     ASSERT_TRUE(s->game().revealing());
-    ClickLabel* early = s->puzzle_square[1];
+    ClickLabel* early = s->squares().puzzle_square[1];
     EXPECT_EQ(pointerOf(early), Pointer::no_drop);
     QTest::mousePress(early, Qt::LeftButton, Qt::NoModifier, early->rect().center());
     EXPECT_FALSE(shown(s, "puzzle_square_yellow"));
@@ -170,12 +170,12 @@ TEST_F(BoardReadabilityTest, WrongAnswersStayReadable) {
 
     s = open(7);
     startAndReveal(s);
-    QTest::keyClicks(s->answer_textbox, QStringLiteral("x"));
-    EXPECT_GE(textContrast(s->entry_problem_label), 4.5);
+    QTest::keyClicks(s->typedEntry().answer_textbox, QStringLiteral("x"));
+    EXPECT_GE(textContrast(s->typedEntry().entry_problem_label), 4.5);
     typeAnswer(s, s->problem()->correct_answer == 0 ? QStringLiteral("1") : QStringLiteral("0"));
-    EXPECT_FALSE(s->answer_textbox->isEnabled());
-    EXPECT_GE(textContrast(s->answer_textbox), 4.5);
-    EXPECT_GE(textContrast(s->wrong_answer_label), 4.5);
+    EXPECT_FALSE(s->typedEntry().answer_textbox->isEnabled());
+    EXPECT_GE(textContrast(s->typedEntry().answer_textbox), 4.5);
+    EXPECT_GE(textContrast(s->typedEntry().wrong_answer_label), 4.5);
 }
 
 // The riddle keeps clear of the panel's edges and corners.
@@ -186,7 +186,7 @@ TEST_F(BoardReadabilityTest, RiddleKeepsAMargin) {
     for (const RiddleRecord& r : s->riddles().table.records) longest = std::max(longest, r.text.size());
     clockForProblem(s, [longest](const PropertiesProblem& p) { return p.riddle_text.size() + 15 >= longest; });
     startAndReveal(s);
-    QLabel* panel = s->puzzle_square[0];
+    QLabel* panel = s->squares().puzzle_square[0];
     const QImage img = panel->grab().toImage();
     // The riddle is blue on green: find the blue of its letters.
     int left = img.width(), right = -1, top = img.height(), bottom = -1;
@@ -233,7 +233,7 @@ TEST_F(BoardReadabilityTest, DamagedLinesAreToldOnce) {
     EXPECT_EQ(f.dialogs.shown.size(), 1u) << "said once";
     s = current();
     startAndReveal(s);
-    ASSERT_TRUE(clickAt(s->puzzle_square[static_cast<std::size_t>(rightSquare(s))]));
+    ASSERT_TRUE(clickAt(s->squares().puzzle_square[static_cast<std::size_t>(rightSquare(s))]));
     EXPECT_FALSE(s->game().problemOpen());
 }
 
@@ -284,7 +284,7 @@ TEST_F(BoardReadabilityTest, WrongRiddleAnswerSaysWhy) {
     s = open(2, GameKind::combat);
     startAndReveal(s);
     QTest::keyClick(s, Qt::Key_P);
-    ASSERT_TRUE(clickAt(s->puzzle_square[static_cast<std::size_t>(wrongSquare(s))]));
+    ASSERT_TRUE(clickAt(s->squares().puzzle_square[static_cast<std::size_t>(wrongSquare(s))]));
     EXPECT_FALSE(shown(s, "why_wrong_label"));
 }
 

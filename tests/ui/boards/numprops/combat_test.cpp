@@ -64,7 +64,7 @@ TEST_F(CombatTest, LevelFourMissAndStealMiss) {
     EXPECT_EQ(text(s, "time_bonus"), QStringLiteral("Q's Score  0"));
 
     // Before a buzz the squares only say what to do.
-    ASSERT_TRUE(clickAt(s->puzzle_square[1]));
+    ASSERT_TRUE(clickAt(s->squares().puzzle_square[1]));
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("You must type in P or Q"));
 
     QTest::keyClick(s, Qt::Key_P);
@@ -72,7 +72,7 @@ TEST_F(CombatTest, LevelFourMissAndStealMiss) {
     EXPECT_TRUE(shown(s, "p_player_border_shape"));
     EXPECT_EQ(colourOf(s, "q_player_label"), QColor(224, 224, 224));
     EXPECT_FALSE(s->findChild<QPushButton*>("skip_problem_command")->isEnabled());
-    ASSERT_TRUE(clickAt(s->puzzle_square[static_cast<std::size_t>(wrongSquare(s))]));
+    ASSERT_TRUE(clickAt(s->squares().puzzle_square[static_cast<std::size_t>(wrongSquare(s))]));
     EXPECT_EQ(pScore(s), QStringLiteral("Score -1"));
     EXPECT_EQ(text(s, "total_game_score_label"), QStringLiteral("P's Score  -1"));
     EXPECT_TRUE(shown(s, "q_combat_instructions_label"));
@@ -80,7 +80,7 @@ TEST_F(CombatTest, LevelFourMissAndStealMiss) {
     // The top line names who may act now, also after a click on a square.
     EXPECT_EQ(text(s, "instruction_label"),
               QStringLiteral("Player Q may steal: press the \"Q\" key if you see the answer."));
-    ASSERT_TRUE(clickAt(s->puzzle_square[static_cast<std::size_t>(rightSquare(s))]));
+    ASSERT_TRUE(clickAt(s->squares().puzzle_square[static_cast<std::size_t>(rightSquare(s))]));
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Only Player Q may answer now: press the \"Q\" key."));
     EXPECT_EQ(qScore(s), QStringLiteral("Score 0"));
 
@@ -90,11 +90,11 @@ TEST_F(CombatTest, LevelFourMissAndStealMiss) {
     EXPECT_EQ(text(s, "average_score_label"), QStringLiteral("Steal Time 7"));
     QTest::keyClick(s, Qt::Key_Q);
     ASSERT_TRUE(s->game().combat().holder() == CombatPlayer::q);
-    ASSERT_TRUE(clickAt(s->puzzle_square[static_cast<std::size_t>(wrongSquare(s))]));
+    ASSERT_TRUE(clickAt(s->squares().puzzle_square[static_cast<std::size_t>(wrongSquare(s))]));
     EXPECT_EQ(qScore(s), QStringLiteral("Score -1"));
     EXPECT_TRUE(shown(s, "puzzle_square_yellow_combat"));
     EXPECT_EQ(s->findChild<QWidget*>("puzzle_square_yellow_combat")->geometry().center(),
-              s->puzzle_square_background[static_cast<std::size_t>(rightSquare(s))]->geometry().center());
+              s->squares().puzzle_square_background[static_cast<std::size_t>(rightSquare(s))]->geometry().center());
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Please click on next problem button."));
     EXPECT_EQ(s->startButton().caption(), QStringLiteral("Next Problem"));
     wait(s, 20.0);
@@ -124,11 +124,11 @@ TEST_F(CombatTest, AnswerTimeOutThenStealTimeOut) {
         EXPECT_TRUE(s->game().combat().stealRunning());
         if (c.game_code == 4) {
             // A click keeps naming who may act, rather than asking for P or Q.
-            ASSERT_TRUE(clickAt(s->puzzle_square[1]));
+            ASSERT_TRUE(clickAt(s->squares().puzzle_square[1]));
             EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Only Player P may answer now: press the \"P\" key."));
         }
         if (c.game_code == 7) {
-            EXPECT_FALSE(s->answer_textbox->isEnabled());
+            EXPECT_FALSE(s->typedEntry().answer_textbox->isEnabled());
         }
         wait(s, c.steal_after);
         EXPECT_FALSE(s->game().combat().stealRunning()) << c.game_code;
@@ -156,9 +156,9 @@ TEST_F(CombatTest, LevelNineTwoWrongAnswers) {
     ASSERT_TRUE(shown(s, "answer_textbox"));
     typeAnswer(s, QStringLiteral("31"));
     EXPECT_EQ(qScore(s), QStringLiteral("Score -1"));
-    QTest::keyClick(s->answer_textbox, Qt::Key_P);  // the box has focus; the key preview sees it first
+    QTest::keyClick(s->typedEntry().answer_textbox, Qt::Key_P);  // the box has focus; the key preview sees it first
     ASSERT_TRUE(s->game().combat().holder() == CombatPlayer::p);
-    EXPECT_EQ(s->answer_textbox->text(), QString());
+    EXPECT_EQ(s->typedEntry().answer_textbox->text(), QString());
     typeAnswer(s, QStringLiteral("29"));
     EXPECT_EQ(pScore(s), QStringLiteral("Score -1"));
     EXPECT_EQ(text(s, "wrong_answer_label"), QStringLiteral(" The correct answer is 30."));
@@ -191,7 +191,7 @@ TEST_F(CombatTest, FirstToFiveWinsAndPlayAgain) {
         QTest::keyClick(s, Qt::Key_Q);  // during the reveal
         ASSERT_TRUE(s->game().combat().holder() == CombatPlayer::q) << k;
         reveal(s);
-        ASSERT_TRUE(clickAt(s->puzzle_square[static_cast<std::size_t>(rightSquare(s))]));
+        ASSERT_TRUE(clickAt(s->squares().puzzle_square[static_cast<std::size_t>(rightSquare(s))]));
         tick(s);
         EXPECT_EQ(qScore(s), QStringLiteral("Score ") + QString::number(k));
     }

@@ -17,7 +17,7 @@ using TovanixRun = SideGameRun<NumberPropForm>;
 // and Enter; the mouse clicks it.
 void pickSquare(TovanixRun& run, int k, int i) {
     NumberPropForm* s = run.game();
-    ClickLabel* square = s->puzzle_square[static_cast<std::size_t>(k)];
+    ClickLabel* square = s->squares().puzzle_square[static_cast<std::size_t>(k)];
     if (!run.keys()) {
         ASSERT_TRUE(clickAt(square));
         return;
@@ -27,7 +27,7 @@ void pickSquare(TovanixRun& run, int k, int i) {
     case 1: {
         // The arrows walk from wherever the focus is; Home is not needed, Left stops at 1.
         for (int n = 0; n < 5; ++n) pressKey(s, Qt::Key_Left);
-        EXPECT_EQ(s->focusWidget(), s->puzzle_square[1]);
+        EXPECT_EQ(s->focusWidget(), s->squares().puzzle_square[1]);
         for (int n = 1; n < k; ++n) pressKey(s, Qt::Key_Right);
         EXPECT_EQ(s->focusWidget(), square);
         pressKey(s, Qt::Key_Space);
@@ -42,7 +42,7 @@ void pickSquare(TovanixRun& run, int k, int i) {
 // Property box `b` (0 ODD .. 5 CUBE): a digit 1..6, or Tab to it and Space.
 void pickBox(TovanixRun& run, int b, int i) {
     NumberPropForm* s = run.game();
-    QCheckBox* box = s->property_boxes[static_cast<std::size_t>(b)];
+    QCheckBox* box = s->boxes().property_boxes[static_cast<std::size_t>(b)];
     if (!run.keys()) {
         ASSERT_TRUE(clickAt(box));
         return;
@@ -60,7 +60,7 @@ void answerSquares(TovanixRun& run, int i) {
     run.wait(0.4 * i);
     NumberPropForm* s = run.game();
     if (run.keys()) {
-        EXPECT_EQ(s->focusWidget(), s->puzzle_square[1]) << "the first square has the focus";
+        EXPECT_EQ(s->focusWidget(), s->squares().puzzle_square[1]) << "the first square has the focus";
     }
     const int right = s->problem()->choices.answer_position;
     if (i % 2 == 1) {
@@ -74,7 +74,7 @@ void answerBoxes(TovanixRun& run, int i) {
     run.wait(0.4 * i);
     NumberPropForm* s = run.game();
     if (run.keys()) {
-        EXPECT_EQ(s->focusWidget(), s->property_boxes[0]) << "ODD has the focus";
+        EXPECT_EQ(s->focusWidget(), s->boxes().property_boxes[0]) << "ODD has the focus";
     }
     const NumberProperties& p = s->problem()->properties;
     const bool holds[6] = {p.odd, p.even, p.prime, p.composite, p.square, p.cube};
@@ -135,15 +135,15 @@ TEST_F(TovanixKeysTest, TypedAnswerByKeys) {
     NumberPropForm* s = open(7);
     clockForProblem(s, [](const PropertiesProblem& p) { return p.correct_answer == 30; });
     startAndReveal(s);
-    ASSERT_EQ(s->focusWidget(), s->answer_textbox);
+    ASSERT_EQ(s->focusWidget(), s->typedEntry().answer_textbox);
     pressChar(s, '3');
     pressChar(s, '9');
     pressKey(s, Qt::Key_Backspace);
-    EXPECT_EQ(s->answer_textbox->text(), QStringLiteral("3"));
-    ASSERT_TRUE(tabTo(s, s->erase_command));
+    EXPECT_EQ(s->typedEntry().answer_textbox->text(), QStringLiteral("3"));
+    ASSERT_TRUE(tabTo(s, s->typedEntry().erase_command));
     pressChar(s, '0');
-    EXPECT_EQ(s->focusWidget(), s->answer_textbox);
-    EXPECT_EQ(s->answer_textbox->text(), QStringLiteral("30"));
+    EXPECT_EQ(s->focusWidget(), s->typedEntry().answer_textbox);
+    EXPECT_EQ(s->typedEntry().answer_textbox->text(), QStringLiteral("30"));
     pressKey(s, Qt::Key_Return);
     EXPECT_TRUE(shown(s, "correct_image"));
     EXPECT_FALSE(s->game().problemOpen());
@@ -164,7 +164,7 @@ TEST_F(TovanixKeysTest, DigitsFollowTheClickRules) {
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("You must type in P or Q"));
     pressKey(s, Qt::Key_P);
     EXPECT_TRUE(s->game().combat().holder() == CombatPlayer::p);
-    EXPECT_EQ(s->focusWidget(), s->puzzle_square[1]);
+    EXPECT_EQ(s->focusWidget(), s->squares().puzzle_square[1]);
     pressChar(s, static_cast<char>('0' + rightSquare(s)));
     EXPECT_EQ(text(s, "p_player_score_label"), QStringLiteral("Score 1"));
 }
@@ -182,7 +182,7 @@ TEST_F(TovanixKeysTest, EnterOnAFocusedBoxOfTheActiveWindowTicksNothing) {
     const QString score = text(s, "score_label");
     pressKey(s, Qt::Key_Return);
     EXPECT_FALSE(box(s, "odd_checkbox")->isChecked()) << "Enter ticked the focused box";
-    EXPECT_EQ(s->propertiesFound(), 0);
+    EXPECT_EQ(s->boxes().found(), 0);
     EXPECT_EQ(text(s, "score_label"), score);
     pressKey(s, Qt::Key_Space);
     EXPECT_TRUE(box(s, "odd_checkbox")->isChecked()) << "Space ticks it";
@@ -210,7 +210,7 @@ TEST_F(TovanixKeysTest, EnterTicksNoBoxAndAWrongBoxKeepsTheFocusOnTheBoxes) {
 
             pressKey(s, Qt::Key_Return);
             EXPECT_FALSE(box(s, "odd_checkbox")->isChecked()) << "Enter ticked the focused box";
-            EXPECT_EQ(s->propertiesFound(), 0);
+            EXPECT_EQ(s->boxes().found(), 0);
             EXPECT_TRUE(f.output.played.empty());
             EXPECT_EQ(text(s, "score_label"), score);
 
@@ -231,10 +231,10 @@ TEST_F(TovanixKeysTest, EnterTicksNoBoxAndAWrongBoxKeepsTheFocusOnTheBoxes) {
             ASSERT_NE(focused, nullptr) << "the focus went to "
                                         << (s->focusWidget() ? s->focusWidget()->objectName().toStdString() : "nothing");
             EXPECT_TRUE(focused->isEnabled());
-            EXPECT_TRUE(std::find(s->property_boxes.begin(), s->property_boxes.end(), focused) != s->property_boxes.end());
+            EXPECT_TRUE(std::find(s->boxes().property_boxes.begin(), s->boxes().property_boxes.end(), focused) != s->boxes().property_boxes.end());
             pressChar(s, '1');
             EXPECT_TRUE(box(s, "odd_checkbox")->isChecked()) << "the digit keys stopped working";
-            EXPECT_EQ(s->propertiesFound(), 1);
+            EXPECT_EQ(s->boxes().found(), 1);
         }
     }
 }

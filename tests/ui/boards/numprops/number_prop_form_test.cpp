@@ -23,7 +23,7 @@ TEST_F(NumberPropFormTest, LevelOneNumberOneBoxOrderAndHalving) {
     clockForProblem(s, [](const PropertiesProblem& p) { return p.drawn_value == 1; });
     startAndReveal(s);
     ASSERT_EQ(s->problem()->drawn_value, 1);
-    EXPECT_EQ(s->puzzle_square[0]->text(), QStringLiteral("1"));
+    EXPECT_EQ(s->squares().puzzle_square[0]->text(), QStringLiteral("1"));
     EXPECT_TRUE(shown(s, "definitions_textbox"));
     EXPECT_EQ(text(s, "instruction_two_label"),
               QStringLiteral("Click on ALL of the number properties below that apply to the number in the cube."));
@@ -81,7 +81,7 @@ TEST_F(NumberPropFormTest, SecondClickOnABoxIsRefused) {
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Please click on another checkbox."));
     EXPECT_EQ(s->controller().beeps(), 1);
     EXPECT_TRUE(box(s, "odd_checkbox")->isChecked());
-    EXPECT_EQ(s->propertiesFound(), 1);
+    EXPECT_EQ(s->boxes().found(), 1);
     EXPECT_EQ(text(s, "score_label").left(7), QStringLiteral("Score  ").left(7));
     EXPECT_TRUE(s->game().problemOpen());
 }
@@ -107,16 +107,16 @@ TEST_F(NumberPropFormTest, LevelThreeReclicksHalveEachTime) {
     NumberPropForm* s = open(1);
     startAndReveal(s);
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Please click on the correct answer."));
-    for (int k = 1; k <= 5; ++k) EXPECT_TRUE(s->puzzle_square[static_cast<std::size_t>(k)]->isVisibleTo(s));
+    for (int k = 1; k <= 5; ++k) EXPECT_TRUE(s->squares().puzzle_square[static_cast<std::size_t>(k)]->isVisibleTo(s));
     const int wrong = wrongSquare(s);
-    ClickLabel* sq = s->puzzle_square[static_cast<std::size_t>(wrong)];
+    ClickLabel* sq = s->squares().puzzle_square[static_cast<std::size_t>(wrong)];
     ASSERT_TRUE(clickAt(sq));
     EXPECT_EQ(text(s, "score_label"), QStringLiteral("Score  50"));
-    EXPECT_TRUE(s->Big_red_X[static_cast<std::size_t>(wrong)]->isVisibleTo(s));
+    EXPECT_TRUE(s->squares().Big_red_X[static_cast<std::size_t>(wrong)]->isVisibleTo(s));
     EXPECT_EQ(pointerOf(sq), Pointer::hand);
     ASSERT_TRUE(clickAt(sq));
     EXPECT_EQ(text(s, "score_label"), QStringLiteral("Score  25"));
-    ASSERT_TRUE(clickAt(s->puzzle_square[static_cast<std::size_t>(rightSquare(s))]));
+    ASSERT_TRUE(clickAt(s->squares().puzzle_square[static_cast<std::size_t>(rightSquare(s))]));
     EXPECT_TRUE(shown(s, "correct_image"));
     EXPECT_FALSE(sq->isVisibleTo(s));
     tick(s);
@@ -153,13 +153,13 @@ TEST_F(NumberPropFormTest, ClicksDuringTheRevealAreRefused) {
         s->onFastTick();
     }
     ASSERT_TRUE(s->game().revealing());
-    ASSERT_TRUE(clickAt(s->puzzle_square[1]));
+    ASSERT_TRUE(clickAt(s->squares().puzzle_square[1]));
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Please wait until all choices are visible."));
-    ASSERT_TRUE(clickAt(s->puzzle_square[0]));
+    ASSERT_TRUE(clickAt(s->squares().puzzle_square[0]));
     EXPECT_EQ(text(s, "instruction_label"), QStringLiteral("Please click one of the five purple squares."));
     EXPECT_EQ(s->game().problemScore(), 100);
     reveal(s);
-    ASSERT_TRUE(clickAt(s->puzzle_square[static_cast<std::size_t>(rightSquare(s))]));
+    ASSERT_TRUE(clickAt(s->squares().puzzle_square[static_cast<std::size_t>(rightSquare(s))]));
     EXPECT_FALSE(s->game().problemOpen());
 }
 
@@ -168,13 +168,13 @@ TEST_F(NumberPropFormTest, LevelNineWrongAnswerScoresZero) {
     NumberPropForm* s = open(7);
     clockForProblem(s, [](const PropertiesProblem& p) { return p.correct_answer == 42; });
     startAndReveal(s);
-    EXPECT_TRUE(s->answer_textbox->hasFocus() || s->answer_textbox->isVisibleTo(s));
+    EXPECT_TRUE(s->typedEntry().answer_textbox->hasFocus() || s->typedEntry().answer_textbox->isVisibleTo(s));
     EXPECT_EQ(text(s, "type_in_answer_label"), QStringLiteral("Type in your answer in the box."));
     EXPECT_EQ(text(s, "type_in_answer_label_2"), QStringLiteral("Then hit Enter or click OK."));
     typeAnswer(s, QStringLiteral("41"));
     EXPECT_EQ(text(s, "wrong_answer_label"), QStringLiteral("Sorry, you are wrong.  The correct answer is 42."));
     EXPECT_EQ(text(s, "score_label"), QStringLiteral("Score  0"));
-    EXPECT_FALSE(s->answer_textbox->isEnabled());
+    EXPECT_FALSE(s->typedEntry().answer_textbox->isEnabled());
     tick(s);
     EXPECT_FALSE(s->game().clockRunning());
     EXPECT_EQ(s->game().totalScore(), 0);
@@ -202,24 +202,24 @@ TEST_F(NumberPropFormTest, LevelNineTypedInputIsCleaned) {
         {"-5", true, "5", "Please type digits only."},
     };
     for (const Case& c : cases) {
-        s->answer_textbox->clear();
-        s->answer_textbox->setFocus();
+        s->typedEntry().answer_textbox->clear();
+        s->typedEntry().answer_textbox->setFocus();
         if (c.paste) {
             QGuiApplication::clipboard()->setText(QString::fromUtf8(c.typed));
-            s->answer_textbox->paste();
+            s->typedEntry().answer_textbox->paste();
         } else if (*c.typed) {
-            QTest::keyClicks(s->answer_textbox, QString::fromUtf8(c.typed));
+            QTest::keyClicks(s->typedEntry().answer_textbox, QString::fromUtf8(c.typed));
         } else {
-            QTest::keyClick(s->answer_textbox, Qt::Key_Return);
+            QTest::keyClick(s->typedEntry().answer_textbox, Qt::Key_Return);
         }
-        EXPECT_EQ(s->answer_textbox->text(), QString::fromUtf8(c.box_after)) << c.typed;
+        EXPECT_EQ(s->typedEntry().answer_textbox->text(), QString::fromUtf8(c.box_after)) << c.typed;
         EXPECT_EQ(text(s, "entry_problem_label"), QString::fromUtf8(c.line)) << c.typed;
         EXPECT_TRUE(s->game().problemOpen()) << c.typed;
-        EXPECT_TRUE(s->answer_textbox->isEnabled()) << c.typed;
+        EXPECT_TRUE(s->typedEntry().answer_textbox->isEnabled()) << c.typed;
     }
-    s->answer_textbox->clear();
-    QTest::keyClicks(s->answer_textbox, QStringLiteral("12"));
-    ASSERT_TRUE(clickAt(s->OK_command));
+    s->typedEntry().answer_textbox->clear();
+    QTest::keyClicks(s->typedEntry().answer_textbox, QStringLiteral("12"));
+    ASSERT_TRUE(clickAt(s->typedEntry().OK_command));
     EXPECT_FALSE(s->game().problemOpen());
     EXPECT_TRUE(shown(s, "correct_image"));
 }
@@ -378,9 +378,9 @@ TEST_F(NumberPropFormTest, EverythingDuringARevealIsSafe) {
     s->findChild<QAction*>("flask_off_item")->trigger();
     s->findChild<QAction*>("sound_off_item")->trigger();
     for (int k = 0; k <= 5; ++k) s->onSquareClicked(k);
-    s->submitTypedAnswer();
+    s->typedEntry().submit();
     reveal(s);
-    ASSERT_TRUE(clickAt(s->puzzle_square[static_cast<std::size_t>(rightSquare(s))]));
+    ASSERT_TRUE(clickAt(s->squares().puzzle_square[static_cast<std::size_t>(rightSquare(s))]));
     EXPECT_FALSE(s->game().problemOpen());
     // A level chosen mid-reveal loads a fresh screen.
     tick(s);
@@ -402,14 +402,14 @@ TEST_F(NumberPropFormTest, EveryRiddleFitsThePanel) {
     ASSERT_TRUE(s->riddles().loaded);
     for (const RiddleRecord& r : s->riddles().table.records) {
         const QString text = QString::fromStdString(r.text);
-        const int points = NumberPropForm::riddleFontSize(text);
+        const int points = RiddlePanel::fontSize(text);
         EXPECT_GE(points, 9) << r.text;
     }
     // The panel after a reveal has the riddle's words in it.
     startAndReveal(s);
-    EXPECT_EQ(s->puzzle_square[0]->text(), QString::fromStdString(s->problem()->riddle_text));
-    EXPECT_EQ(s->puzzle_square[0]->width(), 406);
-    EXPECT_EQ(s->puzzle_square[0]->height(), 60);
+    EXPECT_EQ(s->squares().puzzle_square[0]->text(), QString::fromStdString(s->problem()->riddle_text));
+    EXPECT_EQ(s->squares().puzzle_square[0]->width(), 406);
+    EXPECT_EQ(s->squares().puzzle_square[0]->height(), 60);
 }
 
 } // namespace

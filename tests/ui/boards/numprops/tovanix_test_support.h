@@ -98,13 +98,13 @@ protected:
         const NumberProperties& p = s->problem()->properties;
         const bool holds[6] = {p.odd, p.even, p.prime, p.composite, p.square, p.cube};
         for (int i = 0; i < 6; ++i)
-            if (holds[i]) clickAt(s->property_boxes[static_cast<std::size_t>(i)]);
+            if (holds[i]) clickAt(s->boxes().property_boxes[static_cast<std::size_t>(i)]);
     }
     void typeAnswer(NumberPropForm* s, const QString& typed) {
-        s->answer_textbox->setFocus();
-        s->answer_textbox->clear();
-        QTest::keyClicks(s->answer_textbox, typed);
-        QTest::keyClick(s->answer_textbox, Qt::Key_Return);
+        s->typedEntry().answer_textbox->setFocus();
+        s->typedEntry().answer_textbox->clear();
+        QTest::keyClicks(s->typedEntry().answer_textbox, typed);
+        QTest::keyClick(s->typedEntry().answer_textbox, Qt::Key_Return);
     }
 };
 
