@@ -1,7 +1,9 @@
 // Every window of the three programs at the size the run is scaled to (CTest runs this
-// program at 100 %, 150 % and 200 % through QT_SCALE_FACTOR): it fits the largest window
+// program at 100 %, 150 % and 200 % through QT_SCALE_FACTOR, and at 100 % in German and in the
+// pseudo-language, whose texts are longer, through ZENTARO_TEST_LANGUAGE): it fits the largest window
 // "Fit screen" plans for, so each step that is offered fits its screen, and nothing inside it
 // is cut off: each control lies inside its parent and each caption inside its control.
+#include "language_checks.h"
 #include "test_assets.h"
 #include "shell_fixture.h"
 
@@ -116,6 +118,7 @@ class WindowSizes : public ::testing::TestWithParam<Program> {};
 
 TEST_P(WindowSizes, EveryWindowFitsAndNothingIsCut) {
     const Program& p = GetParam();
+    const LanguageOfRun language;
     NumberPropForm::setWideningPauseMs(0);
     NumberPropForm::setRiddleFallbackFolder(zentaro::testing::committedRiddleFolder());
     ShellFixture f(p.profile());
@@ -155,6 +158,7 @@ INSTANTIATE_TEST_SUITE_P(ThreePrograms, WindowSizes,
 
 // The glossary window of both side programs, with a term and with a long help text.
 TEST(WindowSizes, GlossaryFitsAndNothingIsCut) {
+    const LanguageOfRun language;
     ShellFixture f(tovanixProfile());
     for (const GlossaryBook* book : {&tovanixGlossary(), &fendorraGlossary()})
         for (int topic : {1, 16, 17, 20, 21}) {
