@@ -1,5 +1,6 @@
 #include "puzzle_tutorial.h"
 
+#include "lesson_fit.h"
 #include "play/input_table.h"
 #include "ui/kit/accessibility.h"
 #include "ui/screens/shell_context.h"
@@ -105,7 +106,7 @@ QLabel* PuzzleTutorial::makeSign(QWidget* parent, const char* name, const QStrin
 }
 
 PuzzleTutorial::PuzzleTutorial(ShellContext& context) : MainScreen(context, "instructions_form") {
-    setWindowTitle(QStringLiteral("Zentaro - Math Edition"));
+    setWindowTitle(tr("Zentaro - Math Edition"));
     setFixedSize(kWidth, kHeight);
     auto* board = new QWidget(this);
     setCentralWidget(board);
@@ -113,19 +114,19 @@ PuzzleTutorial::PuzzleTutorial(ShellContext& context) : MainScreen(context, "ins
     // Nothing but the buttons can be clicked.
     board->setCursor(Qt::ForbiddenCursor);
 
-    instructions_label_ = makeLabel(board, "instructions_label", QStringLiteral("Puzzle Game Instructions "),
+    instructions_label_ = makeLabel(board, "instructions_label", tr("Puzzle Game Instructions "),
                                     QRect(0, 10, kWidth, 40), arialFont(20, true, true), kHeading, Qt::AlignCenter);
     instructions_description_ = makeLabel(
         board, "instructions_description",
-        QStringLiteral("Using ALL of the given numbers ONCE, solve the problem.  You may use addition, subtraction, "
+        tr("Using ALL of the given numbers ONCE, solve the problem.  You may use addition, subtraction, "
                        "multiplication, and division.  Click continue to see a sample problem."),
         QRect(40, 54, 720, 60), timesFont(13), Qt::black, Qt::AlignLeft | Qt::AlignTop);
     instructions_description_->setWordWrap(true);
-    ok_button_ = makeButton(board, "ok_button", QStringLiteral("Continue"), QRect(620, 120, 140, 40),
+    ok_button_ = makeButton(board, "ok_button", tr("Continue"), QRect(620, 120, 140, 40),
                             arialFont(12, true));
 
     // The sample problem: 4, 3, 5 = 6.
-    sample_problem_label_ = makeLabel(board, "sample_problem_label", QStringLiteral("Sample Problem"),
+    sample_problem_label_ = makeLabel(board, "sample_problem_label", tr("Sample Problem"),
                                       QRect(40, 118, 300, 32), arialFont(16, true, true), kHeading);
     squares_[0] = makeSquare(board, 0, "puzzle_square_background", QStringLiteral("4"), {60, 160}, kBlue, kGreen);
     squares_[1] = makeSquare(board, 1, "puzzle_square_background", QStringLiteral("3"), {150, 160}, kBlue, kGreen);
@@ -136,21 +137,21 @@ PuzzleTutorial::PuzzleTutorial(ShellContext& context) : MainScreen(context, "ins
                                 kMagenta);
     answer_square_.background->setProperty("index", 0);
 
-    solution_label_ = makeLabel(board, "solution_label", QStringLiteral("Solution"), QRect(430, 232, 200, 32),
+    solution_label_ = makeLabel(board, "solution_label", tr("Solution"), QRect(430, 232, 200, 32),
                                 arialFont(16, true, true), kHeading);
     label4_ = makeLabel(board, "Label4",
-                        QStringLiteral("The green squares are the numbers used to solve the problem.  In this case, "
+                        tr("The green squares are the numbers used to solve the problem.  In this case, "
                                        "you must figure out how to use 4, 3, and 5 to get 6.  The solution is 4 - 3 "
                                        "= 1; 1 + 5 = 6.  Therefore, the first step in solving the problem is 4 - 3 = "
                                        "1.  In the game, you would click on 4, then minus, then 3."),
                         QRect(40, 272, 720, 96), timesFont(13), Qt::black, Qt::AlignLeft | Qt::AlignTop);
     label4_->setWordWrap(true);
-    first_step_button_ = makeButton(board, "first_step_button", QStringLiteral("Show Me The First Step"),
+    first_step_button_ = makeButton(board, "first_step_button", tr("Show Me The First Step"),
                                     QRect(40, 376, 280, 40), arialFont(12, true));
 
     // Step one, 4 - 3 = 1, below the sample so its lines drop straight down.
     first_step_panel_ = makePanel(board, "first_step_panel", QRect(40, 420, 360, 140));
-    step_one_label_ = makeLabel(board, "step_one_label", QStringLiteral("STEP ONE"), QRect(56, 526, 100, 24),
+    step_one_label_ = makeLabel(board, "step_one_label", tr("STEP ONE"), QRect(56, 526, 100, 24),
                                 arialFont(12, true), kHeading, Qt::AlignCenter);
     squares_[3] = makeSquare(board, 3, "first_step_first_background", QStringLiteral("4"), {60, 456}, kBlue,
                              kStepCyan);
@@ -163,16 +164,16 @@ PuzzleTutorial::PuzzleTutorial(ShellContext& context) : MainScreen(context, "ins
     squares_[5].background->setProperty("index", 1);
 
     label5_ = makeLabel(board, "Label5",
-                        QStringLiteral("Now, using the remaining green squares, you must solve the problem.\n"
+                        tr("Now, using the remaining green squares, you must solve the problem.\n"
                                        "Do you see the answer?"),
                         QRect(430, 272, 340, 96), timesFont(13), Qt::black, Qt::AlignLeft | Qt::AlignTop);
     label5_->setWordWrap(true);
-    second_step_button_ = makeButton(board, "second_step_button", QStringLiteral("Show Me The Second Step"),
+    second_step_button_ = makeButton(board, "second_step_button", tr("Show Me The Second Step"),
                                      QRect(430, 376, 300, 40), arialFont(12, true));
 
     // Step two, 5 + 1 = 6, to the right.
     second_step_panel_ = makePanel(board, "second_step_panel", QRect(430, 266, 346, 112));
-    step_two_label_ = makeLabel(board, "step_two_label", QStringLiteral("STEP TWO"), QRect(636, 270, 100, 24),
+    step_two_label_ = makeLabel(board, "step_two_label", tr("STEP TWO"), QRect(636, 270, 100, 24),
                                 arialFont(12, true), kHeading, Qt::AlignCenter);
     squares_[6] = makeSquare(board, 6, "second_step_first_background", QStringLiteral("5"), {450, 300}, kBlue,
                              kStepCyan);
@@ -195,10 +196,11 @@ PuzzleTutorial::PuzzleTutorial(ShellContext& context) : MainScreen(context, "ins
     lines_[3] = new DottedLine(board, 3, topCentre(squares_[5].number),
                                {squares_[7].number->geometry().center().x(), squares_[7].number->y() + kSquare + kBackdrop});
 
-    play_button_ = makeButton(board, "play_button", QStringLiteral("Play!!!"), QRect(480, 440, 180, 50),
+    play_button_ = makeButton(board, "play_button", tr("Play!!!"), QRect(480, 440, 180, 50),
                               arialFont(16, true));
-    skip_button_ = makeButton(board, "skip_ommand", QStringLiteral("Skip"), QRect(690, 590, 90, 34),
+    skip_button_ = makeButton(board, "skip_ommand", tr("Skip"), QRect(690, 590, 90, 34),
                               arialFont(12, true));
+    growLeftToCaption(skip_button_);
 
     for (QWidget* w : std::initializer_list<QWidget*>{
              instructions_description_, ok_button_, sample_problem_label_, solution_label_, label4_,
@@ -225,7 +227,7 @@ PuzzleTutorial::PuzzleTutorial(ShellContext& context) : MainScreen(context, "ins
     announceSentencesWhenShown(centralWidget());
     announce(instructions_label_, instructions_label_->text());
     skip_button_->setFocus();
-    setKeyMap(KeyMap{}.note(QStringLiteral("Enter"), QStringLiteral("the button the lesson shows: Continue, "
+    setKeyMap(KeyMap{}.note(QStringLiteral("Enter"), tr("the button the lesson shows: Continue, "
                                                                      "Show Me The First Step, Play!!!")));
 
     context.sounds.play(Cue::laser);

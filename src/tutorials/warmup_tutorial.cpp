@@ -1,5 +1,6 @@
-#include "tutorials/warmup_tutorial.h"
+#include "warmup_tutorial.h"
 
+#include "lesson_fit.h"
 #include "ui/kit/pictures.h"
 #include "ui/kit/accessibility.h"
 #include "ui/screens/shell_context.h"
@@ -49,13 +50,28 @@ QPixmap redCross(QSize size) {
     return pm;
 }
 
-QString explanation(int marker, const QString& opening) {
-    switch (marker) {
-    case 0: return opening + QStringLiteral(", using subtraction, you get 5 - 3 = 2.");
-    case 1: return opening + QStringLiteral(", using addition, you get 5 + 3 = 8.");
-    default: return opening + QStringLiteral(", using multiplication, you get 5 x 3 = 15.");
-    }
-}
+// How the sample's solutions are told, one whole sentence each: [opening][marker], the
+// opening being the first of them, a next one, or the last.
+enum Opening { opening_first, opening_next, opening_last };
+const char* const kExplanations[3][3] = {
+    {QT_TRANSLATE_NOOP("zentaro::WarmupTutorial", "First, using subtraction, you get 5 - 3 = 2."),
+     QT_TRANSLATE_NOOP("zentaro::WarmupTutorial", "First, using addition, you get 5 + 3 = 8."),
+     QT_TRANSLATE_NOOP("zentaro::WarmupTutorial", "First, using multiplication, you get 5 x 3 = 15.")},
+    {QT_TRANSLATE_NOOP("zentaro::WarmupTutorial", "Next, using subtraction, you get 5 - 3 = 2."),
+     QT_TRANSLATE_NOOP("zentaro::WarmupTutorial", "Next, using addition, you get 5 + 3 = 8."),
+     QT_TRANSLATE_NOOP("zentaro::WarmupTutorial", "Next, using multiplication, you get 5 x 3 = 15.")},
+    {QT_TRANSLATE_NOOP("zentaro::WarmupTutorial", "Finally, using subtraction, you get 5 - 3 = 2."),
+     QT_TRANSLATE_NOOP("zentaro::WarmupTutorial", "Finally, using addition, you get 5 + 3 = 8."),
+     QT_TRANSLATE_NOOP("zentaro::WarmupTutorial", "Finally, using multiplication, you get 5 x 3 = 15.")},
+};
+
+// The screen-reader names of the four signs, in operation order.
+const char* const kSignNames[4] = {
+    QT_TRANSLATE_NOOP("zentaro::WarmupTutorial", "plus"),
+    QT_TRANSLATE_NOOP("zentaro::WarmupTutorial", "minus"),
+    QT_TRANSLATE_NOOP("zentaro::WarmupTutorial", "times"),
+    QT_TRANSLATE_NOOP("zentaro::WarmupTutorial", "divided by"),
+};
 
 } // namespace
 
@@ -63,7 +79,7 @@ WarmupTutorial::WarmupTutorial(ShellContext& context)
     : MainScreen(context, "multple_choice_instructions_form"),
       advanced_(context.state.game_code == kAdvancedWarmup),
       behind_(context.current()) {
-    setWindowTitle(QStringLiteral("Zentaro - Math Edition"));
+    setWindowTitle(tr("Zentaro - Math Edition"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     build();
     setFixedSize(kWindow);
@@ -87,23 +103,24 @@ void WarmupTutorial::build() {
     const QColor ink(20, 30, 120);
 
     instructions_label_ = makeLabel(board, "instructions_label",
-                                    advanced_ ? QStringLiteral("Advanced Multiple Choice Warm-up Game Instructions")
-                                              : QStringLiteral("Intermediate Multiple Choice Warm-up Game Instructions "),
+                                    advanced_ ? tr("Advanced Multiple Choice Warm-up Game Instructions")
+                                              : tr("Intermediate Multiple Choice Warm-up Game Instructions "),
                                     QRect(10, 8, 700, 34), arialFont(17, true), QColor(200, 0, 120), Qt::AlignCenter);
+    shrinkToOneLine(instructions_label_);
     instructions_for_player_ = makeLabel(
         board, "instructions_for_player",
-        advanced_ ? QStringLiteral("In this game, you use addition, subtraction, multiplication, or division to solve "
+        advanced_ ? tr("In this game, you use addition, subtraction, multiplication, or division to solve "
                                    "problems.  There will be more than one solution and you must click on ALL "
                                    "solutions to answer the problem correctly.  For a sample problem, click continue.")
-                  : QStringLiteral("In this game, you use addition, subtraction, multiplication, or division to solve "
+                  : tr("In this game, you use addition, subtraction, multiplication, or division to solve "
                                    "problems.  Once you know the answer, click on the corresponding purple square.  "
                                    "Click the continue button to see a sample problem."),
         QRect(24, 46, 672, 66), arialFont(12, true), ink);
     instructions_for_player_->setWordWrap(true);
-    ok_button_ = makeButton(board, "ok_button", QStringLiteral("Continue"), QRect(300, 118, 120, 36), arialFont(12, true));
-    sample_problem_label_ = makeLabel(board, "sample_problem_label", QStringLiteral("Sample Problem"),
+    ok_button_ = makeButton(board, "ok_button", tr("Continue"), QRect(300, 118, 120, 36), arialFont(12, true));
+    sample_problem_label_ = makeLabel(board, "sample_problem_label", tr("Sample Problem"),
                                       QRect(24, 124, 220, 30), arialFont(15, true), QColor(0, 100, 0));
-    error_label_ = makeLabel(board, "error_label", QStringLiteral("Please click on one of the purple squares."),
+    error_label_ = makeLabel(board, "error_label", tr("Please click on one of the purple squares."),
                              QRect(300, 124, 400, 28), arialFont(12, true), QColor(170, 0, 0), Qt::AlignCenter);
     setFill(error_label_, QColor(255, 255, 150));
 
@@ -134,8 +151,7 @@ void WarmupTutorial::build() {
         l->setPixmap(pictures::operation(op, kSignSize));
         signs_[static_cast<std::size_t>(op - 1)] = l;
         connect(l, &ClickLabel::clicked, this, &WarmupTutorial::onSignClicked);
-        constexpr const char* kSignNames[4] = {"plus", "minus", "times", "divided by"};
-        const QString name = QString::fromLatin1(kSignNames[op - 1]);
+        const QString name = tr(kSignNames[op - 1]);
         l->makeControl([name] { return name; });
     }
     equal_sign_ = makeLabel(board, "equal_sign_image", QString(), QRect(414, kGivenTop + 13, 34, 34), numberFont);
@@ -148,7 +164,7 @@ void WarmupTutorial::build() {
     setFill(answer_square_, colours::magenta);
 
     possible_solutions_label_ = makeLabel(board, "possible_solutions_label",
-                                          QStringLiteral("Possible Solutions to Choose From"),
+                                          tr("Possible Solutions to Choose From"),
                                           QRect(24, 262, 420, 30), arialFont(15, true), QColor(0, 100, 0));
     for (int k = 0; k < 3; ++k) {
         const QRect r(kChoiceLefts[kMarkerSquare[k] - 2], kChoiceTop, kSquare, kSquare);
@@ -175,12 +191,12 @@ void WarmupTutorial::build() {
     }
 
     solution_label_ = makeLabel(board, "solution_label", QString(), QRect(24, 392, 672, 30), arialFont(13, true), ink);
-    answer_button_ = makeButton(board, "answer_button", QStringLiteral("Show me the answer."),
+    answer_button_ = makeButton(board, "answer_button", tr("Show me the answer."),
                                 QRect(220, 430, 230, 38), arialFont(12, true));
-    second_ok_button_ = makeButton(board, "second_ok_button", QStringLiteral("OK"), QRect(470, 430, 100, 38),
+    second_ok_button_ = makeButton(board, "second_ok_button", tr("OK"), QRect(470, 430, 100, 38),
                                    arialFont(12, true));
     notice_label_ = makeLabel(board, "notice_label",
-                              QStringLiteral("Note:  You would have to click on ALL of the solutions to answer the "
+                              tr("Note:  You would have to click on ALL of the solutions to answer the "
                                              "problem correctly."),
                               QRect(24, 470, 566, 42), arialFont(11, true), QColor(150, 0, 90));
     // Two lines, clear of "Skip" at the right.
@@ -188,10 +204,11 @@ void WarmupTutorial::build() {
     correct_image_ = makeLabel(board, "correct_image", QString(), QRect(552, 170, 150, 50), arialFont(12));
     correct_image_->setPixmap(pictures::correct(correct_image_->size()));
     correct_image_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    play_button_ = makeButton(board, "play_button", QStringLiteral("Play!!!"), QRect(290, 490, 140, 40),
+    play_button_ = makeButton(board, "play_button", tr("Play!!!"), QRect(290, 490, 140, 40),
                               arialFont(14, true));
-    skip_button_ = makeButton(board, "skip_ommand", QStringLiteral("Skip"), QRect(600, 490, 100, 40),
+    skip_button_ = makeButton(board, "skip_ommand", tr("Skip"), QRect(600, 490, 100, 40),
                               arialFont(12, true));
+    growLeftToCaption(skip_button_);
 
     for (QWidget* w : std::initializer_list<QWidget*>{
              instructions_label_, instructions_for_player_, ok_button_, sample_problem_label_, error_label_,
@@ -223,7 +240,7 @@ void WarmupTutorial::setUpAccess() {
         focusWhenShown(b);
     for (int i = 2; i < 7; ++i) {
         ClickLabel* choice = squares_[static_cast<std::size_t>(i)];
-        choice->makeControl([choice, i] { return QStringLiteral("choice %1 of 5: %2").arg(i - 1).arg(choice->text()); });
+        choice->makeControl([choice, i] { return tr("choice %1 of 5: %2").arg(i - 1).arg(choice->text()); });
         setKeyTip(choice, QString::number(i - 1));
     }
     for (std::size_t i = 0; i < 7; ++i) {
@@ -232,13 +249,13 @@ void WarmupTutorial::setUpAccess() {
     }
     for (QFrame* c : yellow_covers_) setAccessibleSilent(c);
     setAccessibleSilent(answer_background_);
-    correct_image_->setAccessibleName(QStringLiteral("Correct!"));
+    correct_image_->setAccessibleName(tr("Correct!"));
     announceSentencesWhenShown(centralWidget());
     announce(instructions_label_, instructions_label_->text());
     skip_button_->setFocus();
     KeyMap keys;
-    keys.note(QStringLiteral("Enter"), QStringLiteral("the button the lesson shows: Continue, OK, Play!!!"));
-    keys.add(QStringLiteral("1-5"), QStringLiteral("pick the purple choice at that place, from the left"),
+    keys.note(QStringLiteral("Enter"), tr("the button the lesson shows: Continue, OK, Play!!!"));
+    keys.add(QStringLiteral("1-5"), tr("pick the purple choice at that place, from the left"),
              [](const QKeyEvent& e) { return KeyMap::digitOf(e) >= 1 && KeyMap::digitOf(e) <= 5; },
              [this](const QKeyEvent& e) {
                  ClickLabel* choice = squares_[static_cast<std::size_t>(KeyMap::digitOf(e) + 1)];
@@ -280,10 +297,10 @@ void WarmupTutorial::onContinue() {
     hideKeepingFocusOff(ok_button_);
     // The button is gone, so the text stops asking for it.
     instructions_for_player_->setText(
-        advanced_ ? QStringLiteral("In this game, you use addition, subtraction, multiplication, or division to solve "
+        advanced_ ? tr("In this game, you use addition, subtraction, multiplication, or division to solve "
                                    "problems.  There will be more than one solution and you must click on ALL "
                                    "solutions to answer the problem correctly.")
-                  : QStringLiteral("In this game, you use addition, subtraction, multiplication, or division to solve "
+                  : tr("In this game, you use addition, subtraction, multiplication, or division to solve "
                                    "problems.  Once you know the answer, click on the corresponding purple square."));
 }
 
@@ -325,14 +342,14 @@ void WarmupTutorial::sampleTick() {
         // Not once the player has answered.
         if (shown(correct_image_) || markerShown(0) || markerShown(1) || markerShown(2)) return;
         sounds.play(Cue::laser);
-        solution_label_->setText(advanced_ ? QStringLiteral("Do you see a solution?  If you do, click on it.")
-                                           : QStringLiteral("Do you see the solution?  If you do, click on it."));
+        solution_label_->setText(advanced_ ? tr("Do you see a solution?  If you do, click on it.")
+                                           : tr("Do you see the solution?  If you do, click on it."));
         solution_label_->show();
     } else if (t == 154) {
         // Also not once every solution is on the board: "OK" carries on from there.
         if (shown(correct_image_) || allMarkersShown()) return;
         sounds.play(Cue::laser);
-        solution_label_->setText(QStringLiteral("Solution"));
+        solution_label_->setText(tr("Solution"));
         solution_label_->show();
         answer_button_->show();
     }
@@ -401,7 +418,7 @@ void WarmupTutorial::onChoiceClicked(int square) {
     } else {
         restart_after_choices_ = true;
     }
-    solution_label_->setText(QStringLiteral("Now Click On The Next Correct Solution."));
+    solution_label_->setText(tr("Now Click On The Next Correct Solution."));
     solution_label_->show();
     if (allMarkersShown()) {
         solution_label_->hide();
@@ -421,13 +438,11 @@ void WarmupTutorial::onSignClicked() {
 void WarmupTutorial::give(int marker) {
     const bool othersShown = markerShown((marker + 1) % 3) && markerShown((marker + 2) % 3);
     const bool noneShown = !markerShown(0) && !markerShown(1) && !markerShown(2);
-    const QString opening = othersShown                ? QStringLiteral("Finally")
-                            : noneShown && marker == 0 ? QStringLiteral("First")
-                                                       : QStringLiteral("Next");
+    const Opening opening = othersShown ? opening_last : noneShown && marker == 0 ? opening_first : opening_next;
     showFoundSign(kMarkerOperation[marker]);
     answer_square_->setText(QString::number(kMarkerValue[marker]));
     yellow_covers_[static_cast<std::size_t>(marker)]->show();
-    solution_label_->setText(explanation(marker, opening));
+    solution_label_->setText(tr(kExplanations[opening][marker]));
     solution_label_->show();
 }
 

@@ -1,6 +1,7 @@
 // The puzzle tutorial on the fake clock: what each tick reveals and which cue it plays,
 // its buttons, and its ways out (Play!!!, Skip, the close box) at any moment.
 #include "keyboard_player.h"
+#include "lesson_language_checks.h"
 #include "player_click.h"
 #include "shell_fixture.h"
 #include "zentaro_profile.h"
@@ -340,6 +341,27 @@ TEST_F(PuzzleTutorialTest, FromTheHelpMenuBackToTheScreenBehind) {
         EXPECT_TRUE(tutorial.isNull());
         f.closeAll();
     }
+}
+
+// Under the pseudo-language every text of the lesson, at the start of each of its parts and
+// at its end, comes from the catalogue.
+TEST_F(PuzzleTutorialTest, EveryPartComesFromTheCatalogue) {
+    ScopedLanguage pseudo("pseudo");
+    openTutorial();
+    // Each part's button, clicked once the part before has shown it.
+    const struct { const char* part; int ticks; const char* then; } parts[] = {
+        {"introduction", 40, "ok_button"},
+        {"sample", 105, "first_step_button"},
+        {"first step", 59, "second_step_button"},
+        {"second step", 40, nullptr},
+    };
+    for (const auto& p : parts) {
+        ticks(p.ticks);
+        const QStringList untranslated = untranslatedLessonTexts(tutorial);
+        EXPECT_TRUE(untranslated.isEmpty()) << p.part << ":\n" << untranslated.join(u'\n').toStdString();
+        if (p.then) clickAt(button(p.then));
+    }
+    EXPECT_FALSE(button("play_button")->isHidden());
 }
 
 } // namespace

@@ -3,11 +3,13 @@
 #include "warmup_driver.h"
 
 #include "keyboard_player.h"
+#include "lesson_language_checks.h"
 #include "player_click.h"
 #include "ui/help/help_screens.h"
 #include "tutorials/warmup_tutorial.h"
 
 #include <QAction>
+#include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
@@ -428,4 +430,63 @@ TEST(WarmupTutorial, NoteIsNotCoveredBySkip) {
     EXPECT_LE(needed.height(), note->contentsRect().height());
     EXPECT_LE(needed.right(), note->contentsRect().right());
     EXPECT_TRUE(note->text().endsWith(QStringLiteral("correctly.")));
+}
+
+// Under the pseudo-language every text of both lessons, at each step a player goes through
+// (the prompt, a sign or a wrong choice clicked, the solution found, the answers shown one by
+// one, the notice), comes from the catalogue.
+TEST(WarmupTutorial, EveryStepComesFromTheCatalogue) {
+    for (int code : {kIntermediateWarmup, kAdvancedWarmup}) {
+        SCOPED_TRACE(code);
+        ScopedLanguage pseudo("pseudo");
+        TutorialDriver d;
+        d.openTutorial(code);
+        auto expectTranslated = [&](const char* step) {
+            const QStringList untranslated = untranslatedLessonTexts(d.tutorial());
+            EXPECT_TRUE(untranslated.isEmpty()) << step << ":\n" << untranslated.join(u'\n').toStdString();
+        };
+        expectTranslated("opened");
+        d.tick(40);
+        expectTranslated("introduction");
+        d.toPrompt();
+        expectTranslated("prompt");
+        clickAt(d.widget("plus_sign_image"));
+        clickAt(d.choice(20));
+        expectTranslated("a sign and a wrong choice clicked");
+        clickAt(d.choice(15));
+        expectTranslated("a solution found");
+        d.tick(80);
+        if (d.shown("answer_button")) clickAt(d.widget("answer_button"));
+        expectTranslated("the answer shown");
+        while (d.tutorial() && d.shown("second_ok_button")) {
+            clickAt(d.widget("second_ok_button"));
+            expectTranslated("OK");
+        }
+        EXPECT_TRUE(d.shown("play_button"));
+    }
+}
+
+// In German the advanced lesson tells its three solutions in order, each sentence opening as
+// its place asks; in Spanish a screen reader hears each choice's place and number.
+TEST(WarmupTutorial, SolutionsToldInGermanAndChoicesNamedInSpanish) {
+    {
+        ScopedLanguage german("de");
+        TutorialDriver d;
+        d.openTutorial(kAdvancedWarmup);
+        d.toPrompt();
+        d.tick(80);
+        clickAt(d.widget("answer_button"));
+        EXPECT_EQ(d.text("solution_label"), QStringLiteral("Zuerst bekommst du mit Minus 5 - 3 = 2."));
+        clickAt(d.widget("second_ok_button"));
+        EXPECT_EQ(d.text("solution_label"), QStringLiteral("Als Nächstes bekommst du mit Plus 5 + 3 = 8."));
+        clickAt(d.widget("second_ok_button"));
+        EXPECT_EQ(d.text("solution_label"), QStringLiteral("Zum Schluss bekommst du mit Mal 5 x 3 = 15."));
+    }
+    ScopedLanguage spanish("es");
+    TutorialDriver d;
+    d.openTutorial(kIntermediateWarmup);
+    d.toPrompt();
+    QAccessibleInterface* third = QAccessible::queryAccessibleInterface(d.choice(4));
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->text(QAccessible::Name), QStringLiteral("opción 3 de 5: 4"));
 }

@@ -5,6 +5,7 @@
 #include "ui/help/why_play_poster.h"
 #include "ui/kit/ui_helpers.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -23,6 +24,9 @@ QFont helpBodyFont() { return timesFont(12); }
 QColor helpHeadingColour() { return QColor(0, 0, 128); }
 QColor helpBackground() { return QColor(0, 255, 255); }
 
+QString helpText(const char* english) { return QCoreApplication::translate(help::kTextContext, english); }
+std::string helpTextUtf8(const char* english) { return helpText(english).toStdString(); }
+
 namespace {
 constexpr int kButtonWidth = 120;
 constexpr int kButtonHeight = 40;
@@ -40,7 +44,7 @@ QString fromStd(const std::string& s) { return QString::fromStdString(s); }
 HelpWindow::HelpWindow(ShellContext& context, const char* objectName, const QString& heading, int width)
     : QWidget(nullptr, Qt::Window), context_(context), width_(width) {
     setObjectName(QString::fromLatin1(objectName));
-    setWindowTitle(QStringLiteral("Zentaro - Math Edition"));
+    setWindowTitle(tr("Zentaro - Math Edition"));
     setBackground(this, helpBackground());
     QLabel* title = makeLabel(this, "heading_label", heading, QRect(kMargin, 14, columnWidth(), 40),
                               helpHeadingFont(), helpHeadingColour(), Qt::AlignCenter);
@@ -99,7 +103,7 @@ QPlainTextEdit* HelpWindow::addTextBox(const QString& text, const QFont& font, i
 
 QPushButton* HelpWindow::finish(bool clickOnOk) {
     y_ += 16;
-    QPushButton* ok = makeButton(this, "ok_button", QStringLiteral("OK"),
+    QPushButton* ok = makeButton(this, "ok_button", tr("OK"),
                                  QRect((width_ - kButtonWidth) / 2, y_, kButtonWidth, kButtonHeight),
                                  arialFont(12, true));
     ok_ = ok;
@@ -130,45 +134,47 @@ QWidget* makeHelpWindow(ShellContext& context, ScreenId id) {
     using namespace help;
     switch (id) {
     case ScreenId::grand_overview: {
-        auto* w = new HelpWindow(context, "grand_overview_form", QStringLiteral("Grand Overview"), 640);
-        w->addTextBox(fromStd(withEquationsKeptWhole(grandOverviewText())), scrollFont("MS Sans Serif"), 24, false);
+        auto* w = new HelpWindow(context, "grand_overview_form", HelpWindow::tr("Grand Overview"), 640);
+        w->addTextBox(fromStd(withEquationsKeptWhole(grandOverviewText(helpTextUtf8))), scrollFont("MS Sans Serif"),
+                      24, false);
         w->finish(true);
         return w;
     }
     case ScreenId::puzzle_overview: {
-        auto* w = new HelpWindow(context, "overview_form", QStringLiteral("Puzzle Game Overview"), 640);
-        w->addParagraph("Label1", QString::fromLatin1(kOverviewParagraphs), helpBodyFont());
-        w->addParagraph("Label2", QString::fromLatin1(kOverviewModes), helpBodyFont(), 16);
+        auto* w = new HelpWindow(context, "overview_form", HelpWindow::tr("Puzzle Game Overview"), 640);
+        w->addParagraph("Label1", helpText(kOverviewParagraphs), helpBodyFont());
+        w->addParagraph("Label2", helpText(kOverviewModes), helpBodyFont(), 16);
         w->finish(false);
         return w;
     }
     case ScreenId::scoring: {
-        auto* w = new HelpWindow(context, "scoring_form", QStringLiteral("Scoring"), 640);
-        w->addParagraph("Label1", QString::fromLatin1(kScoringText), helpBodyFont());
-        w->addSubheading("bonuses_label", QStringLiteral("Bonuses"));
-        w->addParagraph("Label2", QString::fromLatin1(kBonusesText), helpBodyFont(), 4);
-        w->addSubheading("ranks_label", QStringLiteral("Ranks"));
-        w->addParagraph("Label3", QString::fromLatin1(kRanksText), helpBodyFont(), 4);
+        auto* w = new HelpWindow(context, "scoring_form", HelpWindow::tr("Scoring"), 640);
+        w->addParagraph("Label1", helpText(kScoringText), helpBodyFont());
+        w->addSubheading("bonuses_label", HelpWindow::tr("Bonuses"));
+        w->addParagraph("Label2", helpText(kBonusesText), helpBodyFont(), 4);
+        w->addSubheading("ranks_label", HelpWindow::tr("Ranks"));
+        w->addParagraph("Label3", helpText(kRanksText), helpBodyFont(), 4);
         w->finish(false);
         return w;
     }
     case ScreenId::why_play: {
-        auto* w = new HelpWindow(context, "why_play_form", QStringLiteral("Why Play?"), 760);
-        w->addParagraph("Label1", QString::fromLatin1(kWhyPlayIntro), helpBodyFont());
+        auto* w = new HelpWindow(context, "why_play_form", HelpWindow::tr("Why Play?"), 760);
+        w->addParagraph("Label1", helpText(kWhyPlayIntro), helpBodyFont());
         auto* picture = new QLabel(w);
         picture->setObjectName(QStringLiteral("Picture1"));
         // Low enough that the window fits the screen at every size step.
         const QSize size(w->columnWidth(), 488);
         picture->setPixmap(whyPlayPoster(size));
         // The list the poster is drawn from, kept with the picture for whoever reads it out.
-        picture->setAccessibleDescription(fromStd(whyPlayReasonList()));
+        picture->setAccessibleDescription(fromStd(whyPlayReasonList(helpTextUtf8)));
         w->addBlock(picture, size.height(), 8);
         w->finish(false);
         return w;
     }
     case ScreenId::tips: {
-        auto* w = new HelpWindow(context, "suggestions_form", QStringLiteral("Puzzle Game Tips and Strategies"), 640);
-        w->addTextBox(fromStd(tipsText()), scrollFont("Arial"), 24, true);
+        auto* w =
+            new HelpWindow(context, "suggestions_form", HelpWindow::tr("Puzzle Game Tips and Strategies"), 640);
+        w->addTextBox(fromStd(tipsText(helpTextUtf8)), scrollFont("Arial"), 24, true);
         w->finish(false);
         return w;
     }

@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include <string>
+
 class QLabel;
 class QPlainTextEdit;
 
@@ -46,6 +48,10 @@ void registerHelpScreens(ShellContext& context);
 
 // Builds one help window (grand_overview, puzzle_overview, scoring, why_play or tips).
 QWidget* makeHelpWindow(ShellContext& context, ScreenId id);
+
+// A text of the help texts as the running language shows it.
+QString helpText(const char* english);
+std::string helpTextUtf8(const char* english);
 
 // The heading and body fonts every help screen shares.
 QFont helpHeadingFont();

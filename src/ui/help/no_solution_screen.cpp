@@ -18,15 +18,15 @@ constexpr int kMargin = HelpWindow::kMargin;
 } // namespace
 
 NoSolutionScreen::NoSolutionScreen(ShellContext& context) : MainScreen(context, "no_solution_form") {
-    setWindowTitle(QStringLiteral("Zentaro - Math Edition"));
+    setWindowTitle(tr("Zentaro - Math Edition"));
     auto* board = new QWidget(this);
     setCentralWidget(board);
     setBackground(board, helpBackground());
     const int column = kWidth - 2 * kMargin;
-    makeLabel(board, "heading_label", QStringLiteral("No Solution Explanation"), QRect(kMargin, 14, column, 40),
+    makeLabel(board, "heading_label", tr("No Solution Explanation"), QRect(kMargin, 14, column, 40),
               helpHeadingFont(), helpHeadingColour(), Qt::AlignCenter);
-    text_ = makeLabel(board, "Label1", QString::fromStdString(help::noSolutionText()), QRect(), helpBodyFont(),
-                      Qt::black, Qt::AlignLeft | Qt::AlignTop);
+    text_ = makeLabel(board, "Label1", QString::fromStdString(help::noSolutionText(helpTextUtf8)), QRect(),
+                      helpBodyFont(), Qt::black, Qt::AlignLeft | Qt::AlignTop);
     text_->setTextFormat(Qt::PlainText);
     text_->setWordWrap(true);
     // Read out when the screen comes up: a screen reader would otherwise say only Play!!!.
@@ -34,7 +34,7 @@ NoSolutionScreen::NoSolutionScreen(ShellContext& context) : MainScreen(context, 
     const int textHeight = text_->heightForWidth(column) + QFontMetrics(text_->font()).height() / 2;
     text_->setGeometry(kMargin, 66, column, textHeight);
     const int buttonTop = 66 + textHeight + 16;
-    play_ = makeButton(board, "play_button", QStringLiteral("Play!!!"), QRect((kWidth - 160) / 2, buttonTop, 160, 44),
+    play_ = makeButton(board, "play_button", tr("Play!!!"), QRect((kWidth - 160) / 2, buttonTop, 160, 44),
                        arialFont(14, true));
     setFixedSize(kWidth, buttonTop + 44 + 20);
     connect(play_, &QPushButton::clicked, this, &NoSolutionScreen::onPlay);

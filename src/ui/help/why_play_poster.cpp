@@ -1,5 +1,6 @@
 #include "why_play_poster.h"
 
+#include "ui/help/help_screens.h"
 #include "ui/help/help_texts.h"
 #include "ui/kit/pictures.h"
 
@@ -89,7 +90,7 @@ QPixmap whyPlayPoster(QSize size) {
     // One size for every card, the largest at which the longest reason still fits.
     QFont textFont = fittingFont(QString(), QRectF(0, 0, 1000, 1000));
     for (int i = 0; i < help::kWhyPlayReasonCount; ++i) {
-        const QFont f = fittingFont(QString::fromLatin1(reasons[static_cast<std::size_t>(i)]), textBoxOf(cardAt(i)));
+        const QFont f = fittingFont(helpText(reasons[static_cast<std::size_t>(i)]), textBoxOf(cardAt(i)));
         if (f.pointSizeF() < textFont.pointSizeF()) textFont = f;
     }
     for (int i = 0; i < help::kWhyPlayReasonCount; ++i) {
@@ -119,7 +120,7 @@ QPixmap whyPlayPoster(QSize size) {
         p.drawText(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), Qt::AlignCenter, QString::number(i + 1));
 
         const QRectF textBox = textBoxOf(card);
-        const QString text = QString::fromLatin1(reasons[static_cast<std::size_t>(i)]);
+        const QString text = helpText(reasons[static_cast<std::size_t>(i)]);
         p.setFont(textFont);
         p.setPen(QColor(0, 0, 0, 90));
         p.drawText(textBox.translated(1, 1), Qt::TextWordWrap | Qt::AlignVCenter, text);

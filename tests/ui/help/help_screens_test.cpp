@@ -1,6 +1,7 @@
 // The help windows and the no-solution explanation, opened from the Help menus of the real
 // game and score screens and from the welcome screen, and the level routing's first-time
 // gates for new and returning players.
+#include "language_checks.h"
 #include "puzzle_driver.h"
 #include "player_click.h"
 
@@ -268,13 +269,9 @@ TEST_F(HelpScreens, TextFitsAndTheLongTextsScroll) {
     }
 }
 
-// The grand overview's text as its box shows it, laid out at widths from narrow to wide:
-// no equation is ever split over two lines.
-TEST_F(HelpScreens, GrandOverviewKeepsEachEquationOnOneLine) {
-    QWidget* w = d.f.context.openHelp(ScreenId::grand_overview);
-    auto* box = w->findChild<QPlainTextEdit*>("Text1");
-    ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(box->toPlainText().contains(QStringLiteral("\"Ten Problem\" mode")));
+// Lays out each paragraph of `box` at widths from narrow to wide and fails for any equation
+// split over two lines; returns how many equations it looked at.
+int checkEquationsStayWhole(QPlainTextEdit* box) {
     const QRegularExpression equation(
         QStringLiteral(R"(\(?\d+\)?(?:[ \x{00A0}](?:[-+x/?=]|times)[ \x{00A0}]\(?(?:\d+|\?)\)?)+)"));
     int checked = 0;
@@ -296,7 +293,50 @@ TEST_F(HelpScreens, GrandOverviewKeepsEachEquationOnOneLine) {
             }
         }
     }
-    EXPECT_GT(checked, 15 * 50);  // every sample of the overview, at every width
+    return checked;
+}
+
+// The grand overview's text as its box shows it, laid out at widths from narrow to wide:
+// no equation is ever split over two lines.
+TEST_F(HelpScreens, GrandOverviewKeepsEachEquationOnOneLine) {
+    QWidget* w = d.f.context.openHelp(ScreenId::grand_overview);
+    auto* box = w->findChild<QPlainTextEdit*>("Text1");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->toPlainText().contains(QStringLiteral("\"Ten Problem\" mode")));
+    EXPECT_GT(checkEquationsStayWhole(box), 15 * 50);  // every sample of the overview, at every width
+}
+
+// The overview written in German and in Spanish keeps its samples whole just the same.
+TEST_F(HelpScreens, TranslatedGrandOverviewKeepsEachEquationOnOneLine) {
+    for (const char* code : {"de", "es"}) {
+        SCOPED_TRACE(code);
+        ScopedLanguage language(code);
+        QWidget* w = d.f.context.openHelp(ScreenId::grand_overview);
+        auto* box = w->findChild<QPlainTextEdit*>("Text1");
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->toPlainText().contains(QStringLiteral("(3, 4, 5) = 2")));
+        EXPECT_GT(checkEquationsStayWhole(box), 15 * 50);
+        delete w;
+    }
+}
+
+// Under the pseudo-language every text of every help window and of the explanation, read on
+// the screen or by a screen reader, comes from the catalogue: none is left in plain English.
+TEST_F(HelpScreens, EveryTextComesFromTheCatalogue) {
+    ScopedLanguage pseudo("pseudo");
+    std::vector<QWidget*> windows;
+    for (ScreenId id : {ScreenId::grand_overview, ScreenId::puzzle_overview, ScreenId::scoring, ScreenId::why_play,
+                        ScreenId::tips})
+        windows.push_back(d.f.context.openHelp(id));
+    windows.push_back(d.f.context.open(ScreenId::no_solution_explanation));
+    for (QWidget* w : windows) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        const QStringList untranslated = untranslatedTexts(w);
+        EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(u'\n').toStdString();
+        // The long texts' boxes, which the walk does not read.
+        for (const QPlainTextEdit* box : w->findChildren<QPlainTextEdit*>())
+            EXPECT_FALSE(looksUntranslated(box->toPlainText())) << box->toPlainText().left(200).toStdString();
+    }
 }
 
 // The grand overview's OK plays the click; the other OK buttons are silent.
