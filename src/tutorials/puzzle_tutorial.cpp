@@ -153,6 +153,7 @@ PuzzleTutorial::PuzzleTutorial(ShellContext& context) : MainScreen(context, "ins
     first_step_panel_ = makePanel(board, "first_step_panel", QRect(40, 420, 360, 140));
     step_one_label_ = makeLabel(board, "step_one_label", tr("STEP ONE"), QRect(56, 526, 100, 24),
                                 arialFont(12, true), kHeading, Qt::AlignCenter);
+    widenAroundCentre(step_one_label_);
     squares_[3] = makeSquare(board, 3, "first_step_first_background", QStringLiteral("4"), {60, 456}, kBlue,
                              kStepCyan);
     first_step_minus_sign_ = makeSign(board, "first_step_minus_sign", QStringLiteral("\u2212"), {114, 456});
@@ -175,6 +176,7 @@ PuzzleTutorial::PuzzleTutorial(ShellContext& context) : MainScreen(context, "ins
     second_step_panel_ = makePanel(board, "second_step_panel", QRect(430, 266, 346, 112));
     step_two_label_ = makeLabel(board, "step_two_label", tr("STEP TWO"), QRect(636, 270, 100, 24),
                                 arialFont(12, true), kHeading, Qt::AlignCenter);
+    widenAroundCentre(step_two_label_);
     squares_[6] = makeSquare(board, 6, "second_step_first_background", QStringLiteral("5"), {450, 300}, kBlue,
                              kStepCyan);
     second_step_plus_sign_ = makeSign(board, "second_step_plus_sign", QStringLiteral("+"), {504, 300});

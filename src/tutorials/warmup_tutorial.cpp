@@ -106,7 +106,7 @@ void WarmupTutorial::build() {
                                     advanced_ ? tr("Advanced Multiple Choice Warm-up Game Instructions")
                                               : tr("Intermediate Multiple Choice Warm-up Game Instructions "),
                                     QRect(10, 8, 700, 34), arialFont(17, true), QColor(200, 0, 120), Qt::AlignCenter);
-    shrinkToOneLine(instructions_label_);
+    shrinkToFit(instructions_label_);
     instructions_for_player_ = makeLabel(
         board, "instructions_for_player",
         advanced_ ? tr("In this game, you use addition, subtraction, multiplication, or division to solve "
@@ -117,9 +117,11 @@ void WarmupTutorial::build() {
                                    "Click the continue button to see a sample problem."),
         QRect(24, 46, 672, 66), arialFont(12, true), ink);
     instructions_for_player_->setWordWrap(true);
+    shrinkToFit(instructions_for_player_);
     ok_button_ = makeButton(board, "ok_button", tr("Continue"), QRect(300, 118, 120, 36), arialFont(12, true));
     sample_problem_label_ = makeLabel(board, "sample_problem_label", tr("Sample Problem"),
                                       QRect(24, 124, 220, 30), arialFont(15, true), QColor(0, 100, 0));
+    shrinkToFit(sample_problem_label_);
     error_label_ = makeLabel(board, "error_label", tr("Please click on one of the purple squares."),
                              QRect(300, 124, 400, 28), arialFont(12, true), QColor(170, 0, 0), Qt::AlignCenter);
     setFill(error_label_, QColor(255, 255, 150));
@@ -166,6 +168,7 @@ void WarmupTutorial::build() {
     possible_solutions_label_ = makeLabel(board, "possible_solutions_label",
                                           tr("Possible Solutions to Choose From"),
                                           QRect(24, 262, 420, 30), arialFont(15, true), QColor(0, 100, 0));
+    shrinkToFit(possible_solutions_label_);
     for (int k = 0; k < 3; ++k) {
         const QRect r(kChoiceLefts[kMarkerSquare[k] - 2], kChoiceTop, kSquare, kSquare);
         auto* cover = indexed(new QFrame(board), k);

@@ -343,10 +343,13 @@ TEST_F(PuzzleTutorialTest, FromTheHelpMenuBackToTheScreenBehind) {
     }
 }
 
-// Under the pseudo-language every text of the lesson, at the start of each of its parts and
-// at its end, comes from the catalogue.
-TEST_F(PuzzleTutorialTest, EveryPartComesFromTheCatalogue) {
-    ScopedLanguage pseudo("pseudo");
+class PuzzleTutorialInLanguage : public PuzzleTutorialTest, public ::testing::WithParamInterface<const char*> {};
+
+// In each language every shown caption of the lesson fits its box, at each of its parts; under
+// the pseudo-language every text comes from the catalogue.
+TEST_P(PuzzleTutorialInLanguage, EveryPartIsTranslatedAndFits) {
+    const std::string code = GetParam();
+    ScopedLanguage language(code);
     openTutorial();
     // Each part's button, clicked once the part before has shown it.
     const struct { const char* part; int ticks; const char* then; } parts[] = {
@@ -357,11 +360,18 @@ TEST_F(PuzzleTutorialTest, EveryPartComesFromTheCatalogue) {
     };
     for (const auto& p : parts) {
         ticks(p.ticks);
-        const QStringList untranslated = untranslatedLessonTexts(tutorial);
-        EXPECT_TRUE(untranslated.isEmpty()) << p.part << ":\n" << untranslated.join(u'\n').toStdString();
+        const QStringList cut = cutCaptions(tutorial);
+        EXPECT_TRUE(cut.isEmpty()) << p.part << ":\n" << cut.join(u'\n').toStdString();
+        if (code == "pseudo") {
+            const QStringList untranslated = untranslatedLessonTexts(tutorial);
+            EXPECT_TRUE(untranslated.isEmpty()) << p.part << ":\n" << untranslated.join(u'\n').toStdString();
+        }
         if (p.then) clickAt(button(p.then));
     }
     EXPECT_FALSE(button("play_button")->isHidden());
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, PuzzleTutorialInLanguage, ::testing::Values("pseudo", "de", "es"),
+                         [](const auto& info) { return std::string(info.param); });
 
 } // namespace

@@ -432,39 +432,48 @@ TEST(WarmupTutorial, NoteIsNotCoveredBySkip) {
     EXPECT_TRUE(note->text().endsWith(QStringLiteral("correctly.")));
 }
 
-// Under the pseudo-language every text of both lessons, at each step a player goes through
-// (the prompt, a sign or a wrong choice clicked, the solution found, the answers shown one by
-// one, the notice), comes from the catalogue.
-TEST(WarmupTutorial, EveryStepComesFromTheCatalogue) {
-    for (int code : {kIntermediateWarmup, kAdvancedWarmup}) {
-        SCOPED_TRACE(code);
-        ScopedLanguage pseudo("pseudo");
+// In each language every shown caption of both lessons fits its box at each step a player
+// goes through (the prompt, a sign or a wrong choice clicked, the solution found, the answers
+// shown one by one, the notice); under the pseudo-language every text comes from the catalogue.
+class WarmupTutorialInLanguage : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(WarmupTutorialInLanguage, EveryStepIsTranslatedAndFits) {
+    const std::string code = GetParam();
+    for (int game : {kIntermediateWarmup, kAdvancedWarmup}) {
+        SCOPED_TRACE(game);
+        ScopedLanguage language(code);
         TutorialDriver d;
-        d.openTutorial(code);
-        auto expectTranslated = [&](const char* step) {
+        d.openTutorial(game);
+        auto check = [&](const char* step) {
+            const QStringList cut = cutCaptions(d.tutorial());
+            EXPECT_TRUE(cut.isEmpty()) << step << ":\n" << cut.join(u'\n').toStdString();
+            if (code != "pseudo") return;
             const QStringList untranslated = untranslatedLessonTexts(d.tutorial());
             EXPECT_TRUE(untranslated.isEmpty()) << step << ":\n" << untranslated.join(u'\n').toStdString();
         };
-        expectTranslated("opened");
+        check("opened");
         d.tick(40);
-        expectTranslated("introduction");
+        check("introduction");
         d.toPrompt();
-        expectTranslated("prompt");
+        check("prompt");
         clickAt(d.widget("plus_sign_image"));
         clickAt(d.choice(20));
-        expectTranslated("a sign and a wrong choice clicked");
+        check("a sign and a wrong choice clicked");
         clickAt(d.choice(15));
-        expectTranslated("a solution found");
+        check("a solution found");
         d.tick(80);
         if (d.shown("answer_button")) clickAt(d.widget("answer_button"));
-        expectTranslated("the answer shown");
+        check("the answer shown");
         while (d.tutorial() && d.shown("second_ok_button")) {
             clickAt(d.widget("second_ok_button"));
-            expectTranslated("OK");
+            check("OK");
         }
         EXPECT_TRUE(d.shown("play_button"));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, WarmupTutorialInLanguage, ::testing::Values("pseudo", "de", "es"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // In German the advanced lesson tells its three solutions in order, each sentence opening as
 // its place asks; in Spanish a screen reader hears each choice's place and number.
