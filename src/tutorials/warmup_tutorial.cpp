@@ -212,6 +212,13 @@ void WarmupTutorial::build() {
     skip_button_ = makeButton(board, "skip_ommand", tr("Skip"), QRect(600, 490, 100, 40),
                               arialFont(12, true));
     growLeftToCaption(skip_button_);
+    // The note keeps clear of a Skip grown for a longer caption.
+    if (notice_label_->geometry().right() >= skip_button_->x() - 10) {
+        QRect r = notice_label_->geometry();
+        r.setRight(skip_button_->x() - 11);
+        notice_label_->setGeometry(r);
+        shrinkToFit(notice_label_);
+    }
 
     for (QWidget* w : std::initializer_list<QWidget*>{
              instructions_label_, instructions_for_player_, ok_button_, sample_problem_label_, error_label_,

@@ -447,6 +447,12 @@ TEST_P(WarmupTutorialInLanguage, EveryStepIsTranslatedAndFits) {
         auto check = [&](const char* step) {
             const QStringList cut = cutCaptions(d.tutorial());
             EXPECT_TRUE(cut.isEmpty()) << step << ":\n" << cut.join(u'\n').toStdString();
+            const QWidget* skip = d.widget("skip_ommand");
+            for (const QLabel* l : d.tutorial()->findChildren<QLabel*>()) {
+                if (!l->isVisible() || !l->pixmap().isNull() || l->text().isEmpty()) continue;
+                EXPECT_FALSE(l->geometry().intersects(skip->geometry()))
+                    << step << ": Skip covers " << l->objectName().toStdString();
+            }
             if (code != "pseudo") return;
             const QStringList untranslated = untranslatedLessonTexts(d.tutorial());
             EXPECT_TRUE(untranslated.isEmpty()) << step << ":\n" << untranslated.join(u'\n').toStdString();
