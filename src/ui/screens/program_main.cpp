@@ -88,7 +88,9 @@ int runProgram(int argc, char** argv, std::string_view program, const ProgramPro
     AppState state;
     SystemClock clock;
     StdRandom random;
-    QtSoundOutput output({QString::fromStdString((installed / "sounds").string())});
+    // Spoken praise in the running language where it has its own (sounds/<code>/), else English.
+    QtSoundOutput output({QString::fromStdString((installed / "sounds" / language).string()),
+                          QString::fromStdString((installed / "sounds").string())});
     Sounds sounds(state, output, random);
     QtDialogs dialogs;
     ShellContext context(state, running_profile, clock, random, sounds, dialogs);
