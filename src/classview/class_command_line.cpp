@@ -194,6 +194,14 @@ std::optional<int> runClassReportCommand(int argc, char** argv, std::string_view
         if (!refusal.isEmpty()) return fail(refusal.toStdString(), 1);
     }
 
+    // The charts are widgets drawn into the PDF: they need an application (a caller may have one),
+    // made before the figures so that the levels are named in its language. No window is shown:
+    // the charts are drawn without a display.
+    std::unique_ptr<QApplication> app;
+    if (!req.pdf.empty() && !QCoreApplication::instance()) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = reportApplication(argc, argv, program, language);
+    }
     const ClassGames games = loadClassGames(files);
     if (games.out_of_memory)
         return fail("the class is too big to read on this computer: its memory ran out. Nothing was written.", 1);
@@ -224,11 +232,6 @@ std::optional<int> runClassReportCommand(int argc, char** argv, std::string_view
         }
     }
     if (!req.pdf.empty()) {
-        // No window is shown: draw the charts without a display.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        // The charts are widgets drawn into the PDF: they need an application (a caller may have one).
-        std::unique_ptr<QApplication> app;
-        if (!QCoreApplication::instance()) app = reportApplication(argc, argv, program, language);
         std::vector<const PlayerRow*> rows;
         for (const PlayerRow& p : report.players) rows.push_back(&p);
         QString error;

@@ -11,6 +11,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextLayout>
 
 #include <cmath>
@@ -133,6 +134,7 @@ public:
         w_ = page.width();
         h_ = page.height() - footerHeight();
         u_ = device.logicalDpiX() / kScreenDpi;
+        fitWords();
     }
 
     bool paint() {
@@ -149,6 +151,27 @@ public:
 
 private:
     // --- measuring -------------------------------------------------------------------
+    // The short columns after the name grow to their longest word (a longer word in another
+    // language is never broken), taking the room from the programs' columns.
+    void fitWords() {
+        const std::size_t programs_from = table_.widths.size() - table_.shown.size();
+        double taken = 0;
+        for (std::size_t i = 1; i < programs_from; ++i) {
+            QStringList texts{table_.heads[static_cast<int>(i)]};
+            for (const PlayerRow& row : what_.report->players) texts << table_.cells(row)[static_cast<int>(i)];
+            double longest = 0;
+            for (const QString& t : texts)
+                for (const QString& word : t.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                    longest = std::max(longest, QFontMetricsF(fonts_.table_bold, &device_).horizontalAdvance(word));
+            const double need = (longest + 2 * cellPad() + 1) / w_;
+            if (need > table_.widths[i]) {
+                taken += need - table_.widths[i];
+                table_.widths[i] = need;
+            }
+        }
+        for (std::size_t i = programs_from; i < table_.widths.size(); ++i)
+            table_.widths[i] -= taken / static_cast<double>(table_.shown.size());
+    }
     double textHeight(const QFont& font, double width, const QString& s) const {
         return flowText(nullptr, &device_, font, {}, width, s);
     }

@@ -908,6 +908,7 @@ struct ReportLanguageCase {
     std::vector<std::string> args;  // before the folder and the PDF's name
     const char* locale;             // LANG, the system's locale; empty: none
     const char* heading;
+    const char* level;  // Ann Lee's level, as the pupil's page names it
 };
 
 class ClassReportLanguage : public ::testing::TestWithParam<ReportLanguageCase> {};
@@ -938,14 +939,16 @@ TEST_P(ClassReportLanguage, PdfHeading) {
     EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
     const QString text = readPdf(tmp.filePath("class.pdf")).text.simplified();
     EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.heading) + QStringLiteral(": Class 4B"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.level))) << c.level << "\n" << text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, ClassReportLanguage,
-    ::testing::Values(ReportLanguageCase{"lang_de", {"--lang", "de"}, "", "Klassenergebnisse"},
-                      ReportLanguageCase{"lang_es_over_system", {"--lang=es"}, "de_DE.UTF-8", "Resultados de la clase"},
-                      ReportLanguageCase{"system_de", {}, "de_AT.UTF-8", "Klassenergebnisse"},
-                      ReportLanguageCase{"english", {}, "", "Class Results"}),
+    ::testing::Values(ReportLanguageCase{"lang_de", {"--lang", "de"}, "", "Klassenergebnisse", "3 Zahlen, Stufe 2 (Zeitrennen)"},
+                      ReportLanguageCase{"lang_es_over_system", {"--lang=es"}, "de_DE.UTF-8", "Resultados de la clase",
+                                         "3 n\xC3\xBAmeros, nivel 2 (contrarreloj)"},
+                      ReportLanguageCase{"system_de", {}, "de_AT.UTF-8", "Klassenergebnisse", "3 Zahlen, Stufe 2 (Zeitrennen)"},
+                      ReportLanguageCase{"english", {}, "", "Class Results", "3 Numbers, level 2 (time trial)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
