@@ -852,8 +852,8 @@ TEST(ClassViewLanguage, NoTextLeftInEnglish) {
 
 class ClassViewFits : public ::testing::TestWithParam<const char*> {};
 
-// In German and in the pseudo-language, whose words run longer, the class window and its class
-// list still fit a 1024 x 768 screen with their frames, and no caption is cut.
+// In German, Spanish and the pseudo-language, whose words run longer, the class window and its
+// class list still fit a 1024 x 768 screen with their frames, and no caption is cut.
 TEST_P(ClassViewFits, SmallScreenNothingCut) {
     WindowInLanguage in(GetParam());
     ASSERT_TRUE(in.ready());
@@ -880,7 +880,7 @@ TEST_P(ClassViewFits, SmallScreenNothingCut) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ClassViewFits, ::testing::Values("de", "pseudo"),
+INSTANTIATE_TEST_SUITE_P(Languages, ClassViewFits, ::testing::Values("de", "es", "pseudo"),
                          [](const auto& info) { return std::string(info.param); });
 
 // The report for parents in German: the heading and footer, a level's name with its kind, and
