@@ -43,8 +43,8 @@ void wireClassView(ShellContext& context) {
     context.class_view.open_class_results = openClassResults;
 }
 
-std::optional<int> runClassReport(int argc, char** argv, std::string_view program) {
-    return classview::runClassReportCommand(argc, argv, program);
+std::optional<int> runClassReport(int argc, char** argv, std::string_view program, const std::string& language) {
+    return classview::runClassReportCommand(argc, argv, program, language);
 }
 
 ProgramWiring classViewWiring(std::string_view program, std::function<void(ShellContext&)> register_screens) {
@@ -53,7 +53,9 @@ ProgramWiring classViewWiring(std::string_view program, std::function<void(Shell
         register_screens(context);
         wireClassView(context);
     };
-    wiring.run_instead = [program](int argc, char** argv) { return runClassReport(argc, argv, program); };
+    wiring.run_instead = [program](int argc, char** argv, const std::string& language) {
+        return runClassReport(argc, argv, program, language);
+    };
     return wiring;
 }
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace zentaro {
@@ -14,9 +15,9 @@ class ShellContext;
 // the tests of these link the class view's windows and charts.
 void wireClassView(ShellContext& context);
 
-// The teacher's class report on the command line, run instead of the game: its exit code, or
-// nothing when the command line asks for the game.
-std::optional<int> runClassReport(int argc, char** argv, std::string_view program);
+// The teacher's class report on the command line, run instead of the game, in `language`: its
+// exit code, or nothing when the command line asks for the game.
+std::optional<int> runClassReport(int argc, char** argv, std::string_view program, const std::string& language);
 
 // A program's wiring with the class view joined in: `register_screens`, then the hooks above,
 // and the class report on the command line of `program`.

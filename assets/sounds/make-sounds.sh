@@ -73,6 +73,22 @@ for n in right excelnt superb waytogo greatjob; do
     finish "$n.wav" "$n.wav" 0.005 0.03
 done
 
+# The same praise in each other language the programs speak, in sounds/<code>/: the program
+# plays the running language's file and falls back to the English one.
+praise_in() { # praise_in <code> <voice> <right> <excellent> <superb> <way to go> <great job>
+    mkdir -p "$OUT/$1"
+    say "$1-right.wav"    "$2" 72 165 "$3"
+    say "$1-excelnt.wav"  "$2" 72 160 "$4"
+    say "$1-superb.wav"   "$2" 72 160 "$5"
+    say "$1-waytogo.wav"  "$2" 72 165 "$6"
+    say "$1-greatjob.wav" "$2" 72 160 "$7"
+    for n in right excelnt superb waytogo greatjob; do
+        finish "$1-$n.wav" "$1/$n.wav" 0.005 0.03
+    done
+}
+praise_in de de+f3 "Richtig!" "Ausgezeichnet!" "Super!" "Weiter so!" "Toll gemacht!"
+praise_in es es+f3 "¡Correcto!" "¡Excelente!" "¡Genial!" "¡Así se hace!" "¡Buen trabajo!"
+
 # ------------------------------------------------------------------- pop ----
 # A falling sine blip with a fast decay, plus a tiny noise transient.
 gen pop-tone.wav synth 0.2 sine 1100:180 fade l 0 0.2 0.19 fade l 0 0.2 0.19

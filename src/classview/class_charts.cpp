@@ -17,7 +17,9 @@ namespace zentaro::classview {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("ClassCharts", text); }
+struct ChartTexts {
+    Q_DECLARE_TR_FUNCTIONS(ClassCharts)
+};
 
 // Ten colours that stay apart on screen and on paper.
 const QColor kLevelColours[] = {QColor(31, 119, 180), QColor(214, 39, 40),  QColor(44, 160, 44),
@@ -118,9 +120,9 @@ std::vector<ChartKeyEntry> chartKey(Program program, const std::vector<GamePoint
     std::vector<ChartKeyEntry> key;
     const std::vector<ChartLine> lines = levelLines(games);
     for (std::size_t i = 0; i < lines.size(); ++i)
-        key.push_back({QString::fromStdString(levelName(program, lines[i].game_code, lines[i].time_trial)),
+        key.push_back({QString::fromStdString(levelName(program, lines[i].game_code, lines[i].time_trial, Words::shown)),
                        levelStyle(static_cast<int>(i)), false});
-    if (!lines.empty()) key.push_back({tr("ten-game average"), {kAverageKeyColour, Qt::DotLine, {}}, true});
+    if (!lines.empty()) key.push_back({ChartTexts::tr("ten-game average"), {kAverageKeyColour, Qt::DotLine, {}}, true});
     return key;
 }
 
@@ -172,9 +174,9 @@ int paintChartKey(QPainter* painter, const QFont& font, double left, double top,
 QString chartPointText(Program program, const ChartLine& line, std::size_t index) {
     if (index >= line.scores.size()) return {};
     const int date = index < line.dates.size() ? line.dates[index] : 0;
-    const QString level = QString::fromStdString(levelName(program, line.game_code, line.time_trial));
-    const QString when = date != 0 ? QString::fromStdString(isoDate(date)) : tr("no readable date");
-    return tr("Game %1, %2: %3 (%4)").arg(line.scores[index].first).arg(when).arg(line.scores[index].second).arg(level);
+    const QString level = QString::fromStdString(levelName(program, line.game_code, line.time_trial, Words::shown));
+    const QString when = date != 0 ? QString::fromStdString(isoDate(date)) : ChartTexts::tr("no readable date");
+    return ChartTexts::tr("Game %1, %2: %3 (%4)").arg(line.scores[index].first).arg(when).arg(line.scores[index].second).arg(level);
 }
 
 QChart* makePlayerChart(Program program, const std::vector<GamePoint>& games, const QString& title) {
@@ -207,8 +209,8 @@ QChart* makePlayerChart(Program program, const std::vector<GamePoint>& games, co
 
     const int n = std::max(1, static_cast<int>(games.size()));
     // Half a game of room at each end keeps the first and the last point whole.
-    auto* x = wholeAxis(tr("Game"), 0.5, n + 0.5, niceStep(n, 10));
-    auto* y = wholeAxis(tr("Score"), yLo, yHi, yStep);
+    auto* x = wholeAxis(ChartTexts::tr("Game"), 0.5, n + 0.5, niceStep(n, 10));
+    auto* y = wholeAxis(ChartTexts::tr("Score"), yLo, yHi, yStep);
     const QFont font = pixelFont(QFont());
     chart->setTitleFont(pixelFont(QFont(), true));
     for (QValueAxis* a : {x, y}) {
@@ -222,11 +224,11 @@ QChart* makePlayerChart(Program program, const std::vector<GamePoint>& games, co
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const ChartLine& l = lines[i];
         const LineStyle style = levelStyle(static_cast<int>(i));
-        const QString name = QString::fromStdString(levelName(program, l.game_code, l.time_trial));
+        const QString name = QString::fromStdString(levelName(program, l.game_code, l.time_trial, Words::shown));
         for (const auto& run : runs(l.averages)) {
             if (run.size() < 2) continue;
             auto* average = new QLineSeries;
-            average->setName(tr("ten-game average"));
+            average->setName(ChartTexts::tr("ten-game average"));
             QColor c = style.colour;
             c.setAlpha(170);
             average->setPen(QPen(c, kAverageWidth, Qt::DotLine));
@@ -324,14 +326,14 @@ QChart* makeScoreChart(const ScoreChart& p) {
     chart->addAxis(y, Qt::AlignLeft);
 
     auto* scores = new QLineSeries;
-    scores->setName(QStringLiteral("Your games"));
+    scores->setName(ChartTexts::tr("Your games"));
     scores->setPen(QPen(QColor(20, 50, 140), 2.5));
     scores->setPointsVisible(true);
     auto* average = new QLineSeries;
-    average->setName(QStringLiteral("10-game average"));
+    average->setName(ChartTexts::tr("10-game average"));
     average->setPen(QPen(QColor(230, 120, 0), 2, Qt::DashLine));
     auto* marked = new QScatterSeries;
-    marked->setName(QStringLiteral("This game"));
+    marked->setName(ChartTexts::tr("This game"));
     marked->setMarkerSize(kMarkedPointSize);
     marked->setColor(QColor(220, 20, 60));
     marked->setBorderColor(Qt::white);
@@ -358,7 +360,7 @@ ScoreChartView::ScoreChartView(const ScoreChart& points, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setStyleSheet(QStringLiteral("background: transparent;"));
-    setAccessibleName(QStringLiteral("Chart of your last %1 games at this level").arg(points.scores.size()));
+    setAccessibleName(tr("Chart of your last %1 games at this level").arg(points.scores.size()));
 }
 
 } // namespace zentaro::classview

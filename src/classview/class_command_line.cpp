@@ -6,6 +6,8 @@
 #include "classview/class_report.h"
 #include "classview/class_window.h"
 #include "core/class_folder.h"
+#include "core/player_folder.h"
+#include "ui/kit/translations.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -24,6 +26,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+struct CommandLineTexts {
+    Q_DECLARE_TR_FUNCTIONS(ClassCommandLine)
+};
+
 // Qt's own options that take a value: their value is not the folder.
 bool isQtOptionWithValue(std::string_view a) {
     for (std::string_view o : {"-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qmljsdebugger",
@@ -38,6 +44,17 @@ std::optional<int> isoDay(const std::string& text) {
     const QDate d = QDate::fromString(QString::fromStdString(text), Qt::ISODate);
     if (!d.isValid()) return std::nullopt;
     return dayKey(d);
+}
+
+// The report's application, speaking the chosen language: made here, before any game's, as
+// the game makes its own.
+std::unique_ptr<QApplication> reportApplication(int& argc, char** argv, std::string_view program,
+                                                const std::string& language) {
+    auto app = std::make_unique<QApplication>(argc, argv);
+    const fs::path installed = installedDataFolder(QCoreApplication::applicationDirPath().toStdString(), program);
+    QString problem;
+    if (!installLanguage(*app, language, installed, &problem)) std::cerr << program << ": " << problem.toStdString() << '\n';
+    return app;
 }
 
 } // namespace
@@ -86,7 +103,7 @@ ClassReportRequest parseClassReportCommand(int argc, char** argv) {
                 }
             if (!known) bad("--program needs zentaro, tovanix or fendorra" + (v ? ", not \"" + *v + "\"" : std::string()));
             any_program = true;
-        } else if (a == kClassFolderArgument || a == "--scale") {
+        } else if (a == kClassFolderArgument || a == "--scale" || a == "--lang") {
             // The program's own options: their values are not the folder.
             if (!inline_value) ++i;
         } else if (a == "--from-desktop-menu") {
@@ -108,7 +125,7 @@ ClassReportRequest parseClassReportCommand(int argc, char** argv) {
     return req;
 }
 
-std::optional<int> runClassReportCommand(int argc, char** argv, std::string_view program) {
+std::optional<int> runClassReportCommand(int argc, char** argv, std::string_view program, const std::string& language) {
     ClassReportRequest req = parseClassReportCommand(argc, argv);
     if (!req.asked) return std::nullopt;
     // A file-size limit must end in a failed write that is told, not in a killed program.
@@ -124,7 +141,7 @@ std::optional<int> runClassReportCommand(int argc, char** argv, std::string_view
     if (req.folder.empty() && req.from_menu && window) {
         // The teacher's menu entry on a machine with no class folder: the desktop's working
         // folder means nothing, the account's own logs are where its games went.
-        QApplication app(argc, argv);
+        const auto app = reportApplication(argc, argv, program, language);
         openClassWindow(ClassFiles::ofAccount());
         return QApplication::exec();
     }
@@ -133,9 +150,9 @@ std::optional<int> runClassReportCommand(int argc, char** argv, std::string_view
         // Nobody reads stderr from a menu entry: a folder that cannot be shown is said in a box.
         std::error_code dir_ec;
         if (!fs::is_directory(req.folder, dir_ec)) {
-            QApplication app(argc, argv);
-            QMessageBox::warning(nullptr, QObject::tr("Class Results"),
-                                 QObject::tr("The class folder %1 cannot be reached. Is the school's file server "
+            const auto app = reportApplication(argc, argv, program, language);
+            QMessageBox::warning(nullptr, CommandLineTexts::tr("Class Results"),
+                                 CommandLineTexts::tr("The class folder %1 cannot be reached. Is the school's file server "
                                              "connected?")
                                      .arg(QString::fromStdString(req.folder)));
             return 2;
@@ -165,7 +182,7 @@ std::optional<int> runClassReportCommand(int argc, char** argv, std::string_view
     }
 
     if (window) {
-        QApplication app(argc, argv);
+        const auto app = reportApplication(argc, argv, program, language);
         openClassWindow(folder);
         return QApplication::exec();
     }
@@ -177,6 +194,14 @@ std::optional<int> runClassReportCommand(int argc, char** argv, std::string_view
         if (!refusal.isEmpty()) return fail(refusal.toStdString(), 1);
     }
 
+    // The charts are widgets drawn into the PDF: they need an application (a caller may have one),
+    // made before the figures so that the levels are named in its language. No window is shown:
+    // the charts are drawn without a display.
+    std::unique_ptr<QApplication> app;
+    if (!req.pdf.empty() && !QCoreApplication::instance()) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = reportApplication(argc, argv, program, language);
+    }
     const ClassGames games = loadClassGames(files);
     if (games.out_of_memory)
         return fail("the class is too big to read on this computer: its memory ran out. Nothing was written.", 1);
@@ -207,11 +232,6 @@ std::optional<int> runClassReportCommand(int argc, char** argv, std::string_view
         }
     }
     if (!req.pdf.empty()) {
-        // No window is shown: draw the charts without a display.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        // The charts are widgets drawn into the PDF: they need an application (a caller may have one).
-        std::unique_ptr<QApplication> app;
-        if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
         std::vector<const PlayerRow*> rows;
         for (const PlayerRow& p : report.players) rows.push_back(&p);
         QString error;

@@ -28,7 +28,9 @@ ClassReportRequest parseClassReportCommand(int argc, char** argv);
 // Handles the class report's command line, before any game screen starts. Returns the exit
 // code when the command line asked for the class report, nothing otherwise: 2 for a bad
 // option or value, a missing folder or one without a results log; 1 when an export failed or
-// memory ran out; errors on stderr.
-std::optional<int> runClassReportCommand(int argc, char** argv, std::string_view program);
+// memory ran out; errors on stderr. Its windows and its PDF speak `language` (a shipped code
+// or "pseudo"); a caller that has its application already keeps that one's language.
+std::optional<int> runClassReportCommand(int argc, char** argv, std::string_view program,
+                                         const std::string& language = "en");
 
 } // namespace zentaro::classview

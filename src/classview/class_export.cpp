@@ -13,7 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QString tr(const char* text) { return QCoreApplication::translate("zentaro::classview::ClassExport", text); }
+struct ExportTexts {
+    Q_DECLARE_TR_FUNCTIONS(ClassExport)
+};
 
 // The names no export may take, wherever it is written: a file called so is a log or a class
 // list, here or in some other class's folder.
@@ -29,19 +31,19 @@ bool isProtectedName(const fs::path& name) {
 
 QString exportRefusal(const QString& target, const ClassFiles& files) {
     const fs::path asked = target.toStdString();
-    if (asked.empty() || asked.filename().empty()) return tr("Choose a file name for the export.");
+    if (asked.empty() || asked.filename().empty()) return ExportTexts::tr("Choose a file name for the export.");
     QString why;
     const std::optional<fs::path> final_path = ownLinkTarget(asked, &why);
     if (!final_path) return why;
     if (isProtectedName(asked) || isProtectedName(*final_path))
-        return tr("%1 is the name of a results log or of the class list: an export never replaces one. "
+        return ExportTexts::tr("%1 is the name of a results log or of the class list: an export never replaces one. "
                   "Choose another name.")
             .arg(target);
 
     struct stat final_st {};
     // A device, a FIFO or a folder cannot be replaced by a file, and must not be.
     if (::stat(final_path->c_str(), &final_st) == 0 && !S_ISREG(final_st.st_mode))
-        return tr("%1 is not a plain file: an export goes into a file of its own.").arg(target);
+        return ExportTexts::tr("%1 is not a plain file: an export goes into a file of its own.").arg(target);
 
     std::vector<fs::path> guarded(files.logs.begin(), files.logs.end());
     if (!files.class_list.empty()) guarded.push_back(files.class_list);
@@ -60,7 +62,7 @@ QString exportRefusal(const QString& target, const ClassFiles& files) {
         if (!same && target_exists && ::stat(g.c_str(), &g_st) == 0)
             same = g_st.st_dev == target_st.st_dev && g_st.st_ino == target_st.st_ino;
         if (same)
-            return tr("%1 is the class's file %2: an export never replaces it. Choose another name.")
+            return ExportTexts::tr("%1 is the class's file %2: an export never replaces it. Choose another name.")
                 .arg(target, QString::fromStdString(g.filename().string()));
     }
     return {};

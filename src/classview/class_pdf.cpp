@@ -11,6 +11,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextLayout>
 
 #include <cmath>
@@ -25,11 +26,13 @@ constexpr double kScreenDpi = 96;
 constexpr int kPdfDpi = 1200;
 constexpr int kLongestName = 200;  // a longer name (from an old log) is shown cut with "..."
 
-QString tr(const char* text) { return QCoreApplication::translate("ClassPdf", text); }
+struct PdfTexts {
+    Q_DECLARE_TR_FUNCTIONS(ClassPdf)
+};
 QString dateText(int key) { return QString::fromStdString(isoDate(key)); }
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
-QString gamesText(int n) { return n == 1 ? tr("1 game") : tr("%1 games").arg(n); }
+QString gamesText(int n) { return n == 1 ? PdfTexts::tr("1 game") : PdfTexts::tr("%1 games").arg(n); }
 
 QString shownName(const std::string& name) {
     const QString n = readableName(name);
@@ -37,8 +40,10 @@ QString shownName(const std::string& name) {
 }
 
 QString ordinal(int n) {
-    static const char* const words[] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th"};
-    return n >= 1 && n <= 8 ? tr(words[n - 1]) : QString::number(n);
+    static const char* const words[] = {QT_TRANSLATE_NOOP("ClassPdf", "1st"), QT_TRANSLATE_NOOP("ClassPdf", "2nd"), QT_TRANSLATE_NOOP("ClassPdf", "3rd"),
+        QT_TRANSLATE_NOOP("ClassPdf", "4th"), QT_TRANSLATE_NOOP("ClassPdf", "5th"), QT_TRANSLATE_NOOP("ClassPdf", "6th"),
+        QT_TRANSLATE_NOOP("ClassPdf", "7th"), QT_TRANSLATE_NOOP("ClassPdf", "8th")};
+    return n >= 1 && n <= 8 ? PdfTexts::tr(words[n - 1]) : QString::number(n);
 }
 
 // The lower bound of a rank, as the score screen's rank column shows it.
@@ -94,7 +99,7 @@ struct SummaryTable {
     QStringList heads;
     explicit SummaryTable(const ClassReport& r) {
         widths = {0.19, 0.09, 0.13, 0.09};
-        heads = {tr("Name"), tr("Games"), tr("Last played"), tr("Needs help")};
+        heads = {PdfTexts::tr("Name"), PdfTexts::tr("Games"), PdfTexts::tr("Last played"), PdfTexts::tr("Needs help")};
         shown = {};
         for (Program p : kPrograms)
             if (r.log_found[static_cast<std::size_t>(p)]) shown.push_back(p);
@@ -102,18 +107,18 @@ struct SummaryTable {
         const double each = (1.0 - 0.50) / static_cast<double>(shown.size());
         for (Program p : shown) {
             widths.push_back(each);
-            heads << tr("%1: working at, average, rank").arg(QString::fromLatin1(programLog(p).title));
+            heads << PdfTexts::tr("%1: working at, average, rank").arg(QString::fromLatin1(programLog(p).title));
         }
     }
     QStringList cells(const PlayerRow& row) const {
         QStringList c{shownName(row.name), QString::number(row.totalGames()), dateText(row.lastDate()),
-                      QString::fromStdString(flagWords(row.flags))};
+                      flagText(row.flags, QStringLiteral(" "))};
         for (Program p : shown) {
             const ProgramFigures& f = row.of(p);
             if (f.games == 0) c << QString();
             else
-                c << tr("%1\n%2, %3")
-                         .arg(text(f.working_level_name), QString::number(f.recent_average, 'f', 1),
+                c << PdfTexts::tr("%1\n%2, %3")
+                         .arg(text(f.working_level_title), QString::number(f.recent_average, 'f', 1),
                               text(rankNameOf(f.averageRank(), f.working_time_trial)));
         }
         return c;
@@ -129,6 +134,7 @@ public:
         w_ = page.width();
         h_ = page.height() - footerHeight();
         u_ = device.logicalDpiX() / kScreenDpi;
+        fitWords();
     }
 
     bool paint() {
@@ -145,6 +151,27 @@ public:
 
 private:
     // --- measuring -------------------------------------------------------------------
+    // The short columns after the name grow to their longest word (a longer word in another
+    // language is never broken), taking the room from the programs' columns.
+    void fitWords() {
+        const std::size_t programs_from = table_.widths.size() - table_.shown.size();
+        double taken = 0;
+        for (std::size_t i = 1; i < programs_from; ++i) {
+            QStringList texts{table_.heads[static_cast<int>(i)]};
+            for (const PlayerRow& row : what_.report->players) texts << table_.cells(row)[static_cast<int>(i)];
+            double longest = 0;
+            for (const QString& t : texts)
+                for (const QString& word : t.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                    longest = std::max(longest, QFontMetricsF(fonts_.table_bold, &device_).horizontalAdvance(word));
+            const double need = (longest + 2 * cellPad() + 1) / w_;
+            if (need > table_.widths[i]) {
+                taken += need - table_.widths[i];
+                table_.widths[i] = need;
+            }
+        }
+        for (std::size_t i = programs_from; i < table_.widths.size(); ++i)
+            table_.widths[i] -= taken / static_cast<double>(table_.shown.size());
+    }
     double textHeight(const QFont& font, double width, const QString& s) const {
         return flowText(nullptr, &device_, font, {}, width, s);
     }
@@ -159,14 +186,14 @@ private:
     double cellWidth(int i) const { return table_.widths[static_cast<std::size_t>(i)] * w_; }
     QString introLine() const {
         const int n = static_cast<int>(what_.report->players.size());
-        return n == 1 ? tr("1 pupil, %1.").arg(what_.filter_text) : tr("%1 pupils, %2.").arg(n).arg(what_.filter_text);
+        return n == 1 ? PdfTexts::tr("1 pupil, %1.").arg(what_.filter_text) : PdfTexts::tr("%1 pupils, %2.").arg(n).arg(what_.filter_text);
     }
     double headingHeight() const {
         return textHeight(fonts_.title, w_, title()) + textHeight(fonts_.body, w_, introLine()) +
                rowHeight(table_.heads, fonts_.table_bold) + 12 * u_;
     }
     QString title() const {
-        return what_.class_name.isEmpty() ? tr("Class Results") : tr("Class Results: %1").arg(what_.class_name);
+        return what_.class_name.isEmpty() ? PdfTexts::tr("Class Results") : PdfTexts::tr("Class Results: %1").arg(what_.class_name);
     }
     QString closingText() const {
         QStringList lines;
@@ -175,8 +202,8 @@ private:
         QStringList idle;
         for (const PlayerRow& p : what_.report->players)
             if (p.totalGames() == 0) idle << shownName(p.name);
-        if (!idle.isEmpty()) lines << tr("No games in these dates, so no page of their own: %1.").arg(idle.join(QStringLiteral(", ")));
-        lines << tr("Working at: the level of the pupil's latest games. Average: of the last ten games at that level. "
+        if (!idle.isEmpty()) lines << PdfTexts::tr("No games in these dates, so no page of their own: %1.").arg(idle.join(QStringLiteral(", ")));
+        lines << PdfTexts::tr("Working at: the level of the pupil's latest games. Average: of the last ten games at that level. "
                     "Rank: the score screen's rank of that average, from NOVICE (the 1st of 8) to QUIXELAN (the 8th).");
         return lines.join(QLatin1Char('\n'));
     }
@@ -208,7 +235,7 @@ private:
         if (page_++ > 0) device_.newPage();
         painter_.setFont(fonts_.footer);
         painter_.setPen(Qt::black);
-        const QString footer = tr("%1 - printed %2 - page %3 of %4")
+        const QString footer = PdfTexts::tr("%1 - printed %2 - page %3 of %4")
                                    .arg(title(), what_.printed.toString(QStringLiteral("yyyy-MM-dd")))
                                    .arg(page_)
                                    .arg(total_);
@@ -261,26 +288,26 @@ private:
         const QString played =
             f.first_date == 0 ? gamesText(f.games) + QLatin1Char('.')
             : f.first_date == f.last_date
-                ? tr("%1 on %2.").arg(gamesText(f.games), dateText(f.first_date))
-                : tr("%1 from %2 to %3.").arg(gamesText(f.games), dateText(f.first_date), dateText(f.last_date));
+                ? PdfTexts::tr("%1 on %2.").arg(gamesText(f.games), dateText(f.first_date))
+                : PdfTexts::tr("%1 from %2 to %3.").arg(gamesText(f.games), dateText(f.first_date), dateText(f.last_date));
         lines << played;
-        lines << tr("Works at %1. Highest level reached: %2.").arg(text(f.working_level_name), text(f.highest_level_name));
+        lines << PdfTexts::tr("Works at %1. Highest level reached: %2.").arg(text(f.working_level_title), text(f.highest_level_title));
         const int rank = f.averageRank();
         const int counted = std::min(f.level_games, 10);
         const QString average = QString::number(f.recent_average, 'f', 1);
         const QString rankName = text(rankNameOf(rank, f.working_time_trial));
         const QString meaning = rankMeaning(rank, f.working_time_trial);
-        lines << (counted == 1 ? tr("Average at that level: %1 (1 game counted, best %2), rank %3: %4.")
+        lines << (counted == 1 ? PdfTexts::tr("Average at that level: %1 (1 game counted, best %2), rank %3: %4.")
                                      .arg(average)
                                      .arg(f.best)
                                      .arg(rankName, meaning)
-                               : tr("Average at that level: %1 (the last %2 games counted, best %3), rank %4: %5.")
+                               : PdfTexts::tr("Average at that level: %1 (the last %2 games counted, best %3), rank %4: %5.")
                                      .arg(average)
                                      .arg(counted)
                                      .arg(f.best)
                                      .arg(rankName, meaning));
-        if (f.flags & kStuck) lines << tr("Needs help: many games at this level without moving up.");
-        if (f.flags & kFalling) lines << tr("Needs help: the recent average is well under the one before.");
+        if (f.flags & kStuck) lines << PdfTexts::tr("Needs help: many games at this level without moving up.");
+        if (f.flags & kFalling) lines << PdfTexts::tr("Needs help: the recent average is well under the one before.");
         return lines;
     }
 
@@ -289,9 +316,9 @@ private:
     double pupilText(std::size_t index) {
         const PlayerRow& row = what_.report->players[index];
         double y = drawWrapped(0, fonts_.title, shownName(row.name));
-        y = drawWrapped(y, fonts_.body, tr("%1, %2. Printed %3.")
+        y = drawWrapped(y, fonts_.body, PdfTexts::tr("%1, %2. Printed %3.")
                                             .arg(title(), what_.filter_text, what_.printed.toString(QStringLiteral("yyyy-MM-dd"))));
-        if (row.flags & kNotPlayed) y = drawWrapped(y, fonts_.body, tr("Has not played for a while."));
+        if (row.flags & kNotPlayed) y = drawWrapped(y, fonts_.body, PdfTexts::tr("Has not played for a while."));
         y += 6 * u_;
         for (Program p : kPrograms) {
             if (row.of(p).games == 0) continue;
@@ -325,7 +352,7 @@ private:
         return textHeight(fonts_.title, w_, continuedTitle(index)) + 8 * u_;
     }
     QString continuedTitle(std::size_t index) const {
-        return tr("%1 (continued)").arg(shownName(what_.report->players[index].name));
+        return PdfTexts::tr("%1 (continued)").arg(shownName(what_.report->players[index].name));
     }
 
     // A pupil's charts packed onto pages: the first group goes under the words (it may be
@@ -425,9 +452,17 @@ private:
 
 } // namespace
 
+QString flagText(unsigned flags, const QString& separator) {
+    QStringList words;
+    if (flags & kNotPlayed) words << PdfTexts::tr("not played");
+    if (flags & kStuck) words << PdfTexts::tr("stuck");
+    if (flags & kFalling) words << PdfTexts::tr("falling");
+    return words.join(separator);
+}
+
 QString rankMeaning(int index, bool time_trial) {
-    return (time_trial ? tr("the %1 of 8 ranks, for an average of %2 or more in a time trial")
-                       : tr("the %1 of 8 ranks, for an average of %2 or more in a ten-problem game"))
+    return (time_trial ? PdfTexts::tr("the %1 of 8 ranks, for an average of %2 or more in a time trial")
+                       : PdfTexts::tr("the %1 of 8 ranks, for an average of %2 or more in a ten-problem game"))
         .arg(ordinal(index + 1), rankBound(index, time_trial));
 }
 
@@ -435,13 +470,13 @@ bool paintClassReport(QPagedPaintDevice& device, const ClassPrintout& printout, 
     if (!printout.report) return false;
     QPainter painter;
     if (!painter.begin(&device)) {
-        if (error) *error = tr("The page could not be drawn on.");
+        if (error) *error = PdfTexts::tr("The page could not be drawn on.");
         return false;
     }
     Report report(device, painter, printout);
     const bool ok = report.paint();
     if (!painter.end() || !ok) {
-        if (error) *error = tr("The report could not be finished.");
+        if (error) *error = PdfTexts::tr("The report could not be finished.");
         return false;
     }
     return true;
@@ -450,8 +485,8 @@ bool paintClassReport(QPagedPaintDevice& device, const ClassPrintout& printout, 
 bool writeClassPdf(QIODevice& out, const ClassPrintout& printout, QString* error) {
     QPdfWriter writer(&out);
     writer.setResolution(kPdfDpi);
-    writer.setTitle(printout.class_name.isEmpty() ? tr("Class Results")
-                                                   : tr("Class Results: %1").arg(printout.class_name));
+    writer.setTitle(printout.class_name.isEmpty() ? PdfTexts::tr("Class Results")
+                                                   : PdfTexts::tr("Class Results: %1").arg(printout.class_name));
     writer.setCreator(QStringLiteral("Zentaro - Math Edition"));
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 12),
                                      QPageLayout::Millimeter));

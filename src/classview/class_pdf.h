@@ -32,6 +32,10 @@ bool writeClassPdf(QIODevice& out, const ClassPrintout& printout, QString* error
 bool writeClassPdf(const QString& path, const ClassReport& report, const std::vector<PlayerGames>& games,
                    const QString& folder, const QString& filter_text, QString* error = nullptr);
 
+// Why a pupil may need help in the running language ("not played", "stuck", "falling"), the
+// words joined by `separator`; the CSV keeps its own English words.
+QString flagText(unsigned flags, const QString& separator);
+
 // "the 3rd of 8 ranks, from an average of 900": what a rank of the score screen means.
 QString rankMeaning(int index, bool time_trial);
 

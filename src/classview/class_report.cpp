@@ -6,6 +6,8 @@
 #include "core/results_log.h"
 #include "core/score_logic.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <sys/stat.h>
 #include <cinttypes>
@@ -123,6 +125,7 @@ ProgramFigures figuresOf(Program p, const ProgramHead& head, const LevelTail& ta
     f.working_level = working.code;
     f.working_time_trial = working.trial;
     f.working_level_name = levelName(p, working.code, working.trial);
+    f.working_level_title = levelName(p, working.code, working.trial, Words::shown);
     f.working_track = levelTrack(p, working.code);
     f.working_rank = levelRank(p, working.code);
     f.highest_level = working.code;
@@ -130,8 +133,12 @@ ProgramFigures figuresOf(Program p, const ProgramHead& head, const LevelTail& ta
     std::sort(tracks.begin(), tracks.end());
     for (const auto& [t, code] : tracks) {
         if (t == f.working_track) f.highest_level = code;
-        if (!f.highest_level_name.empty()) f.highest_level_name += "; ";
+        if (!f.highest_level_name.empty()) {
+            f.highest_level_name += "; ";
+            f.highest_level_title += "; ";
+        }
         f.highest_level_name += levelName(p, code);
+        f.highest_level_title += levelName(p, code, Words::shown);
     }
     f.level_games = tail.games;
     f.best = tail.best;
@@ -337,27 +344,37 @@ void forEachKeptGame(const ClassGames& games, Program p, const Filter& filter, R
 
 const ProgramLog& programLog(Program p) { return kLogs[at(p)]; }
 
-std::string levelName(Program p, int code) {
+std::string levelName(Program p, int code, Words words) {
+    // The CSV's columns are documented in English; the window and the report say it in the
+    // running language.
+    auto say = [words](const char* text) {
+        return words == Words::shown ? QCoreApplication::translate("ClassReport", text) : QString::fromLatin1(text);
+    };
+    QString name;
     switch (p) {
     case Program::zentaro:
-        if (code >= 1 && code <= 12)
-            return std::to_string((code - 1) / 4 + 3) + " Numbers, level " + std::to_string((code - 1) % 4 + 1);
-        switch (code) {
-        case 0: return "Advanced warm-up";
-        case -1: return "Intermediate warm-up";
-        case -2: return "Addition warm-up";
-        case -3: return "Subtraction warm-up";
-        case -4: return "Multiplication warm-up";
-        case -5: return "Division warm-up";
-        default: return "Game " + std::to_string(code);
+        if (code >= 1 && code <= 12) {
+            name = say(QT_TRANSLATE_NOOP("ClassReport", "%1 Numbers, level %2")).arg((code - 1) / 4 + 3).arg((code - 1) % 4 + 1);
+            break;
         }
-    case Program::tovanix: return "Level " + std::to_string(code + 2);
+        switch (code) {
+        case 0: name = say(QT_TRANSLATE_NOOP("ClassReport", "Advanced warm-up")); break;
+        case -1: name = say(QT_TRANSLATE_NOOP("ClassReport", "Intermediate warm-up")); break;
+        case -2: name = say(QT_TRANSLATE_NOOP("ClassReport", "Addition warm-up")); break;
+        case -3: name = say(QT_TRANSLATE_NOOP("ClassReport", "Subtraction warm-up")); break;
+        case -4: name = say(QT_TRANSLATE_NOOP("ClassReport", "Multiplication warm-up")); break;
+        case -5: name = say(QT_TRANSLATE_NOOP("ClassReport", "Division warm-up")); break;
+        default: name = say(QT_TRANSLATE_NOOP("ClassReport", "Game %1")).arg(code); break;
+        }
+        break;
+    case Program::tovanix: name = say(QT_TRANSLATE_NOOP("ClassReport", "Level %1")).arg(code + 2); break;
     case Program::fendorra:
-        if (code > 0) return "Level " + std::to_string(code);
-        if (code >= -20) return "Function " + std::to_string(-code);
-        return "Function group " + std::to_string(-code - 20);
+        if (code > 0) name = say(QT_TRANSLATE_NOOP("ClassReport", "Level %1")).arg(code);
+        else if (code >= -20) name = say(QT_TRANSLATE_NOOP("ClassReport", "Function %1")).arg(-code);
+        else name = say(QT_TRANSLATE_NOOP("ClassReport", "Function group %1")).arg(-code - 20);
+        break;
     }
-    return std::to_string(code);
+    return name.toStdString();
 }
 
 // The order a child moves along: zentaro's basic warm-ups (in the Game menu's order), the
@@ -393,8 +410,11 @@ int levelRank(Program p, int code) {
     return code;
 }
 
-std::string levelName(Program p, int code, bool time_trial) {
-    return levelName(p, code) + (time_trial ? " (time trial)" : "");
+std::string levelName(Program p, int code, bool time_trial, Words words) {
+    if (!time_trial) return levelName(p, code, words);
+    const QString level = QString::fromStdString(levelName(p, code, words));
+    if (words == Words::english) return (level + QStringLiteral(" (time trial)")).toStdString();
+    return QCoreApplication::translate("ClassReport", "%1 (time trial)").arg(level).toStdString();
 }
 
 std::optional<int> parseDateText(std::string_view t) {
@@ -466,14 +486,15 @@ std::string ClassReport::footnote() const {
         if (!s.empty()) s += ' ';
         s += sentence;
     };
-    if (damaged_lines == 1) add("1 line could not be read.");
-    else if (damaged_lines > 1) add(std::to_string(damaged_lines) + " lines could not be read.");
-    if (undated_lines == 1) add("1 game has no readable date and is left out of the date range.");
+    auto said = [&](const QString& sentence) { add(sentence.toStdString()); };
+    if (damaged_lines == 1) said(QCoreApplication::translate("ClassReport", "1 line could not be read."));
+    else if (damaged_lines > 1) said(QCoreApplication::translate("ClassReport", "%1 lines could not be read.").arg(damaged_lines));
+    if (undated_lines == 1) said(QCoreApplication::translate("ClassReport", "1 game has no readable date and is left out of the date range."));
     else if (undated_lines > 1)
-        add(std::to_string(undated_lines) + " games have no readable date and are left out of the date range.");
-    for (const std::string& f : unreadable_logs) add(f + " could not be read to its end.");
+        said(QCoreApplication::translate("ClassReport", "%1 games have no readable date and are left out of the date range.").arg(undated_lines));
+    for (const std::string& f : unreadable_logs) said(QCoreApplication::translate("ClassReport", "%1 could not be read to its end.").arg(QString::fromStdString(f)));
     if (!class_list_problem.empty()) add(class_list_problem);
-    if (out_of_memory) add("The class is too big to read on this computer: its memory ran out.");
+    if (out_of_memory) said(QCoreApplication::translate("ClassReport", "The class is too big to read on this computer: its memory ran out."));
     return s;
 }
 

@@ -32,9 +32,11 @@ struct ProgramLog {
 const ProgramLog& programLog(Program p);
 
 // How a program names one of its game codes for a teacher ("4 Numbers, level 2",
-// "Level 3", "Function 7"); time-trial games add " (time trial)".
-std::string levelName(Program p, int game_code);
-std::string levelName(Program p, int game_code, bool time_trial);
+// "Level 3", "Function 7"); time-trial games add " (time trial)". In English for the CSV's
+// documented columns, or in the running language for what the window and the report show.
+enum class Words { english, shown };
+std::string levelName(Program p, int game_code, Words words = Words::english);
+std::string levelName(Program p, int game_code, bool time_trial, Words words = Words::english);
 
 // The program's own order of levels, the order a child moves along them. Levels of two
 // kinds of game that have no order between them are on different tracks (`levelTrack`);
@@ -137,6 +139,7 @@ struct ProgramFigures {
     // The highest level reached by the program's own order of levels (not the largest code).
     int highest_level = 0;
     std::string highest_level_name;  // full name; several kinds without an order are joined by "; "
+    std::string highest_level_title;  // the same in the running language
     // The level the player works at: the level and kind of the last game, unless that was a
     // single revision game below the level before it.
     int working_level = 0;
@@ -144,6 +147,7 @@ struct ProgramFigures {
     int working_track = 0;  // levelTrack and levelRank of the working level
     int working_rank = 0;
     std::string working_level_name;  // levelName(program, working_level, working_time_trial)
+    std::string working_level_title;  // the same in the running language
     // The current level is the game_code and kind of the player's last line; best and
     // average are over the games at the working level and kind, as the score screen counts them.
     int current_level = 0;

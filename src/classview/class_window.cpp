@@ -33,6 +33,7 @@
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTableView>
 #include <QTextBrowser>
 #include <QThread>
@@ -52,6 +53,20 @@ constexpr int kPollMs = 10000;  // a log on a file server changes without a noti
 
 QString dateText(int key) { return QString::fromStdString(isoDate(key)); }
 QString text(const std::string& s) { return QString::fromStdString(s); }
+
+// Qt names some of its own parts in English: the dialogs' Close button and a tab bar's scroll
+// arrows are named here in the running language.
+QDialogButtonBox* closeButtons(QWidget* dialog) {
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+    box->button(QDialogButtonBox::Close)->setText(ClassWindow::tr("Close"));
+    return box;
+}
+
+void nameScrollArrows(QTabBar* bar) {
+    for (QToolButton* b : bar->findChildren<QToolButton*>())
+        b->setAccessibleName(b->arrowType() == Qt::LeftArrow ? ClassWindow::tr("Scroll left")
+                                                             : ClassWindow::tr("Scroll right"));
+}
 
 const std::vector<Column>& allColumns() {
     static const std::vector<Column> c{Column::name, Column::flags, Column::games, Column::first_played,
@@ -99,14 +114,6 @@ QIcon flagIcon(unsigned flags) {
     p.end();
     icon = QIcon(pm);
     return icon;
-}
-
-QString flagText(unsigned flags) {
-    QStringList words;
-    if (flags & kNotPlayed) words << ClassWindow::tr("not played");
-    if (flags & kStuck) words << ClassWindow::tr("stuck");
-    if (flags & kFalling) words << ClassWindow::tr("falling");
-    return words.join(QStringLiteral(", "));
 }
 
 int levelSortKey(Program p, int code, bool time_trial) {
@@ -296,10 +303,10 @@ QVariant ClassTableModel::programCell(const PlayerRow& row, Program p, Column c,
         for (int s : f.last_scores) l << s;
         return l;
     }
-    const QString working = text(f.working_level_name);
+    const QString working = text(f.working_level_title);
     switch (c) {
     case Column::highest_level:
-        return sort ? QVariant(levelSortKey(p, f.highest_level, false)) : QVariant(text(f.highest_level_name));
+        return sort ? QVariant(levelSortKey(p, f.highest_level, false)) : QVariant(text(f.highest_level_title));
     case Column::working_level:
     case Column::program_level:
         return sort ? QVariant(levelSortKey(p, f.working_level, f.working_time_trial)) : QVariant(working);
@@ -358,7 +365,7 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
         return role == kTrendRole ? QVariant() : QVariant(readableName(row.name));
     case Column::flags:
         if (sort) return flags;
-        return role == kTrendRole ? QVariant() : QVariant(flagText(flags));
+        return role == kTrendRole ? QVariant() : QVariant(flagText(flags, QStringLiteral(", ")));
     case Column::games:
     case Column::first_played:
     case Column::last_played: {
@@ -431,6 +438,7 @@ void ClassWindow::build() {
     tabs_ = new QTabBar(this);
     tabs_->setObjectName(QStringLiteral("program_tabs"));
     tabs_->setAccessibleName(tr("Program"));
+    nameScrollArrows(tabs_);
     tabs_->addTab(tr("All programs"));
     for (Program p : kPrograms) tabs_->addTab(QString::fromLatin1(programLog(p).title));
     tabs_->setFocusPolicy(Qt::StrongFocus);
@@ -950,7 +958,7 @@ void ClassWindow::showHelp() {
            "Tick <b>Needs help</b> to see only these pupils.</p>")
             .arg(ranks));
     layout->addWidget(page);
-    auto* close = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+    auto* close = closeButtons(dialog);
     connect(close, &QDialogButtonBox::rejected, dialog, &QDialog::close);
     layout->addWidget(close);
     dialog->resize(620, 560);
@@ -1035,7 +1043,7 @@ ClassListDialog::ClassListDialog(ClassWindow* window) : QDialog(window), window_
     pasteButton->setObjectName(QStringLiteral("add_pasted"));
     layout->addWidget(paste_, 5, 1);
     layout->addWidget(pasteButton, 6, 1);
-    auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto* close = closeButtons(this);
     layout->addWidget(close, 7, 0, 1, 2);
     for (QPushButton* b : {add, rename, remove, merge, pasteButton}) b->setAutoDefault(false);
 
@@ -1119,6 +1127,7 @@ PlayerChartWindow::PlayerChartWindow(const std::string& name, const PlayerGames&
     auto* layout = new QVBoxLayout(this);
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("program_tabs"));
+    nameScrollArrows(tabs->tabBar());
     for (Program p : kPrograms) {
         const auto& g = games[static_cast<std::size_t>(p)];
         if (g.empty()) continue;

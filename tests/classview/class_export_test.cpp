@@ -302,6 +302,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"qt_and_program_options",
                   {"-platform", "offscreen", "--class-folder", "C", "--scale=2", "--class-report", "D", "--csv", "F"}, true,
                   "D", "F", {}, kAll, ""},
+        ParseCase{"language_options", {"--lang", "de", "--class-report", "--lang=es", "D", "--csv", "F"}, true, "D", "F",
+                  {}, kAll, ""},
         ParseCase{"not_a_day", {"--class-report", "--from", "2026-02-30", "--csv", "F"}, true, "", "", {}, kAll,
                   "--from needs a date written YYYY-MM-DD"},
         ParseCase{"log_style_date", {"--class-report", "--to", "03-01-2026"}, true, "", "", {}, kAll,

@@ -1,7 +1,10 @@
 #include "fixture.h"
+#include "language_checks.h"
 #include "player_click.h"
+#include "screen_checks.h"
 #include "shell_fixture.h"
 #include "suite_settings.h"
+#include "test_assets.h"
 #include "zentaro_profile.h"
 #include "class_view_wiring.h"
 
@@ -775,5 +778,177 @@ TEST_F(ScoreScreenChart, ClassResultsMenuItem) {
     EXPECT_EQ(w->findChild<QTabBar*>("program_tabs")->currentIndex(), 1);
     delete w;
 }
+
+// --- in other languages ----------------------------------------------------------------
+
+// Words that come into the texts from outside the catalogues: the pupils' names, the folder,
+// the programs' and the ranks' own names.
+QStringList outsideWords(const QString& folder) {
+    QStringList words{folder,         "Ann Lee",  QString::fromUtf8("Zo\xC3\xAB Brown"), "Harry Evans", "Dee Never",
+                      "Stray Kid",    "zoe b",    "harry evans",                          "Zentaro",     "Tovanix",
+                      "Fendorra"};
+    for (int i = 0; i < kRankCount; ++i)
+        for (bool trial : {false, true}) words << QString::fromStdString(rankNameOf(i, trial));
+    return words;
+}
+
+// The class window on writeClass's class, made in the language `code`.
+struct WindowInLanguage {
+    explicit WindowInLanguage(const char* code) : language(code) {
+        writeClass(dir.path());
+        window = std::make_unique<ClassWindow>(ClassFiles::inFolder(dir.path().toStdString()), [] { return kToday; });
+        window->show();
+    }
+    // Its figures worked out and its class list opened by a click.
+    bool ready() {
+        return waitIdle(window.get()) && zentaro::testing::clickAt(window->findChild<QPushButton*>("class_list_button"));
+    }
+    zentaro::testing::ScopedLanguage language;  // made first, gone last
+    QTemporaryDir dir;
+    std::unique_ptr<ClassWindow> window;
+};
+
+// In the pseudo-language every text of the class window, its class list, its help page and a
+// pupil's charts comes from the catalogue: the window's own words, the columns' heads and tips,
+// the level names and the chart key.
+TEST(ClassViewLanguage, NoTextLeftInEnglish) {
+    WindowInLanguage in("pseudo");
+    ASSERT_TRUE(in.ready());
+    ClassWindow& window = *in.window;
+    const QTemporaryDir& dir = in.dir;
+    auto* help = window.findChild<QPushButton*>("help_button");
+    help->setFocus();
+    QTest::keyClick(help, Qt::Key_Space);
+    window.openPlayerChart(0);  // Ann Lee, with a time-trial level
+    const QStringList ignore = outsideWords(dir.path());
+    for (const char* name : {"class_list_dialog", "help_page"}) {
+        auto* w = window.findChild<QDialog*>(name);
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_EQ(zentaro::testing::untranslatedTexts(w, ignore), QStringList()) << name;
+    }
+    auto* charts = window.findChild<PlayerChartWindow*>();
+    ASSERT_NE(charts, nullptr);
+    EXPECT_EQ(zentaro::testing::untranslatedTexts(charts, ignore), QStringList());
+    EXPECT_EQ(zentaro::testing::untranslatedTexts(&window, ignore), QStringList());
+    // The table's heads, tips and cells and the tabs are drawn by their views, not by widgets.
+    const QAbstractItemModel* model = window.table()->model();
+    QStringList english;
+    auto check = [&](QString text) {
+        for (const QString& i : ignore) text.remove(i);
+        if (looksUntranslated(text)) english << text;
+    };
+    for (int tab = 0; tab < 4; ++tab) {
+        clickTab(window.findChild<QTabBar*>("program_tabs"), tab);
+        ASSERT_TRUE(waitIdle(&window));
+        check(window.findChild<QTabBar*>("program_tabs")->tabText(tab));
+        for (int c = 0; c < model->columnCount(); ++c) {
+            check(model->headerData(c, Qt::Horizontal).toString());
+            check(model->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString());
+            for (int r = 0; r < model->rowCount(); ++r) check(model->index(r, c).data().toString());
+        }
+    }
+    EXPECT_EQ(english, QStringList());
+}
+
+class ClassViewFits : public ::testing::TestWithParam<const char*> {};
+
+// In German, Spanish and the pseudo-language, whose words run longer, the class window and its
+// class list still fit a 1024 x 768 screen with their frames, and no caption is cut.
+TEST_P(ClassViewFits, SmallScreenNothingCut) {
+    WindowInLanguage in(GetParam());
+    ASSERT_TRUE(in.ready());
+    ClassWindow& window = *in.window;
+    auto* dialog = window.findChild<QDialog*>("class_list_dialog");
+    ASSERT_NE(dialog, nullptr);
+    QApplication::processEvents();
+    for (QWidget* top : {static_cast<QWidget*>(&window), static_cast<QWidget*>(dialog)}) {
+        const std::string what = top->objectName().toStdString();
+        EXPECT_LE(top->frameGeometry().width(), 1024) << what;
+        EXPECT_LE(top->frameGeometry().height(), 768 - 40) << what;
+        QList<QWidget*> boxes = top->findChildren<QWidget*>();
+        boxes.prepend(top);
+        for (QWidget* box : boxes) {
+            if (!box->isVisibleTo(top)) continue;
+            EXPECT_EQ(zentaro::testing::cutTexts(box), QStringList()) << what;
+            auto* button = qobject_cast<QAbstractButton*>(box);
+            if (!button || button->text().isEmpty()) continue;
+            // A check box's text starts past its tick square.
+            const int room = button->width() - (qobject_cast<QCheckBox*>(button) ? 20 : 8);
+            EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(QString(button->text()).remove(QLatin1Char('&'))), room)
+                << what << ": " << button->text().toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ClassViewFits, ::testing::Values("de", "es", "pseudo"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// The report for parents in German: the heading and footer, a level's name with its kind, and
+// the rank's sentence with its numbers in their places.
+TEST(ClassViewLanguage, GermanReport) {
+    const zentaro::testing::ScopedLanguage german("de");
+    QTemporaryDir tmp;
+    const QString folder = tmp.filePath("Class 4B");
+    QDir().mkpath(folder);
+    writeClass(folder);
+    const ParentReport r = parentReport(folder, {}, tmp.filePath("klasse.pdf"));
+    ASSERT_EQ(r.pages.size(), 5);
+    EXPECT_TRUE(r.pages[0].startsWith(QStringLiteral("Klassenergebnisse: Class 4B"))) << r.pages[0].toStdString();
+    EXPECT_TRUE(r.pages[0].contains(QStringLiteral("5 Kinder, gesamte Zeit."))) << r.pages[0].toStdString();
+    EXPECT_TRUE(r.pages[2].contains(QStringLiteral("gedruckt am 2026-02-10 - Seite 3 von 5"))) << r.pages[2].toStdString();
+    for (const char* words : {"3 Spiele vom 2026-02-06 bis zum 2026-02-08.",
+                              "\xC3\x9C" "bt gerade auf 3 Zahlen, Stufe 2 (Zeitrennen).",
+                              "Durchschnitt auf dieser Stufe: 400.0 (1 Spiel gez\xC3\xA4hlt, bestes 400), Rang VETERAN: der "
+                              "3. von 8 R\xC3\xA4ngen, f\xC3\xBCr einen Durchschnitt von 300 oder mehr im Zeitrennen."})
+        EXPECT_TRUE(r.pages[1].contains(QString::fromUtf8(words))) << words << "\n" << r.pages[1].toStdString();
+}
+
+struct ReportLanguageCase {
+    const char* name;
+    std::vector<std::string> args;  // before the folder and the PDF's name
+    const char* locale;             // LANG, the system's locale; empty: none
+    const char* heading;
+    const char* level;  // Ann Lee's level, as the pupil's page names it
+};
+
+class ClassReportLanguage : public ::testing::TestWithParam<ReportLanguageCase> {};
+
+// The program's class report, run before any game window, writes its PDF in the language the
+// game would speak: the one asked for on the command line, else the system's.
+TEST_P(ClassReportLanguage, PdfHeading) {
+    const ReportLanguageCase& c = GetParam();
+    QTemporaryDir tmp;
+    const QString folder = tmp.filePath("Class 4B");
+    QDir().mkpath(folder);
+    writeClass(folder);
+    const QString program =
+        QString::fromStdString((zentaro::testing::buildTreeShareFolder().parent_path() / "zentaro" / "zentaro").string());
+    ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), tmp.path());  // no Settings > Language of this account
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), tmp.filePath("config"));
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) env.remove(QString::fromLatin1(name));
+    if (*c.locale) env.insert(QStringLiteral("LANG"), QString::fromLatin1(c.locale));
+    QStringList args{QStringLiteral("--class-report")};
+    for (const std::string& a : c.args) args << QString::fromStdString(a);
+    args << folder << QStringLiteral("--pdf") << tmp.filePath("class.pdf");
+    QProcess run;
+    run.setProcessEnvironment(env);
+    run.start(program, args);
+    ASSERT_TRUE(run.waitForFinished(60000));
+    EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    const QString text = readPdf(tmp.filePath("class.pdf")).text.simplified();
+    EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.heading) + QStringLiteral(": Class 4B"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.level))) << c.level << "\n" << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, ClassReportLanguage,
+    ::testing::Values(ReportLanguageCase{"lang_de", {"--lang", "de"}, "", "Klassenergebnisse", "3 Zahlen, Stufe 2 (Zeitrennen)"},
+                      ReportLanguageCase{"lang_es_over_system", {"--lang=es"}, "de_DE.UTF-8", "Resultados de la clase",
+                                         "3 n\xC3\xBAmeros, nivel 2 (contrarreloj)"},
+                      ReportLanguageCase{"system_de", {}, "de_AT.UTF-8", "Klassenergebnisse", "3 Zahlen, Stufe 2 (Zeitrennen)"},
+                      ReportLanguageCase{"english", {}, "", "Class Results", "3 Numbers, level 2 (time trial)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

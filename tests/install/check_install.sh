@@ -26,8 +26,8 @@ for entry in "$@"; do
   want "bin/$program"
   [ -x "$prefix/bin/$program" ] || problem "bin/$program is not executable"
 
-  for wav in "$src"/assets/sounds/*.wav; do
-    name=$(basename "$wav")
+  for wav in "$src"/assets/sounds/*.wav "$src"/assets/sounds/*/*.wav; do
+    name=${wav#"$src"/assets/sounds/}
     want "share/$program/sounds/$name"
     cmp -s "$wav" "$prefix/share/$program/sounds/$name" || problem "share/$program/sounds/$name differs from the source"
   done

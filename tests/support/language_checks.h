@@ -39,19 +39,6 @@ private:
     std::unique_ptr<QTranslator> translator_;
 };
 
-// The language a test program's run asks for through ZENTARO_TEST_LANGUAGE ("de", "pseudo",
-// ...), installed while it lives; English when the variable is not set.
-class LanguageOfRun {
-public:
-    LanguageOfRun() {
-        const QString code = qEnvironmentVariable("ZENTARO_TEST_LANGUAGE");
-        if (!code.isEmpty()) language_ = std::make_unique<ScopedLanguage>(code.toStdString());
-    }
-
-private:
-    std::unique_ptr<ScopedLanguage> language_;
-};
-
 // Every text under `root` (labels, buttons, menus and their items, titles, tips, entries' hints,
 // text boxes, screen-reader names and descriptions) that still has plain English words, as
 // "object name: text". Under the pseudo-language that is a text no catalogue holds. `ignore`

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 // Screen tests need one QApplication for the whole run.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
@@ -20,8 +22,16 @@ int main(int argc, char** argv) {
     zentaro::installAccessibility();
     zentaro::FocusRing::install(app);
     zentaro::installEnterOnButtons(app);
-    // English as the programs speak it: its catalogue gives the plural forms of "%n" texts.
-    if (!zentaro::installLanguage(app, "en", zentaro::testing::buildTreeShareFolder() / "zentaro")) return 3;
+    // English as the programs speak it (its catalogue gives the plural forms of "%n" texts),
+    // or the language a run asks for through ZENTARO_TEST_LANGUAGE ("de", "es", "pseudo"), for
+    // the whole run: CTest runs some screen tests again in other languages that way.
+    const QString language = qEnvironmentVariable("ZENTARO_TEST_LANGUAGE", QStringLiteral("en"));
+    QString problem;
+    if (!zentaro::installLanguage(app, language.toStdString(), zentaro::testing::buildTreeShareFolder() / "zentaro",
+                                  &problem)) {
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
+        return 3;
+    }
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -118,7 +118,6 @@ class WindowSizes : public ::testing::TestWithParam<Program> {};
 
 TEST_P(WindowSizes, EveryWindowFitsAndNothingIsCut) {
     const Program& p = GetParam();
-    const LanguageOfRun language;
     NumberPropForm::setWideningPauseMs(0);
     NumberPropForm::setRiddleFallbackFolder(zentaro::testing::committedRiddleFolder());
     ShellFixture f(p.profile());
@@ -158,7 +157,6 @@ INSTANTIATE_TEST_SUITE_P(ThreePrograms, WindowSizes,
 
 // The glossary window of both side programs, with a term and with a long help text.
 TEST(WindowSizes, GlossaryFitsAndNothingIsCut) {
-    const LanguageOfRun language;
     ShellFixture f(tovanixProfile());
     for (const GlossaryBook* book : {&tovanixGlossary(), &fendorraGlossary()})
         for (int topic : {1, 16, 17, 20, 21}) {

@@ -11,7 +11,7 @@
 namespace zentaro {
 
 namespace {
-constexpr char kLanguageKey[] = "language";
+constexpr char kLanguageKey[] = "window/language";  // beside "window/size"
 
 QChar accented(QChar c) {
     static const QString lower = QStringLiteral("åƀçđéƒĝĥîĵķļɱñöþǫŕšţûṽŵẋýž");

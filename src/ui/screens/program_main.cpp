@@ -42,9 +42,13 @@ int runProgram(int argc, char** argv, std::string_view program, const ProgramPro
         std::fprintf(stderr, "%s: %s\n", argc > 0 ? argv[0] : "zentaro", folder_problem.c_str());
         return 2;
     }
+    // Before the first window (the class report's too), so every text is made in the chosen language.
+    const std::string language = chooseLanguage(language_argument, storedLanguageChoice(), [](const char* name) {
+        return static_cast<const char*>(std::getenv(name));
+    });
     // The teacher's class report runs instead of the game.
     if (wiring.run_instead) {
-        if (const auto done = wiring.run_instead(argc, argv)) return *done;
+        if (const auto done = wiring.run_instead(argc, argv, language)) return *done;
     }
     QApplication app(argc, argv);
     const DataFolderChoice data_folder = usePlayerDataFolderIfStartedFromMenu(argc, argv, program);
@@ -57,10 +61,6 @@ int runProgram(int argc, char** argv, std::string_view program, const ProgramPro
 
     const std::filesystem::path installed =
         installedDataFolder(QCoreApplication::applicationDirPath().toStdString(), program);
-    // Before the first window, so every text is made in the chosen language.
-    const std::string language = chooseLanguage(language_argument, storedLanguageChoice(), [](const char* name) {
-        return static_cast<const char*>(std::getenv(name));
-    });
     QString catalogue_problem;
     if (!installLanguage(app, language, installed, &catalogue_problem))
         std::fprintf(stderr, "%s: %s\n", argc > 0 ? argv[0] : "zentaro", qPrintable(catalogue_problem));
@@ -88,7 +88,9 @@ int runProgram(int argc, char** argv, std::string_view program, const ProgramPro
     AppState state;
     SystemClock clock;
     StdRandom random;
-    QtSoundOutput output({QString::fromStdString((installed / "sounds").string())});
+    // Spoken praise in the running language where it has its own (sounds/<code>/), else English.
+    QtSoundOutput output({QString::fromStdString((installed / "sounds" / language).string()),
+                          QString::fromStdString((installed / "sounds").string())});
     Sounds sounds(state, output, random);
     QtDialogs dialogs;
     ShellContext context(state, running_profile, clock, random, sounds, dialogs);

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace zentaro {
@@ -15,9 +16,9 @@ struct ProgramWiring {
     std::function<void(ShellContext&)> register_screens;
     // Runs before the screens are registered, with the installation's data folder of the program.
     std::function<void(const std::filesystem::path& installed_data)> prepare;
-    // A command line that runs instead of the game (the teacher's class report): its exit
-    // code, or nothing when the game is to start.
-    std::function<std::optional<int>(int argc, char** argv)> run_instead;
+    // A command line that runs instead of the game (the teacher's class report), in the
+    // language the game would speak: its exit code, or nothing when the game is to start.
+    std::function<std::optional<int>(int argc, char** argv, const std::string& language)> run_instead;
 };
 
 // What each program's main() does: the application with the suite's look, the player's data

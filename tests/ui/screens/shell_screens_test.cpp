@@ -852,6 +852,22 @@ TEST(ShellFaults, EveryCueHasItsFile) {
         EXPECT_FALSE(out.locate(cueFileName(static_cast<Cue>(c))).isEmpty()) << cueFileName(static_cast<Cue>(c));
 }
 
+// German and Spanish have their own spoken praise; every other cue, and English, comes from the
+// main sound folder, as the program looks them up in each language.
+TEST(ShellFaults, SpokenPraiseInTheRunningLanguage) {
+    const std::filesystem::path sounds = zentaro::testing::committedSoundFolder();
+    const QStringList praise{"right.wav", "excelnt.wav", "superb.wav", "waytogo.wav", "greatjob.wav"};
+    for (const char* code : {"de", "es"}) {
+        SCOPED_TRACE(code);
+        QtSoundOutput out({QString::fromStdString((sounds / code).string()), QString::fromStdString(sounds.string())});
+        for (int c = 0; c <= static_cast<int>(Cue::laser); ++c) {
+            const QString file = QString::fromLatin1(cueFileName(static_cast<Cue>(c)));
+            const QString folder = QFileInfo(out.locate(file)).dir().dirName();
+            EXPECT_EQ(folder, praise.contains(file) ? QString::fromLatin1(code) : QStringLiteral("sounds")) << file.toStdString();
+        }
+    }
+}
+
 } // namespace
 
 // --- game menu and level routing -----------------------------------------------------
