@@ -6,6 +6,7 @@
 #include "ui/kit/key_map.h"
 #include "ui/kit/ui_helpers.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 
 #include <utility>
@@ -25,7 +26,7 @@ void SideStartButton::build(QWidget* board, QObject* owner, std::function<void()
                                                       " border-radius: 16px;"));
     start_image = new GameButton(board, "start_image", kImage);
     start_image->setPicture(pictures::button(kImage.size(), QColor(130, 255, 130), QColor(0, 170, 60), {150, 0.4}));
-    start_image->setCaption(QStringLiteral("start"), arialFont(18, true), kBlack);
+    start_image->setCaption(QCoreApplication::translate("zentaro::SideGameScreen", "start"), arialFont(18, true), kBlack);
     setPointer(start_image, Pointer::hand);
     setKeyTip(start_image, QStringLiteral("Enter"));
     setAccessibleSilent(start_background_panel);
