@@ -928,11 +928,11 @@ z. B. 4 hat von 2 den Abstand 2 und von 6 auch den Abstand 2.
     </message>
     <message>
         <source>Q Player - if you see the answer, press the &quot;Q&quot; key. </source>
-        <translation>Spieler Q - wenn du die Antwort weißt, drück die Taste „Q“. </translation>
+        <translation>Spieler Q - weißt du die Antwort? Drück „Q“. </translation>
     </message>
     <message>
         <source>P Player - if you see the answer, press the &quot;P&quot; key. </source>
-        <translation>Spieler P - wenn du die Antwort weißt, drück die Taste „P“. </translation>
+        <translation>Spieler P - weißt du die Antwort? Drück „P“. </translation>
     </message>
     <message>
         <source>Skip Problem</source>

@@ -885,7 +885,7 @@ p. ej. El 4 está a una distancia de 2 del 2 y también a una distancia de 2 del
     <name>SideCombatFlowTexts</name>
     <message>
         <source>Steal Time %1</source>
-        <translation>Tiempo para robar %1</translation>
+        <translation>Para robar %1</translation>
     </message>
     <message>
         <source>Time Left %1</source>
@@ -928,11 +928,11 @@ p. ej. El 4 está a una distancia de 2 del 2 y también a una distancia de 2 del
     </message>
     <message>
         <source>Q Player - if you see the answer, press the &quot;Q&quot; key. </source>
-        <translation>Jugador Q: si ves la respuesta, pulsa la tecla «Q». </translation>
+        <translation>Jugador Q: si ves la respuesta, pulsa «Q». </translation>
     </message>
     <message>
         <source>P Player - if you see the answer, press the &quot;P&quot; key. </source>
-        <translation>Jugador P: si ves la respuesta, pulsa la tecla «P». </translation>
+        <translation>Jugador P: si ves la respuesta, pulsa «P». </translation>
     </message>
     <message>
         <source>Skip Problem</source>
@@ -1747,7 +1747,7 @@ Ahora mira el valor de x en el panel blanco.  ¿Ves cuál es el valor de y que l
     </message>
     <message>
         <source>Time Bonus %1</source>
-        <translation>Bonus de tiempo %1</translation>
+        <translation>Bonus %1</translation>
     </message>
     <message>
         <source>Time Left%1</source>

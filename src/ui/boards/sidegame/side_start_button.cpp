@@ -7,6 +7,7 @@
 #include "ui/kit/ui_helpers.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QFrame>
 
 #include <utility>
@@ -34,7 +35,11 @@ void SideStartButton::build(QWidget* board, QObject* owner, std::function<void()
 }
 
 void SideStartButton::show(const QString& caption) {
-    start_image->setCaption(caption, arialFont(12, true), start_image->captionColour());
+    // A longer caption in another language takes a smaller font rather than being cut.
+    QFont font = arialFont(12, true);
+    const int room = start_image->width() - 10;
+    while (font.pointSize() > 8 && QFontMetrics(font).horizontalAdvance(caption) > room) font.setPointSize(font.pointSize() - 1);
+    start_image->setCaption(caption, font, start_image->captionColour());
     start_background_panel->show();
     start_image->show();
     start_image->raise();
