@@ -64,7 +64,7 @@ z. B. 1, 4, 9, 16, 25, 36, 49, 64, 81
 e.g.  Factors of  6  are 1,2,3,6.   Factors of  12  are 1,2,3,4,6,12.  Factors of  4 are 1,2,4.
 </source>
         <translation>Die Teiler einer Zahl sind die Zählzahlen, durch die man sie ohne Rest teilen kann.
-z. B. Die Teiler von 6 sind 1, 2, 3, 6.  Die Teiler von 12 sind 1, 2, 3, 4, 6, 12.  Die Teiler von 4 sind 1, 2, 4.
+z. B. Teiler von 6: 1, 2, 3, 6.  Teiler von 12: 1, 2, 3, 4, 6, 12.  Teiler von 4: 1, 2, 4.
 </translation>
     </message>
     <message>
@@ -165,7 +165,7 @@ z. B. Vielfache von 10: 10, 20, 30, 40, 50 usw. Vielfache von 3: 3, 6, 9, 12, 15
         <source>A number that reads the same both ways has the same digits from left to right as from right to left.
 e.g. 22, 55, 88, 101, 121
 </source>
-        <translation>Eine Zahl, die vorwärts und rückwärts gleich ist, hat von links nach rechts dieselben Ziffern wie von rechts nach links.
+        <translation>Eine Zahl, die vorwärts und rückwärts gleich ist, hat von links und von rechts gelesen dieselben Ziffern.
 z. B. 22, 55, 88, 101, 121
 </translation>
     </message>

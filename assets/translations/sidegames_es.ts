@@ -7,7 +7,7 @@
         <source>In a two-digit number the left digit is the tens digit and the right digit is the ones digit.
 e.g. 47 is 4 tens and 7 ones: its tens digit is 4 and its ones digit is 7.
 </source>
-        <translation>En un número de dos cifras, la cifra de la izquierda es la de las decenas y la de la derecha, la de las unidades.
+        <translation>En un número de dos cifras, la cifra izquierda son las decenas y la derecha, las unidades.
 p. ej. 47 tiene 4 decenas y 7 unidades: su cifra de las decenas es 4 y la de las unidades es 7.
 </translation>
     </message>
@@ -39,7 +39,7 @@ p. ej. 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38
         <source>The cube of a number is the number raised to the third power.  Two cubed = 2 x 2 x 2=8.
 e.g. 1, 8, 27, 64
 </source>
-        <translation>Un cubo perfecto es un número multiplicado por sí mismo y otra vez por sí mismo.  Dos al cubo = 2 x 2 x 2 = 8.
+        <translation>Un cubo perfecto es un número por sí mismo y otra vez por sí mismo.  Dos al cubo = 2 x 2 x 2 = 8.
 p. ej. 1, 8, 27, 64
 </translation>
     </message>
@@ -165,7 +165,7 @@ p. ej. Múltiplos de 10: 10, 20, 30, 40, 50, etc. Múltiplos de 3: 3, 6, 9, 12, 
         <source>A number that reads the same both ways has the same digits from left to right as from right to left.
 e.g. 22, 55, 88, 101, 121
 </source>
-        <translation>Un número que se lee igual en los dos sentidos tiene las mismas cifras de izquierda a derecha que de derecha a izquierda.
+        <translation>Un número que se lee igual en los dos sentidos tiene las mismas cifras leído desde cualquier lado.
 p. ej. 22, 55, 88, 101, 121
 </translation>
     </message>
