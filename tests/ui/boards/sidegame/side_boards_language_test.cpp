@@ -9,11 +9,15 @@
 #include "tovanix_profile.h"
 #include "tovanix_screens.h"
 #include "ui/boards/functions/fendorra_glossary.h"
+#include "ui/boards/functions/series_form.h"
 #include "ui/boards/numprops/number_prop_form.h"
 #include "ui/boards/numprops/tovanix_glossary.h"
 #include "ui/boards/sidegame/definitions_form.h"
 
 #include <QTest>
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -148,6 +152,36 @@ TEST(SideBoardsLanguage, DamagedRiddleLineToldInGerman) {
         QStringLiteral("1 Zeile der Rätseldatei „numbp2.dat“ konnte nicht gelesen werden und wird weggelassen.  "
                        "Das Spiel geht mit den anderen 3 Rätseln weiter.\n(")))
         << f.dialogs.shown[0].text.toStdString();
+    f.closeAll();
+}
+
+// One fendorra problem played by keys in Spanish: the big button's longer caption keeps
+// within the button, and the status bar speaks Spanish.
+TEST(SideBoardsLanguage, FendorraProblemByKeysInSpanish) {
+    const ScopedLanguage spanish("es");
+    ShellFixture f(fendorraProfile());
+    registerFendorraScreens(f.context);
+    fendorraProfile().apply_startup_values(f.state);
+    f.state.first_problem_demo = false;
+    f.state.game_code = 1;
+    auto* s = qobject_cast<SeriesForm*>(f.context.open(ScreenId::game));
+    ASSERT_NE(s, nullptr);
+    QTest::keyClick(s, Qt::Key_Return);
+    for (int i = 0; i < 100 && s->game().revealing(); ++i) {
+        f.clock.advance(0.1);
+        s->onFastTick();
+    }
+    ASSERT_TRUE(s->game().clockRunning());
+    EXPECT_EQ(s->findChild<QLabel*>("Problem_number_label")->text(), QStringLiteral("Problema  1 de 10"));
+    QTest::keyClick(s, static_cast<Qt::Key>(Qt::Key_0 + s->rightChoice()));
+    f.clock.advance(0.1);
+    s->onFastTick();
+    EXPECT_FALSE(s->game().problemOpen()) << "the right choice solved it";
+    auto* start = s->findChild<QAbstractButton*>("start_image");
+    ASSERT_TRUE(start->isVisibleTo(s));
+    EXPECT_EQ(start->text(), QStringLiteral("Siguiente problema"));
+    EXPECT_LE(QFontMetrics(start->font()).horizontalAdvance(start->text()), start->width());
+    EXPECT_TRUE(s->findChild<QLabel*>("total_game_score_label")->text().startsWith(QStringLiteral("Total ")));
     f.closeAll();
 }
 
