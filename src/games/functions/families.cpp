@@ -1,5 +1,7 @@
 #include "games/functions/families.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace zentaro::functions {
@@ -18,8 +20,11 @@ bool isPrime(int n) {
     return true;
 }
 
-const char* const kPlusMinus[2] = {"minus", "plus"};
-const char* plusMinus(int s) { return kPlusMinus[s > 0 ? 1 : 0]; }
+// The rules' words are translated where they are made; with no catalogue they stay English.
+struct FunctionRules {
+    Q_DECLARE_TR_FUNCTIONS(FunctionRules)
+};
+std::string text(const QString& s) { return s.toStdString(); }
 
 } // namespace
 
@@ -108,22 +113,30 @@ std::string formulaText(int family, const FamilyParams& p) {
         return "y = x²";
     case 4: return p.a == 1 ? "y = x²" : "y = " + signSlot(p.a) + "x²";
     case 5: return p.s > 0 ? "y = (x+1)²" : "y = (x - 1)²";
-    case 6: return "y = the remainder of x divided by " + signSlot(p.d);
+    case 6: return text(FunctionRules::tr("y = the remainder of x divided by %1").arg(QString::fromStdString(signSlot(p.d))));
     case 7:
-        return std::string("y = x ") + plusMinus(p.s) + " the remainder of x divided by " + signSlot(p.d);
-    case 8: return "y = x times the remainder of x divided by " + signSlot(p.d);
-    case 9: return "y = The number of factors of x.";
-    case 10: return std::string("y = x ") + plusMinus(p.s) + " the number of factors of x.";
-    case 11: return "y = x times the number of factors of x.";
-    case 12: return "y = The largest factor of x besides itself.";
-    case 13: return std::string("y = x ") + plusMinus(p.s) + " the largest factor of x besides itself.";
-    case 14: return "y = x times the largest factor of x besides itself.";
-    case 15: return "y = the largest prime number that is not bigger than x.";
-    case 16: return std::string("y = x ") + plusMinus(p.s) + " the largest prime number that is not bigger than x.";
-    case 17: return "y = x times the largest prime number that is not bigger than x.";
-    case 18: return "y = x in base three.";
-    case 19: return "y = x in base four.";
-    case 20: return "y = x in base five.";
+        return text((p.s > 0 ? FunctionRules::tr("y = x plus the remainder of x divided by %1")
+                             : FunctionRules::tr("y = x minus the remainder of x divided by %1"))
+                        .arg(QString::fromStdString(signSlot(p.d))));
+    case 8: return text(FunctionRules::tr("y = x times the remainder of x divided by %1").arg(QString::fromStdString(signSlot(p.d))));
+    case 9: return text(FunctionRules::tr("y = The number of factors of x."));
+    case 10:
+        return text(p.s > 0 ? FunctionRules::tr("y = x plus the number of factors of x.")
+                            : FunctionRules::tr("y = x minus the number of factors of x."));
+    case 11: return text(FunctionRules::tr("y = x times the number of factors of x."));
+    case 12: return text(FunctionRules::tr("y = The largest factor of x besides itself."));
+    case 13:
+        return text(p.s > 0 ? FunctionRules::tr("y = x plus the largest factor of x besides itself.")
+                            : FunctionRules::tr("y = x minus the largest factor of x besides itself."));
+    case 14: return text(FunctionRules::tr("y = x times the largest factor of x besides itself."));
+    case 15: return text(FunctionRules::tr("y = the largest prime number that is not bigger than x."));
+    case 16:
+        return text(p.s > 0 ? FunctionRules::tr("y = x plus the largest prime number that is not bigger than x.")
+                            : FunctionRules::tr("y = x minus the largest prime number that is not bigger than x."));
+    case 17: return text(FunctionRules::tr("y = x times the largest prime number that is not bigger than x."));
+    case 18: return text(FunctionRules::tr("y = x in base three."));
+    case 19: return text(FunctionRules::tr("y = x in base four."));
+    case 20: return text(FunctionRules::tr("y = x in base five."));
     default: return {};
     }
 }
@@ -132,76 +145,76 @@ std::string hintText(int family, int gameCode, const FamilyParams& p) {
     // Practice, level one, and the quadratic families on the first five levels show the rule itself.
     const bool showsFormula = gameCode < 0 || (family == 1 && gameCode == 1) ||
                               (family >= 2 && family <= 5 && gameCode < 6);
-    if (showsFormula) return "Hint: " + formulaText(family, p);
-    if (family == 1) return "Hint:   y = ax + b, a and b are integers.";
-    if (family >= 2 && family <= 4) return "Hint:   y = ax²+ bx + c; a, b, and c are integers.";
-    if (family == 5) return "Hint:   y = (x + 1)², or y = (x - 1)²";
-    if (family >= 6 && family <= 8) return "Hint:   functions using remainders.";
-    if (family >= 9 && family <= 11) return "Hint:   functions using the number of factors of x.";
-    if (family >= 12 && family <= 14) return "Hint:   functions using the largest factor of x besides itself.";
-    if (family >= 15 && family <= 17) return "Hint:   functions using the largest prime number that is not bigger than x.";
-    if (family >= 18 && family <= 20) return "Hint:   y is x expressed in base three, four, or five.";
+    if (showsFormula) return text(FunctionRules::tr("Hint: %1").arg(QString::fromStdString(formulaText(family, p))));
+    if (family == 1) return text(FunctionRules::tr("Hint:   y = ax + b, a and b are integers."));
+    if (family >= 2 && family <= 4) return text(FunctionRules::tr("Hint:   y = ax²+ bx + c; a, b, and c are integers."));
+    if (family == 5) return text(FunctionRules::tr("Hint:   y = (x + 1)², or y = (x - 1)²"));
+    if (family >= 6 && family <= 8) return text(FunctionRules::tr("Hint:   functions using remainders."));
+    if (family >= 9 && family <= 11) return text(FunctionRules::tr("Hint:   functions using the number of factors of x."));
+    if (family >= 12 && family <= 14) return text(FunctionRules::tr("Hint:   functions using the largest factor of x besides itself."));
+    if (family >= 15 && family <= 17)
+        return text(FunctionRules::tr("Hint:   functions using the largest prime number that is not bigger than x."));
+    if (family >= 18 && family <= 20) return text(FunctionRules::tr("Hint:   y is x expressed in base three, four, or five."));
     return {};
 }
 
 std::string levelMenuCaption(int index) {
     static const std::array<const char*, 11> kWords = {
-        "level one - function  ax+b",
-        "level two - either of two functions",
-        "level three - any one of three functions",
-        "level four - any one of four functions",
-        "level five - any one of five functions",
-        "level six - any one of six functions",
-        "level seven - any one of seven functions",
-        "level eight - any one of eight functions",
-        "level nine - any one of nine functions",
-        "level ten - any one of ten functions",
-        "level eleven - any one of eleven functions",
+        QT_TRANSLATE_NOOP("FunctionRules", "level one - function  ax+b"),
+        QT_TRANSLATE_NOOP("FunctionRules", "level two - either of two functions"),
+        QT_TRANSLATE_NOOP("FunctionRules", "level three - any one of three functions"),
+        QT_TRANSLATE_NOOP("FunctionRules", "level four - any one of four functions"),
+        QT_TRANSLATE_NOOP("FunctionRules", "level five - any one of five functions"),
+        QT_TRANSLATE_NOOP("FunctionRules", "level six - any one of six functions"),
+        QT_TRANSLATE_NOOP("FunctionRules", "level seven - any one of seven functions"),
+        QT_TRANSLATE_NOOP("FunctionRules", "level eight - any one of eight functions"),
+        QT_TRANSLATE_NOOP("FunctionRules", "level nine - any one of nine functions"),
+        QT_TRANSLATE_NOOP("FunctionRules", "level ten - any one of ten functions"),
+        QT_TRANSLATE_NOOP("FunctionRules", "level eleven - any one of eleven functions"),
     };
     if (index < 0 || index >= kFamilyCount) return {};
-    if (index < static_cast<int>(kWords.size())) return kWords[index];
-    const std::string n = std::to_string(index + 1);
-    return "level " + n + " - any one of " + n + " functions";
+    if (index < static_cast<int>(kWords.size())) return text(QCoreApplication::translate("FunctionRules", kWords[static_cast<std::size_t>(index)]));
+    return text(FunctionRules::tr("level %1 - any one of %1 functions").arg(index + 1));
 }
 
 std::string functionMenuCaption(int index) {
     static const std::array<const char*, kFamilyCount> kCaptions = {
-        "Function 1      ax+ b",
-        "Function 2      x² + b",
-        "Function 3      x² + bx",
-        "Function 4      ax² ",
-        "Function 5      (x - 1)² or (x + 1)²",
-        "Function 6     The remainder of x divided by one of 3,4,5, or 6",
-        "Function 7     x plus or minus the remainder of x divided by one of 3,4,5 or 6",
-        "Function 8     x times the remainder of x divided by one of 3,4,5 or 6",
-        "Function 9     The number of factors (divisors) of x",
-        "Function 10   x plus or minus the number of factors of x",
-        "Function 11   x times the number of factors of x",
-        "Function 12   The largest factor of x besides itself",
-        "Function 13    x plus or minus the largest factor of x besides itself",
-        "Function 14   x times the largest factor of x besides itself",
-        "Function 15   The largest prime number that is not bigger than x",
-        "Function 16   x plus or minus the largest prime number that is not bigger than x",
-        "Function 17   x times the largest prime number that is not bigger than x",
-        "Function 18   x in base three",
-        "Function 19   x in base four",
-        "Function 20   x in base five",
+        QT_TRANSLATE_NOOP("FunctionRules", "Function 1      ax+ b"),
+        QT_TRANSLATE_NOOP("FunctionRules", "Function 2      x² + b"),
+        QT_TRANSLATE_NOOP("FunctionRules", "Function 3      x² + bx"),
+        QT_TRANSLATE_NOOP("FunctionRules", "Function 4      ax² "),
+        QT_TRANSLATE_NOOP("FunctionRules", "Function 5      (x - 1)² or (x + 1)²"),
+        QT_TRANSLATE_NOOP("FunctionRules", "Function 6     The remainder of x divided by one of 3,4,5, or 6"),
+        QT_TRANSLATE_NOOP("FunctionRules", "Function 7     x plus or minus the remainder of x divided by one of 3,4,5 or 6"),
+        QT_TRANSLATE_NOOP("FunctionRules", "Function 8     x times the remainder of x divided by one of 3,4,5 or 6"),
+        QT_TRANSLATE_NOOP("FunctionRules", "Function 9     The number of factors (divisors) of x"),
+        QT_TRANSLATE_NOOP("FunctionRules", "Function 10   x plus or minus the number of factors of x"),
+        QT_TRANSLATE_NOOP("FunctionRules", "Function 11   x times the number of factors of x"),
+        QT_TRANSLATE_NOOP("FunctionRules", "Function 12   The largest factor of x besides itself"),
+        QT_TRANSLATE_NOOP("FunctionRules", "Function 13    x plus or minus the largest factor of x besides itself"),
+        QT_TRANSLATE_NOOP("FunctionRules", "Function 14   x times the largest factor of x besides itself"),
+        QT_TRANSLATE_NOOP("FunctionRules", "Function 15   The largest prime number that is not bigger than x"),
+        QT_TRANSLATE_NOOP("FunctionRules", "Function 16   x plus or minus the largest prime number that is not bigger than x"),
+        QT_TRANSLATE_NOOP("FunctionRules", "Function 17   x times the largest prime number that is not bigger than x"),
+        QT_TRANSLATE_NOOP("FunctionRules", "Function 18   x in base three"),
+        QT_TRANSLATE_NOOP("FunctionRules", "Function 19   x in base four"),
+        QT_TRANSLATE_NOOP("FunctionRules", "Function 20   x in base five"),
     };
     if (index < 0 || index >= kFamilyCount) return {};
-    return kCaptions[index];
+    return text(QCoreApplication::translate("FunctionRules", kCaptions[static_cast<std::size_t>(index)]));
 }
 
 std::string groupMenuCaption(int index) {
     static const std::array<const char*, kGroupCount> kCaptions = {
-        "Function Group 1   ax² + bx + c; a, b, and c are integers",
-        "Function Group 2   Functions using remainders",
-        "Function Group 3   Functions using the number of factors of x",
-        "Function Group 4   Functions using the largest factor of x besides itself",
-        "Function Group 5   Functions using the largest prime number that is not bigger than x",
-        "Function Group 6   y is x expressed in base three, four, or five",
+        QT_TRANSLATE_NOOP("FunctionRules", "Function Group 1   ax² + bx + c; a, b, and c are integers"),
+        QT_TRANSLATE_NOOP("FunctionRules", "Function Group 2   Functions using remainders"),
+        QT_TRANSLATE_NOOP("FunctionRules", "Function Group 3   Functions using the number of factors of x"),
+        QT_TRANSLATE_NOOP("FunctionRules", "Function Group 4   Functions using the largest factor of x besides itself"),
+        QT_TRANSLATE_NOOP("FunctionRules", "Function Group 5   Functions using the largest prime number that is not bigger than x"),
+        QT_TRANSLATE_NOOP("FunctionRules", "Function Group 6   y is x expressed in base three, four, or five"),
     };
     if (index < 0 || index >= kGroupCount) return {};
-    return kCaptions[index];
+    return text(QCoreApplication::translate("FunctionRules", kCaptions[static_cast<std::size_t>(index)]));
 }
 
 } // namespace zentaro::functions

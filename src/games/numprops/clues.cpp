@@ -1,5 +1,7 @@
 #include "games/numprops/clues.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cstddef>
 
@@ -9,11 +11,11 @@ namespace {
 using W = ClueKeyword;
 
 constexpr std::string_view kPlaceValue =
-    "In a two-digit number the left digit is the tens digit and the right digit is the ones digit.\n"
-    "e.g. 47 is 4 tens and 7 ones: its tens digit is 4 and its ones digit is 7.\n";
+    QT_TRANSLATE_NOOP("Clues", "In a two-digit number the left digit is the tens digit and the right digit is the ones digit.\n"
+    "e.g. 47 is 4 tens and 7 ones: its tens digit is 4 and its ones digit is 7.\n");
 constexpr std::string_view kDouble =
-    "To double a number is to multiply it by 2. Twice a number is the same as double it.\n"
-    "e.g. Double 6 is 12. Twice 15 is 30.\n";
+    QT_TRANSLATE_NOOP("Clues", "To double a number is to multiply it by 2. Twice a number is the same as double it.\n"
+    "e.g. Double 6 is 12. Twice 15 is 30.\n");
 
 // Words that share one clue share its once-only flag too.
 ClueKeyword flagOf(ClueKeyword k) {
@@ -26,79 +28,79 @@ ClueKeyword flagOf(ClueKeyword k) {
 
 constexpr std::array<ClueEntry, kClueWordCount> kClues{{
     {W::Odd, "odd", 10,
-     "Odd numbers are counting numbers that cannot be evenly divided by the number two. \n"
-     "e.g. 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39, 41, 43, 45, 47, 49, etc.\n"},
+     QT_TRANSLATE_NOOP("Clues", "Odd numbers are counting numbers that cannot be evenly divided by the number two. \n"
+     "e.g. 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39, 41, 43, 45, 47, 49, etc.\n")},
     {W::Even, "even", 6,
-     "Even numbers are numbers that can be evenly divided by the number two. 0 is even too.\n"
-     "e.g. 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42, 44, 46, 48, 50, 52, etc.\n"},
+     QT_TRANSLATE_NOOP("Clues", "Even numbers are numbers that can be evenly divided by the number two. 0 is even too.\n"
+     "e.g. 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42, 44, 46, 48, 50, 52, etc.\n")},
     {W::Cube, "cube", 4,
-     "The cube of a number is the number raised to the third power.  Two cubed = 2 x 2 x 2=8.\n"
-     "e.g. 1, 8, 27, 64\n"},
+     QT_TRANSLATE_NOOP("Clues", "The cube of a number is the number raised to the third power.  Two cubed = 2 x 2 x 2=8.\n"
+     "e.g. 1, 8, 27, 64\n")},
     {W::Prime, "prime", 12,
-     "Prime numbers are counting numbers that have exactly two factors. 1 is not a prime number: it has only one "
+     QT_TRANSLATE_NOOP("Clues", "Prime numbers are counting numbers that have exactly two factors. 1 is not a prime number: it has only one "
      "factor.\n"
-     "e.g. 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61, 67, 71, 73, 79, 83, 89, 97\n"},
+     "e.g. 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61, 67, 71, 73, 79, 83, 89, 97\n")},
     {W::Square, "square", 15,
-     "A square number is a number multiplied by itself.\n"
-     "e.g. 1, 4, 9, 16, 25, 36, 49, 64, 81\n"},
+     QT_TRANSLATE_NOOP("Clues", "A square number is a number multiplied by itself.\n"
+     "e.g. 1, 4, 9, 16, 25, 36, 49, 64, 81\n")},
     {W::Factor, "factor", 7,
-     "The factors of a number are the counting numbers that divide it evenly.\n"
-     "e.g.  Factors of  6  are 1,2,3,6.   Factors of  12  are 1,2,3,4,6,12.  Factors of  4 are 1,2,4.\n"},
+     QT_TRANSLATE_NOOP("Clues", "The factors of a number are the counting numbers that divide it evenly.\n"
+     "e.g.  Factors of  6  are 1,2,3,6.   Factors of  12  are 1,2,3,4,6,12.  Factors of  4 are 1,2,4.\n")},
     {W::Composite, "composite", 1,
-     "Composite numbers are counting numbers with more than two factors\n"
-     "e.g. 4, 6, 8, 9, 10, 12, 14, 15, 16, 18, 20, 21, 22, 24, 25, 26, 27, 28, 30, 32, 33, 34, 35, etc.\n"},
+     QT_TRANSLATE_NOOP("Clues", "Composite numbers are counting numbers with more than two factors\n"
+     "e.g. 4, 6, 8, 9, 10, 12, 14, 15, 16, 18, 20, 21, 22, 24, 25, 26, 27, 28, 30, 32, 33, 34, 35, etc.\n")},
     {W::NonPrime, "non-prime", 9,
-     "Non-prime numbers are numbers that aren't prime.\n"
-     "e.g. 1, 4, 6, 8, 9, 10, 12, 14, 15, 16, 18, 20, 21, 22, 24, 25, 26, 27, 28, 30, 32, 33, 34, 35, 36, etc.\n"},
+     QT_TRANSLATE_NOOP("Clues", "Non-prime numbers are numbers that aren't prime.\n"
+     "e.g. 1, 4, 6, 8, 9, 10, 12, 14, 15, 16, 18, 20, 21, 22, 24, 25, 26, 27, 28, 30, 32, 33, 34, 35, 36, etc.\n")},
     {W::TwoDigit, "two-digit", 16,
-     "Two-digit numbers are numbers greater than 9 and less than 100.\n"
-     "e.g. 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,  up to 99\n"},
+     QT_TRANSLATE_NOOP("Clues", "Two-digit numbers are numbers greater than 9 and less than 100.\n"
+     "e.g. 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,  up to 99\n")},
     {W::OneDigit, "one-digit", 11,
-     "A one-digit counting number is a counting number with one digit.\n"
-     "e.g  1, 2, 3, 4, 5, 6, 7, 8, 9\n"},
+     QT_TRANSLATE_NOOP("Clues", "A one-digit counting number is a counting number with one digit.\n"
+     "e.g  1, 2, 3, 4, 5, 6, 7, 8, 9\n")},
     {W::Remainder, "remainder", 14,
-     "A remainder after division is what's left over when one number is divided by another number. "
-     "e.g. When five is divided by two, the remainder is one. 5 / 2 = 2 with a remainder of 1.\n"},
+     QT_TRANSLATE_NOOP("Clues", "A remainder after division is what's left over when one number is divided by another number. "
+     "e.g. When five is divided by two, the remainder is one. 5 / 2 = 2 with a remainder of 1.\n")},
     {W::Consecutive, "consecutive", 2,
-     "Consecutive numbers are numbers that come next to each other in a series.\n"
-     "Consecutive  Counting Numbers: 2, 3, 4.  Consecutive even numbers: 2,4,6.\n"},
+     QT_TRANSLATE_NOOP("Clues", "Consecutive numbers are numbers that come next to each other in a series.\n"
+     "Consecutive  Counting Numbers: 2, 3, 4.  Consecutive even numbers: 2,4,6.\n")},
     {W::NonConsecutive, "non-consecutive", 8,
-     "Non-consecutive numbers are numbers that do not come next to each other in a series.\n"
-     "e.g.  Non-consecutive counting numbers 1,3,9.    e.g. Non-consecutive even numbers 2,6,12.\n"},
+     QT_TRANSLATE_NOOP("Clues", "Non-consecutive numbers are numbers that do not come next to each other in a series.\n"
+     "e.g.  Non-consecutive counting numbers 1,3,9.    e.g. Non-consecutive even numbers 2,6,12.\n")},
     {W::CountingNumber, "counting number", 3,
-     "The counting numbers are the numbers one through infinity.\n"
-     "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, etc.\n"},
+     QT_TRANSLATE_NOOP("Clues", "The counting numbers are the numbers one through infinity.\n"
+     "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, etc.\n")},
     {W::Between, "between", 22,
-     "A number between 4 and 8 is greater than 4 and less than 8. 4 and 8 themselves are not between them.\n"
-     "e.g. The numbers between 4 and 8 are 5, 6 and 7.\n"},
+     QT_TRANSLATE_NOOP("Clues", "A number between 4 and 8 is greater than 4 and less than 8. 4 and 8 themselves are not between them.\n"
+     "e.g. The numbers between 4 and 8 are 5, 6 and 7.\n")},
     {W::First, "first", 23,
-     "The first number of a kind is the smallest number of that kind.\n"
-     "e.g. The first two-digit number is 10. The first odd number is 1.\n"},
+     QT_TRANSLATE_NOOP("Clues", "The first number of a kind is the smallest number of that kind.\n"
+     "e.g. The first two-digit number is 10. The first odd number is 1.\n")},
     {W::Digits, "digits", 24,
-     "Digits are the ten signs 0, 1, 2, 3, 4, 5, 6, 7, 8 and 9 that numbers are written with.\n"
-     "e.g. 47 has two digits, 4 and 7. 5 has one digit.\n"},
+     QT_TRANSLATE_NOOP("Clues", "Digits are the ten signs 0, 1, 2, 3, 4, 5, 6, 7, 8 and 9 that numbers are written with.\n"
+     "e.g. 47 has two digits, 4 and 7. 5 has one digit.\n")},
     {W::Multiple, "multiple", 25,
-     "A multiple of a number is that number times a counting number.\n"
-     "e.g. Multiples of 10: 10, 20, 30, 40, 50, etc. Multiples of 3: 3, 6, 9, 12, 15, etc.\n"},
+     QT_TRANSLATE_NOOP("Clues", "A multiple of a number is that number times a counting number.\n"
+     "e.g. Multiples of 10: 10, 20, 30, 40, 50, etc. Multiples of 3: 3, 6, 9, 12, 15, etc.\n")},
     {W::Tens, "tens", 26, kPlaceValue},
     {W::Ones, "ones", 26, kPlaceValue},
     {W::BothWays, "both ways", 27,
-     "A number that reads the same both ways has the same digits from left to right as from right to left.\n"
-     "e.g. 22, 55, 88, 101, 121\n"},
+     QT_TRANSLATE_NOOP("Clues", "A number that reads the same both ways has the same digits from left to right as from right to left.\n"
+     "e.g. 22, 55, 88, 101, 121\n")},
     {W::Half, "half", 28,
-     "Half of a number is what you get when you split it into 2 equal parts.\n"
-     "e.g. Half of 12 is 6. Half of 30 is 15.\n"},
+     QT_TRANSLATE_NOOP("Clues", "Half of a number is what you get when you split it into 2 equal parts.\n"
+     "e.g. Half of 12 is 6. Half of 30 is 15.\n")},
     {W::Double, "double", 29, kDouble},
     {W::Twice, "twice", 29, kDouble},
 }};
 
 constexpr std::array<ClueEntry, kGlossaryTermClueCount> kGlossaryTerms{{
     {W::Product, "product", 13,
-     "A product is a number that is made by multiplying two numbers together.\n"
-     "e.g. The product of 2 and 3 is 6, because 2 x 3 = 6.\n"},
+     QT_TRANSLATE_NOOP("Clues", "A product is a number that is made by multiplying two numbers together.\n"
+     "e.g. The product of 2 and 3 is 6, because 2 x 3 = 6.\n")},
     {W::Distance, "distance", 5,
-     "Distance is the number of units one number is away from another.  Distance is always positive.\n"
-     "e.g. 4 is a distance of 2 from 2 and also a distance of 2 from 6.\n"},
+     QT_TRANSLATE_NOOP("Clues", "Distance is the number of units one number is away from another.  Distance is always positive.\n"
+     "e.g. 4 is a distance of 2 from 2 and also a distance of 2 from 6.\n")},
 }};
 
 char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }

@@ -19,11 +19,15 @@ enum class ClueKeyword {
 inline constexpr std::size_t kClueWordCount = 24;      // the table clueTable() holds
 inline constexpr std::size_t kGlossaryTermClueCount = 2; // product, distance
 
+// The clue texts are marked for translation under this context; the words stay as the riddles
+// have them.
+inline constexpr const char* kClueContext = "Clues";
+
 struct ClueEntry {
     ClueKeyword keyword;
     std::string_view word;     // as it must appear in the riddle (letter case aside)
     int explanation_index;     // index of the hidden explanation box that holds the text
-    std::string_view text;     // the definition shown; ends with a line break
+    std::string_view text;     // the definition shown (English, under kClueContext); ends with a line break
 };
 
 inline constexpr int kMaxClues = 4;

@@ -12,12 +12,15 @@ enum class PropertiesAnswerMode { CheckBoxes, FiveChoices, TypedNumber };
 struct PropertiesLevel {
     int level;                 // 1..9 as the player sees it
     int game_code;             // level - 2
-    std::string_view menu_caption;
+    std::string_view menu_caption;  // English; translated under kPropertiesLevelContext
     PropertiesProblemKind problem;
     int draw_range;            // numbers 1..99, or riddle records 1..draw_range
     PropertiesClues clues;
     PropertiesAnswerMode answer_by;
 };
+
+// The menu captions are marked for translation under this context.
+inline constexpr const char* kPropertiesLevelContext = "PropertiesLevels";
 
 inline constexpr int kFirstPropertiesGameCode = -1;
 inline constexpr int kLastPropertiesGameCode = 7;

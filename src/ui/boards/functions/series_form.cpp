@@ -1,4 +1,4 @@
-#include "ui/boards/functions/series_form.h"
+#include "series_form.h"
 
 #include "play/flask_widget.h"
 #include "ui/boards/functions/fendorra_glossary.h"
@@ -51,7 +51,8 @@ constexpr int kChoicePitch = 76;
 constexpr int kChoiceWidth = 56;
 constexpr int kChoiceHeight = 44;
 
-const QString kDemoText = QStringLiteral(
+const char* const kDemoText = QT_TRANSLATE_NOOP(
+    "zentaro::SeriesForm",
     "Do you see what the relationship is between x and y in the yellow panels?  Notice that for each value of x "
     "the y value in the square below it is twice as large.  That is, if x is two then y equals two times two or "
     "four.  In math, we write that as y =2x.  \n\nNow, look at the x value in the white panel.  Do you see what the "
@@ -59,9 +60,7 @@ const QString kDemoText = QStringLiteral(
     "times x.  Happy gaming!\n");
 
 // The Hint Delay items as this program words them.
-const char* const kHintDelayCaptions[kHintDelayItems] = {
-    "5 Seconds", "10 Seconds", "15 Seconds", "20 Seconds", "25 Seconds", "30 Seconds", "35 Seconds",
-    "40 Seconds", "45 Seconds", "50 Seconds", "55 Seconds", "60 Seconds", "No Hint"};
+// The last one, "No Hint"; the others are so many seconds, 5 apart.
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -101,7 +100,7 @@ FlaskGeometry fendorraFlaskGeometry() {
 
 SideGameSetup SeriesForm::setupFor(const AppState& s) {
     SideGameSetup setup;
-    setup.program_name = QStringLiteral("Fendorra");
+    setup.program_name = QStringLiteral("Fendorra");  // a name, the same in every language
     setup.bonus = {22.0, 1.25};
     setup.trial_seconds = functions::trialSecondsFor(s.game_code);
     setup.combat = sideCombatOptions(5, 10);
@@ -110,7 +109,7 @@ SideGameSetup SeriesForm::setupFor(const AppState& s) {
     // Without the flask to watch, the columns come twice as fast.
     setup.flask_step = s.flask_graphics_on ? 30 : 200;
     setup.fast_interval_ms = s.flask_graphics_on ? 100 : 50;
-    setup.combat_well_done_end = QStringLiteral("!!! ");
+    setup.combat_well_done_end = QStringLiteral(" ");
     setup.buzz_only_after_reveal = true;
     setup.buzz_hides_skip = true;
     setup.board_size = QSize(kBoardWidth, kBoardHeight);
@@ -130,7 +129,10 @@ SeriesForm::SeriesForm(ShellContext& context)
     buildControls();
     placeSharedControls();
     buildMenus();
-    status_bar_.game_level_label->setText(qs(functions::levelText(context.state.game_code)));
+    // A longer name in another language shrinks to fit; the blanks after it are the caption's own.
+    const QString level = qs(functions::levelText(context.state.game_code));
+    setFittedText(status_bar_.game_level_label, level.trimmed());
+    status_bar_.game_level_label->setText(level);
     finishLoad();
 }
 
@@ -200,9 +202,9 @@ void SeriesForm::buildControls() {
     }
 
     const QFont sign = arialFont(18, true);
-    X_label = makeLabel(b, "X_label", QStringLiteral("x ="), QRect(96, kXTop, 70, kSquareHeight), sign, kBlackText,
+    X_label = makeLabel(b, "X_label", tr("x ="), QRect(96, kXTop, 70, kSquareHeight), sign, kBlackText,
                         Qt::AlignRight | Qt::AlignVCenter);
-    Y_label = makeLabel(b, "Y_label", QStringLiteral("y ="), QRect(96, kYTop, 70, kSquareHeight), sign, kBlackText,
+    Y_label = makeLabel(b, "Y_label", tr("y ="), QRect(96, kYTop, 70, kSquareHeight), sign, kBlackText,
                         Qt::AlignRight | Qt::AlignVCenter);
     const QRect qRect(150, kChoiceTop, kChoiceWidth, kChoiceHeight);
     Q_background_image = new QLabel(b);
@@ -229,8 +231,8 @@ void SeriesForm::buildControls() {
     initial_instructions_textbox->setFont(arialFont(12));
     initial_instructions_textbox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     initial_instructions_textbox->setStyleSheet(QStringLiteral("background: rgb(255,255,225);"));
-    initial_instructions_textbox->setPlainText(kDemoText);
-    initial_instructions_textbox->setAccessibleName(QStringLiteral("instructions"));
+    initial_instructions_textbox->setPlainText(QCoreApplication::translate("zentaro::SeriesForm", kDemoText));
+    initial_instructions_textbox->setAccessibleName(tr("instructions"));
     initial_instructions_textbox->hide();
 
     puzzle_square_yellow = new QFrame(b);
@@ -276,7 +278,7 @@ void SeriesForm::placeSharedControls() {
 
 void SeriesForm::buildMenus() {
     AppState& s = context().state;
-    QMenu* level = menuBar()->addMenu(QStringLiteral("&Level"));
+    QMenu* level = menuBar()->addMenu(tr("&Level"));
     level->setObjectName("level_menu");
     struct Sub {
         const char* title;
@@ -287,14 +289,14 @@ void SeriesForm::buildMenus() {
         QAction** items;
     };
     const Sub subs[] = {
-        {"&Fendorra Game", "level_item", 20, functions::levelMenuCaption, [](int i) { return i + 1; }, level_items.data()},
-        {"&Individual Function Practice", "function_item", 20, functions::functionMenuCaption,
+        {QT_TR_NOOP("&Fendorra Game"), "level_item", 20, functions::levelMenuCaption, [](int i) { return i + 1; }, level_items.data()},
+        {QT_TR_NOOP("&Individual Function Practice"), "function_item", 20, functions::functionMenuCaption,
          [](int i) { return -(i + 1); }, function_items.data()},
-        {"Function &Group Practice", "group_item", 6, functions::groupMenuCaption, [](int i) { return -(i + 21); },
+        {QT_TR_NOOP("Function &Group Practice"), "group_item", 6, functions::groupMenuCaption, [](int i) { return -(i + 21); },
          group_items.data()},
     };
     for (const Sub& sub : subs) {
-        QMenu* m = level->addMenu(QString::fromLatin1(sub.title));
+        QMenu* m = level->addMenu(tr(sub.title));
         for (int i = 0; i < sub.count; ++i) {
             const int code = sub.code(i);
             QAction* a = m->addAction(QString::fromUtf8(sub.caption(i).c_str()));
@@ -311,31 +313,31 @@ void SeriesForm::buildMenus() {
     }
 
     menus_.build(*this, SideHelp{.book = &fendorraGlossary(),
-                                 .help = {{QStringLiteral("Instructions"), 16},
-                                          {QStringLiteral("Scoring"), 17},
-                                          {QStringLiteral("Combat! Game Instructions"), 21},
-                                          {QStringLiteral("Why Play?"), 18},
-                                          {QStringLiteral("Game Tips and Strategies"), 20}},
-                                 .glossary = {{QStringLiteral("Factors"), 7},
-                                              {QStringLiteral("Integers"), 24},
-                                              {QStringLiteral("Largest Factor Besides Itself"), 25},
-                                              {QStringLiteral("Largest Prime Not Bigger Than x"), 23},
-                                              {QStringLiteral("Number Bases"), 22},
-                                              {QStringLiteral("Prime Numbers"), 12},
-                                              {QStringLiteral("Remainders"), 14}},
+                                 .help = {{QT_TRANSLATE_NOOP("Glossary", "Instructions"), 16},
+                                          {QT_TRANSLATE_NOOP("Glossary", "Scoring"), 17},
+                                          {QT_TRANSLATE_NOOP("Glossary", "Combat! Game Instructions"), 21},
+                                          {QT_TRANSLATE_NOOP("Glossary", "Why Play?"), 18},
+                                          {QT_TRANSLATE_NOOP("Glossary", "Game Tips and Strategies"), 20}},
+                                 .glossary = {{QT_TRANSLATE_NOOP("Glossary", "Factors"), 7},
+                                              {QT_TRANSLATE_NOOP("Glossary", "Integers"), 24},
+                                              {QT_TRANSLATE_NOOP("Glossary", "Largest Factor Besides Itself"), 25},
+                                              {QT_TRANSLATE_NOOP("Glossary", "Largest Prime Not Bigger Than x"), 23},
+                                              {QT_TRANSLATE_NOOP("Glossary", "Number Bases"), 22},
+                                              {QT_TRANSLATE_NOOP("Glossary", "Prime Numbers"), 12},
+                                              {QT_TRANSLATE_NOOP("Glossary", "Remainders"), 14}},
                                  .hint_delay_menu = true});
     // The Hint Delay items (a new delay starts a fresh game) as this program words them.
     for (int i = 0; i < kHintDelayItems; ++i)
-        menus_.settings()->hint_delay_items[static_cast<std::size_t>(i)]->setText(QString::fromLatin1(kHintDelayCaptions[i]));
+        menus_.settings()->hint_delay_items[static_cast<std::size_t>(i)]->setText(
+            i + 1 < kHintDelayItems ? tr("%1 Seconds").arg(5 * (i + 1)) : tr("No Hint"));
 }
 
 QString SeriesForm::screenTitle() const {
     const AppState& s = context().state;
     const QString head = QStringLiteral("Fendorra -") + qs(functions::levelText(s.game_code));
     if (s.combat_game)
-        return head + QStringLiteral(" Players P and Q Playing") + QString(14, QLatin1Char(' ')) + qs(s.game_type_name);
-    return head + qs(s.player_first_name) + QStringLiteral(" Playing") + QString(26, QLatin1Char(' ')) +
-           qs(s.game_type_name);
+        return head + tr(" Players P and Q Playing") + QString(14, QLatin1Char(' ')) + gameTypeName();
+    return head + tr("%1 Playing").arg(qs(s.player_first_name)) + QString(26, QLatin1Char(' ')) + gameTypeName();
 }
 
 void SeriesForm::resetProblem() {
@@ -437,7 +439,7 @@ void SeriesForm::showAnswerControls() {
             initial_instructions_textbox->raise();
         }
     }
-    instruction_label->setText(QStringLiteral("Please click on the correct answer from the purple squares below."));
+    instruction_label->setText(tr("Please click on the correct answer from the purple squares below."));
     controller().cueAlways(Cue::laser);
     for (int place = 1; place <= 5; ++place) {
         puzzle_square_background[static_cast<std::size_t>(11 + place)]->show();
@@ -548,22 +550,21 @@ void SeriesForm::nameSquares() {
     for (int c = 0; c < 6; ++c) {
         const QString x = puzzle_square[static_cast<std::size_t>(c)]->text();
         const QString y = puzzle_square[static_cast<std::size_t>(6 + c)]->text();
-        puzzle_square[static_cast<std::size_t>(c)]->setAccessibleName(QStringLiteral("x = ") + x);
+        puzzle_square[static_cast<std::size_t>(c)]->setAccessibleName(tr("x = %1").arg(x));
         puzzle_square[static_cast<std::size_t>(6 + c)]->setAccessibleName(
-            y == QLatin1String("?") ? QStringLiteral("y for x = %1, hidden").arg(x)
-                                    : QStringLiteral("y for x = %1: %2").arg(x, y));
+            y == QLatin1String("?") ? tr("y for x = %1, hidden").arg(x) : tr("y for x = %1: %2").arg(x, y));
     }
     for (int place = 1; place <= 5; ++place) choice(place)->refreshAccessibleName();
 }
 
 QString SeriesForm::choiceName(int place) const {
-    QString name = QStringLiteral("choice %1 of 5: %2").arg(place).arg(choice(place)->text());
-    if (Big_red_X[static_cast<std::size_t>(place)]->isVisibleTo(this)) name += QStringLiteral(", wrong");
-    return name;
+    const QString value = choice(place)->text();
+    if (Big_red_X[static_cast<std::size_t>(place)]->isVisibleTo(this)) return tr("choice %1 of 5: %2, wrong").arg(place).arg(value);
+    return tr("choice %1 of 5: %2").arg(place).arg(value);
 }
 
 void SeriesForm::addAnswerKeys(InputTable& keys) {
-    keys.add(QStringLiteral("1-5"), QStringLiteral("picks the purple square by its place, left to right"),
+    keys.add(QStringLiteral("1-5"), tr("picks the purple square by its place, left to right"),
              KeyMap::isDigit, [this](const QKeyEvent& e) { pickAnswer(KeyMap::digitOf(e)); });
 }
 

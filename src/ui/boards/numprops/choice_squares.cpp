@@ -1,4 +1,4 @@
-#include "ui/boards/numprops/choice_squares.h"
+#include "choice_squares.h"
 
 #include "ui/boards/numprops/riddle_panel.h"
 #include "ui/boards/sidegame/side_game_widgets.h"
@@ -161,15 +161,15 @@ void ChoiceSquares::frameRight(int k) {
 
 void ChoiceSquares::name(bool riddle) {
     QLabel* cube = puzzle_square[0];
-    if (!riddle) cube->setAccessibleName(QStringLiteral("number ") + cube->text());
-    else cube->setAccessibleName(cube->text().isEmpty() ? QStringLiteral("riddle") : cube->text());
+    if (!riddle) cube->setAccessibleName(tr("number %1").arg(cube->text()));
+    else cube->setAccessibleName(cube->text().isEmpty() ? tr("riddle") : cube->text());
     for (int k = 1; k <= 5; ++k) puzzle_square[at(k)]->refreshAccessibleName();
 }
 
 QString ChoiceSquares::squareName(int k) const {
-    QString name = QStringLiteral("choice %1 of 5: %2").arg(k).arg(puzzle_square[at(k)]->text());
-    if (Big_red_X[at(k)]->isVisibleTo(Big_red_X[at(k)]->parentWidget())) name += QStringLiteral(", wrong");
-    return name;
+    const QString value = puzzle_square[at(k)]->text();
+    if (Big_red_X[at(k)]->isVisibleTo(Big_red_X[at(k)]->parentWidget())) return tr("choice %1 of 5: %2, wrong").arg(k).arg(value);
+    return tr("choice %1 of 5: %2").arg(k).arg(value);
 }
 
 } // namespace zentaro

@@ -1,4 +1,4 @@
-#include "ui/boards/numprops/number_prop_form.h"
+#include "number_prop_form.h"
 
 #include "play/flask_widget.h"
 #include "ui/boards/numprops/tovanix_glossary.h"
@@ -30,7 +30,8 @@ bool combatLevel(int game_code) { return game_code == 2 || game_code == 4 || gam
 
 
 
-const QString kLevelOneDefinitions = QStringLiteral(
+const char* const kLevelOneDefinitions = QT_TRANSLATE_NOOP(
+    "zentaro::NumberPropForm",
     "Even numbers are numbers that can be evenly divided by the number two.\n"
     "e.g. 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, etc.\n"
     "\n"
@@ -80,7 +81,7 @@ void NumberPropForm::setWideningPauseMs(int ms) { RiddlePanel::setPauseMs(ms); }
 
 SideGameSetup NumberPropForm::setupFor(const AppState& s) {
     SideGameSetup setup;
-    setup.program_name = QStringLiteral("Tovanix");
+    setup.program_name = QStringLiteral("Tovanix");  // a name, the same in every language
     const int code = s.game_code;
     if (code <= 0) setup.bonus = {25.0, 1.25};
     else if (code == 7) setup.bonus = {60.0, 0.45};
@@ -88,8 +89,8 @@ SideGameSetup NumberPropForm::setupFor(const AppState& s) {
     setup.trial_seconds = code <= 0 ? 30 : 120;
     setup.combat = code == 7 ? sideCombatOptions(8, 15) : sideCombatOptions(5, 10);
     setup.combat_available = combatLevel(code);
-    setup.combat_refused_title = QStringLiteral("Please select an appropriate level for the Combat! game.");
-    setup.combat_refused_text = QStringLiteral(
+    setup.combat_refused_title = tr("Please select an appropriate level for the Combat! game.");
+    setup.combat_refused_text = tr(
         "The Two-Player Combat! Game is only available on levels 4, 6, 8, and 9.\rPlease select one of these levels "
         "from the Level Menu and then select Combat! game if you would like to play the Combat! game.");
     setup.flask = tovanixFlaskGeometry();
@@ -113,7 +114,7 @@ NumberPropForm::NumberPropForm(ShellContext& context)
     if (context.state.combat_game && !combatLevel(context.state.game_code)) chooseGameKind(context.state, GameKind::ten_problem);
     buildControls();
     buildMenus();
-    status_bar_.game_level_label->setText(QStringLiteral("Level ") + qs(signSlot(level())));
+    status_bar_.game_level_label->setText(tr("Level %1").arg(qs(signSlot(level()))));
 
     riddles_ = loadRiddleTableWithFallback(g_riddle_folder.value_or(std::filesystem::path{}));
     riddles_missing_ = riddleLevel() && !riddles_.loaded;
@@ -125,19 +126,18 @@ NumberPropForm::NumberPropForm(ShellContext& context)
         // Said once, on the first riddle level played; the game goes on with the lines it could read.
         const int n = riddles_.table.skipped_lines;
         context.dialogs.message(
-            Dialogs::Icon::information, QStringLiteral("Riddle file"),
-            QString::number(n) + (n == 1 ? QStringLiteral(" line") : QStringLiteral(" lines")) +
-                QStringLiteral(" of the riddle file \"") + qs(std::string(kRiddleFileName)) +
-                QStringLiteral("\" could not be read and ") + (n == 1 ? QStringLiteral("is") : QStringLiteral("are")) +
-                QStringLiteral(" left out.  The game goes on with the other ") + QString::number(riddles_.table.size()) +
-                QStringLiteral(" riddles.\n(") + QString::fromStdString((ec ? riddles_.path : shown).string()) +
-                QStringLiteral(")"));
+            Dialogs::Icon::information, tr("Riddle file"),
+            tr("%n line(s) of the riddle file \"%1\" could not be read and are left out.  The game goes on with the "
+               "other %2 riddles.\n(%3)",
+               nullptr, n)
+                .arg(qs(std::string(kRiddleFileName)), QString::number(riddles_.table.size()),
+                     QString::fromStdString((ec ? riddles_.path : shown).string())));
     }
     if (riddles_missing_) {
         // The riddle levels cannot start without their file; the other levels still play.
         start_button_.hide();
-        say(qs(riddles_.message) + QStringLiteral("  Please choose level one or two from the Level menu."));
-        context.dialogs.message(Dialogs::Icon::exclamation, QStringLiteral("Riddles missing"), qs(riddles_.message));
+        say(tr("%1  Please choose level one or two from the Level menu.").arg(qs(riddles_.message)));
+        context.dialogs.message(Dialogs::Icon::exclamation, tr("Riddles missing"), qs(riddles_.message));
     }
 }
 
@@ -150,19 +150,19 @@ void NumberPropForm::buildControls() {
     boxes_ = new PropertyBoxes(b, this);
     connect(boxes_, &PropertyBoxes::boxClicked, this, &NumberPropForm::onPropertyClicked);
     instruction_two_label = makeLabel(b, "instruction_two_label",
-                                      QStringLiteral("Click on ALL of the number properties below that apply to the "
-                                                     "number in the cube."),
+                                      tr("Click on ALL of the number properties below that apply to the "
+                                         "number in the cube."),
                                       QRect(14, 6, 652, 34), arialFont(12, true), QColor(120, 0, 0), Qt::AlignCenter);
     instruction_two_label->setWordWrap(true);
     instruction_two_label->hide();
     definitions_textbox = makeTextBox(b, "definitions_textbox", QRect(22, 118, 360, 266), 9);
-    definitions_textbox->setPlainText(kLevelOneDefinitions);
-    definitions_textbox->setAccessibleName(QStringLiteral("definitions"));
+    definitions_textbox->setPlainText(QCoreApplication::translate("zentaro::NumberPropForm", kLevelOneDefinitions));
+    definitions_textbox->setAccessibleName(tr("definitions"));
     const int clueTops[4] = {187, 238, 290, 339};
     for (int i = 0; i < 4; ++i) {
         QTextEdit* t = makeTextBox(b, "show_explanation_textbox", QRect(22, clueTops[i], 640, 48), 9);
         t->setProperty("index", i);
-        t->setAccessibleName(QStringLiteral("clue %1").arg(i + 1));
+        t->setAccessibleName(tr("clue %1").arg(i + 1));
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         show_explanation_textbox[static_cast<std::size_t>(i)] = t;
     }
@@ -193,12 +193,12 @@ void NumberPropForm::buildControls() {
 }
 
 void NumberPropForm::buildMenus() {
-    QMenu* levelMenu = menuBar()->addMenu(QStringLiteral("&Level"));
+    QMenu* levelMenu = menuBar()->addMenu(tr("&Level"));
     levelMenu->setObjectName("level_menu");
     const bool combat = context().state.combat_game;
     for (int i = 0; i < 9; ++i) {
         const PropertiesLevel& l = propertiesLevels()[static_cast<std::size_t>(i)];
-        QAction* a = levelMenu->addAction(QString::fromUtf8(l.menu_caption.data(), static_cast<int>(l.menu_caption.size())));
+        QAction* a = levelMenu->addAction(QCoreApplication::translate(kPropertiesLevelContext, l.menu_caption.data()));
         a->setObjectName("level_item");
         a->setProperty("index", i);
         a->setCheckable(true);
@@ -212,22 +212,21 @@ void NumberPropForm::buildMenus() {
         });
     }
     menus_.build(*this, SideHelp{.book = &tovanixGlossary(),
-                                 .help = {{QStringLiteral("Scoring"), 17},
-                                          {QStringLiteral("Combat! Game Instructions"), 21},
-                                          {QStringLiteral("Why Play?"), 18},
-                                          {QStringLiteral("Benchmark Numbers"), 19},
-                                          {QStringLiteral("Game Tips and Strategies"), 20}},
+                                 .help = {{QT_TRANSLATE_NOOP("Glossary", "Scoring"), 17},
+                                          {QT_TRANSLATE_NOOP("Glossary", "Combat! Game Instructions"), 21},
+                                          {QT_TRANSLATE_NOOP("Glossary", "Why Play?"), 18},
+                                          {QT_TRANSLATE_NOOP("Glossary", "Benchmark Numbers"), 19},
+                                          {QT_TRANSLATE_NOOP("Glossary", "Game Tips and Strategies"), 20}},
                                  .glossary = tovanixGlossaryItems()});
 }
 
 QString NumberPropForm::screenTitle() const {
     const AppState& s = context().state;
     const QString blanks26(26, QLatin1Char(' '));
-    const QString head = QStringLiteral("Tovanix - Level") + qs(signSlot(level()));
+    const QString head = tr("Tovanix - Level%1").arg(qs(signSlot(level())));
     if (s.combat_game)
-        return head + QString(11, QLatin1Char(' ')) + QStringLiteral(" Players P and Q Playing") + blanks26 +
-               qs(s.game_type_name);
-    return head + blanks26 + qs(s.player_first_name) + QStringLiteral(" Playing") + blanks26 + qs(s.game_type_name);
+        return head + QString(11, QLatin1Char(' ')) + tr(" Players P and Q Playing") + blanks26 + gameTypeName();
+    return head + blanks26 + tr("%1 Playing").arg(qs(s.player_first_name)) + blanks26 + gameTypeName();
 }
 
 void NumberPropForm::resetProblem() {
@@ -255,8 +254,7 @@ void NumberPropForm::drawProblem() {
     for (int i = 0; i < 4; ++i) {
         QTextEdit* t = show_explanation_textbox[static_cast<std::size_t>(i)];
         t->setPlainText(i < problem_->clues.clue_count()
-                            ? QString::fromUtf8(problem_->clues.clues[static_cast<std::size_t>(i)]->text.data(),
-                                                static_cast<int>(problem_->clues.clues[static_cast<std::size_t>(i)]->text.size()))
+                            ? QCoreApplication::translate(kClueContext, problem_->clues.clues[static_cast<std::size_t>(i)]->text.data())
                             : QString());
     }
 }
@@ -313,7 +311,7 @@ void NumberPropForm::setAnswersClickable(bool on) {
 
 QString NumberPropForm::buzzInstruction(CombatPlayer p) const {
     if (typedAnswer())
-        return QStringLiteral("Player ") + QChar(CombatGame::playerLetter(p)) + QStringLiteral(" please type in the correct answer.");
+        return tr("Player %1 please type in the correct answer.").arg(QChar(CombatGame::playerLetter(p)));
     return SideBoard::buzzInstruction(p);
 }
 
@@ -340,8 +338,7 @@ void NumberPropForm::showRightAnswer(ShowReason reason) {
         return;
     }
     if (typedAnswer() && reason != ShowReason::time_out) {
-        typed_->tellAnswer(QStringLiteral(" The correct answer is") + qs(signSlot(problem_->correct_answer)) +
-                           QStringLiteral("."));
+        typed_->tellAnswer(tr(" The correct answer is%1.").arg(qs(signSlot(problem_->correct_answer))));
         beep();
     }
 }
@@ -368,12 +365,12 @@ void NumberPropForm::onPropertyClicked(int i) {
         beep();
         if (g.clockRunning() && g.problemOpen()) {
             instruction_two_label->hide();
-            say(QStringLiteral("Please click on another checkbox."));
+            say(tr("Please click on another checkbox."));
         }
         return;
     }
     // An accepted click brings the standing instruction back.
-    if (instruction_label->text() == QLatin1String("Please click on another checkbox.")) {
+    if (instruction_label->text() == tr("Please click on another checkbox.")) {
         instruction_label->clear();
         instruction_two_label->show();
     }
@@ -383,7 +380,7 @@ void NumberPropForm::onPropertyClicked(int i) {
         wrongAnswerPenalty();
         const QString why =
             problem_ ? sayWhyWrong(propertyWhyWrong(problem_->drawn_value, static_cast<PropertyBox>(i))) : QString();
-        controller().say(box->text() + QStringLiteral(", wrong. ") + status_bar_.score_label->text() + why);
+        controller().say(tr("%1, wrong. %2").arg(box->text(), status_bar_.score_label->text()) + why);
         return;
     }
     if (boxes_->markRight(i) < problem_->properties.property_count) {
@@ -406,9 +403,9 @@ void NumberPropForm::onSquareClicked(int k) {
         // A closed problem keeps its line ("Please click on next problem button.").
         const bool closed = !g.revealing() && !g.clockRunning();
         if (closed) return;
-        if (k == 0) sayOnYellow(QStringLiteral("Please click one of the five purple squares."));
+        if (k == 0) sayOnYellow(tr("Please click one of the five purple squares."));
         else if (isCombat()) sayOnYellow(combatFlow().waitingInstruction());
-        else sayOnYellow(QStringLiteral("Please wait until all choices are visible."));
+        else sayOnYellow(tr("Please wait until all choices are visible."));
         return;
     }
     if (!problem_ || !g.clockRunning() || !g.problemOpen()) return;
@@ -450,10 +447,9 @@ void NumberPropForm::judgeTypedAnswer(int value) {
             return;
         }
         showTotalLabel();
-        const QString told = QStringLiteral("Sorry, you are wrong.  The correct answer is") +
-                             qs(signSlot(problem_->correct_answer)) + QStringLiteral(".");
+        const QString told = tr("Sorry, you are wrong.  The correct answer is%1.").arg(qs(signSlot(problem_->correct_answer)));
         typed_->tellAnswer(told);
-        showInstruction(QStringLiteral("Please click on next problem button."));
+        showInstruction(QCoreApplication::translate("zentaro::SideGameScreen", "Please click on next problem button."));
         controller().say(told + QLatin1Char(' ') + instruction_label->text());
         typed_->markWrong();
         wrongAnswerPenalty(true);
@@ -482,13 +478,13 @@ QString NumberPropForm::sayWhyWrong(const std::string& line) {
 void NumberPropForm::addAnswerKeys(InputTable& keys) {
     auto pick = [this](const QKeyEvent& e) { pickAnswer(KeyMap::digitOf(e)); };
     if (fiveChoices())
-        keys.add(QStringLiteral("1-5"), QStringLiteral("picks the purple square by its place, left to right"),
+        keys.add(QStringLiteral("1-5"), tr("picks the purple square by its place, left to right"),
                  KeyMap::isDigit, pick);
     else if (!riddleLevel())
-        keys.add(QStringLiteral("1-6"), QStringLiteral("ticks ODD, EVEN, PRIME, COMPOSITE, SQUARE or CUBE"),
+        keys.add(QStringLiteral("1-6"), tr("ticks ODD, EVEN, PRIME, COMPOSITE, SQUARE or CUBE"),
                  KeyMap::isDigit, pick);
     else if (typedAnswer())
-        keys.add(QStringLiteral("0-9"), QStringLiteral("type the answer in the box; there Enter is OK and Backspace erases"),
+        keys.add(QStringLiteral("0-9"), tr("type the answer in the box; there Enter is OK and Backspace erases"),
                  KeyMap::isDigit, pick);
 }
 

@@ -1,4 +1,4 @@
-#include "ui/boards/numprops/property_boxes.h"
+#include "property_boxes.h"
 
 #include "ui/boards/sidegame/side_game_widgets.h"
 #include "ui/kit/click_label.h"
@@ -17,7 +17,8 @@ const QColor kCyan(0, 255, 255);
 const QString kWrongBoxStyle = QStringLiteral(
     "QCheckBox, QCheckBox:disabled { background: rgb(170,0,0); color: white; }");
 
-const char* const kBoxCaptions[6] = {"ODD", "EVEN", "PRIME", "COMPOSITE", "SQUARE", "CUBE"};
+const char* const kBoxCaptions[6] = {QT_TRANSLATE_NOOP("zentaro::PropertyBoxes", "ODD"),    QT_TRANSLATE_NOOP("zentaro::PropertyBoxes", "EVEN"),   QT_TRANSLATE_NOOP("zentaro::PropertyBoxes", "PRIME"),
+                                     QT_TRANSLATE_NOOP("zentaro::PropertyBoxes", "COMPOSITE"), QT_TRANSLATE_NOOP("zentaro::PropertyBoxes", "SQUARE"), QT_TRANSLATE_NOOP("zentaro::PropertyBoxes", "CUBE")};
 const char* const kBoxNames[6] = {"odd_checkbox", "even_checkbox", "prime_checkbox",
                                   "composite_checkbox", "square_checkbox", "cube_checkbox"};
 constexpr int kCompositeBox = 3;
@@ -29,7 +30,7 @@ std::size_t at(int i) { return static_cast<std::size_t>(i); }
 PropertyBoxes::PropertyBoxes(QWidget* b, QObject* parent) : QObject(parent) {
     setObjectName("property_boxes");
     for (int i = 0; i < 6; ++i) {
-        auto* box = new ToggleClickBox(QString::fromLatin1(kBoxCaptions[i]), b);
+        auto* box = new ToggleClickBox(tr(kBoxCaptions[i]), b);
         box->setObjectName(kBoxNames[i]);
         box->setGeometry(400, 126 + 36 * i, 136, 30);
         box->setFont(arialFont(12, true));

@@ -1,4 +1,4 @@
-#include "ui/boards/numprops/typed_answer_entry.h"
+#include "typed_answer_entry.h"
 
 #include "play/game_controller.h"
 #include "ui/kit/pictures.h"
@@ -25,9 +25,9 @@ const QString kWrongAnswerStyle = QStringLiteral(
 const QString kRedMessageStyle = QStringLiteral("color: rgb(160,0,0); background: rgb(255,240,240);"
                                                 " border-radius: 4px; padding: 0px 4px;");
 
-const QString kTypeFirst = QStringLiteral("Please type in your answer first.");
-const QString kOutOfRange = QStringLiteral("Please type a number from 0 to 99.");
-const QString kDigitsOnly = QStringLiteral("Please type digits only.");
+const char* const kTypeFirst = QT_TRANSLATE_NOOP("zentaro::TypedAnswerEntry", "Please type in your answer first.");
+const char* const kOutOfRange = QT_TRANSLATE_NOOP("zentaro::TypedAnswerEntry", "Please type a number from 0 to 99.");
+const char* const kDigitsOnly = QT_TRANSLATE_NOOP("zentaro::TypedAnswerEntry", "Please type digits only.");
 
 } // namespace
 
@@ -35,18 +35,18 @@ TypedAnswerEntry::TypedAnswerEntry(QWidget* board, GameController& controller, s
                                    QObject* parent)
     : QObject(parent), board_(board), controller_(controller), taking_(std::move(taking)) {
     setObjectName("typed_answer_entry");
-    type_in_answer_label = makeLabel(board, "type_in_answer_label", QStringLiteral("Type in your answer in the box."),
+    type_in_answer_label = makeLabel(board, "type_in_answer_label", tr("Type in your answer in the box."),
                                      QRect(120, 120, 232, 20), arialFont(11, true), QColor(0, 0, 120), Qt::AlignRight);
-    type_in_answer_label_2 = makeLabel(board, "type_in_answer_label_2", QStringLiteral("Then hit Enter or click OK."),
+    type_in_answer_label_2 = makeLabel(board, "type_in_answer_label_2", tr("Then hit Enter or click OK."),
                                        QRect(120, 140, 232, 20), arialFont(11, true), QColor(0, 0, 120), Qt::AlignRight);
     answer_textbox = new QLineEdit(board);
     answer_textbox->setObjectName("answer_textbox");
     answer_textbox->setGeometry(360, 120, 70, 30);
     answer_textbox->setFont(arialFont(14, true));
     answer_textbox->installEventFilter(this);
-    answer_textbox->setAccessibleName(QStringLiteral("Type in your answer in the box."));
-    OK_command = makeButton(board, "OK_command", QStringLiteral("OK"), QRect(440, 120, 60, 30), arialFont(11, true));
-    erase_command = makeButton(board, "erase_command", QStringLiteral("ERASE"), QRect(360, 156, 70, 28), arialFont(10, true));
+    answer_textbox->setAccessibleName(tr("Type in your answer in the box."));
+    OK_command = makeButton(board, "OK_command", tr("OK"), QRect(440, 120, 60, 30), arialFont(11, true));
+    erase_command = makeButton(board, "erase_command", tr("ERASE"), QRect(360, 156, 70, 28), arialFont(10, true));
     wrong_answer_label = makeLabel(board, "wrong_answer_label", QString(), QRect(4, 116, 346, 46), arialFont(10, true),
                                    QColor(200, 0, 0), Qt::AlignRight | Qt::AlignVCenter);
     wrong_answer_label->setWordWrap(true);
@@ -71,10 +71,10 @@ TypedAnswerEntry::TypedAnswerEntry(QWidget* board, GameController& controller, s
             if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) digits += c;
         if (digits.size() > kMaxAnswerDigits) {
             answer_textbox->setText(digits.left(kMaxAnswerDigits));
-            refuse(kOutOfRange);
+            refuse(tr(kOutOfRange));
         } else if (digits != text) {
             answer_textbox->setText(digits);
-            refuse(kDigitsOnly);
+            refuse(tr(kDigitsOnly));
         } else {
             entry_problem_label->hide();
         }
@@ -150,7 +150,7 @@ void TypedAnswerEntry::submit() {
     bool ok = false;
     const int value = text.toInt(&ok);
     if (text.isEmpty() || !ok || text.size() > kMaxAnswerDigits) {
-        refuse(text.isEmpty() ? kTypeFirst : kOutOfRange);
+        refuse(tr(text.isEmpty() ? kTypeFirst : kOutOfRange));
         answer_textbox->setFocus();
         return;
     }

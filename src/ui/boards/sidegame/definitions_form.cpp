@@ -1,10 +1,11 @@
-#include "ui/boards/sidegame/definitions_form.h"
+#include "definitions_form.h"
 
 #include "ui/kit/help_placement.h"
 #include "ui/kit/pictures.h"
 #include "ui/screens/shell_context.h"
 #include "ui/kit/ui_helpers.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -21,19 +22,44 @@ constexpr int kHeight = 360;
 } // namespace
 
 std::array<QString, kGlossaryTopics> glossaryTitles(const QString& topic16_title) {
-    return {QStringLiteral("Composite Numbers"), QStringLiteral("Consecutive Numbers"),
-            QStringLiteral("Counting Numbers"), QStringLiteral("Cubes"), QStringLiteral("Distance"),
-            QStringLiteral("Even Numbers"), QStringLiteral("Factors"), QStringLiteral("Non-consecutive Numbers"),
-            QStringLiteral("Non-prime Numbers"), QStringLiteral("Odd Numbers"),
-            QStringLiteral("One-digit Counting Number"), QStringLiteral("Prime Numbers"), QStringLiteral("Product"),
-            QStringLiteral("Remainder After Division"), QStringLiteral("Square Numbers"), topic16_title,
-            QStringLiteral("Scoring"), QStringLiteral("Why Play?"), QStringLiteral("Benchmark Numbers"),
-            QStringLiteral("Game Tips and Strategies"), QStringLiteral("Combat! Game Instructions"),
-            QStringLiteral("Number Bases"), QStringLiteral("Largest Prime Not Bigger Than x"),
-            QStringLiteral("Integers"), QStringLiteral("Largest Factor Besides Itself"),
-            QStringLiteral("Between"), QStringLiteral("Double and Twice"), QStringLiteral("Half and Halve"),
-            QStringLiteral("Multiples"), QStringLiteral("Number Line"), QStringLiteral("The Same Both Ways"),
-            QStringLiteral("Swapping Digits"), QStringLiteral("Tens and Ones")};
+    static const char* const kTitles[kGlossaryTopics] = {
+        QT_TRANSLATE_NOOP("Glossary", "Composite Numbers"),
+        QT_TRANSLATE_NOOP("Glossary", "Consecutive Numbers"),
+        QT_TRANSLATE_NOOP("Glossary", "Counting Numbers"),
+        QT_TRANSLATE_NOOP("Glossary", "Cubes"),
+        QT_TRANSLATE_NOOP("Glossary", "Distance"),
+        QT_TRANSLATE_NOOP("Glossary", "Even Numbers"),
+        QT_TRANSLATE_NOOP("Glossary", "Factors"),
+        QT_TRANSLATE_NOOP("Glossary", "Non-consecutive Numbers"),
+        QT_TRANSLATE_NOOP("Glossary", "Non-prime Numbers"),
+        QT_TRANSLATE_NOOP("Glossary", "Odd Numbers"),
+        QT_TRANSLATE_NOOP("Glossary", "One-digit Counting Number"),
+        QT_TRANSLATE_NOOP("Glossary", "Prime Numbers"),
+        QT_TRANSLATE_NOOP("Glossary", "Product"),
+        QT_TRANSLATE_NOOP("Glossary", "Remainder After Division"),
+        QT_TRANSLATE_NOOP("Glossary", "Square Numbers"),
+        nullptr,
+        QT_TRANSLATE_NOOP("Glossary", "Scoring"),
+        QT_TRANSLATE_NOOP("Glossary", "Why Play?"),
+        QT_TRANSLATE_NOOP("Glossary", "Benchmark Numbers"),
+        QT_TRANSLATE_NOOP("Glossary", "Game Tips and Strategies"),
+        QT_TRANSLATE_NOOP("Glossary", "Combat! Game Instructions"),
+        QT_TRANSLATE_NOOP("Glossary", "Number Bases"),
+        QT_TRANSLATE_NOOP("Glossary", "Largest Prime Not Bigger Than x"),
+        QT_TRANSLATE_NOOP("Glossary", "Integers"),
+        QT_TRANSLATE_NOOP("Glossary", "Largest Factor Besides Itself"),
+        QT_TRANSLATE_NOOP("Glossary", "Between"),
+        QT_TRANSLATE_NOOP("Glossary", "Double and Twice"),
+        QT_TRANSLATE_NOOP("Glossary", "Half and Halve"),
+        QT_TRANSLATE_NOOP("Glossary", "Multiples"),
+        QT_TRANSLATE_NOOP("Glossary", "Number Line"),
+        QT_TRANSLATE_NOOP("Glossary", "The Same Both Ways"),
+        QT_TRANSLATE_NOOP("Glossary", "Swapping Digits"),
+        QT_TRANSLATE_NOOP("Glossary", "Tens and Ones")};
+    std::array<QString, kGlossaryTopics> titles;
+    for (std::size_t i = 0; i < titles.size(); ++i)
+        titles[i] = kTitles[i] ? QCoreApplication::translate(kGlossaryContext, kTitles[i]) : topic16_title;
+    return titles;
 }
 
 DefinitionsForm::DefinitionsForm(ShellContext& context, const GlossaryBook& book, int topic)
@@ -55,7 +81,7 @@ DefinitionsForm::DefinitionsForm(ShellContext& context, const GlossaryBook& book
     // The text has the focus when the window opens.
     explanation_->setFocus();
 
-    ok_ = makeButton(this, "OK_command", QStringLiteral("OK"), QRect(kWidth / 2 - 45, 310, 90, 36), arialFont(13, true));
+    ok_ = makeButton(this, "OK_command", tr("OK"), QRect(kWidth / 2 - 45, 310, 90, 36), arialFont(13, true));
     ok_->setCursor(handCursor());
     connect(ok_, &QPushButton::clicked, this, [this] {
         // The OK click sounds whatever the sound setting.
@@ -71,8 +97,9 @@ void DefinitionsForm::showTopic(const GlossaryBook& book, int topic) {
     const QString title = known ? book.titles[static_cast<std::size_t>(index)] : QString();
     // Help texts carry their own title; the terms keep the window's name.
     const bool help_text = known && book.help_text[static_cast<std::size_t>(index)];
-    setWindowTitle(help_text && known ? title : QStringLiteral("Glossary"));
-    definition_label_->setText(title);
+    setWindowTitle(help_text && known ? title : tr("Glossary"));
+    // A long title in another language shrinks rather than being cut.
+    setFittedText(definition_label_, title);
     explanation_->setProperty("index", topic);
     explanation_->setPlainText(known ? book.texts[static_cast<std::size_t>(index)] : QString());
     // A screen reader names the text by its title.

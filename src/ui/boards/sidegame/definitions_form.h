@@ -17,6 +17,10 @@ namespace zentaro {
 
 class ShellContext;
 
+// The context of the topic titles and of the menu items that open them: mark them with
+// QT_TRANSLATE_NOOP("Glossary", "...").
+inline constexpr const char* kGlossaryContext = "Glossary";
+
 // Topics 1..16 are terms, 17..21 help texts; fendorra adds terms of its rules, 22 to 25, and
 // tovanix words its riddles use, 26 to 33.
 inline constexpr int kGlossaryTopics = 33;

@@ -15,9 +15,10 @@ struct GlossaryTopic {
     std::vector<const char*> lines;
 };
 
-// The book of `topics`, topic 16 titled `topic16_title`; `help_topics` are help texts beyond
-// the shared ones (their window is named by their title).
-GlossaryBook glossaryBook(const QString& topic16_title, const std::vector<GlossaryTopic>& topics,
+// The book of `topics` in the language installed now: each line translated under `context`
+// (mark them with QT_TRANSLATE_NOOP), topic 16 titled `topic16_title` (marked under "Glossary");
+// `help_topics` are help texts beyond the shared ones (their window is named by their title).
+GlossaryBook glossaryBook(const char* context, const char* topic16_title, const std::vector<GlossaryTopic>& topics,
                           std::initializer_list<int> help_topics = {});
 
 } // namespace zentaro

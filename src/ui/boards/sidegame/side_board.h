@@ -10,6 +10,7 @@
 #include "games/combat/combat.h"
 #include "games/sidegame/side_game.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -43,8 +44,8 @@ public:
     virtual void onBuzzedIn(CombatPlayer p) { (void)p; setAnswersClickable(true); }
     // Combat: the top line once `p` buzzed in.
     virtual QString buzzInstruction(CombatPlayer p) const {
-        return QStringLiteral("Player ") + QChar(CombatGame::playerLetter(p)) +
-               QStringLiteral(" please click on the correct answer.");
+        return QCoreApplication::translate("zentaro::SideGameScreen", "Player %1 please click on the correct answer.")
+            .arg(QChar(CombatGame::playerLetter(p)));
     }
     // Combat: the answer entry is turned off (a miss, the steal clock ran out, a skip).
     virtual void disableAnswerEntry() {}

@@ -3,6 +3,7 @@
 #include "core/captions.h"
 #include "ui/boards/sidegame/side_game_screen.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -10,6 +11,9 @@ namespace zentaro {
 
 namespace {
 QString qs(const std::string& s) { return QString::fromStdString(s); }
+struct SideCombatFlowTexts {
+    Q_DECLARE_TR_FUNCTIONS(SideCombatFlowTexts)
+};
 } // namespace
 
 void SideCombatFlow::showClock() {
@@ -19,7 +23,9 @@ void SideCombatFlow::showClock() {
         s_.status_bar_.average_score_label->hide();
     } else {
         s_.status_bar_.average_score_label->show();
-        s_.status_bar_.average_score_label->setText(qs(combat.clockCaption()));
+        const bool steal = combat.clock() == CombatClock::steal_time;
+        s_.status_bar_.average_score_label->setText(steal ? SideCombatFlowTexts::tr("Steal Time %1").arg(combat.secondsLeft())
+                                                          : SideCombatFlowTexts::tr("Time Left %1").arg(combat.secondsLeft()));
     }
 }
 
@@ -47,10 +53,9 @@ void SideCombatFlow::buzzedIn(CombatPlayer p) {
 QString SideCombatFlow::stealInstruction(CombatPlayer missed, bool timed_out) const {
     const QChar other = QChar(CombatGame::playerLetter(CombatGame::other(missed)));
     if (timed_out)
-        return QStringLiteral("Sorry, Player ") + QChar(CombatGame::playerLetter(missed)) + QStringLiteral(", you took too long.  Player ") +
-               other + QStringLiteral(" may steal: press \"") + other + QStringLiteral("\".");
-    return QStringLiteral("Player ") + other + QStringLiteral(" may steal: press the \"") + other +
-           QStringLiteral("\" key if you see the answer.");
+        return SideCombatFlowTexts::tr("Sorry, Player %1, you took too long.  Player %2 may steal: press \"%2\".")
+            .arg(QChar(CombatGame::playerLetter(missed)), other);
+    return SideCombatFlowTexts::tr("Player %1 may steal: press the \"%1\" key if you see the answer.").arg(other);
 }
 
 QString SideCombatFlow::waitingInstruction() const {
@@ -58,18 +63,17 @@ QString SideCombatFlow::waitingInstruction() const {
     const CombatGame& combat = s_.game_.combat();
     if (combat.stealRunning()) {
         const QChar who = QChar(CombatGame::playerLetter(combat.locked(CombatPlayer::p) ? CombatPlayer::q : CombatPlayer::p));
-        return QStringLiteral("Only Player ") + who + QStringLiteral(" may answer now: press the \"") + who +
-               QStringLiteral("\" key.");
+        return SideCombatFlowTexts::tr("Only Player %1 may answer now: press the \"%1\" key.").arg(who);
     }
-    return QStringLiteral("You must type in P or Q");
+    return SideCombatFlowTexts::tr("You must type in P or Q");
 }
 
 void SideCombatFlow::updateCaptions() {
     const int p = s_.game_.combat().score(CombatPlayer::p);
     const int q = s_.game_.combat().score(CombatPlayer::q);
     s_.combat_panel_.showScores(s_.game_.combat());
-    s_.status_bar_.total_game_score_label->setText(QStringLiteral("P's Score  ") + qs(plainForm(p)));
-    s_.status_bar_.time_bonus->setText(QStringLiteral("Q's Score  ") + qs(plainForm(q)));
+    s_.status_bar_.total_game_score_label->setText(QCoreApplication::translate("zentaro::SideGameScreen", "P's Score  %1").arg(qs(plainForm(p))));
+    s_.status_bar_.time_bonus->setText(QCoreApplication::translate("zentaro::SideGameScreen", "Q's Score  %1").arg(qs(plainForm(q))));
 }
 
 void SideCombatFlow::right() {
@@ -88,8 +92,7 @@ void SideCombatFlow::miss() {
 
 void SideCombatFlow::turnFailed(const SideEvent& e) {
     if (e.timed_out)
-        s_.say(QStringLiteral("Sorry, Player ") + QChar(CombatGame::playerLetter(e.player)) +
-            QStringLiteral(", you took too long to answer."));
+        s_.say(SideCombatFlowTexts::tr("Sorry, Player %1, you took too long to answer.").arg(QChar(CombatGame::playerLetter(e.player))));
     afterMiss(e.player, e.after, e.timed_out);
 }
 
@@ -138,7 +141,7 @@ void SideCombatFlow::endShownProblem(ShowReason reason, bool over) {
     s_.combat_panel_.skip_problem_command->setEnabled(false);
     s_.status_bar_.average_score_label->hide();
     s_.instruction_label->setStyleSheet(QString());
-    s_.say(QStringLiteral("Please click on next problem button."));
+    s_.say(QCoreApplication::translate("zentaro::SideGameScreen", "Please click on next problem button."));
     s_.side_board_.showRightAnswer(reason);
     // Nobody scored: the problem closed without a score of its own.
     s_.drawClosed(over);

@@ -7,10 +7,17 @@
 #include "ui/screens/shell_context.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
 namespace zentaro {
+
+namespace {
+struct SideGameMenusTexts {
+    Q_DECLARE_TR_FUNCTIONS(SideGameMenusTexts)
+};
+} // namespace
 
 void SideGameMenus::build(SideGameScreen& screen, const SideHelp& help) {
     ShellContext& context = screen.context();
@@ -20,8 +27,8 @@ void SideGameMenus::build(SideGameScreen& screen, const SideHelp& help) {
     };
 
     SettingsMenus::Config config;
-    config.time_trial_caption = QStringLiteral("Time Trial Game");
-    config.combat_caption = QStringLiteral("Combat! Two Players");
+    config.time_trial_caption = SideGameMenusTexts::tr("Time Trial Game");
+    config.combat_caption = SideGameMenusTexts::tr("Combat! Two Players");
     config.hint_delay_menu = help.hint_delay_menu;
     config.hint_delay_reopens = help.hint_delay_menu;
     config.combat_allowed = [&context, &setup] {
@@ -36,31 +43,31 @@ void SideGameMenus::build(SideGameScreen& screen, const SideHelp& help) {
             screen.controller().flaskWidget()->setVisible(on && (game.revealing() || game.problemIndex() == 0));
         });
 
-    help_ = screen.menuBar()->addMenu(QStringLiteral("&Help"));
+    help_ = screen.menuBar()->addMenu(SideGameMenusTexts::tr("&Help"));
     help_->setObjectName("help_menu");
     for (const SideMenuItem& item : help.help) {
-        QAction* a = help_->addAction(item.caption);
+        QAction* a = help_->addAction(QCoreApplication::translate(kGlossaryContext, item.caption));
         a->setObjectName("help_item");
         QObject::connect(a, &QAction::triggered, &screen, open(item.topic));
     }
     if (!help.glossary.empty()) {
-        auto* glossary = new QMenu(QStringLiteral("&Glossary"), &screen);
+        auto* glossary = new QMenu(SideGameMenusTexts::tr("&Glossary"), &screen);
         glossary->setObjectName("glossary_menu");
         for (const SideMenuItem& item : help.glossary) {
-            QAction* a = glossary->addAction(item.caption);
+            QAction* a = glossary->addAction(QCoreApplication::translate(kGlossaryContext, item.caption));
             a->setObjectName("glossary_item");
             a->setProperty("index", item.topic);
             QObject::connect(a, &QAction::triggered, &screen, open(item.topic));
         }
         help_->addMenu(glossary);
     }
-    QAction* about = help_->addAction(QStringLiteral("About ") + setup.program_name);
+    QAction* about = help_->addAction(SideGameMenusTexts::tr("About %1").arg(setup.program_name));
     about->setObjectName("about_item");
     QObject::connect(about, &QAction::triggered, &screen, [&context, &setup] {
-        context.dialogs.message(Dialogs::Icon::information, QStringLiteral("About ") + setup.program_name,
+        context.dialogs.message(Dialogs::Icon::information, SideGameMenusTexts::tr("About %1").arg(setup.program_name),
                                 QString::fromStdString(context.profile.about_text));
     });
-    QAction* exit_item = screen.menuBar()->addAction(QStringLiteral("&Exit"));
+    QAction* exit_item = screen.menuBar()->addAction(SideGameMenusTexts::tr("&Exit"));
     exit_item->setObjectName("exit_item");
     QObject::connect(exit_item, &QAction::triggered, &screen, [&context] { context.confirmQuit(false); });
 }

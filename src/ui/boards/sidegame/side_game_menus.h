@@ -13,7 +13,7 @@ class SideGameScreen;
 
 // A menu item that opens a topic of the program's glossary.
 struct SideMenuItem {
-    QString caption;
+    const char* caption;  // English, marked under kGlossaryContext, translated when the menu is made
     int topic;
 };
 

@@ -1,4 +1,4 @@
-#include "ui/boards/sidegame/side_game_screen.h"
+#include "side_game_screen.h"
 
 #include "play/flask_widget.h"
 #include "ui/kit/accessibility.h"
@@ -69,7 +69,7 @@ void SideGameScreen::buildCommonControls() {
     correct_image->setObjectName("correct_image");
     correct_image->setGeometry(540, 200, 90, 90);
     correct_image->setPixmap(side_pictures::correct(QSize(90, 90)));
-    correct_image->setAccessibleName(QStringLiteral("Correct!"));
+    correct_image->setAccessibleName(tr("Correct!"));
     correct_image->hide();
 
     start_button_.build(board_, this, [this] { onStartClicked(); });
@@ -82,12 +82,13 @@ void SideGameScreen::buildCommonControls() {
     chalk_board = makeFrame(board_, "chalk_board", QRect(6, 187, 440, 200),
                             QStringLiteral("background: rgb(30,70,45); border: 8px solid rgb(150,90,30);"
                                            " border-radius: 8px;"));
-    advanced_game_over_label = makeLabel(chalk_board, "advanced_game_over_label", QStringLiteral("Game Over "),
+    advanced_game_over_label = makeLabel(chalk_board, "advanced_game_over_label", tr("Game Over "),
                                          QRect(10, 30, 420, 60), timesFont(34, true, true), QColor(255, 255, 255),
                                          Qt::AlignCenter);
     advanced_well_done_label = makeLabel(chalk_board, "advanced_well_done_label", QString(), QRect(10, 100, 420, 60),
                                          timesFont(24, true, true), QColor(255, 240, 120), Qt::AlignCenter);
-    score_not_saved_label = makeLabel(chalk_board, "score_not_saved_label", QString::fromLatin1(kScoreNotSavedText),
+    // Its words come with the verdict on the results file when the game ends.
+    score_not_saved_label = makeLabel(chalk_board, "score_not_saved_label", QString(),
                                       QRect(16, 156, 408, 36), arialFont(10, true), QColor(255, 160, 160),
                                       Qt::AlignCenter);
     score_not_saved_label->setWordWrap(true);
@@ -125,30 +126,31 @@ void SideGameScreen::finishLoad() {
     // Offered once, to a player who has finished three games and never tried a time trial.
     if (!s.time_trial_played && s.games_finished == 3) {
         context().dialogs.message(
-            Dialogs::Icon::information, QStringLiteral("Try the time-trial game."),
-            QStringLiteral("You haven't tried playing the time-trial game yet.  Many players find that game more "
-                           "exciting than the ten-problem game.  To play the time trial game, go to 'Options' on "
-                           "the menu bar."));
+            Dialogs::Icon::information, tr("Try the time-trial game."),
+            tr("You haven't tried playing the time-trial game yet.  Many players find that game more "
+               "exciting than the ten-problem game.  To play the time trial game, go to 'Options' on "
+               "the menu bar."));
         ++s.games_finished;
     }
     for (QLabel* l : {status_bar_.total_game_score_label, status_bar_.average_score_label, status_bar_.score_label, status_bar_.Problem_number_label}) l->hide();
     reveal_ = RevealState{};
     reveal_.flask_step = setup_.flask_step;
     s.trial_seconds = setup_.trial_seconds;
-    advanced_well_done_label->setText(QStringLiteral("Well Done, ") + qs(s.player_first_name) + QStringLiteral("!!!"));
-    if (s.combat_game) s.game_type_name = "Combat Game";
-    else if (s.time_trial) s.game_type_name = "Time Trial Game";
+    advanced_well_done_label->setText(tr("Well Done, %1!!!").arg(qs(s.player_first_name)));
+    // Kept in English (the results log takes it); titles show gameTypeName().
+    if (s.combat_game) s.game_type_name = QT_TRANSLATE_NOOP("zentaro::SideGameScreen", "Combat Game");
+    else if (s.time_trial) s.game_type_name = QT_TRANSLATE_NOOP("zentaro::SideGameScreen", "Time Trial Game");
     else {
         s.ten_problem_game = true;
-        s.game_type_name = "Ten Problem Game";
+        s.game_type_name = QT_TRANSLATE_NOOP("zentaro::SideGameScreen", "Ten Problem Game");
     }
     game_ = SideGame(rulesFor(s));
     if (menus_.settings()) menus_.settings()->syncFromState();
     setWindowTitle(side_board_.screenTitle());
     if (s.combat_game) {
-        status_bar_.total_game_score_label->setText(QStringLiteral("P's Score  0"));
+        status_bar_.total_game_score_label->setText(tr("P's Score  %1").arg(0));
         status_bar_.total_game_score_label->show();
-        status_bar_.time_bonus->setText(QStringLiteral("Q's Score  0"));
+        status_bar_.time_bonus->setText(tr("Q's Score  %1").arg(0));
         status_bar_.time_bonus->show();
     } else {
         status_bar_.total_game_score_label->clear();
@@ -173,7 +175,7 @@ void SideGameScreen::reopen() { context().open(ScreenId::game); }
 
 void SideGameScreen::onStartClicked() {
     if (!start_button_.shown()) return;
-    if (start_button_.caption() == QLatin1String("Play Again")) {
+    if (game_.over() && game_.combatGame()) {
         // A new combat game starts its first problem without another click.
         MainScreen* fresh = context().open(ScreenId::game);
         if (auto* screen = qobject_cast<SideGameScreen*>(fresh)) screen->startProblem();
@@ -200,15 +202,15 @@ void SideGameScreen::startProblem() {
     if (s.time_trial) {
         if (index == 1) status_bar_.Problem_number_label->clear();
     } else if (s.combat_game) {
-        status_bar_.Problem_number_label->setText(QStringLiteral("Problem ") + qs(signSlot(index)));
+        status_bar_.Problem_number_label->setText(tr("Problem %1").arg(qs(signSlot(index))));
     } else {
-        status_bar_.Problem_number_label->setText(QStringLiteral("Problem ") + qs(signSlot(index)) + QStringLiteral(" of 10"));
+        status_bar_.Problem_number_label->setText(tr("Problem %1 of 10").arg(qs(signSlot(index))));
     }
     status_bar_.Problem_number_label->show();
     // Nothing to press until the problem can be answered; the keys wait on the board.
     board_->setFocus();
     start_button_.hide();
-    if (!s.combat_game) status_bar_.time_bonus->setText(QStringLiteral("Time Bonus 25"));
+    if (!s.combat_game) status_bar_.time_bonus->setText(tr("Time Bonus %1").arg(25));
     if (s.combat_game && !setup_.buzz_only_after_reveal) {
         key_preview_ = true;
         // From the start the top line says that either player may buzz.
@@ -219,7 +221,7 @@ void SideGameScreen::startProblem() {
     reveal_.squares_popped = 0;
 
     if (!more) {
-        if (s.time_trial) status_bar_.Problem_number_label->setText(QStringLiteral("Time Left 0"));
+        if (s.time_trial) status_bar_.Problem_number_label->setText(timeLeftText(0));
         leaveForScores();
         return;
     }
@@ -227,6 +229,10 @@ void SideGameScreen::startProblem() {
     chalk_board->hide();
     side_board_.startReveal();
 }
+
+QString SideGameScreen::gameTypeName() const { return QCoreApplication::translate("zentaro::SideGameScreen", context().state.game_type_name.c_str()); }
+
+QString SideGameScreen::timeLeftText(int seconds) { return tr("Time Left%1").arg(qs(signSlot(seconds))); }
 
 void SideGameScreen::startFlask(int pops) {
     controller_.startFlask(pops, now(), context().state.flask_graphics_on);
@@ -239,7 +245,7 @@ void SideGameScreen::finishReveal() {
     if (!answering) {
         // A refusal during the reveal left its yellow back: the standing line has none.
         instruction_label->setStyleSheet(QString());
-        instruction_label->setText(QStringLiteral("Please click on the correct answer."));
+        instruction_label->setText(tr("Please click on the correct answer."));
     }
     if (s.combat_game) {
         for (QLabel* l : {combat_panel_.p_player_label, combat_panel_.q_player_label, combat_panel_.p_player_score_label, combat_panel_.q_player_score_label}) l->show();
@@ -298,8 +304,8 @@ void SideGameScreen::trialAndBonusClocks() {
     if (s.time_trial) {
         const int left = game_.trialSecondsLeft(now());
         // Once the clock is used up the problem under way still counts, and it is the last one.
-        status_bar_.Problem_number_label->setText(left > 0 ? QStringLiteral("Time Left") + qs(signSlot(left))
-                                               : QStringLiteral("Last problem!"));
+        last_problem_ = left <= 0;
+        status_bar_.Problem_number_label->setText(left > 0 ? timeLeftText(left) : tr("Last problem!"));
     }
     play(game_.clockTick(now(), side_board_.problemLost()));
 }
@@ -310,12 +316,12 @@ void SideGameScreen::play(const SideEvents& events) {
         switch (e.kind) {
         case SideEventKind::bonus_changed:
             if (isCombat()) break;
-            status_bar_.time_bonus->setText(QStringLiteral("Time Bonus ") + qs(signSlot(game_.timeBonusPoints())));
+            status_bar_.time_bonus->setText(tr("Time Bonus %1").arg(qs(signSlot(game_.timeBonusPoints()))));
             status_bar_.setScore(game_.shownScore());
             break;
         case SideEventKind::score_changed:
             if (isCombat()) break;
-            status_bar_.time_bonus->setText(QStringLiteral("Time Bonus 0"));
+            status_bar_.time_bonus->setText(tr("Time Bonus %1").arg(0));
             status_bar_.setScore(game_.shownScore());
             break;
         case SideEventKind::problem_closed: drawClosed(last); break;
@@ -340,16 +346,16 @@ void SideGameScreen::drawClosed(bool over) {
     AppState& s = context().state;
     if (!s.combat_game) {
         status_bar_.average_score_label->setText(
-            s.game_mode == 1 ? QStringLiteral("Average Score") + qs(signSlot(game_.averageScore())) : QString());
+            s.game_mode == 1 ? tr("Average Score%1").arg(qs(signSlot(game_.averageScore()))) : QString());
         status_bar_.average_score_label->show();
         // A long time trial can pass 10000 points: the caption shrinks rather than being cut.
-        setFittedText(status_bar_.total_game_score_label, QStringLiteral("Total Score ") + qs(signSlot(game_.totalScore())));
+        setFittedText(status_bar_.total_game_score_label, tr("Total Score %1").arg(qs(signSlot(game_.totalScore()))));
     }
     if (over) {
         gameOver();
         return;
     }
-    start_button_.show(QStringLiteral("Next Problem"));
+    start_button_.show(tr("Next Problem"));
     // What the problem scored and the game's total, after its verdict.
     if (!s.combat_game)
         controller_.say(status_bar_.score_label->text().simplified() + QStringLiteral(". ") +
@@ -360,18 +366,20 @@ void SideGameScreen::gameOver() {
     AppState& s = context().state;
     key_preview_ = false;
     if (s.combat_game) {
-        start_button_.show(QStringLiteral("Play Again"));
-        showInstruction(QStringLiteral("Click on the Play Again button to start another game."));
-        advanced_well_done_label->setText(QStringLiteral("Well Done, ") + qs(game_.combat().winnerName()) +
-                                          setup_.combat_well_done_end);
+        start_button_.show(tr("Play Again"));
+        showInstruction(tr("Click on the Play Again button to start another game."));
+        const CombatGame& combat = game_.combat();
+        const QChar winner(CombatGame::playerLetter(combat.score(CombatPlayer::p) < combat.score(CombatPlayer::q)
+                                                        ? CombatPlayer::q
+                                                        : CombatPlayer::p));
+        advanced_well_done_label->setText(tr("Well Done, Player %1!!!").arg(winner) + setup_.combat_well_done_end);
     } else {
-        start_button_.show(QStringLiteral("show scores"));
-        showInstruction(QStringLiteral("Now click on the show scores button to see your results."));
+        start_button_.show(tr("show scores"));
+        showInstruction(tr("Now click on the show scores button to see your results."));
     }
     // "Last problem!" was for the problem under way; the game is over now and the clock
     // reads what it is.
-    if (s.time_trial && !s.combat_game && status_bar_.Problem_number_label->text() == QStringLiteral("Last problem!"))
-        status_bar_.Problem_number_label->setText(QStringLiteral("Time Left") + qs(signSlot(0)));
+    if (s.time_trial && !s.combat_game && last_problem_) status_bar_.Problem_number_label->setText(timeLeftText(0));
     // One announcement: the time that ran out, the game-over panel and what to do now.
     QStringList told;
     if (s.time_trial && !s.combat_game) told << status_bar_.Problem_number_label->text();
@@ -412,7 +420,7 @@ void SideGameScreen::markSolved() {
     correct_image->show();
     correct_image->raise();
     instruction_label->setStyleSheet(QString());
-    showInstruction(QStringLiteral("Please click on next problem button."));
+    showInstruction(tr("Please click on next problem button."));
     QStringList told{correct_image->accessibleName()};
     if (const QString more = side_board_.solvedAnnouncement(); !more.isEmpty()) told << more;
     told << instruction_label->text();
@@ -457,21 +465,21 @@ void SideGameScreen::installInput() {
     // (it is ticked by Space or its digit, so a second Enter after Next Problem never answers),
     // otherwise it is the big button's.
     input.add({.keys = QStringLiteral("Enter"),
-                .does = QStringLiteral("the big button: start, Next Problem, show scores or Play Again (a focused push "
-                                       "button: that button; Space ticks a check box)"),
+                .does = tr("the big button: start, Next Problem, show scores or Play Again (a focused push "
+                           "button: that button; Space ticks a check box)"),
                 .qt_keys = {Qt::Key_Return, Qt::Key_Enter},
                 .once = true,
                 .action = [this](const InputTable::Input&) {
                     if (start_button_.shown()) start_button_.start_image->press();
                 }});
     side_board_.addAnswerKeys(input);
-    input.add(QStringLiteral("Arrows"), QStringLiteral("move between the answers"), SideGameKeys::isArrow, [this](const QKeyEvent& e) {
+    input.add(QStringLiteral("Arrows"), tr("move between the answers"), SideGameKeys::isArrow, [this](const QKeyEvent& e) {
         keys_.moveAmongAnswers(e.key() == Qt::Key_Left || e.key() == Qt::Key_Up ? -1 : 1);
     });
     if (setup_.combat_available) {
         // A buzzer held a moment too long repeats: the repeats are no buzz and no answer.
         input.add({.keys = QStringLiteral("P / Q"),
-                    .does = QStringLiteral("Combat!: player P or Q buzzes in"),
+                    .does = tr("Combat!: player P or Q buzzes in"),
                     .qt_keys = {Qt::Key_P, Qt::Key_Q},
                     .value_of = [](const QKeyEvent& e) { return e.key() == Qt::Key_P ? 0 : 1; },
                     .once = true,
@@ -479,7 +487,7 @@ void SideGameScreen::installInput() {
                         combat_flow_.buzzKey(in.value == 0 ? CombatPlayer::p : CombatPlayer::q);
                     }});
     }
-    input.note(QStringLiteral("Esc"), QStringLiteral("closes the glossary window"));
+    input.note(QStringLiteral("Esc"), tr("closes the glossary window"));
     keys_.install(*this, menus_.help(), menus_.help() ? menus_.help()->findChild<QAction*>("about_item") : nullptr);
 }
 

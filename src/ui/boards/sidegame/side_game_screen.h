@@ -71,7 +71,7 @@ struct SideGameSetup {
     int slow_interval_ms = 100;        // Timer2
     FlaskGeometry flask;
     int flask_step = 53;
-    QString combat_well_done_end = QStringLiteral("!!!");
+    QString combat_well_done_end;  // after "Well Done, Player P!!!"
     bool buzz_only_after_reveal = false;  // fendorra ignores buzzers during the reveal
     bool buzz_hides_skip = false;         // fendorra hides "Skip Problem" while answering
     QSize board_size{680, 500};
@@ -141,6 +141,8 @@ protected:
     void showTotalLabel();
     double now() const;
     double sinceAnswerable() const;
+    // The kind of game being played, in the player's language, for the window title.
+    QString gameTypeName() const;
 
     // The answer box's Enter and buzzers, the beeping combat labels; derived screens chain to it.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -170,6 +172,8 @@ private:
     void gameOver();
     void leaveForScores();
     void installInput();
+    // The time trial's clock caption: "Time Left" and the seconds in the sign slot.
+    static QString timeLeftText(int seconds);
 
     SideBoard& side_board_;
     SideGame game_;
@@ -178,6 +182,7 @@ private:
     RevealState reveal_;
     GameController controller_;
     bool key_preview_ = false;
+    bool last_problem_ = false;  // the time trial's clock says "Last problem!"
 
     QWidget* board_ = nullptr;
     QTimer* fast_timer_ = nullptr;

@@ -13,7 +13,8 @@ class MainScreen;
 // Exit.
 struct SideScoreMenus {
     // The Level menu's items as the score screen words them; item i plays game_code i - 1.
-    // None: no Level menu.
+    // None: no Level menu. They and the About caption are translated under "SideScoreMenus",
+    // the Help items under kGlossaryContext (mark them with QT_TRANSLATE_NOOP there).
     std::vector<const char*> levels;
     // The Help menu's items: caption and the glossary topic each opens.
     std::vector<std::pair<const char*, int>> help_topics;

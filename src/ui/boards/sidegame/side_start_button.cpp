@@ -6,6 +6,8 @@
 #include "ui/kit/key_map.h"
 #include "ui/kit/ui_helpers.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QFrame>
 
 #include <utility>
@@ -25,7 +27,7 @@ void SideStartButton::build(QWidget* board, QObject* owner, std::function<void()
                                                       " border-radius: 16px;"));
     start_image = new GameButton(board, "start_image", kImage);
     start_image->setPicture(pictures::button(kImage.size(), QColor(130, 255, 130), QColor(0, 170, 60), {150, 0.4}));
-    start_image->setCaption(QStringLiteral("start"), arialFont(18, true), kBlack);
+    start_image->setCaption(QCoreApplication::translate("zentaro::SideGameScreen", "start"), arialFont(18, true), kBlack);
     setPointer(start_image, Pointer::hand);
     setKeyTip(start_image, QStringLiteral("Enter"));
     setAccessibleSilent(start_background_panel);
@@ -33,7 +35,11 @@ void SideStartButton::build(QWidget* board, QObject* owner, std::function<void()
 }
 
 void SideStartButton::show(const QString& caption) {
-    start_image->setCaption(caption, arialFont(12, true), start_image->captionColour());
+    // A longer caption in another language takes a smaller font rather than being cut.
+    QFont font = arialFont(12, true);
+    const int room = start_image->width() - 10;
+    while (font.pointSize() > 8 && QFontMetrics(font).horizontalAdvance(caption) > room) font.setPointSize(font.pointSize() - 1);
+    start_image->setCaption(caption, font, start_image->captionColour());
     start_background_panel->show();
     start_image->show();
     start_image->raise();

@@ -5,6 +5,7 @@
 #include "ui/kit/click_label.h"
 #include "ui/kit/ui_helpers.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace zentaro {
@@ -35,7 +36,7 @@ void SideStatusBar::build(QWidget* board, QSize size) {
 }
 
 void SideStatusBar::setScore(int score) {
-    score_label->setText(QStringLiteral("Score ") + QString::fromStdString(signSlot(score)));
+    score_label->setText(QCoreApplication::translate("zentaro::SideGameScreen", "Score %1").arg(QString::fromStdString(signSlot(score))));
 }
 
 } // namespace zentaro
