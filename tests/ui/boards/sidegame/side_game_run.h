@@ -124,7 +124,8 @@ public:
             EXPECT_TRUE(game()->startButton().shown()) << "problem " << i << " did not close";
         }
         Form* s = game();
-        EXPECT_EQ(s->startButton().caption(), QStringLiteral("show scores"));
+        // In the run's language: the keyboard game is also played in Spanish.
+        EXPECT_EQ(s->startButton().caption(), QCoreApplication::translate("zentaro::SideGameScreen", "show scores"));
         r.total_score = s->game().totalScore();
         r.beeps = s->controller().beeps();
         pressStart();
