@@ -180,7 +180,7 @@ klauen: %2</translation>
     </message>
     <message>
         <source>Total Score %1</source>
-        <translation>Punkte gesamt %1</translation>
+        <translation>Gesamt %1</translation>
     </message>
     <message>
         <source>Click on the Play Again button to start another game.</source>
@@ -571,7 +571,7 @@ klauen: %2</translation>
     </message>
     <message>
         <source>Total Score  %1</source>
-        <translation>Punkte gesamt  %1</translation>
+        <translation>Gesamt  %1</translation>
     </message>
 </context>
 <context>

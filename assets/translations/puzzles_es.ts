@@ -140,11 +140,11 @@ robar: %2</translation>
     </message>
     <message>
         <source>P&apos;s Score  %1</source>
-        <translation>Puntos de P  %1</translation>
+        <translation>Puntos P  %1</translation>
     </message>
     <message>
         <source>Q&apos;s Score  %1</source>
-        <translation>Puntos de Q  %1</translation>
+        <translation>Puntos Q  %1</translation>
     </message>
     <message>
         <source>Player Q please click on the first number of your solution.</source>
@@ -180,7 +180,7 @@ robar: %2</translation>
     </message>
     <message>
         <source>Total Score %1</source>
-        <translation>Puntos en total %1</translation>
+        <translation>Total %1</translation>
     </message>
     <message>
         <source>Click on the Play Again button to start another game.</source>
@@ -364,7 +364,7 @@ robar: %2</translation>
     </message>
     <message>
         <source>Time Bonus %1</source>
-        <translation>Extra por tiempo %1</translation>
+        <translation>Extra %1</translation>
     </message>
     <message>
         <source>Now click on the first number from your solution or on UNSOLVABLE.</source>
@@ -543,7 +543,7 @@ robar: %2</translation>
     </message>
     <message>
         <source>Time Bonus %1</source>
-        <translation>Extra por tiempo %1</translation>
+        <translation>Extra %1</translation>
     </message>
     <message>
         <source>Level %1</source>
@@ -571,7 +571,7 @@ robar: %2</translation>
     </message>
     <message>
         <source>Total Score  %1</source>
-        <translation>Puntos en total  %1</translation>
+        <translation>Total  %1</translation>
     </message>
 </context>
 <context>
@@ -582,7 +582,7 @@ robar: %2</translation>
     </message>
     <message>
         <source>Time Bonus %1</source>
-        <translation>Extra por tiempo %1</translation>
+        <translation>Extra %1</translation>
     </message>
     <message>
         <source>%1. %2</source>

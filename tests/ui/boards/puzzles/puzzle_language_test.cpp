@@ -85,10 +85,10 @@ TEST(PuzzleInSpanish, VerdictAndProblemCountCarryTheirNumbers) {
     EXPECT_EQ(QString::fromStdString(scoreCaption(-3)), QStringLiteral("Puntos -3"));
     d.finish();
     const QString total = d.text("total_game_score_label").trimmed();
-    EXPECT_TRUE(total.startsWith(QStringLiteral("Puntos en total  "))) << total.toStdString();
+    EXPECT_TRUE(total.startsWith(QStringLiteral("Total  "))) << total.toStdString();
     const QString said = lastAnnouncement(d.screen());
     EXPECT_TRUE(
-        said.contains(QRegularExpression(QStringLiteral("^¡Correcto! Puntos \\d+\\. Puntos en total \\d+\\.$"))))
+        said.contains(QRegularExpression(QStringLiteral("^¡Correcto! Puntos \\d+\\. Total \\d+\\.$"))))
         << said.toStdString();
 }
 
