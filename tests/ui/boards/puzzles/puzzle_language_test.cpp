@@ -9,6 +9,8 @@
 #include "games/puzzles/scoring.h"
 #include "ui/kit/accessibility.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -91,6 +93,47 @@ TEST(PuzzleInSpanish, VerdictAndProblemCountCarryTheirNumbers) {
         said.contains(QRegularExpression(QStringLiteral("^¡Correcto! Puntos \\d+\\. Total \\d+\\.$"))))
         << said.toStdString();
 }
+
+// The shown labels of a board whose words are wider than their box (a status-bar caption
+// runs into the next one or off the bar).
+std::string cutLabels(QWidget* board) {
+    std::string cut;
+    for (QLabel* l : board->findChildren<QLabel*>()) {
+        const QString text = l->text().trimmed();
+        if (!l->isVisibleTo(board) || !l->pixmap().isNull() || text.isEmpty() || l->wordWrap()) continue;
+        const int need = QFontMetrics(l->font()).horizontalAdvance(text);
+        if (need > l->contentsRect().width())
+            cut += l->objectName().toStdString() + " \"" + text.toStdString() + "\" needs " + std::to_string(need) +
+                   " but has " + std::to_string(l->contentsRect().width()) + "\n";
+    }
+    return cut;
+}
+
+// German and Spanish words are longer than English: after a solved problem every caption on
+// the board, the full status bar among them, still fits its box.
+class BoardInLanguage : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BoardInLanguage, CaptionsFitAfterASolvedProblem) {
+    ScopedLanguage language(GetParam());
+    for (int code : {3, 5, 10}) {
+        PuzzleDriver d;
+        ASSERT_NE(d.open(code), nullptr);
+        d.startProblem();
+        d.finish();
+        EXPECT_TRUE(d.shown("total_game_score_label")) << code;
+        EXPECT_EQ(cutLabels(d.widget("board")), "") << "game code " << code;
+    }
+    WarmupDriver w;
+    ASSERT_NE(w.open(-1), nullptr);
+    w.startProblem();
+    w.answerRight();
+    for (int tick = 0; tick < 100 && !w.shown("start_image"); ++tick) w.fast(1, false);
+    EXPECT_TRUE(w.shown("total_game_score_label"));
+    EXPECT_EQ(cutLabels(w.widget("board")), "") << "warm-up";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BoardInLanguage, ::testing::Values("de", "es"),
+                         [](const auto& info) { return std::string(info.param); });
 
 class WarmupInPseudo : public ::testing::TestWithParam<int> {};
 
