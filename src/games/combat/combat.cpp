@@ -3,9 +3,19 @@
 #include "core/clock.h"
 #include "core/rounding.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace zentaro {
+
+namespace {
+
+struct CombatTexts {
+    Q_DECLARE_TR_FUNCTIONS(CombatTexts)
+};
+
+} // namespace
 
 int combatElapsedSeconds(double start, double now) {
     return static_cast<int>(roundHalfEven(elapsedSeconds(start, now)));
@@ -24,7 +34,8 @@ CombatPlayer CombatGame::other(CombatPlayer player) {
 }
 
 std::string CombatGame::playerName(CombatPlayer player) {
-    return player == CombatPlayer::q ? "Player Q" : "Player P";
+    return player == CombatPlayer::q ? CombatTexts::tr("Player Q").toStdString()
+                                     : CombatTexts::tr("Player P").toStdString();
 }
 
 void CombatGame::newProblem() {
@@ -161,8 +172,8 @@ std::string CombatGame::winnerName() const {
 std::string CombatGame::clockCaption() const {
     switch (clock_) {
     case CombatClock::hidden: return {};
-    case CombatClock::time_left: return "Time Left " + std::to_string(seconds_left_);
-    case CombatClock::steal_time: return "Steal Time " + std::to_string(seconds_left_);
+    case CombatClock::time_left: return CombatTexts::tr("Time Left %1").arg(seconds_left_).toStdString();
+    case CombatClock::steal_time: return CombatTexts::tr("Steal Time %1").arg(seconds_left_).toStdString();
     }
     return {};
 }

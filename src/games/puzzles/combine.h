@@ -1,4 +1,6 @@
 #pragma once
+#include <QtGlobal>
+
 #include <array>
 
 namespace zentaro {
@@ -12,9 +14,12 @@ inline constexpr int kInvalidResult = -1000;
 using StepResults = std::array<int, 4>;
 
 // An operation (1 add ... 4 divide) as a screen reader says it: "plus", "minus", "times",
-// "divided by"; empty for anything else.
+// "divided by"; empty for anything else. spokenOperation (game_texts.h) says it in the
+// player's language.
 constexpr const char* operationWord(int op) {
-    constexpr const char* kWords[4] = {"plus", "minus", "times", "divided by"};
+    constexpr const char* kWords[4] = {
+        QT_TRANSLATE_NOOP("PuzzleGameTexts", "plus"), QT_TRANSLATE_NOOP("PuzzleGameTexts", "minus"),
+        QT_TRANSLATE_NOOP("PuzzleGameTexts", "times"), QT_TRANSLATE_NOOP("PuzzleGameTexts", "divided by")};
     return op >= 1 && op <= 4 ? kWords[op - 1] : "";
 }
 

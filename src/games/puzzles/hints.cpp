@@ -1,5 +1,6 @@
 #include "games/puzzles/hints.h"
 
+#include "games/puzzles/game_texts.h"
 #include "games/puzzles/scoring.h"
 
 namespace zentaro {
@@ -50,21 +51,25 @@ std::string sortedNumbersHint(const SolutionRecord& record, std::string_view pre
 
 } // namespace
 
-std::string_view firstHintPrefix(Screen screen, bool combat_game) {
-    if (screen == Screen::threeDS) return kFiveNumberHintPrefix;
-    return combat_game ? kCombatHintPrefix : kHintPrefix;
+std::string hintWords(std::string_view english) {
+    return QCoreApplication::translate("PuzzleGameTexts", std::string(english).c_str()).toStdString();
+}
+
+std::string firstHintPrefix(Screen screen, bool combat_game) {
+    if (screen == Screen::threeDS) return hintWords(kFiveNumberHintPrefix);
+    return hintWords(combat_game ? kCombatHintPrefix : kHintPrefix);
 }
 
 std::string firstHintText(Screen screen, const SolutionRecord& record, bool combat_game) {
-    const std::string_view prefix = firstHintPrefix(screen, combat_game);
-    if (record.empty()) return std::string(prefix);
+    const std::string prefix = firstHintPrefix(screen, combat_game);
+    if (record.empty()) return prefix;
     if (screen == Screen::threeDM) return threeNumberHint(record, prefix);
     return sortedNumbersHint(record, prefix);
 }
 
 std::string firstHintFor(Screen screen, bool no_solution_problem, const SolutionRecord& target_record,
                          bool combat_game) {
-    if (no_solution_problem) return std::string(kNoSolutionHint);
+    if (no_solution_problem) return hintWords(kNoSolutionHint);
     return firstHintText(screen, target_record, combat_game);
 }
 

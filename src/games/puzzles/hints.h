@@ -1,6 +1,8 @@
 #pragma once
 #include "games/puzzles/board.h"
 
+#include <QtGlobal>
+
 #include <string>
 #include <string_view>
 
@@ -11,14 +13,19 @@
 
 namespace zentaro {
 
-inline constexpr std::string_view kHintPrefix = "HINT    ";                    // threeDM, threeD4
-inline constexpr std::string_view kCombatHintPrefix = "First step of problem:  ";
-inline constexpr std::string_view kFiveNumberHintPrefix = " HINT   ";          // threeDS
-inline constexpr std::string_view kSecondHintPrefix = "HINT  ";
-inline constexpr std::string_view kNoSolutionHint = "Oops - there is no solution!";
+// The English words; hintWords() gives them in the player's language.
+inline constexpr std::string_view kHintPrefix = QT_TRANSLATE_NOOP("PuzzleGameTexts", "HINT    ");  // threeDM, threeD4
+inline constexpr std::string_view kCombatHintPrefix = QT_TRANSLATE_NOOP("PuzzleGameTexts", "First step of problem:  ");
+inline constexpr std::string_view kFiveNumberHintPrefix = QT_TRANSLATE_NOOP("PuzzleGameTexts", " HINT   ");  // threeDS
+inline constexpr std::string_view kSecondHintPrefix = QT_TRANSLATE_NOOP("PuzzleGameTexts", "HINT  ");
+inline constexpr std::string_view kNoSolutionHint =
+    QT_TRANSLATE_NOOP("PuzzleGameTexts", "Oops - there is no solution!");
+
+// One of the texts above as the player reads it.
+std::string hintWords(std::string_view english);
 
 // "HINT    ", "First step of problem:  " (combat, not on threeDS) or " HINT   ".
-std::string_view firstHintPrefix(Screen screen, bool combat_game);
+std::string firstHintPrefix(Screen screen, bool combat_game);
 
 // The first hint of a solvable problem from the target's record, e.g. "HINT    B - A =  4":
 // the larger number is named first for a difference or a quotient.

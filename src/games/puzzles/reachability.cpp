@@ -54,7 +54,7 @@ std::string chainHint(int q, const std::string& s1, int r, const Named& wk, int 
     case 2: text = s1 + " X " + wk.letter; break;
     default: text = r >= wk.value ? s1 + " / " + wk.letter : wk.letter + " / " + s1; break;
     }
-    return std::string(kSecondHintPrefix) + text + " = " + signSlot(result);
+    return hintWords(kSecondHintPrefix) + text + " = " + signSlot(result);
 }
 
 const Named& larger(const Named& a, const Named& b) { return b.value > a.value ? b : a; }
@@ -69,7 +69,7 @@ std::string pairHintFour(int q, const Named& wk, const Named& wl, int result) {
     case 2: text = wl.letter + " X " + wk.letter; break;
     default: text = larger(wk, wl).letter + " / " + smaller(wk, wl).letter; break;
     }
-    return std::string(kSecondHintPrefix) + text + " = " + signSlot(result);
+    return hintWords(kSecondHintPrefix) + text + " = " + signSlot(result);
 }
 
 // threeDS: the ways through the pair w_k o w_l. The pair is named by the relation its value
@@ -83,7 +83,7 @@ std::string pairHintFive(const Named& wk, const Named& wl, int result) {
     if (result == big.value - small.value) text = big.letter + " - " + small.letter;
     if (result == wk.value * wl.value) text = wk.letter + " X " + wl.letter;
     if (small.value != 0 && result * small.value == big.value) text = big.letter + " / " + small.letter;
-    return std::string(kSecondHintPrefix) + text + " = " + signSlot(result);
+    return hintWords(kSecondHintPrefix) + text + " = " + signSlot(result);
 }
 
 // w[1], w[2]: the step's operands as shown; w[3..N]: the other squares in slot order.

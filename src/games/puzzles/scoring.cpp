@@ -1,5 +1,6 @@
 #include "games/puzzles/scoring.h"
 
+#include "games/puzzles/game_texts.h"
 #include "games/puzzles/board.h"
 #include "core/clock.h"
 #include "core/rounding.h"
@@ -66,25 +67,38 @@ int trialSecondsLeft(const GameProgress& game, double elapsed_seconds) {
     return game.trial_seconds - game.trial_elapsed_seconds - wholeSeconds(elapsed_seconds);
 }
 
-std::string scoreCaption(int score) { return "Score " + signSlot(score); }
+namespace {
 
-std::string timeBonusCaption(int bonus) { return "Time Bonus " + signSlot(bonus); }
+// A caption with its number in the sign slot ("Score  125"), in the player's language.
+std::string slotted(const QString& text, int value) {
+    return text.arg(QString::fromStdString(signSlot(value))).toStdString();
+}
 
-std::string levelCaption(int level) { return "Level " + signSlot(level); }
+} // namespace
+
+std::string scoreCaption(int score) { return slotted(PuzzleGameTexts::tr("Score %1"), score); }
+
+std::string timeBonusCaption(int bonus) { return slotted(PuzzleGameTexts::tr("Time Bonus %1"), bonus); }
+
+std::string levelCaption(int level) { return slotted(PuzzleGameTexts::tr("Level %1"), level); }
 
 std::string problemNumberCaption(int problem_number, bool of_ten) {
-    return "Problem " + signSlot(problem_number) + (of_ten ? " of 10" : "");
+    if (of_ten) return slotted(PuzzleGameTexts::tr("Problem %1 of 10"), problem_number);
+    return slotted(PuzzleGameTexts::tr("Problem %1"), problem_number);
 }
 
 std::string timeLeftCaption(int seconds_left) {
-    return seconds_left > 0 ? "Time Left" + signSlot(seconds_left) : std::string("Time Left 0");
+    if (seconds_left > 0) return slotted(PuzzleGameTexts::tr("Time Left%1"), seconds_left);
+    return PuzzleGameTexts::tr("Time Left 0").toStdString();
 }
 
 std::string averageScoreCaption(int total_score, int problem_number) {
     const int average = problem_number > 0 ? total_score / problem_number : 0;
-    return "Average Score" + signSlot(average);
+    return slotted(PuzzleGameTexts::tr("Average Score%1"), average);
 }
 
-std::string totalScoreCaption(int total_score) { return "Total Score  " + plainForm(total_score); }
+std::string totalScoreCaption(int total_score) {
+    return PuzzleGameTexts::tr("Total Score  %1").arg(QString::fromStdString(plainForm(total_score))).toStdString();
+}
 
 } // namespace zentaro

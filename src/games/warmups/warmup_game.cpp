@@ -1,5 +1,6 @@
 #include "games/warmups/warmup_game.h"
 
+#include "games/puzzles/game_texts.h"
 #include "games/puzzles/scoring.h"
 
 namespace zentaro {
@@ -156,13 +157,13 @@ bool WarmupGame::runPendingReveals(double t, WarmupEvents& out) {
 
 WarmupEvents WarmupGame::clickGiven() {
     WarmupEvent e = event(WarmupEvent::Kind::explained);
-    e.text = "Please click one of the five purple squares.";
+    e.text = WarmupGameTexts::tr("Please click one of the five purple squares.").toStdString();
     return {e};
 }
 
 WarmupEvents WarmupGame::clickSign() {
     WarmupEvent e = event(WarmupEvent::Kind::explained);
-    e.text = "Please click on one of the purple squares.";
+    e.text = WarmupGameTexts::tr("Please click on one of the purple squares.").toStdString();
     e.always = true;
     return {e};
 }
@@ -172,7 +173,7 @@ WarmupEvents WarmupGame::pickChoice(int square) {
     if (square < 2 || square > 6 || squareFound(square)) return out;
     if (state_ == WarmupState::presenting) {
         WarmupEvent e = event(WarmupEvent::Kind::explained);
-        e.text = "Please wait until all choices are visible.";
+        e.text = WarmupGameTexts::tr("Please wait until all choices are visible.").toStdString();
         out.push_back(e);
         return out;
     }

@@ -1,8 +1,11 @@
 #include "games/warmups/warmup_rules.h"
 
+#include "games/puzzles/game_texts.h"
 #include "games/puzzles/combine.h"
 #include "core/rounding.h"
 #include "games/warmups/warmup_generator.h"
+
+#include <QStringList>
 
 #include <algorithm>
 
@@ -10,27 +13,32 @@ namespace zentaro {
 
 std::string warmupGameTitle(int game_code) {
     switch (game_code) {
-    case kAdvancedWarmup: return "Advanced Warm-up Game";
-    case kIntermediateWarmup: return "Intermediate Multiple Choice Warm-up Game";
-    case kAdditionWarmup: return "Basic Multiple Choice Warm-up Game - Addition";
-    case kSubtractionWarmup: return "Basic Multiple Choice Warm-up Game - Subtraction";
-    case kMultiplicationWarmup: return "Basic Multiple Choice Warm-up Game - Multiplication";
-    case kDivisionWarmup: return "Basic Multiple Choice Warm-up Game - Division";
-    default: return "Warm-up Game";
+    case kAdvancedWarmup: return WarmupGameTexts::tr("Advanced Warm-up Game").toStdString();
+    case kIntermediateWarmup: return WarmupGameTexts::tr("Intermediate Multiple Choice Warm-up Game").toStdString();
+    case kAdditionWarmup: return WarmupGameTexts::tr("Basic Multiple Choice Warm-up Game - Addition").toStdString();
+    case kSubtractionWarmup:
+        return WarmupGameTexts::tr("Basic Multiple Choice Warm-up Game - Subtraction").toStdString();
+    case kMultiplicationWarmup:
+        return WarmupGameTexts::tr("Basic Multiple Choice Warm-up Game - Multiplication").toStdString();
+    case kDivisionWarmup: return WarmupGameTexts::tr("Basic Multiple Choice Warm-up Game - Division").toStdString();
+    default: return WarmupGameTexts::tr("Warm-up Game").toStdString();
     }
 }
 
 std::string warmupWindowTitle(int game_code, const std::string& first_name) {
-    return "Zentaro - Math Edition / " + warmupGameTitle(game_code) + " / " + first_name + " Playing";
+    return WarmupGameTexts::tr("Zentaro - Math Edition / %1 / %2 Playing")
+        .arg(QString::fromStdString(warmupGameTitle(game_code)), QString::fromStdString(first_name))
+        .toStdString();
 }
 
 std::string warmupInstruction(int game_code) {
     switch (game_code) {
-    case kAdditionWarmup: return "Use addition to solve.";
-    case kSubtractionWarmup: return "Use subtraction to solve.";
-    case kMultiplicationWarmup: return "Use multiplication to solve.";
-    case kDivisionWarmup: return "Use division to solve.";
-    default: return "Use addition, subtraction, multiplication, or division  to solve.";
+    case kAdditionWarmup: return WarmupGameTexts::tr("Use addition to solve.").toStdString();
+    case kSubtractionWarmup: return WarmupGameTexts::tr("Use subtraction to solve.").toStdString();
+    case kMultiplicationWarmup: return WarmupGameTexts::tr("Use multiplication to solve.").toStdString();
+    case kDivisionWarmup: return WarmupGameTexts::tr("Use division to solve.").toStdString();
+    default:
+        return WarmupGameTexts::tr("Use addition, subtraction, multiplication, or division  to solve.").toStdString();
     }
 }
 
@@ -47,15 +55,17 @@ const char* operationSign(int op) {
 }
 
 std::string warmupProblemSpoken(const WarmupProblem& p) {
-    const std::string first = std::to_string(p.first_number);
-    const std::string second = std::to_string(p.second_number);
+    const QString first = QString::number(p.first_number);
+    const QString second = QString::number(p.second_number);
     const int op = basicOperation(p.game_code);
-    std::string text = op != 0 ? first + " " + operationWord(op) + " " + second + " equals what? "
-                               : first + " and " + second + ". ";
-    text += warmupInstruction(p.game_code) + " Choices:";
-    for (std::size_t i = 0; i < p.choice_values.size(); ++i)
-        text += (i == 0 ? " " : ", ") + std::to_string(p.choice_values[i]);
-    return text + ".";
+    QStringList choices;
+    for (int value : p.choice_values) choices << QString::number(value);
+    const QString question = op != 0
+                                 ? WarmupGameTexts::tr("%1 %2 %3 equals what?").arg(first, spokenOperation(op), second)
+                                 : WarmupGameTexts::tr("%1 and %2.").arg(first, second);
+    return WarmupGameTexts::tr("%1 %2 Choices: %3.")
+        .arg(question, QString::fromStdString(warmupInstruction(p.game_code)), choices.join(QStringLiteral(", ")))
+        .toStdString();
 }
 
 int warmupTimeBonus(double elapsed_seconds) {

@@ -1,11 +1,12 @@
 #include "ui/boards/puzzles/combat_help.h"
 
+#include "ui/boards/puzzles/puzzle_texts.h"
 #include "ui/help/help_screens.h"
 
 namespace zentaro {
 
 QString combatInstructionsText() {
-    return QStringLiteral(
+    return PuzzleBoardTexts::tr(
         "Combat is a race for two players at one keyboard, Player P and Player Q.  Both look at the same "
         "problem, and the first player to reach 5 points wins.\n\n"
         "As soon as you see a solution, press your key: Player P presses the \"P\" key and Player Q presses "
@@ -26,7 +27,8 @@ QString combatInstructionsText() {
 }
 
 QWidget* makeCombatHelpWindow(ShellContext& context) {
-    auto* w = new HelpWindow(context, "combat_instructions_form", QStringLiteral("Combat Game Instructions"), 640);
+    auto* w =
+        new HelpWindow(context, "combat_instructions_form", PuzzleBoardTexts::tr("Combat Game Instructions"), 760);
     w->addParagraph("Label1", combatInstructionsText(), helpBodyFont());
     w->finish(false);
     return w;

@@ -1,5 +1,6 @@
 #include "ui/boards/puzzles/puzzle_board_view.h"
 
+#include "ui/boards/puzzles/puzzle_texts.h"
 #include "games/flask/flask_presentation.h"
 #include "play/flask_widget.h"
 #include "ui/kit/trail_overlay.h"
@@ -9,6 +10,7 @@
 #include "ui/kit/pictures.h"
 #include "core/captions.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 
@@ -20,7 +22,9 @@ QString fromStd(const std::string& s) { return QString::fromStdString(s); }
 
 // Pixels kept free between a number and each side of its square (frame and plate included).
 constexpr int kNumberMargin = 8;
-constexpr const char* kRowTitles[4] = {"First Step", "Second Step", "Third Step", "Fourth Step"};
+constexpr const char* kRowTitles[4] = {
+    QT_TRANSLATE_NOOP("PuzzleBoardTexts", "First Step"), QT_TRANSLATE_NOOP("PuzzleBoardTexts", "Second Step"),
+    QT_TRANSLATE_NOOP("PuzzleBoardTexts", "Third Step"), QT_TRANSLATE_NOOP("PuzzleBoardTexts", "Fourth Step")};
 constexpr const char* kRowTitleNames[4] = {"step_one_label", "second_step_label", "step_three_label",
                                            "step_four_label"};
 constexpr const char* kRowWords[4] = {"first", "second", "third", "fourth"};
@@ -44,6 +48,17 @@ QByteArray operationLabelName(int step, int op) {
     constexpr const char* words[4] = {"plus", "minus", "times", "division"};
     return QByteArray(kRowWords[step - 1]) + "_step_" + words[op] + "_operation_label";
 }
+
+// A caption's font made smaller, a point at a time, until the caption fits `room` pixels:
+// a longer word in another language must not run over the button's edges.
+QFont fittedCaptionFont(QFont font, const QString& caption, int room) {
+    while (font.pointSize() > 8 && QFontMetrics(font).horizontalAdvance(caption) > room)
+        font.setPointSize(font.pointSize() - 1);
+    return font;
+}
+
+// Room a button's caption has: its width less the margins a caption keeps.
+int captionRoom(const QWidget* button) { return button->width() - 12; }
 
 } // namespace
 
@@ -165,11 +180,11 @@ void PuzzleBoardView::buildRows() {
                                     table_.answer_left + size - table_.first_left + 24, size + 2 * table_.row_panel_pad),
                               QStringLiteral("background: rgba(255,255,255,150); border: 2px solid rgb(0,170,200);"
                                              " border-radius: 14px;"));
-        row.title = makeShadowedLabel(board, kRowTitleNames[k - 1],
-                                      (QByteArray(kRowTitleNames[k - 1]) + "_shadow").constData(),
-                                      QString::fromLatin1(kRowTitles[k - 1]),
-                                      QRect(table_.title_left, top, table_.first_left - table_.title_left - 14, size),
-                                      arialFont(table_.title_points, true), QColor(255, 255, 0), 2);
+        row.title =
+            makeShadowedLabel(board, kRowTitleNames[k - 1], (QByteArray(kRowTitleNames[k - 1]) + "_shadow").constData(),
+                              puzzleText(kRowTitles[k - 1]),
+                              QRect(table_.title_left, top, table_.first_left - table_.title_left - 14, size),
+                              arialFont(table_.title_points, true), QColor(255, 255, 0), 2);
         // Yellow on the cyan board: a dark outline makes the title readable on its own.
         outlineText(row.title.label, kTitleOutline, 2);
         const QRect first(table_.first_left, top, size, size);
@@ -232,7 +247,7 @@ void PuzzleBoardView::buildRows() {
             row.error_dark->setPixmap(pictures::dark(QSize(es, es)));
             row.error_image = makeClickLabel(board, rowName(k, "error_image").constData(), QRect(0, 0, es, es));
             row.error_image->setPixmap(pictures::stepError(es));
-            row.error_image->setToolTip(QStringLiteral("Click to undo this step"));
+            row.error_image->setToolTip(PuzzleBoardTexts::tr("Click to undo this step"));
         }
     }
     operation_yellow = makeFrame(board, "operation_yellow", QRect(0, 0, 10, 10),
@@ -245,7 +260,7 @@ GameButton* PuzzleBoardView::makeButton(const char* name, const QString& caption
                                         const QColor& text) {
     auto* b = new GameButton(board, name, geometry);
     b->setPicture(pictures::button(geometry.size(), top, bottom));
-    b->setCaption(caption, font, text);
+    b->setCaption(caption, fittedCaptionFont(font, caption, captionRoom(b)), text);
     return b;
 }
 
@@ -254,8 +269,8 @@ void PuzzleBoardView::buildButtons() {
     start_panel = makeFrame(board, "start_background_panel", QRect(582, 44, 156, 64),
                             QStringLiteral("background: rgb(90,40,170); border: 2px solid white;"
                                            " border-radius: 16px;"));
-    start = makeButton("start_image", QStringLiteral("start"), startRect, QColor(130, 255, 130), QColor(0, 170, 60),
-                       arialFont(18, true), colours::black);
+    start = makeButton("start_image", PuzzleBoardTexts::tr("start"), startRect, QColor(130, 255, 130),
+                       QColor(0, 170, 60), arialFont(18, true), colours::black);
     // The caption blinks black and yellow; a dark halo keeps the yellow phase readable on
     // the light green.
     start->setCaptionShadow(QColor(0, 50, 0), QPoint(0, 0), 2);
@@ -263,28 +278,29 @@ void PuzzleBoardView::buildButtons() {
     erase_panel = makeFrame(board, "erase_background_image", QRect(582, 44, 156, 64),
                             QStringLiteral("background: rgb(200,60,30); border: 2px solid white;"
                                            " border-radius: 16px;"));
-    erase = makeButton("erase_image", QStringLiteral("Erase Entry"), startRect, QColor(255, 240, 150),
+    erase = makeButton("erase_image", PuzzleBoardTexts::tr("Erase Entry"), startRect, QColor(255, 240, 150),
                        QColor(255, 170, 40), arialFont(13, true), QColor(90, 20, 0));
     erase->setCaptionShadow(Qt::black);
     // Its caption sits right of the picture's middle.
     erase->setCaptionOffset(QPoint(10, 0));
 
     const QFont hintFont = arialFont(14, true);
-    first_hint = makeButton("SHOW_FIRST_HINT_IMAGE", QStringLiteral("SEE HINT"), QRect(590, 126, 140, 44),
+    first_hint = makeButton("SHOW_FIRST_HINT_IMAGE", PuzzleBoardTexts::tr("SEE HINT"), QRect(590, 126, 140, 44),
                             QColor(255, 200, 255), QColor(220, 0, 220), hintFont, Qt::white);
     hint_label = makeLabel(board, "HINT_LABEL", QString(),
                             QRect(table_.title_left, table_.hint_label_top, 560, 32), arialFont(16, true),
                             QColor(120, 0, 140));
     if (table_.second_hint) {
-        second_hint = makeButton("show_second_hint_image", QStringLiteral("SEE HINT"), QRect(590, 182, 140, 44),
+        second_hint = makeButton("show_second_hint_image", PuzzleBoardTexts::tr("SEE HINT"), QRect(590, 182, 140, 44),
                                  QColor(200, 230, 255), QColor(30, 110, 230), hintFont, Qt::white);
         second_hint_label = makeLabel(board, "second_hint_label", QString(),
                                        QRect(table_.title_left, table_.second_hint_label_top, 560, 32),
                                        arialFont(16, true), QColor(0, 70, 160));
     }
     if (table_.replay) {
-        replay = makeButton("SHOW_STEPS_3_AND_4_IMAGE", QStringLiteral("SEE THIRD STEP "), QRect(572, 238, 176, 44),
-                            QColor(255, 250, 160), QColor(255, 150, 0), arialFont(11, true), QColor(90, 30, 0));
+        replay =
+            makeButton("SHOW_STEPS_3_AND_4_IMAGE", PuzzleBoardTexts::tr("SEE THIRD STEP "), QRect(572, 238, 176, 44),
+                       QColor(255, 250, 160), QColor(255, 150, 0), arialFont(11, true), QColor(90, 30, 0));
     }
     if (table_.claim_button) {
         // Clear of the window's right edge, with room around the caption. Not black and
@@ -292,13 +308,13 @@ void PuzzleBoardView::buildButtons() {
         claim_panel = makeFrame(board, "no_solution_background_shape", QRect(554, 236, 186, 62),
                                 QStringLiteral("background: rgb(200,205,230); border: 2px solid rgb(60,60,110);"
                                                " border-radius: 14px;"));
-        claim = makeButton("no_solution_image", QStringLiteral("UNSOLVABLE"), QRect(560, 242, 174, 50),
+        claim = makeButton("no_solution_image", PuzzleBoardTexts::tr("UNSOLVABLE"), QRect(560, 242, 174, 50),
                            QColor(90, 90, 110), QColor(10, 10, 30), arialFont(16, true, true), colours::yellow);
         claim->setCaptionShadow(Qt::black, QPoint(2, 2));
     } else {
-        no_solution_label_ds = makeLabel(board, "no_solution_label", QString::fromLatin1(table_.no_solution_caption),
-                                          QRect(570, 242, 180, 50), arialFont(20, true, true), colours::yellow,
-                                          Qt::AlignCenter);
+        no_solution_label_ds =
+            makeLabel(board, "no_solution_label", puzzleText(table_.no_solution_caption), QRect(570, 242, 180, 50),
+                      arialFont(20, true, true), colours::yellow, Qt::AlignCenter);
         no_solution_label_ds->hide();
     }
 
@@ -343,12 +359,11 @@ QWidget* PuzzleBoardView::panelOf(const GameButton* button) const {
 }
 
 void PuzzleBoardView::setStartCaption(const QString& caption) {
-    start->setCaption(caption, arialFont(caption == QLatin1String("start") ? 18 : 12, true), start->captionColour());
+    const QFont font = arialFont(caption == PuzzleBoardTexts::tr("start") ? 18 : 12, true);
+    start->setCaption(caption, fittedCaptionFont(font, caption, captionRoom(start)), start->captionColour());
 }
 
-void PuzzleBoardView::say(const Message& message, int left) {
-    say(QString::fromLatin1(message.text), message.backdrop, left);
-}
+void PuzzleBoardView::say(const Message& message, int left) { say(puzzleText(message.text), message.backdrop, left); }
 
 void PuzzleBoardView::say(const QString& text, Backdrop backdrop, int left, int points) {
     instruction->setText(text);
@@ -516,7 +531,8 @@ void PuzzleBoardView::announceProblem() {
     QStringList numbers;
     for (int i = 0; i < table_.number_count; ++i) numbers.append(sources[static_cast<std::size_t>(i)].label->text());
     QString text = bar.problem_number->isHidden() ? QString() : bar.problem_number->text().trimmed() + QStringLiteral(". ");
-    text += QStringLiteral("Numbers %1. Target %2.").arg(numbers.join(QStringLiteral(", ")), answer_square->text());
+    text +=
+        PuzzleBoardTexts::tr("Numbers %1. Target %2.").arg(numbers.join(QStringLiteral(", ")), answer_square->text());
     announce(answer_square, text);
 }
 

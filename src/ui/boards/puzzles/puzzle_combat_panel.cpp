@@ -1,5 +1,6 @@
 #include "ui/boards/puzzles/puzzle_combat_panel.h"
 
+#include "ui/boards/puzzles/puzzle_texts.h"
 #include "ui/kit/board_pictures.h"
 #include "ui/kit/click_label.h"
 #include "ui/kit/ui_helpers.h"
@@ -30,14 +31,14 @@ PuzzleCombatPanel::PuzzleCombatPanel(QWidget* board) {
     };
     const Qt::Alignment centred = Qt::AlignCenter;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    labels_[0] = label("q_player_label", QStringLiteral("Q Player"), big, centred);
-    labels_[1] = label("p_player_label", QStringLiteral("P Player"), big, centred);
+    labels_[0] = label("q_player_label", PuzzleBoardTexts::tr("Q Player"), big, centred);
+    labels_[1] = label("p_player_label", PuzzleBoardTexts::tr("P Player"), big, centred);
     labels_[2] = label("q_player_score_label", QString(), big, centred);
     labels_[3] = label("p_player_score_label", QString(), big, centred);
     labels_[4] = label("q_combat_instructions_label",
-                       QStringLiteral("Q Player - if you see the answer, press the \"Q\" key. "), small, left);
+                       PuzzleBoardTexts::tr("Q Player - if you see the answer, press the \"Q\" key. "), small, left);
     labels_[5] = label("p_combat_instructions_label",
-                       QStringLiteral("P Player - if you see the answer, press the \"P\" key. "), small, left);
+                       PuzzleBoardTexts::tr("P Player - if you see the answer, press the \"P\" key. "), small, left);
     for (std::size_t i = 4; i < 6; ++i) {
         // The two lines are read before a key press: dark blue on the board, not a black bar.
         labels_[i]->setAutoFillBackground(false);
@@ -48,7 +49,7 @@ PuzzleCombatPanel::PuzzleCombatPanel(QWidget* board) {
     borders_[1] = makeFrame(board, "p_player_border_shape", QRect(0, 0, 160, 82),
                             QStringLiteral("border: 5px solid rgb(0,255,0); border-radius: 4px;"));
     for (QFrame* b : borders_) b->hide();
-    skip_ = makeButton(board, "skip_problem_command", QStringLiteral("Skip Problem"), QRect(0, 0, 140, 34),
+    skip_ = makeButton(board, "skip_problem_command", PuzzleBoardTexts::tr("Skip Problem"), QRect(0, 0, 140, 34),
                        arialFont(11, true));
     // Only the mouse works it: a space bar meant for nothing must not skip a problem.
     skip_->setFocusPolicy(Qt::NoFocus);
@@ -105,11 +106,12 @@ void PuzzleCombatPanel::showTurn(const CombatGame& game) {
     QString text;
     QString style;
     if (holder != CombatPlayer::none) {
-        text = QStringLiteral("%1's turn\n%2").arg(holder == CombatPlayer::p ? 'P' : 'Q').arg(game.secondsLeft());
+        text = PuzzleBoardTexts::tr("%1's turn\n%2").arg(holder == CombatPlayer::p ? 'P' : 'Q').arg(game.secondsLeft());
         style = QStringLiteral("background: black; color: yellow; border: 5px solid rgb(0,255,0); border-radius: 10px;");
     } else if (game.stealRunning()) {
         const CombatPlayer thief = game.locked(CombatPlayer::p) ? CombatPlayer::q : CombatPlayer::p;
-        text = QStringLiteral("%1 may\nsteal: %2").arg(thief == CombatPlayer::p ? 'P' : 'Q').arg(game.secondsLeft());
+        text =
+            PuzzleBoardTexts::tr("%1 may\nsteal: %2").arg(thief == CombatPlayer::p ? 'P' : 'Q').arg(game.secondsLeft());
         style = QStringLiteral("background: rgb(150,0,0); color: white; border: 5px solid rgb(255,200,0);"
                                " border-radius: 10px;");
     }

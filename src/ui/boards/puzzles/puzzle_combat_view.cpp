@@ -2,6 +2,7 @@
 // unanswered problem looks like. CombatGame decides them; this draws them.
 #include "ui/boards/puzzles/puzzle_combat_view.h"
 
+#include "ui/boards/puzzles/puzzle_texts.h"
 #include "ui/kit/trail_overlay.h"
 #include "ui/kit/click_label.h"
 
@@ -19,11 +20,14 @@ QString fromStd(const std::string& s) { return QString::fromStdString(s); }
 void PuzzleCombatView::showScores() {
     const int p = game_.combat().score(CombatPlayer::p);
     const int q = game_.combat().score(CombatPlayer::q);
-    const QString pScore = table_.screen == Screen::threeD4 ? QStringLiteral("Score  ") : QStringLiteral("Score ");
-    view_.combat_panel->scoreLabel(CombatPlayer::p)->setText(pScore + fromStd(plainForm(p)));
-    view_.combat_panel->scoreLabel(CombatPlayer::q)->setText(QStringLiteral("Score ") + fromStd(plainForm(q)));
-    view_.bar.total_game_score->setText(QStringLiteral("P's Score  ") + fromStd(plainForm(p)));
-    view_.bar.time_bonus->setText(QStringLiteral("Q's Score  ") + fromStd(plainForm(q)));
+    // The four-number board's P score keeps two blanks, as it always had.
+    const QString pScore =
+        table_.screen == Screen::threeD4 ? PuzzleBoardTexts::tr("Score  %1") : PuzzleBoardTexts::tr("Score %1");
+    view_.combat_panel->scoreLabel(CombatPlayer::p)->setText(pScore.arg(fromStd(plainForm(p))));
+    view_.combat_panel->scoreLabel(CombatPlayer::q)
+        ->setText(PuzzleBoardTexts::tr("Score %1").arg(fromStd(plainForm(q))));
+    view_.bar.total_game_score->setText(PuzzleBoardTexts::tr("P's Score  %1").arg(fromStd(plainForm(p))));
+    view_.bar.time_bonus->setText(PuzzleBoardTexts::tr("Q's Score  %1").arg(fromStd(plainForm(q))));
 }
 
 void PuzzleCombatView::newProblem() {
@@ -77,9 +81,9 @@ void PuzzleCombatView::turnTaken() {
     view_.combat_panel->setGrey(other, true);
     view_.combat_panel->border(holder)->raise();
     view_.say(holder == CombatPlayer::q
-                 ? QStringLiteral("Player Q please click on the first number of your solution.")
-                 : QStringLiteral("Player P please click on first number of your solution."),
-             Backdrop::opaque, table_.message_left, 12);
+                  ? PuzzleBoardTexts::tr("Player Q please click on the first number of your solution.")
+                  : PuzzleBoardTexts::tr("Player P please click on first number of your solution."),
+              Backdrop::opaque, table_.message_left, 12);
     for (CombatPlayer pl : {CombatPlayer::p, CombatPlayer::q}) view_.combat_panel->instructions(pl)->hide();
     // While the numbers still pop out of the flask the end of the presentation points them.
     if (!game_.presentation().running()) {
@@ -129,8 +133,9 @@ void PuzzleCombatView::turnFailed(const PuzzleEvent& failed, bool clicked_away) 
     if (clicked_away) {
         view_.instruction->hide();
     } else {
-        view_.say(failed.player == CombatPlayer::q ? QStringLiteral("Sorry, Player Q, you took too long to answer.")
-                                                   : QStringLiteral("Sorry, Player P, you took too long to answer."),
+        view_.say(failed.player == CombatPlayer::q
+                      ? PuzzleBoardTexts::tr("Sorry, Player Q, you took too long to answer.")
+                      : PuzzleBoardTexts::tr("Sorry, Player P, you took too long to answer."),
                   Backdrop::opaque, table_.message_left, 12);
     }
     failLook(failed.player);
@@ -185,8 +190,9 @@ void PuzzleCombatView::endUnanswered() {
     view_.setWindowPointer(Pointer::normal);
     view_.hint_label->show();
     view_.hint_label->raise();
-    view_.say(QStringLiteral("Please click on next problem button."), Backdrop::transparent, table_.message_left, 12);
-    view_.setStartCaption(QStringLiteral("Next Problem"));
+    view_.say(PuzzleBoardTexts::tr("Please click on next problem button."), Backdrop::transparent, table_.message_left,
+              12);
+    view_.setStartCaption(PuzzleBoardTexts::tr("Next Problem"));
     view_.showClaim(false);
     view_.combat_panel->skipButton()->hide();
     view_.bar.average_score->hide();

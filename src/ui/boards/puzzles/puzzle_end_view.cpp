@@ -1,5 +1,6 @@
 #include "ui/boards/puzzles/puzzle_end_view.h"
 
+#include "ui/boards/puzzles/puzzle_texts.h"
 #include "play/game_controller.h"
 #include "ui/kit/ui_helpers.h"
 #include "ui/screens/shell_context.h"
@@ -11,14 +12,6 @@
 #include <algorithm>
 
 namespace zentaro {
-
-namespace {
-const QString kShowScores = QStringLiteral("show scores");
-const QString kPlayAgain = QStringLiteral("Play Again");
-const QString kSeeThirdStep = QStringLiteral("SEE THIRD STEP ");
-const QString kSeeThirdStepInstruction =
-    QStringLiteral("Solved!  Click on SEE THIRD STEP to see the rest of the solution.");
-} // namespace
 
 void PuzzleEndView::drawSolved(const PuzzleEvents& events, std::size_t from) {
     view_.instruction->hide();
@@ -41,10 +34,11 @@ void PuzzleEndView::drawSolved(const PuzzleEvents& events, std::size_t from) {
     parts_.steps.prepareReplay();
     for (std::size_t i = from + 1; i < events.size(); ++i)
         if (events[i].kind == PuzzleEventKind::sound) context_.sounds.play(events[i].cue);
-    view_.replay->setCaption(kSeeThirdStep);
+    view_.replay->setCaption(seeThirdStepCaption());
     view_.showButton(view_.replay, true);
     // The numbers take no more clicks: say what the board waits for.
-    view_.say(kSeeThirdStepInstruction, Backdrop::transparent);
+    view_.say(PuzzleBoardTexts::tr("Solved!  Click on SEE THIRD STEP to see the rest of the solution."),
+              Backdrop::transparent);
     view_.replay->setFocus();
 }
 
@@ -61,11 +55,11 @@ void PuzzleEndView::finishProblem(const PuzzleEvents& events, std::size_t from) 
         parts_.status.showTotals();
     }
     for (int i = 0; i < view_.sourceCount(); ++i) view_.setSourcePointer(i, Pointer::no_drop);
-    drawNext(events, from + 1, QString::fromLatin1(table_.next_problem_caption));
+    drawNext(events, from + 1, puzzleText(table_.next_problem_caption));
 }
 
 void PuzzleEndView::afterReplay(const PuzzleEvents& events, std::size_t from) {
-    drawNext(events, from, QStringLiteral("Next Problem "));
+    drawNext(events, from, PuzzleBoardTexts::tr("Next Problem "));
     view_.instruction->hide();
 }
 
@@ -94,8 +88,8 @@ void PuzzleEndView::showOverlay(Overlay which) {
     case Overlay::bonus: {
         const int total = game_.score().total;
         const int with_bonus = game_.finalRecord() ? game_.finalRecord()->score : total;
-        view_.bar.total_game_score->setText(QStringLiteral("Total Score ") +
-                                            QString::fromStdString(signSlot(with_bonus)));
+        view_.bar.total_game_score->setText(
+            PuzzleBoardTexts::tr("Total Score %1").arg(QString::fromStdString(signSlot(with_bonus))));
         view_.bar.total_game_score->show();
         view_.overlays.showBonus(total, with_bonus - total, with_bonus);
         return;
@@ -116,12 +110,12 @@ void PuzzleEndView::showOverlay(Overlay which) {
 void PuzzleEndView::gameOver() {
     if (game_.setup().kind == GameKind::combat) {
         // A combat game writes nothing to the results log.
-        view_.setStartCaption(kPlayAgain);
-        view_.say(QStringLiteral("Click on the Play Again button to start another game."), Backdrop::transparent,
+        view_.setStartCaption(playAgainCaption());
+        view_.say(PuzzleBoardTexts::tr("Click on the Play Again button to start another game."), Backdrop::transparent,
                   table_.message_left, 12);
         return;
     }
-    view_.setStartCaption(kShowScores);
+    view_.setStartCaption(showScoresCaption());
     // The line is on disk before "show scores" can be clicked.
     const QString not_saved = controller_.finishGame(game_.finalRecord() ? game_.finalRecord()->score : 0);
     if (!controller_.scoreSaved()) {

@@ -3,6 +3,8 @@
 // so the click handlers decide, refuse, score and sound exactly as for the mouse.
 #include "ui/boards/puzzles/puzzle_keys.h"
 
+#include "ui/boards/puzzles/puzzle_texts.h"
+#include "games/puzzles/game_texts.h"
 #include "games/puzzles/combine.h"
 #include "play/input_table.h"
 #include "play/flask_widget.h"
@@ -20,7 +22,15 @@
 namespace zentaro {
 
 namespace {
-constexpr const char* kStepWords[4] = {"first", "second", "third", "fourth"};
+constexpr const char* kUndoNames[4] = {QT_TRANSLATE_NOOP("PuzzleBoardTexts", "undo the first step"),
+                                       QT_TRANSLATE_NOOP("PuzzleBoardTexts", "undo the second step"),
+                                       QT_TRANSLATE_NOOP("PuzzleBoardTexts", "undo the third step"),
+                                       QT_TRANSLATE_NOOP("PuzzleBoardTexts", "undo the fourth step")};
+// A step's answer as a screen reader names it: its value and whether it is still to use.
+constexpr const char* kAnswerNames[4] = {QT_TRANSLATE_NOOP("PuzzleBoardTexts", "first step answer %1, %2"),
+                                         QT_TRANSLATE_NOOP("PuzzleBoardTexts", "second step answer %1, %2"),
+                                         QT_TRANSLATE_NOOP("PuzzleBoardTexts", "third step answer %1, %2"),
+                                         QT_TRANSLATE_NOOP("PuzzleBoardTexts", "fourth step answer %1, %2")};
 // Two digits typed within this time make one number.
 constexpr int kDigitPauseMs = 900;
 } // namespace
@@ -44,33 +54,32 @@ void PuzzleKeys::install(QMenu* help, QAction* before) {
             if (digit_timer_) digit_timer_->stop();
             typed_digits_.clear();
         });
-        setKeyTip(src.label, QStringLiteral("type its number"));
+        setKeyTip(src.label, PuzzleBoardTexts::tr("type its number"));
     }
     for (QWidget* w : std::initializer_list<QWidget*>{view_.answer_square_background, view_.puzzle_square_yellow,
                                                        view_.operation_yellow, view_.bar.image, view_.bottle, view_.trail})
         setAccessibleSilent(w);
-    view_.equal_sign_blue->setAccessibleName(QStringLiteral("equals"));
+    view_.equal_sign_blue->setAccessibleName(PuzzleBoardTexts::tr("equals"));
     for (int k = 1; k <= table_.rows; ++k) {
         PuzzleBoardView::StepRow& row = view_.rows[static_cast<std::size_t>(k - 1)];
         for (QWidget* w : std::initializer_list<QWidget*>{row.first_cover, row.second_cover, row.first_gray,
                                                            row.second_gray, row.first_cover_shape,
                                                            row.second_cover_shape, row.panel, row.error_dark})
             setAccessibleSilent(w);
-        row.equal->setAccessibleName(QStringLiteral("equals"));
+        row.equal->setAccessibleName(PuzzleBoardTexts::tr("equals"));
         for (int op = 0; op < 4; ++op)
-            row.operation_pictures[static_cast<std::size_t>(op)]->setAccessibleName(
-                QString::fromLatin1(operationWord(op + 1)));
+            row.operation_pictures[static_cast<std::size_t>(op)]->setAccessibleName(spokenOperation(op + 1));
         for (int op = 0; op < 4; ++op) {
             ClickLabel* l = row.operation_labels[static_cast<std::size_t>(op)];
             if (!l) continue;
-            l->makeControl([op] { return QString::fromLatin1(operationWord(op + 1)); });
-            setKeyTip(l, op == 0 ? QStringLiteral("+") : op == 1 ? QStringLiteral("-")
-                                 : op == 2 ? QStringLiteral("x or *") : QStringLiteral("/"));
+            l->makeControl([op] { return spokenOperation(op + 1); });
+            setKeyTip(l, op == 0   ? QStringLiteral("+")
+                         : op == 1 ? QStringLiteral("-")
+                         : op == 2 ? PuzzleBoardTexts::tr("x or *")
+                                   : QStringLiteral("/"));
         }
         if (row.error_image) {
-            row.error_image->makeControl([k] {
-                return QStringLiteral("undo the ") + QString::fromLatin1(kStepWords[k - 1]) + QStringLiteral(" step");
-            });
+            row.error_image->makeControl([k] { return puzzleText(kUndoNames[k - 1]); });
             setKeyTip(row.error_image, QStringLiteral("Backspace"));
         }
     }
@@ -82,7 +91,7 @@ void PuzzleKeys::install(QMenu* help, QAction* before) {
     if (view_.second_hint) setKeyTip(view_.second_hint, QStringLiteral("H"));
     if (view_.replay) setKeyTip(view_.replay, QStringLiteral("Enter"));
     if (view_.claim) setKeyTip(view_.claim, QStringLiteral("U"));
-    view_.overlays.correct->setAccessibleName(QStringLiteral("Correct!"));
+    view_.overlays.correct->setAccessibleName(PuzzleBoardTexts::tr("Correct!"));
     // Tab reaches the skip button of the two-player game; Space presses it only from there.
     view_.combat_panel->skipButton()->setFocusPolicy(Qt::TabFocus);
 
@@ -121,19 +130,23 @@ void PuzzleKeys::installInput(QMenu* help, QAction* before) {
         input.add({.matches = [this](const QKeyEvent& e) { return hooks_.combat_game() && e.isAutoRepeat(); },
                    .action = [](const InputTable::Input&) {}});
     }
-    input.add(QStringLiteral("Enter"), QStringLiteral("the big button: start, Next Problem, show scores, SEE THIRD STEP, SEE FOURTH STEP"),
+    input.add(QStringLiteral("Enter"),
+              PuzzleBoardTexts::tr("the big button: start, Next Problem, show scores, SEE THIRD STEP, SEE FOURTH STEP"),
               {Qt::Key_Return, Qt::Key_Enter}, [this](const QKeyEvent&) {
-                  if (view_.shown(view_.start)) view_.start->press();
-                  else if (view_.shown(view_.replay)) view_.replay->press();
+                  if (view_.shown(view_.start))
+                      view_.start->press();
+                  else if (view_.shown(view_.replay))
+                      view_.replay->press();
               });
-    input.add(QStringLiteral("0-9"),
-              QStringLiteral("pick the available number with that value (type two digits quickly for 10 and more)"),
-              InputTable::isDigit, [this](const QKeyEvent& e) { onDigitKey(InputTable::digitOf(e)); });
-    input.add(QStringLiteral("Arrow keys"), QStringLiteral("move between the numbers"),
+    input.add(
+        QStringLiteral("0-9"),
+        PuzzleBoardTexts::tr("pick the available number with that value (type two digits quickly for 10 and more)"),
+        InputTable::isDigit, [this](const QKeyEvent& e) { onDigitKey(InputTable::digitOf(e)); });
+    input.add(QStringLiteral("Arrow keys"), PuzzleBoardTexts::tr("move between the numbers"),
               {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}, [this](const QKeyEvent& e) {
                   moveAmongNumbers(e.key() == Qt::Key_Left || e.key() == Qt::Key_Up ? -1 : 1);
               });
-    input.add(QStringLiteral("+ - * x /"), QStringLiteral("pick the operation (x or * for times)"),
+    input.add(QStringLiteral("+ - * x /"), PuzzleBoardTexts::tr("pick the operation (x or * for times)"),
               {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Asterisk, Qt::Key_X, Qt::Key_Slash}, [this](const QKeyEvent& e) {
                   const int op = e.key() == Qt::Key_Plus    ? 1
                                  : e.key() == Qt::Key_Minus ? 2
@@ -141,8 +154,8 @@ void PuzzleKeys::installInput(QMenu* help, QAction* before) {
                                                             : 3;
                   pressOperationKey(op);
               });
-    input.add(QStringLiteral("Backspace"), QStringLiteral("Erase Entry (or undo a wrong step)"), {Qt::Key_Backspace},
-              [this](const QKeyEvent&) {
+    input.add(QStringLiteral("Backspace"), PuzzleBoardTexts::tr("Erase Entry (or undo a wrong step)"),
+              {Qt::Key_Backspace}, [this](const QKeyEvent&) {
                   for (int k = 1; k <= table_.steps_entered; ++k) {
                       const PuzzleBoardView::StepRow& row = view_.rows[static_cast<std::size_t>(k - 1)];
                       if (view_.shown(row.error_image)) {
@@ -152,25 +165,29 @@ void PuzzleKeys::installInput(QMenu* help, QAction* before) {
                   }
                   if (view_.shown(view_.erase)) view_.erase->press();
               });
-    input.add(QStringLiteral("H"), QStringLiteral("SEE HINT, when a hint is on offer"), {Qt::Key_H},
+    input.add(QStringLiteral("H"), PuzzleBoardTexts::tr("SEE HINT, when a hint is on offer"), {Qt::Key_H},
               [this](const QKeyEvent&) {
-                  if (view_.shown(view_.first_hint)) view_.first_hint->press();
-                  else if (view_.shown(view_.second_hint)) view_.second_hint->press();
+                  if (view_.shown(view_.first_hint))
+                      view_.first_hint->press();
+                  else if (view_.shown(view_.second_hint))
+                      view_.second_hint->press();
               });
     if (view_.claim) {
-        input.add(QStringLiteral("U"), QStringLiteral("UNSOLVABLE: claim the puzzle cannot be done"), {Qt::Key_U},
+        input.add(QStringLiteral("U"), PuzzleBoardTexts::tr("UNSOLVABLE: claim the puzzle cannot be done"), {Qt::Key_U},
                   [this](const QKeyEvent&) {
                       if (view_.shown(view_.claim)) view_.claim->press();
                   });
     }
     if (table_.combat_item) {
         input.add({.keys = QStringLiteral("P / Q"),
-                   .does = QStringLiteral("two-player game: take the turn when you see the answer"),
-                   .matches = [this](const QKeyEvent& e) { return hooks_.combat_game() && buzzerOf(e) != CombatPlayer::none; },
+                   .does = PuzzleBoardTexts::tr("two-player game: take the turn when you see the answer"),
+                   .matches =
+                       [this](const QKeyEvent& e) { return hooks_.combat_game() && buzzerOf(e) != CombatPlayer::none; },
                    .once = true,
-                   .action = [this](const InputTable::Input& in) {
-                       if (in.key) hooks_.buzz(buzzerOf(*in.key));
-                   }});
+                   .action =
+                       [this](const InputTable::Input& in) {
+                           if (in.key) hooks_.buzz(buzzerOf(*in.key));
+                       }});
     }
     input.install(screen_, help, before);
 }
@@ -186,18 +203,19 @@ QString PuzzleKeys::sourceName(int source) const {
     const QString value = s.label->text();
     // The numbers marked for the program's third step are not used yet.
     const bool unused = steps_.green(source) || (view_.shown(s.label) && fillOf(s.label) == colours::darker_green);
-    const QString state = unused ? QStringLiteral("available") : QStringLiteral("used");
-    if (steps_.isSquare(source)) return value + QStringLiteral(", ") + state;
+    const QString state = unused ? PuzzleBoardTexts::tr("available") : PuzzleBoardTexts::tr("used");
+    if (steps_.isSquare(source)) return PuzzleBoardTexts::tr("%1, %2").arg(value, state);
     const int step = source - table_.number_count + 1;
-    return QString::fromLatin1(kStepWords[step - 1]) + QStringLiteral(" step answer ") + value + QStringLiteral(", ") +
-           state;
+    return puzzleText(kAnswerNames[step - 1]).arg(value, state);
 }
 
 // After every tick and key: screen readers hear names that changed, the target is named,
 // and the focus never rests on a control that has gone.
 void PuzzleKeys::refresh() {
     for (int s = 0; s < view_.sourceCount(); ++s) view_.sources[static_cast<std::size_t>(s)].label->refreshAccessibleName();
-    const QString target = view_.shown(view_.answer_square) ? QStringLiteral("target ") + view_.answer_square->text() : QString();
+    const QString target = view_.shown(view_.answer_square)
+                               ? PuzzleBoardTexts::tr("target %1").arg(view_.answer_square->text())
+                               : QString();
     if (view_.answer_square->accessibleName() != target) view_.answer_square->setAccessibleName(target);
     const QWidget* focus = screen_.focusWidget();
     if (focus && focus != &screen_ && focus->isVisible()) return;
@@ -268,7 +286,7 @@ void PuzzleKeys::pickTyped(bool pause_ended) {
     // A used number is pressed as a click on it would be: refused the same way.
     const int pick = exact >= 0 ? exact : exact_used;
     if (pick < 0) {
-        announce(&screen_, QStringLiteral("There is no ") + typed + QStringLiteral(" on the board."));
+        announce(&screen_, PuzzleBoardTexts::tr("There is no %1 on the board.").arg(typed));
         return;
     }
     ClickLabel* label = view_.sources[static_cast<std::size_t>(pick)].label;

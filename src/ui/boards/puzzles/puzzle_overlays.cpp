@@ -1,5 +1,6 @@
 #include "ui/boards/puzzles/puzzle_overlays.h"
 
+#include "ui/boards/puzzles/puzzle_texts.h"
 #include "ui/boards/puzzles/puzzle_screen_table.h"
 #include "ui/kit/accessibility.h"
 #include "ui/kit/board_pictures.h"
@@ -32,7 +33,7 @@ void PuzzleOverlays::build(QWidget* board, const PuzzleScreenTable& table) {
                                            " stop:1 #ffc640); border: 4px solid #d05000; border-radius: 26px;"));
     well_done = makeLabel(inner, "advanced_well_done_label", QString(), QRect(20, 22, 520, 44), arialFont(22, true),
                           QColor(180, 0, 120));
-    makeLabel(inner, "advanced_game_over_label", QStringLiteral("Game Over "), QRect(20, 90, 400, 80),
+    makeLabel(inner, "advanced_game_over_label", PuzzleBoardTexts::tr("Game Over "), QRect(20, 90, 400, 80),
               arialFont(40, true), QColor(30, 40, 160));
     auto* face = makeLabel(inner, "happy_face", QString(), QRect(420, 60, 110, 110), arialFont(12));
     face->setPixmap(happyFacePicture(110));
@@ -44,19 +45,19 @@ void PuzzleOverlays::build(QWidget* board, const PuzzleScreenTable& table) {
     congratulations = makeLabel(bonus, "congratulations_label", QString(), QRect(24, 16, 532, 40),
                                 arialFont(22, true), QColor(200, 0, 120), Qt::AlignCenter);
     auto* bonusText = makeLabel(bonus, "bonus_label",
-                                QStringLiteral("You get a 20 percent bonus because you didn't use any hints!"),
+                                PuzzleBoardTexts::tr("You get a 20 percent bonus because you didn't use any hints!"),
                                 QRect(24, 60, 532, 30), arialFont(12, true), QColor(20, 40, 140), Qt::AlignCenter);
     bonusText->setWordWrap(true);
     const QFont lineFont = arialFont(16, true);
     const QColor ink(20, 40, 140);
-    makeLabel(bonus, "your_score_label", QStringLiteral("Your Score:"), QRect(150, 110, 200, 34), lineFont, ink,
+    makeLabel(bonus, "your_score_label", PuzzleBoardTexts::tr("Your Score:"), QRect(150, 110, 200, 34), lineFont, ink,
               Qt::AlignRight | Qt::AlignVCenter);
     makeLabel(bonus, "plus_label", QStringLiteral("+"), QRect(360, 148, 24, 34), lineFont, ink, Qt::AlignCenter);
-    makeLabel(bonus, "your_bonus_label", QStringLiteral("Your Bonus:"), QRect(150, 148, 200, 34), lineFont, ink,
+    makeLabel(bonus, "your_bonus_label", PuzzleBoardTexts::tr("Your Bonus:"), QRect(150, 148, 200, 34), lineFont, ink,
               Qt::AlignRight | Qt::AlignVCenter);
     makeFrame(bonus, "bonus_line", QRect(360, 190, 100, 3), QStringLiteral("background: rgb(20,40,140);"));
-    makeLabel(bonus, "your_new_score_label", QStringLiteral("Your New Score:"), QRect(150, 200, 200, 34), lineFont,
-              ink, Qt::AlignRight | Qt::AlignVCenter);
+    makeLabel(bonus, "your_new_score_label", PuzzleBoardTexts::tr("Your New Score:"), QRect(150, 200, 200, 34),
+              lineFont, ink, Qt::AlignRight | Qt::AlignVCenter);
     auto number = [&](const char* name, int top) {
         return makeLabel(bonus, name, QStringLiteral("0"), QRect(kBonusNumberLeft, top, 80, 34), lineFont,
                          QColor(200, 0, 60));
@@ -69,12 +70,12 @@ void PuzzleOverlays::build(QWidget* board, const PuzzleScreenTable& table) {
 
 void PuzzleOverlays::greet(const std::string& first_name) {
     const QString name = QString::fromStdString(first_name);
-    setFittedText(congratulations, QStringLiteral("Congratulations, ") + name + QStringLiteral("!!!"));
-    setFittedText(well_done, QStringLiteral("Well Done, ") + name + QStringLiteral("!!! "));
+    setFittedText(congratulations, PuzzleBoardTexts::tr("Congratulations, %1!!!").arg(name));
+    setFittedText(well_done, PuzzleBoardTexts::tr("Well Done, %1!!! ").arg(name));
 }
 
 void PuzzleOverlays::nameWinner(const std::string& winner) {
-    setFittedText(well_done, QStringLiteral("Well Done, ") + QString::fromStdString(winner) + QStringLiteral("!!! "));
+    setFittedText(well_done, PuzzleBoardTexts::tr("Well Done, %1!!! ").arg(QString::fromStdString(winner)));
 }
 
 void PuzzleOverlays::raise() {
@@ -111,7 +112,7 @@ void PuzzleOverlays::showCorrect(const QString& spoken) {
 
 void PuzzleOverlays::showGameOver(const QString& more) {
     show(Overlay::game_over);
-    announce(game_over, QStringLiteral("Game Over. ") + well_done->text().trimmed() + more);
+    announce(game_over, PuzzleBoardTexts::tr("Game Over. %1").arg(well_done->text().trimmed()) + more);
 }
 
 void PuzzleOverlays::showBonus(int score, int bonus_points, int total) {
@@ -124,10 +125,9 @@ void PuzzleOverlays::showBonus(int score, int bonus_points, int total) {
     place(your_bonus, bonus_points);
     place(your_new_score, total);
     show(Overlay::bonus);
-    announce(bonus, QStringLiteral("Game Over. ") + congratulations->text().trimmed() +
-                        QStringLiteral(" You get a 20 percent bonus because you didn't use any hints! "
-                                       "Your New Score: ") +
-                        your_new_score->text().trimmed());
+    announce(bonus, PuzzleBoardTexts::tr("Game Over. %1 You get a 20 percent bonus because you didn't use any hints! "
+                                         "Your New Score: %2")
+                        .arg(congratulations->text().trimmed(), your_new_score->text().trimmed()));
 }
 
 void PuzzleOverlays::clearBonus() { your_bonus->setText(QStringLiteral("0")); }

@@ -1,5 +1,6 @@
 #include "ui/boards/puzzles/puzzle_screen.h"
 
+#include "ui/boards/puzzles/puzzle_texts.h"
 #include "play/flask_widget.h"
 #include "ui/kit/trail_overlay.h"
 #include "games/puzzles/scoring.h"
@@ -62,16 +63,17 @@ void PuzzleScreen::buildMenus() {
     ShellContext& c = context();
     GameMenus::Config gameConfig;
     if (table_.screen == Screen::threeDM) {
-        gameConfig.intermediate_caption = QStringLiteral("Intermediate Warmup Game");
-        gameConfig.advanced_caption = QStringLiteral("Advanced Warmup Game");
+        gameConfig.intermediate_caption = PuzzleBoardTexts::tr("Intermediate Warmup Game");
+        gameConfig.advanced_caption = PuzzleBoardTexts::tr("Advanced Warmup Game");
     }
     gameConfig.advanced_plays_click = table_.screen != Screen::threeD4;
-    if (table_.screen == Screen::threeDM) gameConfig.tips_caption = QStringLiteral("Game Tips");
-    if (table_.screen == Screen::threeD4) gameConfig.tips_caption = QStringLiteral("Puzzle Game Tips and Strategies");
+    if (table_.screen == Screen::threeDM) gameConfig.tips_caption = PuzzleBoardTexts::tr("Game Tips");
+    if (table_.screen == Screen::threeD4)
+        gameConfig.tips_caption = PuzzleBoardTexts::tr("Puzzle Game Tips and Strategies");
     game_menus_ = new GameMenus(menuBar(), c, gameConfig);
 
     SettingsMenus::Config settingsConfig;
-    settingsConfig.time_trial_caption = QString::fromLatin1(table_.time_trial_caption);
+    settingsConfig.time_trial_caption = puzzleText(table_.time_trial_caption);
     settingsConfig.combat_item = table_.combat_item;
     settings_menus_ = new SettingsMenus(menuBar(), c, settingsConfig, [this] { reopen(); },
                                         [this](bool on) { setFlaskShown(on); });
@@ -84,7 +86,7 @@ void PuzzleScreen::buildMenus() {
     if (table_.combat_item) addCombatHelpItem();
     if (table_.claim_button && c.canOpen(ScreenId::no_solution_explanation)) {
         if (QMenu* help = game_menus_->help_menu) {
-            QAction* item = new QAction(QStringLiteral("No Solution Explanation"), help);
+            QAction* item = new QAction(PuzzleBoardTexts::tr("No Solution Explanation"), help);
             item->setObjectName("no_solution_explanation_item");
             help->insertAction(game_menus_->about_item, item);
             item->setEnabled(level_ >= 3);
@@ -185,10 +187,11 @@ void PuzzleScreen::runLoadSequence() {
 
     // 5. The time-trial suggestion, once.
     if (!s.time_trial_played && s.games_finished == 3) {
-        c.dialogs.message(Dialogs::Icon::information, QStringLiteral("Try the time-trial game."),
-                          QStringLiteral("You haven't tried playing the time-trial game yet.  Many players find that "
-                                         "game more exciting than the ten-problem game.  To play the time trial "
-                                         "game, go to 'Options' on the menu bar."));
+        c.dialogs.message(
+            Dialogs::Icon::information, PuzzleBoardTexts::tr("Try the time-trial game."),
+            PuzzleBoardTexts::tr("You haven't tried playing the time-trial game yet.  Many players find that "
+                                 "game more exciting than the ten-problem game.  To play the time trial "
+                                 "game, go to 'Options' on the menu bar."));
         ++s.games_finished;
     }
 
@@ -200,10 +203,11 @@ void PuzzleScreen::runLoadSequence() {
     settings_menus_->syncFromState();
 
     // 9. Window caption.
-    const QString head = QStringLiteral("Zentaro - Math Edition / ") + QString::fromLatin1(table_.title_part) +
-                         QStringLiteral(" / ");
-    setWindowTitle(combat ? head + QStringLiteral(" Players P and Q Playing")
-                          : head + fromStd(s.player_first_name) + QStringLiteral(" Playing"));
+    const QString game = puzzleText(table_.title_part);
+    setWindowTitle(
+        combat
+            ? PuzzleBoardTexts::tr("Zentaro - Math Edition / %1 /  Players P and Q Playing").arg(game)
+            : PuzzleBoardTexts::tr("Zentaro - Math Edition / %1 / %2 Playing").arg(game, fromStd(s.player_first_name)));
 
     // 10.
     s.score_screen_current = false;
@@ -259,7 +263,7 @@ void PuzzleScreen::runLoadSequence() {
     view_.hint_label->hide();
     if (view_.second_hint_label) view_.second_hint_label->hide();
     view_.showButton(view_.start, true);
-    view_.setStartCaption(QStringLiteral("start"));
+    view_.setStartCaption(PuzzleBoardTexts::tr("start"));
 }
 
 PuzzleScreen::~PuzzleScreen() = default;

@@ -3,6 +3,7 @@
 // turn looks like is PuzzleCombatView's.
 #include "ui/boards/puzzles/puzzle_screen.h"
 
+#include "ui/boards/puzzles/puzzle_texts.h"
 #include "ui/boards/puzzles/combat_help.h"
 #include "ui/screens/game_menus.h"
 #include "ui/screens/shell_context.h"
@@ -37,7 +38,7 @@ void PuzzleScreen::addCombatHelpItem() {
     if (!help) return;
     // The window is the puzzle screens' own; the first screen that offers it tells the program.
     if (!c.canOpen(ScreenId::combat_instructions)) c.setHelpFactory(ScreenId::combat_instructions, makeCombatHelpWindow);
-    auto* item = new QAction(QStringLiteral("Combat Game Instructions"), help);
+    auto* item = new QAction(PuzzleBoardTexts::tr("Combat Game Instructions"), help);
     item->setObjectName("combat_instructions_item");
     help->insertAction(game_menus_->scoring_item ? game_menus_->scoring_item : game_menus_->about_item, item);
     connect(item, &QAction::triggered, this, [this] { context().openHelp(ScreenId::combat_instructions); });

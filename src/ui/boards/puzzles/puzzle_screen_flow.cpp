@@ -4,6 +4,7 @@
 // says happened.
 #include "ui/boards/puzzles/puzzle_screen.h"
 
+#include "ui/boards/puzzles/puzzle_texts.h"
 #include "play/flask_widget.h"
 #include "ui/kit/trail_overlay.h"
 #include "games/puzzles/hints.h"
@@ -19,11 +20,6 @@ namespace zentaro {
 
 namespace {
 QString fromStd(const std::string& s) { return QString::fromStdString(s); }
-const QString kShowScores = QStringLiteral("show scores");
-const QString kPlayAgain = QStringLiteral("Play Again");
-const QString kSeeThirdStep = QStringLiteral("SEE THIRD STEP ");
-const QString kSeeFourthStepInstruction = QStringLiteral("Click on SEE FOURTH STEP to see the last step.");
-const QString kSeeFourthStep = QStringLiteral("SEE FOURTH STEP ");
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -91,7 +87,7 @@ void PuzzleScreen::drawTick(const PuzzleEvents& events) {
         case PuzzleEventKind::replay_offered:
             // After the program's third step: the fourth is on offer.
             view_.showButton(view_.replay, true);
-            view_.say(kSeeFourthStepInstruction, Backdrop::transparent);
+            view_.say(PuzzleBoardTexts::tr("Click on SEE FOURTH STEP to see the last step."), Backdrop::transparent);
             view_.replay->setFocus();
             break;
         default: break;
@@ -105,9 +101,10 @@ void PuzzleScreen::drawTick(const PuzzleEvents& events) {
 void PuzzleScreen::onStartClicked() {
     if (!view_.shown(view_.start)) return;
     const QString caption = view_.start->text();
-    if (caption == kPlayAgain || caption == kShowScores) {
+    if (caption == playAgainCaption() || caption == showScoresCaption()) {
         context().sounds.play(Cue::click);
-        if (caption == kPlayAgain) reopen();
+        if (caption == playAgainCaption())
+            reopen();
         else leaveForScores();
         return;
     }
@@ -132,7 +129,7 @@ void PuzzleScreen::startProblem() {
         for (ClickLabel* l : view_.rows[static_cast<std::size_t>(k - 1)].operation_labels) setPointer(l, Pointer::hand);
     if (game_->state() == PuzzleState::game_over) {
         // The game is already over (threeDS decides it here): on to the scores.
-        if (s.time_trial) view_.bar.problem_number->setText(QStringLiteral("Time Left 0"));
+        if (s.time_trial) view_.bar.problem_number->setText(fromStd(timeLeftCaption(0)));
         leaveForScores();
         return;
     }
@@ -152,7 +149,7 @@ void PuzzleScreen::prepareBoard() {
     view_.showButton(view_.first_hint, false);
     view_.showButton(view_.second_hint, false);
     view_.showButton(view_.replay, false);
-    if (view_.replay) view_.replay->setCaption(kSeeThirdStep);
+    if (view_.replay) view_.replay->setCaption(seeThirdStepCaption());
     if (view_.second_hint_label) view_.second_hint_label->hide();
     view_.equal_sign_blue->hide();
     view_.showButton(view_.erase, false);
@@ -180,7 +177,7 @@ void PuzzleScreen::prepareBoard() {
         view_.bar.problem_number->setText(fromStd(problemNumberCaption(s.problem_number, ofTen)));
     }
     view_.showButton(view_.start, false);
-    if (!combat) view_.setTimeBonusText(QStringLiteral("Time Bonus 25"));
+    if (!combat) view_.setTimeBonusText(PuzzleBoardTexts::tr("Time Bonus %1").arg(25));
     if (combat) combat_view_->newProblem();
     view_.setWindowPointer(Pointer::hourglass);
 }
@@ -203,10 +200,10 @@ void PuzzleScreen::endPresentation() {
     view_.announceProblem();
     if (!combat) {
         if (claims) {
-            view_.say(QStringLiteral("Now click on the first number from your solution or on UNSOLVABLE."),
+            view_.say(PuzzleBoardTexts::tr("Now click on the first number from your solution or on UNSOLVABLE."),
                       Backdrop::transparent, 5, 12);
         } else {
-            view_.say(QStringLiteral("Now click on the first number from your solution."), Backdrop::transparent,
+            view_.say(PuzzleBoardTexts::tr("Now click on the first number from your solution."), Backdrop::transparent,
                       table_.message_left);
         }
     }
@@ -233,7 +230,7 @@ void PuzzleScreen::drawHintOffer(int which) {
     GameButton* offer = which == 1 ? view_.first_hint : view_.second_hint;
     if (which == 1 || table_.screen == Screen::threeDS) controller_.beep();
     view_.showButton(offer, true);
-    announce(offer, QStringLiteral("A hint is on offer: SEE HINT."));
+    announce(offer, PuzzleBoardTexts::tr("A hint is on offer: SEE HINT."));
 }
 
 void PuzzleScreen::onHintClicked(int which) {
@@ -287,8 +284,9 @@ void PuzzleScreen::onClaimClicked() {
             if (e->kind == PuzzleEventKind::turn_failed) combat_view_->turnFailed(*e, true);
         return;
     }
-    view_.setTimeBonusText(QStringLiteral("Time Bonus 0"));
-    view_.say(QStringLiteral("Oops, there is an answer.  Click on the correct number."), Backdrop::opaque, 123, 12);
+    view_.setTimeBonusText(PuzzleBoardTexts::tr("Time Bonus %1").arg(0));
+    view_.say(PuzzleBoardTexts::tr("Oops, there is an answer.  Click on the correct number."), Backdrop::opaque, 123,
+              12);
     // The message is spoken by the instruction line; the new score follows it.
     announce(view_.bar.score, view_.bar.score->text().trimmed() + QLatin1Char('.'));
     if (table_.screen == Screen::threeD4) view_.setWindowPointer(Pointer::normal);
@@ -304,7 +302,8 @@ void PuzzleScreen::onReplayClicked() {
     playSounds(events);
     view_.showButton(view_.replay, false);
     view_.instruction->hide();
-    view_.replay->setCaption(view_.replay->text() == kSeeThirdStep ? kSeeFourthStep : kSeeThirdStep);
+    view_.replay->setCaption(view_.replay->text() == seeThirdStepCaption() ? seeFourthStepCaption()
+                                                                           : seeThirdStepCaption());
 }
 
 } // namespace zentaro

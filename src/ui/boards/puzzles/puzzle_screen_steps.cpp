@@ -3,6 +3,7 @@
 // step. Every judgement comes from the puzzle engine; this file shows it.
 #include "ui/boards/puzzles/puzzle_screen.h"
 
+#include "ui/boards/puzzles/puzzle_texts.h"
 #include "ui/kit/trail_overlay.h"
 #include "games/puzzles/combine.h"
 #include "games/puzzles/scoring.h"
@@ -71,8 +72,8 @@ void PuzzleScreen::onOperationClicked(int step, int op) {
     view_.operation_yellow->hide();
     row.panel->show();
     playSounds(events);
-    view_.say(QStringLiteral("Now click on the next number from your solution."), Backdrop::transparent,
-             table_.message_left);
+    view_.say(PuzzleBoardTexts::tr("Now click on the next number from your solution."), Backdrop::transparent,
+              table_.message_left);
     row.operation_pictures[static_cast<std::size_t>(op - 1)]->show();
     row.operation_pictures[static_cast<std::size_t>(op - 1)]->raise();
     for (ClickLabel* l : row.operation_labels) l->hide();

@@ -4,9 +4,10 @@ namespace zentaro {
 
 namespace {
 
-constexpr const char* kGreenSquare = "Please click on a green square.";
-constexpr const char* kBlackOperations = "Please click on one of the black operation squares below.";
-constexpr const char* kValidSquare = "Please click on valid square.";
+constexpr const char* kGreenSquare = QT_TRANSLATE_NOOP("PuzzleBoardTexts", "Please click on a green square.");
+constexpr const char* kBlackOperations =
+    QT_TRANSLATE_NOOP("PuzzleBoardTexts", "Please click on one of the black operation squares below.");
+constexpr const char* kValidSquare = QT_TRANSLATE_NOOP("PuzzleBoardTexts", "Please click on valid square.");
 
 const QColor kRed(255, 0, 0);
 const QColor kMagenta(255, 0, 255);
@@ -16,7 +17,7 @@ PuzzleScreenTable threeNumbers() {
     PuzzleScreenTable t{};
     t.screen = Screen::threeDM;
     t.object_name = "threeDM";
-    t.title_part = "Three-Number Puzzle Game";
+    t.title_part = QT_TRANSLATE_NOOP("PuzzleBoardTexts", "Three-Number Puzzle Game");
     t.number_count = 3;
     t.steps_entered = 2;
     t.rows = 2;
@@ -28,19 +29,20 @@ PuzzleScreenTable threeNumbers() {
     t.claim_button = true;
     t.second_hint = false;
     t.replay = false;
-    t.time_trial_caption = "Time Trial Game";
-    t.next_problem_caption = "Next Problem ";
-    t.no_solution_caption = "UNSOLVABLE";
+    t.time_trial_caption = QT_TRANSLATE_NOOP("PuzzleBoardTexts", "Time Trial Game");
+    t.next_problem_caption = QT_TRANSLATE_NOOP("PuzzleBoardTexts", "Next Problem ");
+    t.no_solution_caption = QT_TRANSLATE_NOOP("PuzzleBoardTexts", "UNSOLVABLE");
     t.message_left = 123;
     t.msg_not_green = {kGreenSquare, Backdrop::opaque};
     t.msg_operation_due = {kBlackOperations, Backdrop::opaque};
     t.msg_early_second_pick = {kBlackOperations, Backdrop::transparent};
-    t.msg_wait = {"Please wait.", Backdrop::opaque};
+    t.msg_wait = {QT_TRANSLATE_NOOP("PuzzleBoardTexts", "Please wait."), Backdrop::opaque};
     t.msg_square_not_now = {kGreenSquare, Backdrop::opaque};
     t.msg_square_ops_shown = {kBlackOperations, Backdrop::opaque};
     t.msg_answer_not_now = {kBlackOperations, Backdrop::opaque};
     t.redo_left = 123;
-    t.step_error_texts = {"Oops, wrong start.  Click to redo.", "Oops, wrong answer.  Click to try again.", ""};
+    t.step_error_texts = {QT_TRANSLATE_NOOP("PuzzleBoardTexts", "Oops, wrong start.  Click to redo."),
+                          QT_TRANSLATE_NOOP("PuzzleBoardTexts", "Oops, wrong answer.  Click to try again."), ""};
     t.step_colours = {kRed, kMagenta, kMagenta};
 
     t.board = QSize(760, 540);
@@ -86,7 +88,7 @@ PuzzleScreenTable sortedNumbers() {
     t.blink_on_fast = true;
     t.flask_step = 30;
     t.second_hint = true;
-    t.next_problem_caption = "Next Problem";
+    t.next_problem_caption = QT_TRANSLATE_NOOP("PuzzleBoardTexts", "Next Problem");
     t.step_colours = {kRed, kDarkGreen, kMagenta};
     t.square_size = 52;
     t.number_points = 30;
@@ -110,17 +112,18 @@ PuzzleScreenTable fourNumbers() {
     PuzzleScreenTable t = sortedNumbers();
     t.screen = Screen::threeD4;
     t.object_name = "threeD4";
-    t.title_part = "Four-Number Puzzle Game";
+    t.title_part = QT_TRANSLATE_NOOP("PuzzleBoardTexts", "Four-Number Puzzle Game");
     t.number_count = 4;
     t.steps_entered = 3;
     t.rows = 3;
     t.message_left = 153;
-    t.msg_wait = {"Please wait.", Backdrop::transparent};
+    t.msg_wait = {QT_TRANSLATE_NOOP("PuzzleBoardTexts", "Please wait."), Backdrop::transparent};
     t.msg_early_second_pick = {kBlackOperations, Backdrop::opaque};
     t.msg_answer_not_now = {kValidSquare, Backdrop::transparent};
     t.redo_left = 153;
-    t.step_error_texts = {"Oops, wrong start.  Click to try again.", "Oops, second step is wrong.  Click to continue.",
-                          "Oops, third step is wrong.  Click to continue."};
+    t.step_error_texts = {QT_TRANSLATE_NOOP("PuzzleBoardTexts", "Oops, wrong start.  Click to try again."),
+                          QT_TRANSLATE_NOOP("PuzzleBoardTexts", "Oops, second step is wrong.  Click to continue."),
+                          QT_TRANSLATE_NOOP("PuzzleBoardTexts", "Oops, third step is wrong.  Click to continue.")};
     t.square_lefts = {191, 261, 331, 401, 0};
     t.square_top = 48;
     t.letter_top = 103;
@@ -138,7 +141,7 @@ PuzzleScreenTable fiveNumbers() {
     PuzzleScreenTable t = sortedNumbers();
     t.screen = Screen::threeDS;
     t.object_name = "threeDS";
-    t.title_part = "Five-Number Puzzle Game";
+    t.title_part = QT_TRANSLATE_NOOP("PuzzleBoardTexts", "Five-Number Puzzle Game");
     t.number_count = 5;
     t.steps_entered = 2;
     t.rows = 4;
@@ -146,19 +149,21 @@ PuzzleScreenTable fiveNumbers() {
     t.combat_item = false;
     t.claim_button = false;
     t.replay = true;
-    t.time_trial_caption = "Time Trial";
-    t.no_solution_caption = "NO SOLUTION";
+    t.time_trial_caption = QT_TRANSLATE_NOOP("PuzzleBoardTexts", "Time Trial");
+    t.no_solution_caption = QT_TRANSLATE_NOOP("PuzzleBoardTexts", "NO SOLUTION");
     t.message_left = -1;
-    t.msg_not_green = {"Please select from green squares.", Backdrop::unchanged};
-    t.msg_operation_due = {"Please select an operation below.", Backdrop::unchanged};
-    t.msg_early_second_pick = {"Please select an operation below.", Backdrop::unchanged};
-    t.msg_wait = {"Please wait.", Backdrop::unchanged};
+    t.msg_not_green = {QT_TRANSLATE_NOOP("PuzzleBoardTexts", "Please select from green squares."), Backdrop::unchanged};
+    t.msg_operation_due = {QT_TRANSLATE_NOOP("PuzzleBoardTexts", "Please select an operation below."),
+                           Backdrop::unchanged};
+    t.msg_early_second_pick = {QT_TRANSLATE_NOOP("PuzzleBoardTexts", "Please select an operation below."),
+                               Backdrop::unchanged};
+    t.msg_wait = {QT_TRANSLATE_NOOP("PuzzleBoardTexts", "Please wait."), Backdrop::unchanged};
     t.msg_square_not_now = {kValidSquare, Backdrop::unchanged};
     t.msg_square_ops_shown = {kValidSquare, Backdrop::unchanged};
     t.msg_answer_not_now = {kValidSquare, Backdrop::unchanged};
     t.redo_left = -1;
-    t.step_error_texts = {"Oops, wrong start.  Click to try again.", "Oops, second step is wrong.  Click to continue.",
-                          ""};
+    t.step_error_texts = {QT_TRANSLATE_NOOP("PuzzleBoardTexts", "Oops, wrong start.  Click to try again."),
+                          QT_TRANSLATE_NOOP("PuzzleBoardTexts", "Oops, second step is wrong.  Click to continue."), ""};
     t.square_lefts = {148, 212, 276, 340, 404};
     t.square_top = 36;
     t.letter_top = 91;

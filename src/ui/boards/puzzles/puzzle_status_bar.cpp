@@ -1,5 +1,6 @@
 #include "ui/boards/puzzles/puzzle_status_bar.h"
 
+#include "ui/boards/puzzles/puzzle_texts.h"
 #include "games/puzzles/scoring.h"
 #include "ui/kit/accessibility.h"
 
@@ -22,7 +23,7 @@ void PuzzleStatusBar::showTimeLeft() {
     if (table_.screen == Screen::threeDS && game_.score().problem_finished) return;
     const QString before = bar_.problem_number->text();
     bar_.problem_number->setText(fromStd(timeLeftCaption(game_.trialSecondsLeft())));
-    if (bar_.problem_number->text() == QStringLiteral("Time Left 0") && before != bar_.problem_number->text())
+    if (bar_.problem_number->text() == fromStd(timeLeftCaption(0)) && before != bar_.problem_number->text())
         announce(bar_.problem_number, bar_.problem_number->text());
 }
 
@@ -35,7 +36,7 @@ void PuzzleStatusBar::update() {
     const bool hinted = hints.first_used || hints.second_used;
     // The number is the game's own problem score; the time-bonus words are the screen's.
     auto showNoBonus = [&] {
-        if (!combat) bar_.time_bonus->setText(QStringLiteral("Time Bonus  0"));
+        if (!combat) bar_.time_bonus->setText(fromStd(timeBonusCaption(0)));
         setScore(game_.problemScore());
     };
     auto showBonus = [&] {
@@ -50,7 +51,7 @@ void PuzzleStatusBar::update() {
         break;
     case Screen::threeD4:
         if (score.time_bonus_lost) return;
-        if (!combat) bar_.time_bonus->setText(QStringLiteral("Time Bonus 0"));
+        if (!combat) bar_.time_bonus->setText(PuzzleBoardTexts::tr("Time Bonus %1").arg(0));
         if (hinted) showNoBonus();
         else showBonus();
         break;
@@ -65,7 +66,7 @@ void PuzzleStatusBar::update() {
 // "Correct!" with what the problem scored and the game's total (a two-player game: the
 // players' points).
 QString PuzzleStatusBar::spokenScores() const {
-    QStringList parts{QStringLiteral("Correct!")};
+    QStringList parts{PuzzleBoardTexts::tr("Correct!")};
     if (two_players_()) {
         parts.append(bar_.total_game_score->text().trimmed() + QLatin1Char('.'));
         parts.append(bar_.time_bonus->text().trimmed() + QLatin1Char('.'));
@@ -80,8 +81,9 @@ void PuzzleStatusBar::showTotals() {
     const int total = game_.score().total;
     bar_.average_score->setText(state_.time_trial ? QString() : fromStd(averageScoreCaption(total, state_.problem_number)));
     bar_.average_score->show();
-    bar_.total_game_score->setText(table_.screen == Screen::threeDS ? QStringLiteral("Total Score ") + fromStd(signSlot(total))
-                                                                    : fromStd(totalScoreCaption(total)));
+    bar_.total_game_score->setText(table_.screen == Screen::threeDS
+                                       ? PuzzleBoardTexts::tr("Total Score %1").arg(fromStd(signSlot(total)))
+                                       : fromStd(totalScoreCaption(total)));
 }
 
 } // namespace zentaro

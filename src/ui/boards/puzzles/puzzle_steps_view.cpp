@@ -4,6 +4,8 @@
 // draws what it decided.
 #include "ui/boards/puzzles/puzzle_steps_view.h"
 
+#include "ui/boards/puzzles/puzzle_texts.h"
+#include "games/puzzles/game_texts.h"
 #include "games/puzzles/combine.h"
 #include "ui/kit/trail_overlay.h"
 #include "ui/kit/accessibility.h"
@@ -15,8 +17,7 @@
 namespace zentaro {
 
 namespace {
-const QString kUnevenDivision = QStringLiteral("Oops, the numbers must divide evenly.  Select again.");
-const QString kFirstNumber = QStringLiteral("Click on the first number from your solution.");
+QString firstNumberWords() { return PuzzleBoardTexts::tr("Click on the first number from your solution."); }
 } // namespace
 
 void PuzzleStepsView::drawRefusal(Refusal why) {
@@ -55,9 +56,9 @@ void PuzzleStepsView::drawPick(int step, int source, bool second) {
         view_.showButton(view_.second_hint, false);
     }
     const bool answerOnThree = table_.screen == Screen::threeDM && source == game_.steps().answerSource(1);
-    view_.say(answerOnThree ? QStringLiteral("Now click on the correct operation.")
-                           : QStringLiteral("Now click below on the correct operation."),
-             Backdrop::transparent, table_.message_left);
+    view_.say(answerOnThree ? PuzzleBoardTexts::tr("Now click on the correct operation.")
+                            : PuzzleBoardTexts::tr("Now click below on the correct operation."),
+              Backdrop::transparent, table_.message_left);
 }
 
 // The whole step is undone; the player starts it again from its first number.
@@ -65,7 +66,8 @@ void PuzzleStepsView::unevenDivisionRefused(int step, int source, int first_sour
     const Backdrop backdrop = table_.screen == Screen::threeDS                        ? Backdrop::unchanged
                               : (table_.screen == Screen::threeD4 && step == 1) ? Backdrop::transparent
                                                                                   : Backdrop::opaque;
-    view_.say(kUnevenDivision, backdrop, table_.message_left);
+    view_.say(PuzzleBoardTexts::tr("Oops, the numbers must divide evenly.  Select again."), backdrop,
+              table_.message_left);
     PuzzleBoardView::StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
     row.operation_pictures[3]->hide();
     row.first->hide();
@@ -107,8 +109,8 @@ void PuzzleStepsView::finishFirstOperandMove(int step, int source) {
         l->raise();
     }
     if (step == 1)
-        view_.say(QStringLiteral("Now select plus, minus, times, or divides."), Backdrop::transparent,
-                 table_.message_left);
+        view_.say(PuzzleBoardTexts::tr("Now select plus, minus, times, or divides."), Backdrop::transparent,
+                  table_.message_left);
     view_.drawPointers(game_.steps());
     view_.showButton(view_.erase, true);
     view_.wipeNumber(source, row.first->pos());
@@ -116,15 +118,15 @@ void PuzzleStepsView::finishFirstOperandMove(int step, int source) {
 }
 
 void PuzzleStepsView::drawRejected(int step, bool two_players) {
-    if (!two_players) view_.setTimeBonusText(QStringLiteral("Time Bonus 0"));
+    if (!two_players) view_.setTimeBonusText(PuzzleBoardTexts::tr("Time Bonus %1").arg(0));
     view_.setWindowPointer(Pointer::normal);
     view_.instruction->clear();
     view_.instruction->hide();
     PuzzleBoardView::StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
     // In combat a rejected step ends the turn (threeDM's wrong last step keeps its words).
     const bool combatWords = two_players && !(table_.screen == Screen::threeDM && step == 2);
-    row.error_label->setText(combatWords ? QStringLiteral("Oops, you are wrong. Click to continue")
-                                         : QString::fromLatin1(table_.step_error_texts[static_cast<std::size_t>(step - 1)]));
+    row.error_label->setText(combatWords ? PuzzleBoardTexts::tr("Oops, you are wrong. Click to continue")
+                                         : puzzleText(table_.step_error_texts[static_cast<std::size_t>(step - 1)]));
     row.error_label->resize(row.error_label->fontMetrics().horizontalAdvance(row.error_label->text()) + 20,
                             row.error_label->height());
     const int es = row.error_image->width();
@@ -152,12 +154,12 @@ void PuzzleStepsView::drawUndo(int step, const PuzzleRow& before, bool by_erase)
         view_.makeAvailable(game_.steps().answerSource(step - 1));
     }
     if (by_erase && table_.screen == Screen::threeD4 && step == 1 && game_.steps().claims_offered) {
-        view_.say(QStringLiteral("Click on the first number from your solution or on UNSOLVABLE."), Backdrop::unchanged,
-                 20);
+        view_.say(PuzzleBoardTexts::tr("Click on the first number from your solution or on UNSOLVABLE."),
+                  Backdrop::unchanged, 20);
     } else if (!by_erase && table_.screen == Screen::threeD4 && step == 1) {
         view_.instruction->clear();
     } else {
-        view_.say(kFirstNumber, Backdrop::unchanged, table_.redo_left);
+        view_.say(firstNumberWords(), Backdrop::unchanged, table_.redo_left);
     }
     view_.setWindowPointer(Pointer::normal);
     view_.drawPointers(game_.steps());
@@ -274,9 +276,9 @@ void PuzzleStepsView::drawWorked(int step, int source) {
 void PuzzleStepsView::announceWorked(int step) {
     const PuzzleBoardView::StepRow& row = view_.rows[static_cast<std::size_t>(step - 1)];
     QLabel* answer = view_.sources[static_cast<std::size_t>(game_.steps().answerSource(step))].label;
-    announce(answer, QStringLiteral("%1 %2 %3 equals %4.")
-                         .arg(row.first->text(), QString::fromLatin1(operationWord(game_.steps().row(step).operation)),
-                              row.second->text(), answer->text()));
+    announce(answer, PuzzleBoardTexts::tr("%1 %2 %3 equals %4.")
+                         .arg(row.first->text(), spokenOperation(game_.steps().row(step).operation), row.second->text(),
+                              answer->text()));
 }
 
 // A good step that does not yet solve the problem: the next row opens.

@@ -2,6 +2,7 @@
 // chalk board, the start button and the instruction line.
 #include "ui/boards/warmups/warmup_board_view.h"
 
+#include "ui/boards/warmups/warmup_texts.h"
 #include "ui/kit/board_pictures.h"
 #include "ui/kit/ui_helpers.h"
 #include "games/warmups/warmup_rules.h"
@@ -170,7 +171,7 @@ QString WarmupBoardView::say(const QString& text, bool opaque) {
     else instruction->setAutoFillBackground(false);
     instruction->show();
     instruction->raise();
-    return shown(correct_image) ? QStringLiteral("Correct! ") + text : text;
+    return shown(correct_image) ? WarmupBoardTexts::tr("Correct! %1").arg(text) : text;
 }
 
 } // namespace zentaro

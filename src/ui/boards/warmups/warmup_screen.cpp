@@ -2,6 +2,8 @@
 // game says happened is drawn on the board with its cues, captions and announcements.
 #include "ui/boards/warmups/warmup_screen.h"
 
+#include "ui/boards/warmups/warmup_texts.h"
+#include "games/puzzles/game_texts.h"
 #include "play/flask_widget.h"
 #include "ui/kit/board_pictures.h"
 #include "games/puzzles/scoring.h"
@@ -20,8 +22,6 @@ namespace zentaro {
 
 namespace {
 QString fromStd(const std::string& s) { return QString::fromStdString(s); }
-const QString kShowScores = QStringLiteral("show scores");
-const QString kNextProblem = QStringLiteral("Next Problem");
 
 // Records the longest run of a tick handler, in processor time of this thread: the work
 // the handler does, not the time other programs on the machine took meanwhile.
@@ -180,7 +180,7 @@ void WarmupScreen::drawProblemStarted(int count) {
         v.status.problem_number->show();
     }
     v.setStartVisible(false);
-    v.status.time_bonus->setText(QStringLiteral("Time Bonus 25"));
+    v.status.time_bonus->setText(WarmupBoardTexts::tr("Time Bonus %1").arg(25));
     // Read out once every choice is on the board (drawPresentationEnded).
     v.say(fromStd(warmupInstruction(game_.gameCode())), false);
     setPointer(v.board, Pointer::hourglass);
@@ -200,8 +200,8 @@ void WarmupScreen::drawPresentationEnded() {
     v.bottle->hide();
     v.openChoices();
     v.say(fromStd(warmupInstruction(game_.gameCode())), false);
-    controller_.say(v.status.problem_number->text().trimmed() + QStringLiteral(". ") +
-                    fromStd(warmupProblemSpoken(game_.problem())));
+    controller_.say(WarmupBoardTexts::tr("%1. %2").arg(v.status.problem_number->text().trimmed(),
+                                                       fromStd(warmupProblemSpoken(game_.problem()))));
     setPointer(v.board, Pointer::normal);
     v.status.score->show();
     v.status.time_bonus->show();
@@ -210,12 +210,12 @@ void WarmupScreen::drawPresentationEnded() {
 
 void WarmupScreen::drawWrong(const WarmupEvent& e) {
     controller_.cue(Cue::click);
-    view_.status.time_bonus->setText(QStringLiteral("Time Bonus 0"));
+    view_.status.time_bonus->setText(WarmupBoardTexts::tr("Time Bonus %1").arg(0));
     setScoreCaption(e.score);
     controller_.cue(Cue::error);
     view_.markWrong(e.square);
-    controller_.say(QString::number(e.value) + QStringLiteral(" is wrong. ") + view_.status.score->text().trimmed() +
-                    QLatin1Char('.'));
+    controller_.say(
+        WarmupBoardTexts::tr("%1 is wrong. %2.").arg(QString::number(e.value), view_.status.score->text().trimmed()));
 }
 
 void WarmupScreen::drawRight(const WarmupEvent& e) {
@@ -223,7 +223,7 @@ void WarmupScreen::drawRight(const WarmupEvent& e) {
     controller_.cue(Cue::click);
     v.status.total_game_score->show();
     v.showCorrect();
-    controller_.say(v.say(QStringLiteral("Please click on next problem button."), false));
+    controller_.say(v.say(WarmupBoardTexts::tr("Please click on next problem button."), false));
     v.hideChoices();
     v.answer_square->setText(QString::number(e.value));
     v.showOnlySign(e.op);
@@ -235,7 +235,7 @@ void WarmupScreen::drawSolution(const WarmupEvent& e) {
     const WarmupProblem& p = game_.problem();
     controller_.cue(Cue::click);
     v.status.total_game_score->show();
-    controller_.say(v.say(QStringLiteral("CORRECT !!! Now click on another solution."), false));
+    controller_.say(v.say(WarmupBoardTexts::tr("CORRECT !!! Now click on another solution."), false));
     v.hideChoice(e.square);
     v.answer_square->setText(QString::number(e.value));
     if (e.count == 1) v.showChalkBoard();
@@ -247,7 +247,7 @@ void WarmupScreen::drawSolution(const WarmupEvent& e) {
 void WarmupScreen::drawSolved() {
     view_.showCorrect();
     controller_.praise();
-    controller_.say(view_.say(QStringLiteral("Please click on next problem button."), false));
+    controller_.say(view_.say(WarmupBoardTexts::tr("Please click on next problem button."), false));
     view_.hideChoices();
 }
 
@@ -255,10 +255,8 @@ void WarmupScreen::drawHint(const WarmupEvent& e) {
     view_.showOnlySign(e.op);
     if (!e.first) return;
     const WarmupProblem& p = game_.problem();
-    controller_.say(QStringLiteral("Hint: %1 %2 %3.")
-                        .arg(p.first_number)
-                        .arg(QString::fromLatin1(operationWord(e.op)))
-                        .arg(p.second_number));
+    controller_.say(WarmupBoardTexts::tr("Hint: %1 %2 %3.")
+                        .arg(QString::number(p.first_number), spokenOperation(e.op), QString::number(p.second_number)));
 }
 
 void WarmupScreen::drawFinished(const WarmupEvent& e) {
@@ -269,25 +267,24 @@ void WarmupScreen::drawFinished(const WarmupEvent& e) {
     v.status.total_game_score->setText(fromStd(totalScoreCaption(e.total)));
     v.status.total_game_score->show();
     if (!e.more) return;  // the game-over event follows
-    controller_.say(v.status.score->text().trimmed() + QStringLiteral(". ") +
-                    v.status.total_game_score->text().trimmed() + QLatin1Char('.'));
-    v.setStartCaption(kNextProblem);
+    controller_.say(WarmupBoardTexts::tr("%1. %2.").arg(v.status.score->text().trimmed(),
+                                                        v.status.total_game_score->text().trimmed()));
+    v.setStartCaption(WarmupBoardTexts::tr("Next Problem"));
     v.setStartVisible(true);
 }
 
 void WarmupScreen::drawGameOver(const WarmupEvent& e) {
     WarmupBoardView& v = view_;
-    v.setStartCaption(kShowScores);
-    v.say(QStringLiteral("Now click on the show scores button to see your results."), false);
+    v.setStartCaption(WarmupBoardTexts::tr("show scores"));
+    v.say(WarmupBoardTexts::tr("Now click on the show scores button to see your results."), false);
     v.setStartVisible(true);
-    if (game_.timeTrial()) v.status.problem_number->setText(QStringLiteral("Time Left 0"));
+    if (game_.timeTrial()) v.status.problem_number->setText(fromStd(timeLeftCaption(0)));
     if (game_.gameCode() != kAdvancedWarmup) v.hideChalkRows();
     v.showChalkBoard();
     v.game_over_panel->show();
     v.game_over_panel->raise();
-    controller_.say(QStringLiteral("Game Over. ") + v.well_done_label->text().trimmed() + QLatin1Char(' ') +
-                    v.status.total_game_score->text().trimmed() +
-                    QStringLiteral(". Now click on the show scores button to see your results."));
+    controller_.say(WarmupBoardTexts::tr("Game Over. %1 %2. Now click on the show scores button to see your results.")
+                        .arg(v.well_done_label->text().trimmed(), v.status.total_game_score->text().trimmed()));
     // The line is on disk before "show scores" can be clicked.
     const QString not_saved = controller_.finishGame(e.record.score);
     if (not_saved.isEmpty()) return;
@@ -299,7 +296,7 @@ void WarmupScreen::drawGameOver(const WarmupEvent& e) {
 void WarmupScreen::drawShowScores() {
     // The game is on disk; the score screen reads it back.
     controller_.cue(Cue::click);
-    if (game_.timeTrial()) view_.status.problem_number->setText(QStringLiteral("Time Left 0"));
+    if (game_.timeTrial()) view_.status.problem_number->setText(fromStd(timeLeftCaption(0)));
     setLeaving();
     context().open(ScreenId::score);
 }

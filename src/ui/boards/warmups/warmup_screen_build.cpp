@@ -2,10 +2,12 @@
 // the load sequence.
 #include "ui/boards/warmups/warmup_screen.h"
 
+#include "ui/boards/warmups/warmup_texts.h"
 #include "play/flask_widget.h"
 #include "ui/kit/board_pictures.h"
 #include "ui/screens/game_menus.h"
 #include "core/captions.h"
+#include "games/puzzles/scoring.h"
 #include "core/game_record_writer.h"
 #include "ui/kit/pictures.h"
 #include "ui/screens/settings_menus.h"
@@ -158,7 +160,7 @@ void WarmupBoardView::buildStartButton() {
                             QStringLiteral("background: rgb(90,40,170); border: 2px solid white; border-radius: 16px;"));
     start_button = new GameButton(board, "start_image", QRect(596, 44, 140, 48));
     start_button->setPicture(pictures::button(start_button->size(), QColor(130, 255, 130), QColor(0, 170, 60)));
-    start_button->setCaption(QStringLiteral("start"), arialFont(18, true), colours::yellow);
+    start_button->setCaption(WarmupBoardTexts::tr("start"), arialFont(18, true), colours::yellow);
     // It blinks black and yellow; a dark halo keeps the yellow phase readable on the green.
     start_button->setCaptionShadow(QColor(0, 50, 0), QPoint(0, 0), 2);
 }
@@ -172,8 +174,8 @@ void WarmupBoardView::buildChalkBoard() {
     picture->setGeometry(chalk_board->rect());
     picture->setPixmap(chalkBoardPicture(chalk_board->size()));
     const QColor chalk(250, 250, 235);
-    solutions_label = makeLabel(chalk_board, "solutions_label", QStringLiteral("SOLUTIONS"), QRect(200, 3, 220, 34),
-                                arialFont(20, true), QColor(255, 255, 150), Qt::AlignCenter);
+    solutions_label = makeLabel(chalk_board, "solutions_label", WarmupBoardTexts::tr("SOLUTIONS"),
+                                QRect(200, 3, 220, 34), arialFont(20, true), QColor(255, 255, 150), Qt::AlignCenter);
     const QFont f = arialFont(24, true);
     for (int row = 0; row < 4; ++row) {
         ChalkRow& r = chalk_rows[static_cast<std::size_t>(row)];
@@ -191,7 +193,7 @@ void WarmupBoardView::buildChalkBoard() {
     game_over_panel = makeFrame(chalk_board, "advanced_game_over", QRect(30, 38, 560, 50),
                                 QStringLiteral("background: rgb(255,255,170); border: 3px solid rgb(255,120,0);"
                                                 " border-radius: 12px;"));
-    makeLabel(game_over_panel, "game_over_label", QStringLiteral("Game Over "), QRect(14, 4, 170, 42),
+    makeLabel(game_over_panel, "game_over_label", WarmupBoardTexts::tr("Game Over "), QRect(14, 4, 170, 42),
               arialFont(20, true), QColor(200, 30, 30));
     auto* face = new QLabel(game_over_panel);
     face->setObjectName("happy_face_image");
@@ -243,8 +245,8 @@ WarmupScreen::WarmupScreen(ShellContext& context)
 void WarmupScreen::buildMenus() {
     ShellContext& c = context();
     GameMenus::Config gameConfig;
-    gameConfig.subtraction_caption = QStringLiteral("Subtraction Only");
-    gameConfig.tips_caption = QStringLiteral("Puzzle Game Tips and Strategies");
+    gameConfig.subtraction_caption = WarmupBoardTexts::tr("Subtraction Only");
+    gameConfig.tips_caption = WarmupBoardTexts::tr("Puzzle Game Tips and Strategies");
     game_menus_ = new GameMenus(menuBar(), c, gameConfig);
     SettingsMenus::Config settingsConfig;
     settingsConfig.combat_item = false;
@@ -270,10 +272,11 @@ void WarmupScreen::runLoadSequence() {
     WarmupBoardView& v = view_;
     // 1. The time-trial suggestion, once.
     if (!s.time_trial_played && s.games_finished == 3) {
-        c.dialogs.message(Dialogs::Icon::information, QStringLiteral("Try the time-trial game."),
-                          QStringLiteral("You haven't tried playing the time-trial game yet.  Many players find that "
-                                         "game more exciting than the ten-problem game.  To play the time trial "
-                                         "game, go to 'Options' on the menu bar."));
+        c.dialogs.message(
+            Dialogs::Icon::information, WarmupBoardTexts::tr("Try the time-trial game."),
+            WarmupBoardTexts::tr("You haven't tried playing the time-trial game yet.  Many players find that "
+                                 "game more exciting than the ten-problem game.  To play the time trial "
+                                 "game, go to 'Options' on the menu bar."));
         ++s.games_finished;
     }
     // 2. The flask; the status bar starts empty. No combat here: the player's own hint delay.
@@ -292,7 +295,7 @@ void WarmupScreen::runLoadSequence() {
     setFixedSize(kBoard.width(), kBoard.height() + menuBar()->sizeHint().height());
     centreOnDisplay();
     setWindowTitle(QString::fromStdString(warmupWindowTitle(s.game_code, s.player_first_name)));
-    v.status.game_level->setText(QStringLiteral("Level ") + QString::fromStdString(signSlot(warmupLevel(s.game_code))));
+    v.status.game_level->setText(QString::fromStdString(levelCaption(warmupLevel(s.game_code))));
     // 4. A new game (the model is new with the screen).
     s.score_screen_current = false;
     // 5. Check marks.
@@ -300,8 +303,8 @@ void WarmupScreen::runLoadSequence() {
     // 6. Places.
     v.game_over_panel->hide();
     // A long first name makes the line smaller rather than running out of the panel.
-    setFittedText(v.well_done_label, QStringLiteral("Well Done, ") + QString::fromStdString(s.player_first_name) +
-                                         QStringLiteral("!!!"));
+    setFittedText(v.well_done_label,
+                  WarmupBoardTexts::tr("Well Done, %1!!!").arg(QString::fromStdString(s.player_first_name)));
     v.chalk_board->move(6, 187);
     for (int i = 0; i < 7; ++i) {
         v.squares[static_cast<std::size_t>(i)]->hide();

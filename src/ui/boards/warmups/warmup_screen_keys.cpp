@@ -3,6 +3,8 @@
 // player needs to know. Keys press the control a click would, so nothing else differs.
 #include "ui/boards/warmups/warmup_screen.h"
 
+#include "ui/boards/warmups/warmup_texts.h"
+#include "games/puzzles/game_texts.h"
 #include "play/flask_widget.h"
 #include "ui/kit/accessibility.h"
 #include "play/input_table.h"
@@ -22,18 +24,18 @@ void WarmupScreen::setUpAccess() {
     for (QWidget* w : std::initializer_list<QWidget*>{view_.yellow_frame, view_.answer_background, view_.start_panel,
                                                        view_.bottle})
         setAccessibleSilent(w);
-    view_.correct_image->setAccessibleName(QStringLiteral("Correct!"));
-    view_.equal_sign->setAccessibleName(QStringLiteral("equals"));
+    view_.correct_image->setAccessibleName(WarmupBoardTexts::tr("Correct!"));
+    view_.equal_sign->setAccessibleName(WarmupBoardTexts::tr("equals"));
     // The given numbers and the signs answer a click with a hint where to click: they are
     // controls as well, so keys and screen readers meet the same answer.
     for (int i = 0; i < 2; ++i) {
         GameButton* given = view_.squares[static_cast<std::size_t>(i)];
-        const QString which = i == 0 ? QStringLiteral("first number ") : QStringLiteral("second number ");
-        given->setName([given, which] { return which + given->text(); });
+        const QString which =
+            i == 0 ? WarmupBoardTexts::tr("first number %1") : WarmupBoardTexts::tr("second number %1");
+        given->setName([given, which] { return which.arg(given->text()); });
     }
-    constexpr const char* kSignNames[4] = {"plus", "minus", "times", "divided by"};
     for (int op = 0; op < 4; ++op) {
-        const QString name = QString::fromLatin1(kSignNames[op]);
+        const QString name = spokenOperation(op + 1);
         view_.signs[static_cast<std::size_t>(op)]->makeControl([name] { return name; });
     }
     for (int i = 2; i < 7; ++i) {
@@ -54,30 +56,33 @@ void WarmupScreen::setUpAccess() {
     using Input = InputTable::Input;
     InputTable input;
     input.add({.keys = QStringLiteral("Enter"),
-               .does = QStringLiteral("the big button: start, Next Problem, show scores"),
+               .does = WarmupBoardTexts::tr("the big button: start, Next Problem, show scores"),
                .qt_keys = {Qt::Key_Return, Qt::Key_Enter},
                .control = QStringLiteral("start_image"),
                .action = [this](const Input&) { onStartClicked(); }});
     input.add({.keys = QStringLiteral("1-5"),
-               .does = QStringLiteral("pick the purple choice at that place, from the left"),
+               .does = WarmupBoardTexts::tr("pick the purple choice at that place, from the left"),
                .matches = [](const QKeyEvent& e) { return InputTable::digitOf(e) >= 1 && InputTable::digitOf(e) <= 5; },
                .value_of = InputTable::digitOf,
                .control = QStringLiteral("puzzle_square"),
-               .action = [this](const Input& in) {
-                   if (!in.key) {
-                       // A click or press: the given numbers only explain.
-                       if (in.value < 2) onGivenClicked();
-                       else onChoiceClicked(in.value);
-                       return;
-                   }
-                   // A key presses the choice at its place, so the focus follows it.
-                   GameButton* choice = view_.choice(in.value + 1);
-                   if (!WarmupBoardView::shown(choice)) return;
-                   choice->setFocus();
-                   choice->click();
-                   refreshAccess();
-               }});
-    input.add(QStringLiteral("Arrow keys"), QStringLiteral("move between the choices"),
+               .action =
+                   [this](const Input& in) {
+                       if (!in.key) {
+                           // A click or press: the given numbers only explain.
+                           if (in.value < 2)
+                               onGivenClicked();
+                           else
+                               onChoiceClicked(in.value);
+                           return;
+                       }
+                       // A key presses the choice at its place, so the focus follows it.
+                       GameButton* choice = view_.choice(in.value + 1);
+                       if (!WarmupBoardView::shown(choice)) return;
+                       choice->setFocus();
+                       choice->click();
+                       refreshAccess();
+                   }});
+    input.add(QStringLiteral("Arrow keys"), WarmupBoardTexts::tr("move between the choices"),
               {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}, [this](const QKeyEvent& e) {
                   moveAmongChoices(e.key() == Qt::Key_Left || e.key() == Qt::Key_Up ? -1 : 1);
               });
@@ -89,9 +94,9 @@ void WarmupScreen::setUpAccess() {
 
 QString WarmupScreen::choiceName(int square) const {
     const GameButton* choice = view_.choice(square);
-    QString name = QStringLiteral("choice %1 of 5: %2").arg(square - 1).arg(choice->text());
-    if (WarmupBoardView::shown(view_.red_x[static_cast<std::size_t>(square)])) name += QStringLiteral(", wrong");
-    return name;
+    if (WarmupBoardView::shown(view_.red_x[static_cast<std::size_t>(square)]))
+        return WarmupBoardTexts::tr("choice %1 of 5: %2, wrong").arg(square - 1).arg(choice->text());
+    return WarmupBoardTexts::tr("choice %1 of 5: %2").arg(square - 1).arg(choice->text());
 }
 
 // After every tick and key: new names reach screen readers, and the focus never rests on
