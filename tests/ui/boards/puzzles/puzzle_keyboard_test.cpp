@@ -111,7 +111,8 @@ TEST_P(KeyboardOnlyGame, SameResultAsTheMouse) {
         ASSERT_TRUE(d.shown("start_image")) << "problem " << n;
         EXPECT_EQ(QApplication::focusWidget(), d.widget("start_image")) << "problem " << n;
     }
-    EXPECT_EQ(d.text("start_image"), "show scores");
+    // In the run's language: this game is also played by keys in Spanish.
+    EXPECT_EQ(d.text("start_image"), QCoreApplication::translate("PuzzleBoardTexts", "show scores"));
     EXPECT_EQ(d.game().score().total, mouseTotal);
     EXPECT_EQ(d.f.readLog(), mouseLog);
     EXPECT_FALSE(mouseLog.empty());

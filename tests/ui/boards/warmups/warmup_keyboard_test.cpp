@@ -69,8 +69,13 @@ TEST_P(WarmupKeyboardGame, SameResultAsTheMouse) {
     const std::string keys = playGame(d, GetParam(), Input::keys);
     EXPECT_FALSE(mouse.empty());
     EXPECT_EQ(keys, mouse);
-    EXPECT_EQ(d.text("start_image"), QStringLiteral("show scores"));
-    EXPECT_TRUE(lastAnnouncement(d.screen()).startsWith(QStringLiteral("Game Over. Well Done, Mary!!!")))
+    // In the run's language: this game is also played by keys in Spanish ("Game Over. Well Done,
+    // Mary!!!" in English).
+    const auto text = [](const char* source) { return QCoreApplication::translate("WarmupBoardTexts", source); };
+    EXPECT_EQ(d.text("start_image"), text("show scores"));
+    const QString game_over =
+        text("Game Over. %1 %2. Now click on the show scores button to see your results.").section(QStringLiteral("%1"), 0, 0);
+    EXPECT_TRUE(lastAnnouncement(d.screen()).startsWith(game_over + text("Well Done, %1!!!").arg(QStringLiteral("Mary"))))
         << lastAnnouncement(d.screen()).toStdString();
     key(d, Qt::Key_Return);
     ASSERT_NE(d.f.context.current(), nullptr);
