@@ -137,6 +137,8 @@ enum class Frame { OneSentence, Sentences, Smallest, Largest, Statement };
 struct RiddleConditions {
     Frame frame = Frame::OneSentence;
     std::vector<Condition> conditions;
+    // The language of the riddle's words ("en", "de"), which the reasons of wrong picks speak.
+    std::string language = "en";
 };
 
 // One line of the conditions file: the record number, the frame, then each condition as its

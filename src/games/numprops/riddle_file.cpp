@@ -184,7 +184,12 @@ RiddleLoadResult loadRiddleTableWithFallback(const std::filesystem::path& fallba
     const std::string name = riddleFileName(language);
     if (name != kRiddleFileName) {
         RiddleLoadResult own = loadNamed(fallback_folder, name);
-        if (own.loaded) return own;
+        if (own.loaded) {
+            for (auto& conditions : own.table.conditions) {
+                if (conditions) conditions->language = std::string(language);
+            }
+            return own;
+        }
     }
     return loadRiddleTableWithFallback(fallback_folder);
 }
