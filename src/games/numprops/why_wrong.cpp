@@ -317,17 +317,28 @@ int digitProduct(int n) {
 int swapped(int n) { return (n % 10) * 10 + n / 10; }
 
 // "Double 7 is 14, then 14 + 3 = 17": the two steps done on n; empty when n cannot be halved.
-std::string twoStepsDone(const Condition& c, int n) {
+std::string twoStepsDone(const Condition& c, int n, bool german = false) {
     const int m = riddlegen::twoStepsValue(c, n);
     if (m < 0) return {};
-    const std::string first = c.a == 0 ? "Half of " + num(n) + " is " + num(m)
-                              : c.a == 2 ? "Double " + num(n) + " is " + num(m)
+    const std::string first = c.a == 0   ? (german ? "Die Hälfte von " : "Half of ") + num(n) + (german ? " ist " : " is ") + num(m)
+                              : c.a == 2 ? (german ? "Das Doppelte von " : "Double ") + num(n) + (german ? " ist " : " is ") + num(m)
                                          : worked(n, "x", c.a, m);
-    return first + ", then " + plusOrMinus(m, c.b);
+    return first + (german ? ", dann " : ", then ") + plusOrMinus(m, c.b);
 }
 
 // "8 and 10 add up to 18": the run that has n at the condition's place.
-std::string runDone(const Condition& c, int n) {
+// The words of the line, in the riddle's language.
+struct RunWords {
+    const char* too_small; // after n: " is too small for that place in the numbers."
+    const char* and_word;
+    const char* add_up;
+    const char* multiply;
+    const char* not_word;
+};
+constexpr RunWords kRunEnglish{" is too small for that place in the numbers.", " and ", " add up to ", " multiply to ", ", not "};
+constexpr RunWords kRunGerman{" ist für diesen Platz zu klein.", " und ", " ergeben zusammen ", " ergeben malgenommen ", ", nicht "};
+
+std::string runDone(const Condition& c, int n, const RunWords& words = kRunEnglish) {
     const bool run = c.kind == Kind::ConsecutiveRun;
     const int count = run ? c.a : 3;
     const int step = run ? (static_cast<riddlegen::RunType>(c.b) == riddlegen::RunType::Counting ? 1 : 2) : c.a;
@@ -335,15 +346,15 @@ std::string runDone(const Condition& c, int n) {
     const bool sum = !run || static_cast<riddlegen::RunOp>(c.c) == riddlegen::RunOp::Sum;
     const int target = run ? c.e : c.c;
     const int first = n - place * step;
-    if (first < 0) return num(n) + " is too small for that place in the numbers.";
+    if (first < 0) return num(n) + words.too_small;
     std::string line;
     long long value = sum ? 0 : 1;
     for (int i = 0; i < count; ++i) {
         const int member = first + i * step;
-        line += (i == 0 ? "" : i + 1 == count ? " and " : ", ") + num(member);
+        line += (i == 0 ? "" : i + 1 == count ? words.and_word : ", ") + num(member);
         value = sum ? value + member : value * member;
     }
-    return line + (sum ? " add up to " : " multiply to ") + std::to_string(value) + ", not " + num(target) + ".";
+    return line + (sum ? words.add_up : words.multiply) + std::to_string(value) + words.not_word + num(target) + ".";
 }
 
 // A condition's words made into a line about n when no line of its own says more.
@@ -527,34 +538,6 @@ std::string notFamilyDe(int f) {
     return family.rfind("eine ", 0) == 0 ? "k" + family : "nicht " + family;
 }
 
-std::string twoStepsDoneDe(const Condition& c, int n) {
-    const int m = riddlegen::twoStepsValue(c, n);
-    if (m < 0) return {};
-    const std::string first = c.a == 0 ? "Die Hälfte von " + num(n) + " ist " + num(m)
-                              : c.a == 2 ? "Das Doppelte von " + num(n) + " ist " + num(m)
-                                         : worked(n, "x", c.a, m);
-    return first + ", dann " + plusOrMinus(m, c.b);
-}
-
-std::string runDoneDe(const Condition& c, int n) {
-    const bool run = c.kind == Kind::ConsecutiveRun;
-    const int count = run ? c.a : 3;
-    const int step = run ? (static_cast<riddlegen::RunType>(c.b) == riddlegen::RunType::Counting ? 1 : 2) : c.a;
-    const int place = run ? c.d : c.b;
-    const bool sum = !run || static_cast<riddlegen::RunOp>(c.c) == riddlegen::RunOp::Sum;
-    const int target = run ? c.e : c.c;
-    const int first = n - place * step;
-    if (first < 0) return num(n) + " ist für diesen Platz zu klein.";
-    std::string line;
-    long long value = sum ? 0 : 1;
-    for (int i = 0; i < count; ++i) {
-        const int member = first + i * step;
-        line += (i == 0 ? "" : i + 1 == count ? " und " : ", ") + num(member);
-        value = sum ? value + member : value * member;
-    }
-    return line + (sum ? " ergeben zusammen " : " ergeben malgenommen ") + std::to_string(value) + ", nicht " + num(target) + ".";
-}
-
 std::string conditionWhyNotDe(const Condition& c, int n) {
     const std::string N = num(n), A = num(c.a), B = num(c.b);
     switch (c.kind) {
@@ -610,7 +593,7 @@ std::string conditionWhyNotDe(const Condition& c, int n) {
         if (c.kind == Kind::ConsecutiveRun && static_cast<riddlegen::RunType>(c.b) != riddlegen::RunType::Counting &&
             (n % 2 == 1) != (static_cast<riddlegen::RunType>(c.b) == riddlegen::RunType::Odd))
             return N + (n % 2 ? " ist ungerade, und die Zahlen sind gerade." : " ist gerade, und die Zahlen sind ungerade.");
-        return runDoneDe(c, n);
+        return runDone(c, n, kRunGerman);
     case Kind::SquareOfPrime:
         if (!isSquare(n)) return conditionWhyNotDe(riddlegen::makeCondition(Kind::Square), n);
         return N + " = " + num(rootBelow(n, 2)) + " x " + num(rootBelow(n, 2)) + ", und " + num(rootBelow(n, 2)) + " ist keine Primzahl.";
@@ -651,12 +634,12 @@ std::string conditionWhyNotDe(const Condition& c, int n) {
         return "Die Quersumme von " + N + " ist " + num(digitSum(n)) + ", und " + worked(c.a, "x", digitSum(n), c.a * digitSum(n)) +
                ", nicht " + N + ".";
     case Kind::TwoSteps: {
-        const std::string done = twoStepsDoneDe(c, n);
+        const std::string done = twoStepsDone(c, n, true);
         if (done.empty()) return N + " ist ungerade, du kannst sie nicht halbieren.";
         return done + ", und " + num(riddlegen::twoStepsValue(c, n) + c.b) + " ist " + notFamilyDe(c.c) + ".";
     }
     case Kind::TwoStepsGive: {
-        const std::string done = twoStepsDoneDe(c, n);
+        const std::string done = twoStepsDone(c, n, true);
         if (done.empty()) return N + " ist ungerade, du kannst sie nicht halbieren.";
         return done + ", nicht " + num(c.c) + ".";
     }
