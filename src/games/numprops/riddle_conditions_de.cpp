@@ -211,7 +211,7 @@ std::vector<std::string> forms(const Condition& c) {
                 "Mia liest " + A + " Seiten ihres Buches, und " + B + " Seiten sind noch übrig. Ich bin die Zahl aller Seiten."};
     case Kind::MultiplyGives:
         return {"Wenn du mich mit " + A + " malnimmst, bekommst du " + B + ".", "Nimm mich mal " + A + ", dann bekommst du " + B + ".",
-                A + " mal ich ist " + B + ".", "Lege " + A + "-mal mich zusammen. Das ergibt " + B + ".",
+                A + " mal ich ist " + B + ".", "Nimm mich " + A + "-mal. Das ergibt " + B + ".",
                 A + " Stifte kosten " + B + " Cent. Ich bin der Preis von einem Stift, in Cent."};
     case Kind::SquareOf:
         return {"Ich bin das Quadrat von " + A + ".", "Ich bin " + A + " mal " + A + ".", "Ich bin " + A + " mit sich selbst malgenommen."};
