@@ -2,6 +2,7 @@
 """Figures of a riddle file, range by range, from its text alone.
 
     python3 tools/riddle-gen/figures.py assets/riddles/numbp2.dat
+    python3 tools/riddle-gen/figures.py assets/riddles/numbp2_de.dat   (the German, by its own words)
 
 Counts words, sentences, sentence patterns (a sentence with its numbers written as #), runs of
 neighbours that share a pattern, openings (the first three words, numbers as #) and kinds of
@@ -40,6 +41,32 @@ KINDS = [
 ]
 
 
+# The same kinds in the German file's words (numbp2_de.dat), in the same order.
+KINDS_DE = [
+    ("runs", r"aufeinanderfolgende|immer um \d+|wachsen"),
+    ("remainders", r"\brest\b|übrig"),
+    ("factor counts", r"genau \d+ teiler|\d+ teiler, nicht|zahlen sind teiler von mir|\d+ teiler\b"),
+    ("two steps", r"\bdann (zähle|nimm)|und dann|zähle dann|nimm dann"),
+    ("swapped digits", r"vertausch"),
+    ("digit puzzles", r"mal so groß wie meine quersumme|nimm das mal|ziffern sind beide|beide meiner ziffern"
+                      r"|quersumme ist eine (quadrat|prim)|summe meiner ziffern ist eine"),
+    ("prime neighbours", r"(größer|kleiner) als eine primzahl|bekommst du eine primzahl|eine primzahl (plus|minus)"),
+    ("square/cube neighbours", r"(größer|kleiner) als (eine|das) (quadrat|kubik)|bekommst du (eine|das) (quadrat|kubik)"
+                               r"|(quadrat|kubik)zahl (plus|minus)|zahl (plus|minus)"),
+    ("powers and products", r"mal .* mal|quadrat von|kubikzahl von|produkt von|\bmal\b"),
+    ("factors and multiples", r"teiler|vielfach|er-reihe|er-schritten|teilbar|passe genau|schachteln|reihen|gruppen"),
+    ("digit sums", r"quersumme|summe meiner ziffern|ziffern malgenommen|produkt meiner ziffern|auseinander"
+                   r"|unterscheiden|addiere meine ziffern|multipliziere meine ziffern|kleinere ziffer"),
+    ("place value", r"ziffer|zehner|einer\b|rückwärts|\bende auf\b|\bende mit\b"),
+    ("distance", r"entfernt|abstand|schritte? von|mitte|gleich weit"),
+    ("halves and doubles", r"hälfte|doppelt|zweimal|verdopp|halbier"),
+    ("sums and differences", r"plus|minus|zähle|nimm|summe|als ich|übrig bleibt|weiter|zurück"),
+    ("primes", r"prim"),
+    ("squares", r"quadrat"),
+    ("sizes", r".*"),
+]
+
+
 def sentences(text):
     return [s for s in re.split(r"(?<=[.?!])\s+", text.strip()) if s]
 
@@ -56,9 +83,9 @@ def opening(text):
     return " ".join(pattern(w) for w in text.split()[:3])
 
 
-def kind(text):
+def kind(text, kinds=KINDS):
     lower = text.lower()
-    for name, rx in KINDS:
+    for name, rx in kinds:
         if re.search(rx, lower):
             return name
     return "sizes"
@@ -74,7 +101,7 @@ def longest_run(items):
     return best
 
 
-def figures(texts):
+def figures(texts, kind_words=KINDS):
     n = len(texts)
     w = [words(t) for t in texts]
     sent = [sentences(t) for t in texts]
@@ -85,7 +112,7 @@ def figures(texts):
         run = run + 1 if set(map(pattern, a)) & set(map(pattern, b)) else 1
         shared_run = max(shared_run, run)
     opens = Counter(opening(t) for t in texts)
-    kinds = [kind(t) for t in texts]
+    kinds = [kind(t, kind_words) for t in texts]
     kc = Counter(kinds)
     top_open, top_open_n = opens.most_common(1)[0]
     top_kind, top_kind_n = kc.most_common(1)[0]
@@ -122,7 +149,9 @@ def main():
             continue
         m = re.match(r'^(\d+),"(.*)"$', line)
         texts.append(m.group(2))
-    cols = [figures(texts[a - 1:b]) for a, b in RANGES]
+    # The German file ("numbp2_de.dat") is sorted into kinds by its own words.
+    kind_words = KINDS_DE if path.endswith("_de.dat") else KINDS
+    cols = [figures(texts[a - 1:b], kind_words) for a, b in RANGES]
     head = ["", *[f"{a}-{b}" for a, b in RANGES]]
     rows = [[name, *[c[i][1] for c in cols]] for i, (name, _) in enumerate(cols[0])]
     print("| " + " | ".join(head) + " |")

@@ -1096,6 +1096,12 @@ std::vector<Riddle> generateRiddles() {
     return file;
 }
 
+std::vector<Riddle> inLanguage(const std::vector<Riddle>& riddles, const RiddleWords& words) {
+    std::vector<Riddle> out = riddles;
+    for (Riddle& r : out) r.text = composeText(r.frame, r.conditions, r.wording, words);
+    return out;
+}
+
 std::string formatRiddleFile(const std::vector<Riddle>& riddles) {
     std::string out;
     for (const Riddle& r : riddles) out += std::to_string(r.answer) + ",\"" + r.text + "\"\r\n";
@@ -1146,40 +1152,80 @@ std::string describeRiddles(const std::vector<Riddle>& riddles) {
     return out;
 }
 
-std::string vocabularyProblem(const std::string& text, std::size_t band) {
+namespace {
+// The words the checks look for in each language. Only what is truly of the language differs:
+// the hard words of the youngest range, the stiff phrases, how a count of things reads, and the
+// two words for "not prime". The riddles' conditions, and so every reading, are the same.
+struct CheckedWords {
+    std::vector<const char*> unknownAt8;  // none of them in records 1-116
+    const char* product;                  // none in 117-361: no clue explains it
+    std::vector<std::pair<const char*, const char*>> needClue; // word, and the clue that explains it
+    std::vector<const char*> stiff;
+    const char* countAsNumeral;           // a count of things written as a numeral
+    const char* countFollows;             // the first letters of what such a count is followed by
+    const char* nonPrime;
+    const char* composite;
+};
+
+const CheckedWords& checkedWords(const RiddleWords& words) {
+    static const CheckedWords english{
+        {"cube", "composite", "non-prime", "remainder", "consecutive", "product", "factor", "prime", "square", "multiple"},
+        "product",
+        {{"factor", "factor"}, {"consecutive", "consecutive"}},
+        // "I am the only one whose distance from 30 is 4" is false on its own (26 is 4 from 30
+        // too); "No smaller number does this" and "I am the first one" leave open what they
+        // range over; "counting number" leaves 0 in doubt.
+        {"the only one", "does this.", "among them", "the first one", "I am past ", "counting number"},
+        R"((^|\W)\d+ (digit|digits|consecutive|different)\b)",
+        "cd",
+        "non-prime",
+        "composite"};
+    // German: "teilbar" (divisible) is plain speech, "Teiler" (factor) a word of the clues.
+    static const CheckedWords german{
+        {"kubik", "zusammengesetzt", "nicht prim", "rest", "aufeinanderfolgend", "produkt", "teiler", "prim", "quadrat", "vielfache"},
+        "produkt",
+        {{"teiler", "factor"}, {"aufeinanderfolgend", "consecutive"}},
+        {"die einzige", "die erste davon", "Zählzahl"},
+        R"((^|\W)\d+ (Ziffer|Ziffern|aufeinanderfolgende|verschiedene)\b)",
+        "Zav",
+        "nicht prim",
+        "zusammengesetzt"};
+    return words.code() == "de" ? german : english;
+}
+
+// `lower` is the text in lower case.
+bool usesWord(const std::string& lower, const std::string& word) {
+    for (std::size_t p = lower.find(word); p != std::string::npos; p = lower.find(word, p + 1)) {
+        if (p == 0 || !std::isalpha(static_cast<unsigned char>(lower[p - 1]))) return true;
+    }
+    return false;
+}
+
+// The vocabulary check with the clues read from `clueText`: the riddle's English, which the clue
+// boxes explain word by word.
+std::string vocabularyProblem(const std::string& text, std::size_t band, const RiddleWords& words, const std::string& clueText) {
     if (band >= 2) return "";
+    const CheckedWords& checked = checkedWords(words);
     std::string lower = text;
     for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    auto uses = [&](const std::string& word) {
-        for (std::size_t p = lower.find(word); p != std::string::npos; p = lower.find(word, p + 1)) {
-            if (p == 0 || !std::isalpha(static_cast<unsigned char>(lower[p - 1]))) return true;
-        }
-        return false;
-    };
-    static const char* const unknownAt8[] = {"cube", "composite", "non-prime", "remainder", "consecutive", "product", "factor",
-                                             "prime", "square", "multiple"};
+    auto uses = [&](const std::string& word) { return usesWord(lower, word); };
     if (band == 0) {
-        for (const char* w : unknownAt8) {
+        for (const char* w : checked.unknownAt8) {
             if (uses(w)) return std::string("uses \"") + w + "\", a word too hard for records 1-116";
         }
         return "";
     }
-    if (uses("product")) return "uses \"product\", which no clue explains";
+    if (uses(checked.product)) return std::string("uses \"") + checked.product + "\", which no clue explains";
     std::set<std::string> explained;
-    for (const zentaro::ClueEntry* e : zentaro::buildClueList(text).clues) explained.insert(std::string(e->word));
-    for (const char* w : {"factor", "consecutive"}) {
-        if (uses(w) && !explained.count(w)) return std::string("uses \"") + w + "\" without its clue";
+    for (const zentaro::ClueEntry* e : zentaro::buildClueList(clueText).clues) explained.insert(std::string(e->word));
+    for (const auto& [w, clue] : checked.needClue) {
+        if (uses(w) && !explained.count(clue)) return std::string("uses \"") + w + "\" without its clue";
     }
     return "";
 }
 
-std::string stiffWording(const std::string& text) {
-    // "I am the only one whose distance from 30 is 4" is false on its own (26 is 4 from 30 too);
-    // "No smaller number does this" and "I am the first one" leave open what they range over;
-    // "counting number" leaves 0 in doubt.
-    static const char* const phrases[] = {"the only one", "does this.", "among them", "the first one", "I am past ",
-                                          "counting number"};
-    for (const char* p : phrases) {
+std::string stiffWording(const std::string& text, const RiddleWords& words) {
+    for (const char* p : checkedWords(words).stiff) {
         if (text.find(p) != std::string::npos) return p;
     }
     // "I get 18 smaller"
@@ -1190,14 +1236,20 @@ std::string stiffWording(const std::string& text) {
     }
     return "";
 }
+} // namespace
 
-std::vector<std::string> riddleProblems(const Riddle& r, std::size_t band, bool firstOnly) {
+std::string vocabularyProblem(const std::string& text, std::size_t band) { return vocabularyProblem(text, band, englishWords(), text); }
+
+std::string stiffWording(const std::string& text) { return stiffWording(text, englishWords()); }
+
+std::vector<std::string> riddleProblems(const Riddle& r, std::size_t band, bool firstOnly, const RiddleWords& words) {
     // The checks of the words come first: they cost little, and the generator asks only whether
     // there is a problem at all.
     std::vector<std::string> problems;
     auto done = [&] { return firstOnly && !problems.empty(); };
-    if (const std::string v = vocabularyProblem(r.text, band); !v.empty()) problems.push_back(v);
-    if (const std::string s = stiffWording(r.text); !s.empty()) problems.push_back("reads stiffly or misleads: \"" + s + "\"");
+    const std::string clueText = words.code() == "en" ? r.text : composeText(r.frame, r.conditions, r.wording);
+    if (const std::string v = vocabularyProblem(r.text, band, words, clueText); !v.empty()) problems.push_back(v);
+    if (const std::string s = stiffWording(r.text, words); !s.empty()) problems.push_back("reads stiffly or misleads: \"" + s + "\"");
     if (band == 2) {
         const std::vector<std::string> sentences = sentencePatterns(r.text);
         if (sentences.size() < 2 || sentences.size() > 4) {
@@ -1211,23 +1263,26 @@ std::vector<std::string> riddleProblems(const Riddle& r, std::size_t band, bool 
     if (done()) return problems;
     // "my two digits", "two consecutive numbers": a count of things is a word; numbers the child
     // works with stay numerals.
-    static const std::regex countAsNumeral(R"((^|\W)\d+ (digit|digits|consecutive|different)\b)");
-    // Only a numeral followed by " c" or " d" can be one; most texts have none, and the regex costs.
+    const CheckedWords& checked = checkedWords(words);
+    const std::regex countAsNumeral(checked.countAsNumeral);
+    // Only a numeral followed by the first letter of such a word can be one; most texts have
+    // none, and the regex costs.
+    const std::string_view follows = checked.countFollows;
     bool mayCount = false;
     for (std::size_t p = r.text.find(' '); p != std::string::npos && !mayCount; p = r.text.find(' ', p + 1)) {
         mayCount = p > 0 && p + 1 < r.text.size() && std::isdigit(static_cast<unsigned char>(r.text[p - 1])) &&
-                   (r.text[p + 1] == 'c' || r.text[p + 1] == 'd');
+                   follows.find(r.text[p + 1]) != std::string_view::npos;
     }
     if (mayCount && std::regex_search(r.text, countAsNumeral)) problems.push_back("a count of things written as a numeral");
     if (band >= 1) {
-        for (const std::string& p : giveAwayProblems(r)) problems.push_back(p);
+        for (const std::string& p : giveAwayProblems(r, words)) problems.push_back(p);
     }
     if (done()) return problems;
-    for (const std::string& p : readingProblems(r)) problems.push_back(p);
+    for (const std::string& p : readingProblems(r, words)) problems.push_back(p);
     return problems;
 }
 
-std::vector<std::string> checkRiddles(const std::vector<Riddle>& riddles) {
+std::vector<std::string> checkRiddles(const std::vector<Riddle>& riddles, const RiddleWords& words) {
     std::vector<std::string> problems;
     if (static_cast<int>(riddles.size()) < kBands.back().records_end) {
         problems.push_back("only " + std::to_string(riddles.size()) + " riddles");
@@ -1242,8 +1297,8 @@ std::vector<std::string> checkRiddles(const std::vector<Riddle>& riddles) {
             problems.push_back("record " + std::to_string(i + 1) + " (" + r.text + "): shares all its sentence shapes with record " +
                                std::to_string(at->second + 1));
         }
-        nonPrime += r.text.find("non-prime") != std::string::npos ? 1 : 0;
-        composite += r.text.find("composite") != std::string::npos ? 1 : 0;
+        nonPrime += r.text.find(checkedWords(words).nonPrime) != std::string::npos ? 1 : 0;
+        composite += r.text.find(checkedWords(words).composite) != std::string::npos ? 1 : 0;
         const std::string where = "record " + std::to_string(i + 1) + " (" + r.text + "): ";
         const Verdict v = solve(r.frame, r.conditions);
         if (v.outcome != Verdict::Unique || v.answer != r.answer) {
@@ -1252,7 +1307,7 @@ std::vector<std::string> checkRiddles(const std::vector<Riddle>& riddles) {
         if (r.answer < 0 || r.answer > largestAnswerForRecord(static_cast<int>(i + 1))) {
             problems.push_back(where + "answer outside its range");
         }
-        if (r.text != composeText(r.frame, r.conditions, r.wording)) problems.push_back(where + "text does not match");
+        if (r.text != composeText(r.frame, r.conditions, r.wording, words)) problems.push_back(where + "text does not match");
         // A statement is a riddle of its own; in any other frame its words would be left out.
         const auto statements = std::count_if(r.conditions.begin(), r.conditions.end(),
                                               [](const Condition& c) { return roleOf(c.kind) == Role::Statement; });
@@ -1268,10 +1323,11 @@ std::vector<std::string> checkRiddles(const std::vector<Riddle>& riddles) {
         if (!texts.insert(r.text).second) problems.push_back(where + "text used twice");
         std::size_t band = 0;
         while (band + 1 < kBands.size() && static_cast<int>(i) >= kBands[band].records_end) ++band;
-        for (const std::string& p : riddleProblems(r, band)) problems.push_back(where + p);
+        for (const std::string& p : riddleProblems(r, band, false, words)) problems.push_back(where + p);
     }
     if (nonPrime > 0 && composite > 0) {
-        problems.push_back("both \"non-prime\" (" + std::to_string(nonPrime) + ") and \"composite\" (" + std::to_string(composite) +
+        problems.push_back(std::string("both \"") + checkedWords(words).nonPrime + "\" (" + std::to_string(nonPrime) + ") and \"" +
+                           checkedWords(words).composite + "\" (" + std::to_string(composite) +
                            ") for what differs only at 0 and 1");
     }
     // The hardest range as a whole.
@@ -1279,20 +1335,20 @@ std::vector<std::string> checkRiddles(const std::vector<Riddle>& riddles) {
     if (to > from) {
         const int count = to - from;
         std::map<std::string, int> openings, kinds;
-        int words = 0, run = 0, neighbours = 0, neighbourRun = 0, oneStep = 0, stories = 0, sinceStory = 0;
+        int wordsInAll = 0, run = 0, neighbours = 0, neighbourRun = 0, oneStep = 0, stories = 0, sinceStory = 0;
         std::string previousKind;
         // Stories spread through the range: never twice the even gap without one.
         const int longestGap = 2 * kHardestStoryShare;
         for (int k = from; k < to; ++k) {
             const Riddle& r = riddles[static_cast<std::size_t>(k)];
             const std::string where = "record " + std::to_string(k + 1);
-            words += wordCount(r.text);
+            wordsInAll += wordCount(r.text);
             const bool neighbour = isNeighbourKind(kindOfRiddle(r));
             neighbours += neighbour ? 1 : 0;
             neighbourRun = neighbour ? neighbourRun + 1 : 0;
             if (neighbourRun > 3) problems.push_back(where + ": the fourth riddle next to a prime, square or cube in a row");
             oneStep += isOneStep(r) ? 1 : 0;
-            if (tellsStory(r)) {
+            if (tellsStory(r, words)) {
                 ++stories;
                 sinceStory = 0;
             } else if (++sinceStory == longestGap) {
@@ -1305,9 +1361,9 @@ std::vector<std::string> checkRiddles(const std::vector<Riddle>& riddles) {
             previousKind = kind;
             if (run > 3) problems.push_back("record " + std::to_string(k + 1) + ": the fourth " + kind + " riddle in a row");
         }
-        if (words > kHardestMeanWords * count) {
+        if (wordsInAll > kHardestMeanWords * count) {
             problems.push_back("records " + std::to_string(from + 1) + "-" + std::to_string(to) + ": " +
-                               std::to_string(static_cast<double>(words) / count) + " words a riddle on average");
+                               std::to_string(static_cast<double>(wordsInAll) / count) + " words a riddle on average");
         }
         for (const auto& [opening, n] : openings) {
             if (n > count / 10) problems.push_back("opening \"" + opening + "\" in " + std::to_string(n) + " of the hardest riddles");

@@ -21,6 +21,9 @@ int largestAnswerForRecord(int record);
 // Deterministic: the same program always makes the same file.
 std::vector<Riddle> generateRiddles();
 
+// The same riddles in another language: the same conditions and wordings, its words.
+std::vector<Riddle> inLanguage(const std::vector<Riddle>& riddles, const RiddleWords& words);
+
 // The file: one line per riddle, answer,"text", each ended by CR LF.
 std::string formatRiddleFile(const std::vector<Riddle>& riddles);
 
@@ -45,7 +48,9 @@ std::string stiffWording(const std::string& text);
 // the vocabulary of the range, counts of things in words, and in the hardest range two to four
 // sentences of at most 15 words, at most 25 words in all.
 // With `firstOnly`, it may stop at the first problem found.
-std::vector<std::string> riddleProblems(const Riddle& riddle, std::size_t band, bool firstOnly = false);
+// `words` is the language of its text.
+std::vector<std::string> riddleProblems(const Riddle& riddle, std::size_t band, bool firstOnly = false,
+                                        const RiddleWords& words = englishWords());
 
 // Limits on the hardest range as a whole: riddles of at most 16 words on average, no opening in
 // more than a tenth of them, no kind of riddle in more than a twelfth, none four times in a row.
@@ -57,6 +62,9 @@ inline constexpr int kHardestOneStepShare = 20;
 inline constexpr int kHardestStoryShare = 12;
 
 // Every check the file must pass; empty when it passes. Re-solves each riddle from scratch.
-std::vector<std::string> checkRiddles(const std::vector<Riddle>& riddles);
+// In another language the same checks run on its text; what is of the language (its hard words,
+// stiff phrases, counts of things; the clue words are looked up in the riddle's English, which
+// the clues explain) comes from that language.
+std::vector<std::string> checkRiddles(const std::vector<Riddle>& riddles, const RiddleWords& words = englishWords());
 
 } // namespace zentaro::riddlegen

@@ -20,7 +20,7 @@ int describingOrder(Kind kind) {
 }
 
 struct Parts {
-    std::vector<std::string> words;   // describing words in reading order
+    std::vector<Condition> describing; // in reading order
     bool counting = false;
     std::vector<std::string> sizes;
     std::vector<Condition> sizeConditions;
@@ -28,73 +28,37 @@ struct Parts {
     std::vector<Condition> statements;
 };
 
-Parts split(const std::vector<Condition>& conditions) {
+Parts split(const std::vector<Condition>& conditions, const RiddleWords& words) {
     Parts p;
-    std::vector<Condition> describing;
     for (const Condition& c : conditions) {
         switch (roleOf(c.kind)) {
         case Role::Describing:
             if (c.kind == Kind::CountingNumber) p.counting = true;
-            else describing.push_back(c);
+            else p.describing.push_back(c);
             break;
         case Role::Size:
-            p.sizes.push_back(sizePhrase(c));
+            p.sizes.push_back(words.sizePhrase(c));
             p.sizeConditions.push_back(c);
             break;
         case Role::Clause: p.clauses.push_back(c); break;
         case Role::Statement: p.statements.push_back(c); break;
         }
     }
-    std::stable_sort(describing.begin(), describing.end(),
+    std::stable_sort(p.describing.begin(), p.describing.end(),
                      [](const Condition& x, const Condition& y) { return describingOrder(x.kind) < describingOrder(y.kind); });
-    for (const Condition& c : describing) p.words.push_back(describingWord(c));
     return p;
 }
 
-std::string joinAnd(const std::vector<std::string>& items) {
-    std::string out;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) out += i + 1 == items.size() ? " and " : ", ";
-        out += items[i];
-    }
-    return out;
-}
-
 // "odd two-digit prime number", without an article.
-std::string nounGroup(const Parts& p, bool withSizes) {
-    std::string s;
-    for (const std::string& w : p.words) s += w + " ";
-    s += p.counting ? "counting number" : "number";
-    if (withSizes) {
-        for (const std::string& size : p.sizes) s += " " + size;
-    }
-    return s;
+std::string nounGroup(const Parts& p, bool withSizes, const RiddleWords& words) {
+    return words.nounGroup(p.describing, p.counting, withSizes ? p.sizes : std::vector<std::string>{});
 }
 
-std::string withArticle(const std::string& group) {
-    const bool vowel = group.rfind("odd", 0) == 0 || group.rfind("even", 0) == 0;
-    return (vowel ? "an " : "a ") + group;
-}
-
-// " that is a factor of 36 and has 4 as a factor", " that is odd and whose digits add up to 9":
-// "that" clauses first, sharing one "that"; a "whose" clause keeps its own word.
-std::string relativeClauses(const Parts& p) {
-    std::vector<std::string> thats, whoses;
-    for (const Condition& c : p.clauses) {
-        const std::string clause = relativeClause(c);
-        if (clause.rfind("that ", 0) == 0) thats.push_back(clause.substr(5));
-        else whoses.push_back(clause);
-    }
-    std::vector<std::string> items;
-    if (!thats.empty()) items.push_back("that " + joinAnd(thats));
-    for (const std::string& w : whoses) items.push_back(w);
-    return items.empty() ? "" : " " + joinAnd(items);
-}
 // One sentence for the describing words (with the sizes when `sizesInNoun`), one for each size
 // and one for each clause; `first` picks which opens.
 std::vector<std::string> sentencesOf(const Parts& p, const std::vector<Condition>& conditions, bool sizesInNoun,
-                                     bool clauseInNoun, int first, bool bare = false) {
-    const bool described = !p.words.empty() || p.counting;
+                                     bool clauseInNoun, int first, const RiddleWords& words, bool bare = false) {
+    const bool described = !p.describing.empty() || p.counting;
     sizesInNoun = sizesInNoun && described && !p.sizes.empty();
     clauseInNoun = clauseInNoun && described && !p.clauses.empty();
     std::vector<std::string> sentences;
@@ -102,22 +66,21 @@ std::vector<std::string> sentencesOf(const Parts& p, const std::vector<Condition
     const auto digits = std::find_if(conditions.begin(), conditions.end(), [](const Condition& c) {
         return c.kind == Kind::OneDigit || c.kind == Kind::TwoDigit;
     });
+    const std::string bareWords = bare && !p.counting && !p.describing.empty() ? words.bareWords(p.describing) : "";
     if (sizesInNoun || clauseInNoun) {
         // "I am an odd number less than 50 whose digits add up to 9."
-        sentences.push_back("I am " + withArticle(nounGroup(p, sizesInNoun)) +
-                            (clauseInNoun ? " " + relativeClause(p.clauses[0]) : "") + ".");
-    } else if (p.words.size() == 1 && !p.counting && digits != conditions.end()) {
-        sentences.push_back(sentence(*digits)); // "I have two digits."
-    } else if (bare && !p.counting && !p.words.empty() &&
-               std::all_of(p.words.begin(), p.words.end(), [](const std::string& w) { return w == "odd" || w == "even" || w == "prime"; })) {
-        sentences.push_back("I am " + joinAnd(p.words) + "."); // "I am odd and prime."
+        sentences.push_back(words.describe(nounGroup(p, sizesInNoun, words), clauseInNoun ? words.relativeClauses({p.clauses[0]}) : ""));
+    } else if (p.describing.size() == 1 && !p.counting && digits != conditions.end()) {
+        sentences.push_back(sentence(*digits, words)); // "I have two digits."
+    } else if (!bareWords.empty()) {
+        sentences.push_back(words.iAm(bareWords + ".")); // "I am odd and prime."
     } else if (described) {
-        sentences.push_back("I am " + withArticle(nounGroup(p, false)) + ".");
+        sentences.push_back(words.describe(nounGroup(p, false, words), ""));
     }
     if (!sizesInNoun) {
-        for (const Condition& size : p.sizeConditions) sentences.push_back(sentence(size));
+        for (const Condition& size : p.sizeConditions) sentences.push_back(sentence(size, words));
     }
-    for (std::size_t i = clauseInNoun ? 1 : 0; i < p.clauses.size(); ++i) sentences.push_back(sentence(p.clauses[i]));
+    for (std::size_t i = clauseInNoun ? 1 : 0; i < p.clauses.size(); ++i) sentences.push_back(sentence(p.clauses[i], words));
     if (!sentences.empty()) {
         const auto start = static_cast<std::ptrdiff_t>(static_cast<std::size_t>(first) % sentences.size());
         std::rotate(sentences.begin(), sentences.begin() + start, sentences.end());
@@ -139,35 +102,35 @@ std::string joinSentences(const std::vector<std::string>& sentences) {
 
 // "I am less than 50." and "My digits add up to 9." make "I am less than 50, and my digits add
 // up to 9.": only sentences in which the number speaks of itself, so "and" cannot join a sum.
-void joinLastTwo(std::vector<std::string>& sentences) {
+// The English decides for every language: `english` are the same sentences in English.
+void joinLastTwo(std::vector<std::string>& sentences, const std::vector<std::string>& english, const RiddleWords& words) {
     auto speaks = [](const std::string& s) {
         return s.rfind("I am ", 0) == 0 || s.rfind("I have ", 0) == 0 || s.rfind("My ", 0) == 0;
     };
-    std::string& x = sentences[sentences.size() - 2];
-    const std::string& y = sentences.back();
-    if (!speaks(x) || !speaks(y) || x.back() != '.') return;
-    x.pop_back();
-    x += ", and " + (y.rfind("My ", 0) == 0 ? "my " + y.substr(3) : y);
+    const std::string& x = english[english.size() - 2];
+    if (!speaks(x) || !speaks(english.back()) || x.back() != '.') return;
+    std::string joined = words.joinTwo(sentences[sentences.size() - 2], sentences.back());
     sentences.pop_back();
+    sentences.back() = std::move(joined);
 }
 } // namespace
 
-std::string composeText(Frame frame, const std::vector<Condition>& conditions, int wording) {
-    const Parts p = split(conditions);
+std::string composeText(Frame frame, const std::vector<Condition>& conditions, int wording, const RiddleWords& words) {
+    const Parts p = split(conditions, words);
     switch (frame) {
     case Frame::Statement: {
         std::string s;
-        for (const Condition& c : p.statements) s += (s.empty() ? "" : " ") + sentence(c);
+        for (const Condition& c : p.statements) s += (s.empty() ? "" : " ") + sentence(c, words);
         return s;
     }
     case Frame::OneSentence:
         // A lone clause reads best as its own sentence: "I am the same distance from 7 as from 11."
-        if (p.words.empty() && !p.counting && p.sizes.empty() && p.clauses.size() == 1) return sentence(p.clauses[0]);
+        if (p.describing.empty() && !p.counting && p.sizes.empty() && p.clauses.size() == 1) return sentence(p.clauses[0], words);
         // "I am a two-digit number. I am the only one whose digits add up to 17 ..."
-        if (wording % 2 == 1 && !p.clauses.empty() && (!p.words.empty() || p.counting || !p.sizes.empty())) {
-            return "I am " + withArticle(nounGroup(p, true)) + ". I am the only one" + relativeClauses(p) + ".";
+        if (wording % 2 == 1 && !p.clauses.empty() && (!p.describing.empty() || p.counting || !p.sizes.empty())) {
+            return words.iAm(words.withArticle(nounGroup(p, true, words)) + ". ") + words.onlyOne() + words.relativeClauses(p.clauses) + ".";
         }
-        return "I am " + withArticle(nounGroup(p, true)) + relativeClauses(p) + ".";
+        return words.iAm(words.withArticle(nounGroup(p, true, words)) + words.relativeClauses(p.clauses) + ".");
     case Frame::Sentences: {
         // wording % 4 says which sentence opens the riddle; wording / 4 how the sentences are
         // made: each on its own, the last two joined with "and", the sizes in the describing
@@ -175,46 +138,34 @@ std::string composeText(Frame frame, const std::vector<Condition>& conditions, i
         // whose digits add up to 9."), both, or a clause in it and the last two joined.
         // Styles 6 and 7 are 0 and 1 with "I am odd." for "I am an odd number.".
         const int style = wording / 4;
-        std::vector<std::string> sentences = sentencesOf(p, conditions, style == 2 || style == 4,
-                                                         style == 3 || style == 4 || style == 5, wording % 4, style >= 6);
-        if ((style == 1 || style == 5 || style == 7) && sentences.size() >= 2) joinLastTwo(sentences);
+        const bool sizesInNoun = style == 2 || style == 4, clauseInNoun = style == 3 || style == 4 || style == 5;
+        std::vector<std::string> sentences = sentencesOf(p, conditions, sizesInNoun, clauseInNoun, wording % 4, words, style >= 6);
+        if ((style == 1 || style == 5 || style == 7) && sentences.size() >= 2) {
+            if (&words == &englishWords()) {
+                joinLastTwo(sentences, sentences, words);
+            } else {
+                const std::vector<std::string> english =
+                    sentencesOf(split(conditions, englishWords()), conditions, sizesInNoun, clauseInNoun, wording % 4, englishWords(), style >= 6);
+                joinLastTwo(sentences, english, words);
+            }
+        }
         return joinSentences(sentences);
     }
     case Frame::Smallest:
     case Frame::Largest: {
-        // Always in the number's own voice. The last wordings say what the number is first and
-        // that it is the smallest (largest) such number in a short sentence of its own.
+        // Always in the number's own voice. Wordings 8 on say each condition in a sentence of
+        // its own and end with one of three ways of saying "the smallest" (largest), each saying
+        // what it ranges over.
         const bool smallest = frame == Frame::Smallest;
-        static const char* const least[] = {"smallest", "first", "smallest", "first"};
-        static const char* const most[] = {"largest", "biggest", "largest", "biggest"};
-        const std::string which = smallest ? least[wording % 4] : most[wording % 4];
-        // Wordings 4-7 ask the reader to pick: "Pick a two-digit number whose digits add up to 5.
-        // Make it as small as you can: that is me."
-        // Wordings 8 on say each condition in a sentence of its own and end with one of three ways
-        // of saying "the smallest", each saying what it ranges over: "No smaller number does
-        // this." would read as "no smaller number has 6 factors", whatever else the riddle asked.
         if (wording >= 8) {
-            static const char* const leastEnd[] = {"I am the smallest such number.", "No smaller number fits all that.",
-                                                   "Of all such numbers, I am the smallest."};
-            static const char* const mostEnd[] = {"I am the largest such number.", "No bigger number fits all that.",
-                                                  "Of all such numbers, I am the largest."};
             constexpr int kEnds = 3;
             static_assert(kSuperlativeWordings == 8 + 8 * kEnds);
             const int k = wording - 8, style = (k / kEnds) % 4;
-            std::vector<std::string> sentences = sentencesOf(p, conditions, style % 2 == 1, style >= 2, k / (4 * kEnds));
-            sentences.push_back(smallest ? leastEnd[k % kEnds] : mostEnd[k % kEnds]);
+            std::vector<std::string> sentences = sentencesOf(p, conditions, style % 2 == 1, style >= 2, k / (4 * kEnds), words);
+            sentences.push_back(words.superlativeEnd(smallest, k % kEnds));
             return joinSentences(sentences);
         }
-        if (wording >= 4) {
-            const std::string ask = wording < 6 ? "Pick " : "Think of ";
-            const std::string end = wording % 2 == 0 ? (smallest ? "Make it as small as you can: that is me." : "Make it as big as you can: that is me.")
-                                                     : (smallest ? "The smallest one is me." : "The biggest one is me.");
-            return ask + withArticle(nounGroup(p, true)) + relativeClauses(p) + ". " + end;
-        }
-        if (wording % 4 < 2) return "I am the " + which + " " + nounGroup(p, true) + relativeClauses(p) + ".";
-        // "I am the first one." leaves unclear what comes first: the second sentence names it.
-        return "I am " + withArticle(nounGroup(p, true)) + relativeClauses(p) + ". I am the " +
-               (smallest ? "smallest" : "largest") + (wording % 4 == 2 ? " one." : " such number.");
+        return words.superlative(smallest, wording, nounGroup(p, true, words), words.relativeClauses(p.clauses));
     }
     }
     return "";
@@ -411,9 +362,9 @@ bool isOneStep(const Riddle& riddle) {
     return std::all_of(riddle.conditions.begin(), riddle.conditions.end(), [](const Condition& c) { return difficultyOf(c) <= 1; });
 }
 
-bool tellsStory(const Riddle& riddle) {
+bool tellsStory(const Riddle& riddle, const RiddleWords& words) {
     return std::any_of(riddle.conditions.begin(), riddle.conditions.end(), [&](const Condition& c) {
-        return isStory(c) && riddle.text.find(sentence(c)) != std::string::npos;
+        return isStory(c) && riddle.text.find(sentence(c, words)) != std::string::npos;
     });
 }
 
@@ -461,22 +412,19 @@ namespace {
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
 // "I come before 6 when you count" as "just before 6": the size is replaced by the one number.
-void justBeforeOrAfter(const Riddle& r, std::vector<std::string>& problems) {
-    static const std::regex comes(R"(I come (before|after) (\d+) when you count)");
-    if (r.text.find("I come ") == std::string::npos) return;
-    for (auto it = std::sregex_iterator(r.text.begin(), r.text.end(), comes); it != std::sregex_iterator(); ++it) {
-        const bool before = (*it)[1] == "before";
-        const int n = std::stoi((*it)[2]);
+void justBeforeOrAfter(const Riddle& r, const RiddleWords& words, std::vector<std::string>& problems) {
+    for (const Condition& size : r.conditions) {
+        const bool before = size.kind == Kind::LessThan;
+        if (!before && size.kind != Kind::GreaterThan) continue;
+        const std::string said = words.countsTo(before, size.a);
+        if (r.text.find(said) == std::string::npos) continue;
         std::vector<Condition> read = r.conditions;
-        const Kind size = before ? Kind::LessThan : Kind::GreaterThan;
-        auto c = std::find_if(read.begin(), read.end(), [&](const Condition& x) { return x.kind == size && x.a == n; });
-        const Condition exact = before ? makeCondition(Kind::AddGives, 1, n) : makeCondition(Kind::TakeAwayGives, 1, n);
-        if (c != read.end()) *c = exact;
-        else read.push_back(exact);
+        const Condition exact = before ? makeCondition(Kind::AddGives, 1, size.a) : makeCondition(Kind::TakeAwayGives, 1, size.a);
+        *std::find(read.begin(), read.end(), size) = exact;
         const Verdict v = solve(r.frame, read);
         if (v.outcome != Verdict::Unique || v.answer != r.answer) {
-            problems.push_back(std::string("reads two ways: ") + quoted((*it).str()) + " taken as just " + (*it)[1].str() + " " +
-                               std::to_string(n) + " gives " + (v.outcome == Verdict::Unique ? std::to_string(v.answer) : "no one answer"));
+            problems.push_back(std::string("reads two ways: ") + quoted(said) + " taken as just " + (before ? "before " : "after ") +
+                               std::to_string(size.a) + " gives " + (v.outcome == Verdict::Unique ? std::to_string(v.answer) : "no one answer"));
         }
     }
 }
@@ -500,23 +448,23 @@ std::optional<Truth> boundTheOtherWay(const Condition& c, int n) {
 
 // The numbers 0-99 that one condition leaves on its own, under every reading a child may give
 // it ("I come before 80 when you count" as just 79).
-int leftOnItsOwn(const Condition& c, const std::string& text) {
+int leftOnItsOwn(const Condition& c, const std::string& text, const RiddleWords& words) {
     int left = 0;
     const Readings& readings = readingsOf(c);
     for (std::size_t n = 0; n <= 99; ++n) left += readings.truth[n] != Truth::No ? 1 : 0;
     if ((c.kind == Kind::LessThan || c.kind == Kind::GreaterThan) && c.v == 2) return std::min(left, 1);
-    if (c.kind == Kind::LessThan && text.find("come before " + std::to_string(c.a) + " when") != std::string::npos) return std::min(left, 1);
+    if (c.kind == Kind::LessThan && text.find(words.countsTo(true, c.a)) != std::string::npos) return std::min(left, 1);
     return left;
 }
 } // namespace
 
-std::vector<std::string> giveAwayProblems(const Riddle& r) {
+std::vector<std::string> giveAwayProblems(const Riddle& r, const RiddleWords& words) {
     std::vector<std::string> problems;
     if (r.frame == Frame::Statement || sentencePatterns(r.text).size() < 2) return problems;
     // A sentence of one condition.
     for (const Condition& c : r.conditions) {
         if (c.kind == Kind::CountingNumber) continue;
-        if (leftOnItsOwn(c, r.text) < 3) problems.push_back("gives it away: " + phrasePattern(c) + " leaves fewer than three numbers 0-99 on its own");
+        if (leftOnItsOwn(c, r.text, words) < 3) problems.push_back("gives it away: " + phrasePattern(c) + " leaves fewer than three numbers 0-99 on its own");
     }
     // The describing sentence, with any size or clause said in it: "I am an odd number less than 4."
     std::vector<const Condition*> noun;
@@ -527,8 +475,9 @@ std::vector<std::string> giveAwayProblems(const Riddle& r) {
     if (!noun.empty()) {
         for (const Condition& c : r.conditions) {
             const Role role = roleOf(c.kind);
-            if (role == Role::Size && r.text.find("number " + sizePhrase(c)) != std::string::npos) noun.push_back(&c);
-            if (role == Role::Clause && r.text.find("number " + relativeClause(c)) != std::string::npos) noun.push_back(&c);
+            const std::string end(words.nounEnd());
+            if (role == Role::Size && r.text.find(end + " " + words.sizePhrase(c)) != std::string::npos) noun.push_back(&c);
+            if (role == Role::Clause && r.text.find(end + words.relativeClauses({c})) != std::string::npos) noun.push_back(&c);
         }
         std::vector<const Readings*> readings;
         for (const Condition* c : noun) readings.push_back(&readingsOf(*c));
@@ -550,7 +499,7 @@ std::vector<std::string> giveAwayProblems(const Riddle& r) {
 namespace {
 // The riddle under a reading that binds one condition's words the other way: it must give the
 // stated answer and no other.
-void boundBothWays(const Riddle& r, std::vector<std::string>& problems) {
+void boundBothWays(const Riddle& r, const RiddleWords& words, std::vector<std::string>& problems) {
     for (std::size_t i = 0; i < r.conditions.size(); ++i) {
         if (!boundTheOtherWay(r.conditions[i], 0)) continue;
         std::vector<const Readings*> readings;
@@ -559,7 +508,7 @@ void boundBothWays(const Riddle& r, std::vector<std::string>& problems) {
             return j == i ? *boundTheOtherWay(r.conditions[j], n) : readings[j]->truth[static_cast<std::size_t>(n)];
         });
         if (v.outcome != Verdict::Unique || v.answer != r.answer) {
-            problems.push_back("reads two ways: " + quoted(sentence(r.conditions[i])) + " as the square of a number " +
+            problems.push_back("reads two ways: " + quoted(sentence(r.conditions[i], words)) + " as the square of a number " +
                                (r.conditions[i].kind == Kind::MoreThanOneOf ? "plus " : "minus ") + std::to_string(r.conditions[i].a) +
                                " gives " + (v.outcome == Verdict::Unique ? std::to_string(v.answer) : "no one answer"));
         }
@@ -567,7 +516,7 @@ void boundBothWays(const Riddle& r, std::vector<std::string>& problems) {
 }
 } // namespace
 
-std::vector<std::string> readingProblems(const Riddle& r) {
+std::vector<std::string> readingProblems(const Riddle& r, const RiddleWords& words) {
     std::vector<std::string> problems;
     // Left to right, sentence by sentence.
     std::size_t start = 0;
@@ -581,8 +530,8 @@ std::vector<std::string> readingProblems(const Riddle& r) {
         }
         start = end + 1;
     }
-    justBeforeOrAfter(r, problems);
-    boundBothWays(r, problems);
+    justBeforeOrAfter(r, words, problems);
+    boundBothWays(r, words, problems);
 
     std::vector<const Condition*> said;
     for (const Condition& c : r.conditions) {

@@ -31,7 +31,9 @@ struct Riddle {
 // condition's `v` picks its wording as a sentence.
 // Wordings of Smallest and Largest: 0-7, then 8 on for each sentence order, style and ending.
 inline constexpr int kSuperlativeWordings = 32;
-std::string composeText(Frame frame, const std::vector<Condition>& conditions, int wording);
+// `words` gives the language (English by default); the conditions and wordings mean the same in each.
+std::string composeText(Frame frame, const std::vector<Condition>& conditions, int wording,
+                        const RiddleWords& words = englishWords());
 
 // The verdict of trying every candidate, in the manner of a puzzle checker.
 struct Verdict {
@@ -79,7 +81,7 @@ bool isNeighbourKind(const std::string& kind);
 bool isOneStep(const Riddle& riddle);
 
 // True when one of its sentences tells a story from a child's day (see isStory).
-bool tellsStory(const Riddle& riddle);
+bool tellsStory(const Riddle& riddle, const RiddleWords& words = englishWords());
 
 // Its sentence shapes (numbers as #), sorted and joined: two riddles with the same shape differ
 // only in their numbers.
@@ -94,11 +96,11 @@ std::optional<std::pair<int, int>> leftToRightReading(const std::string& sentenc
 // What a child may make of the riddle besides the normal reading, each proven to give the stated
 // answer and no other; also that no number above 99 is ruled out only by a fact about numbers
 // above 99 and that every condition rules out a number the others allow. Empty when it passes.
-std::vector<std::string> readingProblems(const Riddle& riddle);
+std::vector<std::string> readingProblems(const Riddle& riddle, const RiddleWords& words = englishWords());
 
 // Give-aways of a riddle of two sentences or more: a sentence that leaves fewer than three
 // numbers of 0-99 on its own, under any reading ("I come before 80 when you count" is 79), or
 // "my digits read the same both ways" with one digit given. Empty when there are none.
-std::vector<std::string> giveAwayProblems(const Riddle& riddle);
+std::vector<std::string> giveAwayProblems(const Riddle& riddle, const RiddleWords& words = englishWords());
 
 } // namespace zentaro::riddlegen

@@ -424,7 +424,7 @@ std::string twoStepsIf(const Condition& c, const std::string& me = "me") {
 }
 
 // Every wording of a condition as a sentence of its own; the first is the plain one.
-std::vector<std::string> sentenceForms(const Condition& c) {
+std::vector<std::string> englishSentenceForms(const Condition& c) {
     const std::string A = num(c.a), B = num(c.b), C = num(c.c);
     switch (c.kind) {
     case Kind::LessThan:
@@ -686,38 +686,137 @@ bool isStory(const Condition& c) {
 
 namespace {
 // The generator asks for the wordings of the same conditions millions of times: they are made
-// once per condition (the wording `v` aside) and kept, up to a bound, per thread. The reference
-// holds until the next call.
-const std::vector<std::string>& knownSentenceForms(const Condition& c) {
+// once per condition and language (the wording `v` aside) and kept, up to a bound, per thread.
+// The reference holds until the next call.
+const std::vector<std::string>& knownSentenceForms(const Condition& c, const RiddleWords& words) {
     constexpr std::size_t kMostKept = 1 << 16;
     struct KeyHash {
-        std::size_t operator()(const std::array<int, 6>& k) const {
+        std::size_t operator()(const std::array<int, 7>& k) const {
             std::size_t h = 1469598103934665603ull;
             for (int x : k) h = (h ^ static_cast<std::size_t>(static_cast<unsigned>(x))) * 1099511628211ull;
             return h;
         }
     };
-    thread_local std::unordered_map<std::array<int, 6>, std::vector<std::string>, KeyHash> known;
-    const std::array<int, 6> key{static_cast<int>(c.kind), c.a, c.b, c.c, c.d, c.e};
+    thread_local std::unordered_map<std::array<int, 7>, std::vector<std::string>, KeyHash> known;
+    const std::string_view code = words.code();
+    const int language = (code.size() > 0 ? code[0] : 0) * 256 + (code.size() > 1 ? code[1] : 0);
+    const std::array<int, 7> key{static_cast<int>(c.kind), c.a, c.b, c.c, c.d, c.e, language};
     auto it = known.find(key);
     if (it == known.end()) {
         if (known.size() >= kMostKept) known.clear();
-        it = known.emplace(key, sentenceForms(c)).first;
+        it = known.emplace(key, words.sentenceForms(c)).first;
     }
     return it->second;
 }
+
+std::string joinAnd(const std::vector<std::string>& items, const char* andWord) {
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) out += i + 1 == items.size() ? andWord : ", ";
+        out += items[i];
+    }
+    return out;
+}
+
+class EnglishWords final : public RiddleWords {
+public:
+    std::string_view code() const override { return "en"; }
+    std::string sizePhrase(const Condition& c) const override { return riddlegen::sizePhrase(c); }
+    std::string relativeClause(const Condition& c) const override { return riddlegen::relativeClause(c); }
+    std::vector<std::string> sentenceForms(const Condition& c) const override {
+        std::vector<std::string> forms = englishSentenceForms(c);
+        // "that is a factor of 36" -> "I am a factor of 36."
+        const std::string clause = riddlegen::relativeClause(c);
+        if (forms.empty() && clause.rfind("that is ", 0) == 0) forms.push_back("I am " + clause.substr(8) + ".");
+        return forms;
+    }
+    std::string nounGroup(const std::vector<Condition>& describing, bool counting, const std::vector<std::string>& sizes) const override {
+        std::string s;
+        for (const Condition& c : describing) s += describingWord(c) + " ";
+        s += counting ? "counting number" : "number";
+        for (const std::string& size : sizes) s += " " + size;
+        return s;
+    }
+    std::string withArticle(const std::string& group) const override { return article(group) + group; }
+    std::string iAm(const std::string& what) const override { return "I am " + what; }
+    // "that" clauses first, sharing one "that"; a "whose" clause keeps its own word.
+    std::string relativeClauses(const std::vector<Condition>& clauses) const override {
+        std::vector<std::string> thats, whoses;
+        for (const Condition& c : clauses) {
+            const std::string clause = riddlegen::relativeClause(c);
+            if (clause.rfind("that ", 0) == 0) thats.push_back(clause.substr(5));
+            else whoses.push_back(clause);
+        }
+        std::vector<std::string> items;
+        if (!thats.empty()) items.push_back("that " + joinAnd(thats, " and "));
+        for (const std::string& w : whoses) items.push_back(w);
+        return items.empty() ? "" : " " + joinAnd(items, " and ");
+    }
+    std::string bareWords(const std::vector<Condition>& describing) const override {
+        std::vector<std::string> words;
+        for (const Condition& c : describing) {
+            if (c.kind != Kind::Odd && c.kind != Kind::Even && c.kind != Kind::Prime) return "";
+            words.push_back(describingWord(c));
+        }
+        return joinAnd(words, " and ");
+    }
+    std::string joinTwo(const std::string& x, const std::string& y) const override {
+        return x.substr(0, x.size() - 1) + ", and " + (y.rfind("My ", 0) == 0 ? "my " + y.substr(3) : y);
+    }
+    std::string onlyOne() const override { return "I am the only one"; }
+    std::string superlative(bool smallest, int wording, const std::string& group, const std::string& clauses) const override {
+        static const char* const least[] = {"smallest", "first", "smallest", "first"};
+        static const char* const most[] = {"largest", "biggest", "largest", "biggest"};
+        const std::string which = smallest ? least[wording % 4] : most[wording % 4];
+        // Wordings 4-7 ask the reader to pick: "Pick a two-digit number whose digits add up to 5.
+        // Make it as small as you can: that is me."
+        if (wording >= 4) {
+            const std::string ask = wording < 6 ? "Pick " : "Think of ";
+            const std::string end = wording % 2 == 0 ? (smallest ? "Make it as small as you can: that is me." : "Make it as big as you can: that is me.")
+                                                     : (smallest ? "The smallest one is me." : "The biggest one is me.");
+            return ask + withArticle(group) + clauses + ". " + end;
+        }
+        if (wording % 4 < 2) return "I am the " + which + " " + group + clauses + ".";
+        // "I am the first one." leaves unclear what comes first: the second sentence names it.
+        return "I am " + withArticle(group) + clauses + ". I am the " + (smallest ? "smallest" : "largest") +
+               (wording % 4 == 2 ? " one." : " such number.");
+    }
+    // Each ending says what it ranges over: "No smaller number does this." would read as "no
+    // smaller number has 6 factors", whatever else the riddle asked.
+    std::string superlativeEnd(bool smallest, int ending) const override {
+        static const char* const leastEnd[] = {"I am the smallest such number.", "No smaller number fits all that.",
+                                               "Of all such numbers, I am the smallest."};
+        static const char* const mostEnd[] = {"I am the largest such number.", "No bigger number fits all that.",
+                                              "Of all such numbers, I am the largest."};
+        return smallest ? leastEnd[ending % 3] : mostEnd[ending % 3];
+    }
+    std::string countsTo(bool before, int n) const override {
+        return std::string("I come ") + (before ? "before " : "after ") + num(n) + " when you count";
+    }
+    std::string_view nounEnd() const override { return "number"; }
+};
 } // namespace
 
-int sentenceWordings(const Condition& c) { return std::max<int>(1, static_cast<int>(knownSentenceForms(c).size())); }
+const RiddleWords& englishWords() {
+    static const EnglishWords words;
+    return words;
+}
 
-std::string sentence(const Condition& c) {
-    const std::vector<std::string>& forms = knownSentenceForms(c);
+const RiddleWords* riddleWordsFor(std::string_view code) {
+    if (code == "en") return &englishWords();
+    if (code == "de") return &germanWords();
+    return nullptr;
+}
+
+int sentenceWordings(const Condition& c) { return std::max<int>(1, static_cast<int>(knownSentenceForms(c, englishWords()).size())); }
+
+std::string sentence(const Condition& c, const RiddleWords& words) {
+    const std::vector<std::string>& forms = knownSentenceForms(c, words);
     if (!forms.empty()) return forms[static_cast<std::size_t>(c.v) % forms.size()];
-    // "that is a factor of 36" -> "I am a factor of 36."
-    const std::string clause = relativeClause(c);
-    if (clause.rfind("that is ", 0) == 0) return "I am " + clause.substr(8) + ".";
     return "";
 }
+
+std::string sentence(const Condition& c) { return sentence(c, englishWords()); }
 
 bool needsFamilyAbove99(const Condition& c, int answer) {
     switch (c.kind) {

@@ -137,6 +137,8 @@ enum class Frame { OneSentence, Sentences, Smallest, Largest, Statement };
 struct RiddleConditions {
     Frame frame = Frame::OneSentence;
     std::vector<Condition> conditions;
+    // The language of the riddle's words ("en", "de"), which the reasons of wrong picks speak.
+    std::string language = "en";
 };
 
 // One line of the conditions file: the record number, the frame, then each condition as its
@@ -147,6 +149,56 @@ std::string formatConditionsLine(int record, const RiddleConditions& riddle);
 // Nothing when the line is damaged: an unknown frame or kind, a bad number, too many parameters,
 // or parameters the arithmetic cannot take (a divisor of 0, a family that does not exist).
 std::optional<std::pair<int, RiddleConditions>> parseConditionsLine(std::string_view line);
+
+// The words of the riddles in one language: each condition's wordings and the pieces a riddle
+// is put together from. The conditions, and which wording `v` picks, are the same in every
+// language; a language gives each condition as many sentence wordings as English does, so that
+// the same record reads as varied in each.
+class RiddleWords {
+public:
+    virtual ~RiddleWords() = default;
+    virtual std::string_view code() const = 0;
+    // See the English functions of the same names below.
+    virtual std::string sizePhrase(const Condition& condition) const = 0;
+    virtual std::string relativeClause(const Condition& condition) const = 0;
+    virtual std::vector<std::string> sentenceForms(const Condition& condition) const = 0;
+    // "odd two-digit number less than 20" from the describing conditions (in reading order) and
+    // the size phrases, without an article.
+    virtual std::string nounGroup(const std::vector<Condition>& describing, bool counting,
+                                  const std::vector<std::string>& sizes) const = 0;
+    virtual std::string withArticle(const std::string& group) const = 0; // "an odd number"
+    virtual std::string iAm(const std::string& what) const = 0;          // "I am " + what
+    // The sentence that says what kind of number it is: "I am an odd number less than 50 whose
+    // digits add up to 9." from the group and the clauses said in it.
+    virtual std::string describe(const std::string& group, const std::string& clauses) const {
+        return iAm(withArticle(group) + clauses + ".");
+    }
+    // " that is a factor of 36 and has 4 as a factor" (with what leads into it); empty for none.
+    virtual std::string relativeClauses(const std::vector<Condition>& clauses) const = 0;
+    // "odd and prime" for "I am odd and prime."; empty when the language needs the noun.
+    virtual std::string bareWords(const std::vector<Condition>& describing) const = 0;
+    // Two sentences joined by "and": "I am less than 50, and my digits add up to 9.". Which
+    // two may be joined is decided on the English (see composeText), so that a riddle has as
+    // many sentences in every language.
+    virtual std::string joinTwo(const std::string& first, const std::string& second) const = 0;
+    virtual std::string onlyOne() const = 0; // "I am the only one"
+    // Smallest and Largest, wordings 0-7 (see composeText), and the three endings of wordings 8 on.
+    virtual std::string superlative(bool smallest, int wording, const std::string& group, const std::string& clauses) const = 0;
+    virtual std::string superlativeEnd(bool smallest, int ending) const = 0;
+    // The sentence of "I come before 6 when you count", whose words a child may take as "just before".
+    virtual std::string countsTo(bool before, int n) const = 0;
+    // How a noun group ends, before a size or clause said in it: "number" of "number less than 5".
+    virtual std::string_view nounEnd() const = 0;
+};
+
+// The languages the riddles are written in: English, German, Spanish.
+const RiddleWords& englishWords();
+const RiddleWords& germanWords();
+// The words of a language code ("en", "de", "es"); nothing for any other.
+const RiddleWords* riddleWordsFor(std::string_view code);
+
+// A condition's sentence in the given words (see sentence and sentenceWordings).
+std::string sentence(const Condition& condition, const RiddleWords& words);
 
 // Arithmetic the conditions and the generator share.
 bool isPrime(int n);

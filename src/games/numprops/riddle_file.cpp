@@ -157,8 +157,9 @@ RiddleLoadResult loadRiddleTable(const std::filesystem::path& file) {
     return result;
 }
 
-RiddleLoadResult loadRiddleTableWithFallback(const std::filesystem::path& fallback_folder) {
-    const std::filesystem::path here{std::string(kRiddleFileName)};
+namespace {
+RiddleLoadResult loadNamed(const std::filesystem::path& fallback_folder, const std::string& name) {
+    const std::filesystem::path here{name};
     std::error_code ec;
     if (std::filesystem::exists(here, ec) || fallback_folder.empty()) return loadRiddleTable(here);
     RiddleLoadResult result = loadRiddleTable(fallback_folder / here);
@@ -167,6 +168,30 @@ RiddleLoadResult loadRiddleTableWithFallback(const std::filesystem::path& fallba
         result = loadRiddleTable(here);
     }
     return result;
+}
+} // namespace
+
+RiddleLoadResult loadRiddleTableWithFallback(const std::filesystem::path& fallback_folder) {
+    return loadNamed(fallback_folder, std::string(kRiddleFileName));
+}
+
+std::string riddleFileName(std::string_view language) {
+    if (language == "de" || language == "es") return "numbp2_" + std::string(language) + ".dat";
+    return std::string(kRiddleFileName);
+}
+
+RiddleLoadResult loadRiddleTableWithFallback(const std::filesystem::path& fallback_folder, std::string_view language) {
+    const std::string name = riddleFileName(language);
+    if (name != kRiddleFileName) {
+        RiddleLoadResult own = loadNamed(fallback_folder, name);
+        if (own.loaded) {
+            for (auto& conditions : own.table.conditions) {
+                if (conditions) conditions->language = std::string(language);
+            }
+            return own;
+        }
+    }
+    return loadRiddleTableWithFallback(fallback_folder);
 }
 
 } // namespace zentaro

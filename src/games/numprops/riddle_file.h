@@ -75,4 +75,13 @@ RiddleLoadResult loadRiddleTable(const std::filesystem::path& file);
 // directory has none, so the game finds its riddles wherever it is started.
 RiddleLoadResult loadRiddleTableWithFallback(const std::filesystem::path& fallback_folder);
 
+// The riddle file of a language: "numbp2.dat" for English and for any code without riddles of
+// its own (the pseudo-language among them), "numbp2_de.dat" for German, "numbp2_es.dat" for Spanish.
+// They share the conditions file: the riddles ask the same in every language.
+std::string riddleFileName(std::string_view language);
+
+// The same for the language the program runs in: its file from the working directory or the
+// fallback folder, and the English file as above when neither holds a usable one.
+RiddleLoadResult loadRiddleTableWithFallback(const std::filesystem::path& fallback_folder, std::string_view language);
+
 } // namespace zentaro

@@ -317,17 +317,28 @@ int digitProduct(int n) {
 int swapped(int n) { return (n % 10) * 10 + n / 10; }
 
 // "Double 7 is 14, then 14 + 3 = 17": the two steps done on n; empty when n cannot be halved.
-std::string twoStepsDone(const Condition& c, int n) {
+std::string twoStepsDone(const Condition& c, int n, bool german = false) {
     const int m = riddlegen::twoStepsValue(c, n);
     if (m < 0) return {};
-    const std::string first = c.a == 0 ? "Half of " + num(n) + " is " + num(m)
-                              : c.a == 2 ? "Double " + num(n) + " is " + num(m)
+    const std::string first = c.a == 0   ? (german ? "Die Hälfte von " : "Half of ") + num(n) + (german ? " ist " : " is ") + num(m)
+                              : c.a == 2 ? (german ? "Das Doppelte von " : "Double ") + num(n) + (german ? " ist " : " is ") + num(m)
                                          : worked(n, "x", c.a, m);
-    return first + ", then " + plusOrMinus(m, c.b);
+    return first + (german ? ", dann " : ", then ") + plusOrMinus(m, c.b);
 }
 
 // "8 and 10 add up to 18": the run that has n at the condition's place.
-std::string runDone(const Condition& c, int n) {
+// The words of the line, in the riddle's language.
+struct RunWords {
+    const char* too_small; // after n: " is too small for that place in the numbers."
+    const char* and_word;
+    const char* add_up;
+    const char* multiply;
+    const char* not_word;
+};
+constexpr RunWords kRunEnglish{" is too small for that place in the numbers.", " and ", " add up to ", " multiply to ", ", not "};
+constexpr RunWords kRunGerman{" ist für diesen Platz zu klein.", " und ", " ergeben zusammen ", " ergeben malgenommen ", ", nicht "};
+
+std::string runDone(const Condition& c, int n, const RunWords& words = kRunEnglish) {
     const bool run = c.kind == Kind::ConsecutiveRun;
     const int count = run ? c.a : 3;
     const int step = run ? (static_cast<riddlegen::RunType>(c.b) == riddlegen::RunType::Counting ? 1 : 2) : c.a;
@@ -335,15 +346,15 @@ std::string runDone(const Condition& c, int n) {
     const bool sum = !run || static_cast<riddlegen::RunOp>(c.c) == riddlegen::RunOp::Sum;
     const int target = run ? c.e : c.c;
     const int first = n - place * step;
-    if (first < 0) return num(n) + " is too small for that place in the numbers.";
+    if (first < 0) return num(n) + words.too_small;
     std::string line;
     long long value = sum ? 0 : 1;
     for (int i = 0; i < count; ++i) {
         const int member = first + i * step;
-        line += (i == 0 ? "" : i + 1 == count ? " and " : ", ") + num(member);
+        line += (i == 0 ? "" : i + 1 == count ? words.and_word : ", ") + num(member);
         value = sum ? value + member : value * member;
     }
-    return line + (sum ? " add up to " : " multiply to ") + std::to_string(value) + ", not " + num(target) + ".";
+    return line + (sum ? words.add_up : words.multiply) + std::to_string(value) + words.not_word + num(target) + ".";
 }
 
 // A condition's words made into a line about n when no line of its own says more.
@@ -507,6 +518,157 @@ std::string conditionWhyNot(const Condition& c, int n) {
     return doesNotFit(c, n);
 }
 
+// The same lines in German, for riddles read in German.
+std::string divisionLineDe(int n, int d) { return num(n) + " : " + num(d) + " = " + num(n / d) + " Rest " + num(n % d); }
+
+std::string familyDe(int f) {
+    switch (static_cast<Family>(f)) {
+    case Family::SquareNumber: return "eine Quadratzahl";
+    case Family::CubeNumber: return "eine Kubikzahl";
+    case Family::PrimeNumber: return "eine Primzahl";
+    case Family::SquareOfOdd: return "das Quadrat einer ungeraden Zahl";
+    case Family::SquareOfEven: return "das Quadrat einer geraden Zahl";
+    }
+    return "";
+}
+
+// "keine Quadratzahl", "nicht das Quadrat einer ungeraden Zahl".
+std::string notFamilyDe(int f) {
+    const std::string family = familyDe(f);
+    return family.rfind("eine ", 0) == 0 ? "k" + family : "nicht " + family;
+}
+
+std::string conditionWhyNotDe(const Condition& c, int n) {
+    const std::string N = num(n), A = num(c.a), B = num(c.b);
+    switch (c.kind) {
+    case Kind::Odd: return N + " ist gerade, und die Zahl ist ungerade.";
+    case Kind::Even: return N + " ist ungerade, und die Zahl ist gerade.";
+    case Kind::Prime:
+        if (n < 2) return N + " ist keine Primzahl: Sie hat nicht genau zwei Teiler.";
+        return N + " = " + num(smallestFactorAbove1(n)) + " x " + num(n / smallestFactorAbove1(n)) + ", also ist " + N + " keine Primzahl.";
+    case Kind::Composite:
+        if (n < 2) return N + " ist keine zusammengesetzte Zahl: Sie hat nicht mehr als zwei Teiler.";
+        return N + " hat nur zwei Teiler, 1 und " + N + ", also ist " + N + " keine zusammengesetzte Zahl.";
+    case Kind::NonPrime: return N + " ist eine Primzahl, und die Zahl ist keine.";
+    case Kind::Square: {
+        const int r = rootBelow(n, 2);
+        if (r == 0) return N + " ist keine Quadratzahl.";
+        return N + " ist keine Quadratzahl: " + squares(r) + " und " + squares(r + 1) + ".";
+    }
+    case Kind::Cube: {
+        const int r = rootBelow(n, 3);
+        if (r == 0) return N + " ist keine Kubikzahl.";
+        return N + " ist keine Kubikzahl: " + cubes(r) + " und " + cubes(r + 1) + ".";
+    }
+    case Kind::OneDigit: return N + " hat mehr als eine Ziffer, und die Zahl hat eine.";
+    case Kind::TwoDigit:
+        return N + (n < 10 ? " hat eine Ziffer, und die Zahl hat zwei." : " hat mehr als zwei Ziffern, und die Zahl hat zwei.");
+    case Kind::CountingNumber: return N + " ist keine Zählzahl.";
+    case Kind::LessThan: return N + " ist nicht kleiner als " + A + ".";
+    case Kind::GreaterThan: return N + " ist nicht größer als " + A + ".";
+    case Kind::Between: return N + " liegt nicht zwischen " + A + " und " + B + ".";
+    case Kind::FactorOf:
+        if (n < 1) return N + " ist kein Teiler von " + A + ".";
+        return N + " ist kein Teiler von " + A + ": " + divisionLineDe(c.a, n) + ".";
+    case Kind::HasFactor: return A + " ist kein Teiler von " + N + ": " + divisionLineDe(n, c.a) + ".";
+    case Kind::MultipleOf: return N + " ist kein Vielfaches von " + A + ": " + divisionLineDe(n, c.a) + ".";
+    case Kind::Remainder: return divisionLineDe(n, c.a) + ", nicht Rest " + B + ".";
+    case Kind::FactorCount: return N + " hat " + num(factorCount(n)) + " Teiler, nicht " + A + ".";
+    case Kind::DigitSum: return "Die Quersumme von " + N + " ist " + digitSumLine(n) + ", nicht " + A + ".";
+    case Kind::DigitProduct:
+        if (n < 10) return N + " hat nur eine Ziffer, " + N + ", nicht " + A + ".";
+        return "Die Ziffern von " + N + " malgenommen: " + worked(n / 10, "x", n % 10, digitProduct(n)) + ", nicht " + A + ".";
+    case Kind::DigitDifference:
+        if (n < 10) return N + " hat nur eine Ziffer.";
+        return "Die Ziffern von " + N + " liegen " + num(std::abs(n / 10 - n % 10)) + " auseinander, nicht " + A + ".";
+    case Kind::MoreThanOneOf:
+        if (n < c.a) return "Du kannst " + A + " nicht von " + N + " wegnehmen.";
+        return worked(n, "-", c.a, n - c.a) + ", und " + num(n - c.a) + " ist " + notFamilyDe(c.b) + ".";
+    case Kind::LessThanOneOf: return worked(n, "+", c.a, n + c.a) + ", und " + num(n + c.a) + " ist " + notFamilyDe(c.b) + ".";
+    case Kind::DistanceFrom: return N + " ist " + num(std::abs(n - c.a)) + " von " + A + " entfernt, nicht " + B + ".";
+    case Kind::SameDistance:
+        return N + " ist " + num(std::abs(n - c.a)) + " von " + A + " entfernt, aber " + num(std::abs(n - c.b)) + " von " + B + ".";
+    case Kind::ConsecutiveRun:
+    case Kind::NonConsecutiveRun:
+        if (c.kind == Kind::ConsecutiveRun && static_cast<riddlegen::RunType>(c.b) != riddlegen::RunType::Counting &&
+            (n % 2 == 1) != (static_cast<riddlegen::RunType>(c.b) == riddlegen::RunType::Odd))
+            return N + (n % 2 ? " ist ungerade, und die Zahlen sind gerade." : " ist gerade, und die Zahlen sind ungerade.");
+        return runDone(c, n, kRunGerman);
+    case Kind::SquareOfPrime:
+        if (!isSquare(n)) return conditionWhyNotDe(riddlegen::makeCondition(Kind::Square), n);
+        return N + " = " + num(rootBelow(n, 2)) + " x " + num(rootBelow(n, 2)) + ", und " + num(rootBelow(n, 2)) + " ist keine Primzahl.";
+    case Kind::ProductOfTwoPrimes: {
+        if (n < 4 || isPrime(n)) break;
+        const int d = smallestFactorAbove1(n);
+        if (d * d == n) return N + " = " + num(d) + " x " + num(d) + ": Die beiden Primzahlen sind nicht verschieden.";
+        return N + " = " + num(d) + " x " + num(n / d) + ", und " + num(n / d) + " ist keine Primzahl.";
+    }
+    case Kind::SumOfThreeConsecutive:
+        if (n % 3 != 0) return divisionLineDe(n, 3) + ", also ist " + N + " nicht die Summe von drei aufeinanderfolgenden Zahlen.";
+        break;
+    case Kind::HalfIs:
+        if (n % 2 != 0) return N + " ist ungerade, die Hälfte ist keine ganze Zahl.";
+        return "Die Hälfte von " + N + " ist " + num(n / 2) + ", und " + num(n / 2) + " ist " +
+               (c.a == 0 ? "nicht ungerade." : c.a == 1 ? "nicht gerade." : "keine Primzahl.");
+    case Kind::TensDigit:
+        if (n < 10) return N + " hat keine Zehnerziffer.";
+        return "Die Zehnerziffer von " + N + " ist " + num((n / 10) % 10) + ", nicht " + A + ".";
+    case Kind::OnesDigit: return "Die Einerziffer von " + N + " ist " + num(n % 10) + ", nicht " + A + ".";
+    case Kind::DigitRelation:
+    case Kind::SwapDigits:
+    case Kind::SwapGivesOneOf:
+    case Kind::DigitsAlike:
+        if (n < 10) return N + " hat nur eine Ziffer.";
+        if (c.kind == Kind::SwapGivesOneOf)
+            return "Vertauschst du die Ziffern von " + N + ", bekommst du " + num(swapped(n)) + ", und " + num(swapped(n)) + " ist " +
+                   notFamilyDe(c.a) + ".";
+        if (c.kind == Kind::SwapDigits)
+            return "Vertauschst du die Ziffern von " + N + ", bekommst du " + num(swapped(n)) + ", nicht " + num(n + c.a) + ".";
+        if (c.kind == Kind::DigitsAlike)
+            return "Die Ziffern von " + N + " sind " + num(n / 10) + " und " + num(n % 10) + ": nicht beide " + (c.a == 0 ? "ungerade." : "gerade.");
+        return "In " + N + " ist die Zehnerziffer " + num(n / 10) + " und die Einerziffer " + num(n % 10) + ".";
+    case Kind::SameBothWays: return N + " heißt rückwärts gelesen " + num(swapped(n)) + ".";
+    case Kind::DigitSumIsOneOf:
+        return "Die Quersumme von " + N + " ist " + digitSumLine(n) + ", und " + num(digitSum(n)) + " ist " + notFamilyDe(c.a) + ".";
+    case Kind::TimesDigitSum:
+        return "Die Quersumme von " + N + " ist " + num(digitSum(n)) + ", und " + worked(c.a, "x", digitSum(n), c.a * digitSum(n)) +
+               ", nicht " + N + ".";
+    case Kind::TwoSteps: {
+        const std::string done = twoStepsDone(c, n, true);
+        if (done.empty()) return N + " ist ungerade, du kannst sie nicht halbieren.";
+        return done + ", und " + num(riddlegen::twoStepsValue(c, n) + c.b) + " ist " + notFamilyDe(c.c) + ".";
+    }
+    case Kind::TwoStepsGive: {
+        const std::string done = twoStepsDone(c, n, true);
+        if (done.empty()) return N + " ist ungerade, du kannst sie nicht halbieren.";
+        return done + ", nicht " + num(c.c) + ".";
+    }
+    case Kind::SumOf: return worked(c.a, "+", c.b, c.a + c.b) + ", nicht " + N + ".";
+    case Kind::DifferenceOf: return worked(c.a, "-", c.b, c.a - c.b) + ", nicht " + N + ".";
+    case Kind::ProductOf: return worked(c.b, "x", c.a, c.a * c.b) + ", nicht " + N + ".";
+    case Kind::RemainderOf: return divisionLineDe(c.a, c.b) + ", nicht Rest " + N + ".";
+    case Kind::AddGives: return worked(n, "+", c.a, n + c.a) + ", nicht " + B + ".";
+    case Kind::TakeAwayGives:
+        if (n < c.a) return "Du kannst " + A + " nicht von " + N + " wegnehmen und " + B + " bekommen.";
+        return worked(n, "-", c.a, n - c.a) + ", nicht " + B + ".";
+    case Kind::MultiplyGives: return worked(n, "x", c.a, n * c.a) + ", nicht " + B + ".";
+    case Kind::SquareOf: return worked(c.a, "x", c.a, c.a * c.a) + ", nicht " + N + ".";
+    case Kind::CubeOf: return A + " x " + A + " x " + A + " = " + num(c.a * c.a * c.a) + ", nicht " + N + ".";
+    case Kind::OffsetFromProduct:
+        return worked(c.c, "x", c.b, c.b * c.c) + ", und " + plusOrMinus(c.b * c.c, c.a) + ", nicht " + N + ".";
+    case Kind::OffsetFromPower: {
+        const int p = c.c == 2 ? c.b * c.b : c.b * c.b * c.b;
+        const std::string power = c.c == 2 ? worked(c.b, "x", c.b, p) : B + " x " + B + " x " + B + " = " + num(p);
+        return power + ", und " + plusOrMinus(p, c.a) + ", nicht " + N + ".";
+    }
+    case Kind::HalfOfMe: return "Die Hälfte von " + N + " ist " + num(n / 2) + (n % 2 ? " und ein halb" : "") + ", nicht " + A + ".";
+    case Kind::DoubleOfMe: return "Das Doppelte von " + N + " ist " + num(2 * n) + ", nicht " + A + ".";
+    case Kind::PlaceValue: return A + " Zehner und " + B + " Einer sind " + num(10 * c.a + c.b) + ", nicht " + N + ".";
+    default: break;
+    }
+    return N + " passt nicht: \"" + riddlegen::sentence(c, riddlegen::germanWords()) + "\"";
+}
+
 bool meetsAll(const riddlegen::RiddleConditions& riddle, int n) {
     return std::all_of(riddle.conditions.begin(), riddle.conditions.end(),
                        [n](const Condition& c) { return riddlegen::normalReading(c, n); });
@@ -518,14 +680,17 @@ std::string riddleConditionsWhyNot(const riddlegen::RiddleConditions& riddle, in
     if (chosen == answer || chosen < 0 || chosen > 999) return {};
     // The first condition, in the riddle's order, that surely rules the pick out; one a child
     // might read either way (is 0 even?) is not held against it.
+    const bool german = riddle.language == "de";
     for (const Condition& c : riddle.conditions) {
-        if (riddlegen::truthOf(c, chosen) == riddlegen::Truth::No) return conditionWhyNot(c, chosen);
+        if (riddlegen::truthOf(c, chosen) == riddlegen::Truth::No) return german ? conditionWhyNotDe(c, chosen) : conditionWhyNot(c, chosen);
     }
     if (!meetsAll(riddle, chosen) || !meetsAll(riddle, answer)) return {};
     if (riddle.frame == riddlegen::Frame::Smallest && answer < chosen)
-        return num(chosen) + " fits, but " + num(answer) + " is smaller and fits too.";
+        return german ? num(chosen) + " passt, aber " + num(answer) + " ist kleiner und passt auch."
+                      : num(chosen) + " fits, but " + num(answer) + " is smaller and fits too.";
     if (riddle.frame == riddlegen::Frame::Largest && answer > chosen)
-        return num(chosen) + " fits, but " + num(answer) + " is larger and fits too.";
+        return german ? num(chosen) + " passt, aber " + num(answer) + " ist größer und passt auch."
+                      : num(chosen) + " fits, but " + num(answer) + " is larger and fits too.";
     return {};
 }
 
@@ -533,14 +698,16 @@ std::string riddleConditionBroken(const riddlegen::RiddleConditions* conditions,
                                   int chosen) {
     if (conditions) {
         std::string line = riddleConditionsWhyNot(*conditions, answer, chosen);
-        if (!line.empty()) return line;
+        // The words are read for English riddles only.
+        if (!line.empty() || conditions->language != "en") return line;
     }
     return riddleConditionBroken(text, answer, chosen);
 }
 
 std::string riddleWhyWrong(const riddlegen::RiddleConditions* conditions, std::string_view text, int answer, int chosen) {
     std::string line = riddleConditionBroken(conditions, text, answer, chosen);
-    return line.empty() ? "The answer is " + num(answer) + "." : line;
+    if (!line.empty()) return line;
+    return conditions && conditions->language == "de" ? "Die Antwort ist " + num(answer) + "." : "The answer is " + num(answer) + ".";
 }
 
 } // namespace zentaro

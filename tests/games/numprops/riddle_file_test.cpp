@@ -131,6 +131,32 @@ TEST_F(RiddleFileTest, FallbackFolderIsUsedOnlyWhenTheWorkingDirectoryHasNoFile)
     EXPECT_FALSE(r.loaded);
     EXPECT_NE(r.message.find("numbp2.dat"), std::string::npos);
 }
+// Each language reads its own file, where the working directory or the fallback folder has
+// one; without it, or for a language with no riddles of its own, the English file.
+TEST_F(RiddleFileTest, EachLanguageReadsItsOwnFileOrElseTheEnglish) {
+    const struct { const char* language; const char* file; } names[] = {
+        {"en", "numbp2.dat"}, {"de", "numbp2_de.dat"}, {"es", "numbp2_es.dat"}, {"pseudo", "numbp2.dat"}, {"", "numbp2.dat"}};
+    for (const auto& n : names) EXPECT_EQ(riddleFileName(n.language), n.file) << n.language;
+
+    write("assets/numbp2.dat", "5,\"I am five.\"\r\n");
+    write("assets/numbp2_de.dat", "5,\"Ich bin fünf.\"\r\n");
+    fs::create_directories(dir_ / "run");
+    fs::current_path(dir_ / "run");
+    const struct { const char* language; const char* text; } cases[] = {
+        {"de", "Ich bin fünf."}, {"en", "I am five."}, {"es", "I am five."}, {"pseudo", "I am five."}};
+    for (const auto& c : cases) {
+        const RiddleLoadResult r = loadRiddleTableWithFallback(dir_ / "assets", c.language);
+        ASSERT_TRUE(r.loaded) << c.language << ": " << r.message;
+        EXPECT_EQ(r.table.records[0].text, c.text) << c.language;
+    }
+    // The working directory's own file comes first, as for English.
+    write("run/numbp2_de.dat", "6,\"Ich bin sechs.\"\r\n");
+    EXPECT_EQ(loadRiddleTableWithFallback(dir_ / "assets", "de").table.records[0].text, "Ich bin sechs.");
+    // A German file that holds no riddle leaves the English.
+    write("run/numbp2_de.dat", "");
+    EXPECT_EQ(loadRiddleTableWithFallback(dir_ / "assets", "de").table.records[0].text, "I am five.");
+}
+
 // The riddle file that ships with the game reads whole through the game's own reader, in
 // difficulty order: records 1-116 answer 0..10, 1-361 answer 0..25, the rest 0..99.
 TEST(CommittedRiddleFile, ReadsWholeAndKeepsTheDifficultyOrder) {
@@ -299,7 +325,11 @@ TEST_F(RiddleFileTest, ConditionsBesideTheRiddlesAreReadSafelyOrLeftOut) {
 
 // The committed conditions file gives every committed riddle its conditions.
 TEST(CommittedRiddleFile, EveryRecordHasItsConditions) {
-    const RiddleLoadResult r = loadRiddleTable(zentaro::testing::committedRiddleFolder() / kRiddleFileName);
-    ASSERT_TRUE(r.loaded) << r.message;
-    for (int k = 1; k <= r.table.size(); ++k) EXPECT_NE(r.table.conditionsOf(k), nullptr) << "record " << k;
+    for (const std::string& name : {std::string(kRiddleFileName), riddleFileName("de")}) {
+        const RiddleLoadResult r = loadRiddleTable(zentaro::testing::committedRiddleFolder() / name);
+        ASSERT_TRUE(r.loaded) << r.message;
+        EXPECT_EQ(r.table.skipped_lines, 0) << name;
+        EXPECT_EQ(r.table.size(), 1007) << name;
+        for (int k = 1; k <= r.table.size(); ++k) EXPECT_NE(r.table.conditionsOf(k), nullptr) << name << " record " << k;
+    }
 }

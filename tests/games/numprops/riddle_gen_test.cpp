@@ -238,6 +238,12 @@ TEST(RiddleGenerator, EveryRiddlePassesTheChecks) {
     EXPECT_GE(generatedRiddles().size(), 1007u);
 }
 
+// The same riddles in German pass the same checks in German words.
+TEST(RiddleGenerator, EveryGermanRiddlePassesTheChecks) {
+    const std::vector<std::string> problems = checkRiddles(inLanguage(generatedRiddles(), germanWords()), germanWords());
+    EXPECT_TRUE(problems.empty()) << problems.size() << " problems, first: " << (problems.empty() ? "" : problems[0]);
+}
+
 // The checker does find the faults it looks for.
 TEST(RiddleGenerator, CheckerFindsFaults) {
     std::vector<Riddle> riddles(generatedRiddles().begin(), generatedRiddles().begin() + 200);
@@ -274,6 +280,8 @@ TEST(RiddleGenerator, CommittedFileIsTheGeneratorsOutput) {
         << "assets/riddles/numbp2.dat is out of date: build the regenerate_riddles target";
     EXPECT_TRUE(committedFile(zentaro::kRiddleConditionsFileName) == formatConditionsFile(generatedRiddles()))
         << "assets/riddles/numbp2.conditions is out of date: build the regenerate_riddles target";
+    EXPECT_TRUE(committedFile(zentaro::riddleFileName("de")) == formatRiddleFile(inLanguage(generatedRiddles(), germanWords())))
+        << "assets/riddles/numbp2_de.dat is out of date: build the regenerate_riddles target";
     std::size_t lines = 0;
     for (std::size_t pos = 0; pos < file.size(); ++lines) {
         const std::size_t end = file.find("\r\n", pos);
@@ -336,12 +344,16 @@ TEST(RiddleGenerator, DifficultyRisesWithinEachRange) {
 namespace {
 constexpr int kRangeEnds[] = {116, 361, 1007};
 
-const std::vector<zentaro::RiddleRecord>& committedRecords() {
-    static const std::vector<zentaro::RiddleRecord> records = [] {
-        return zentaro::parseRiddleTable(committedFile()).records;
-    }();
-    return records;
+const std::vector<zentaro::RiddleRecord>& committedRecords(const std::string& name = std::string(zentaro::kRiddleFileName)) {
+    static std::map<std::string, std::vector<zentaro::RiddleRecord>> files;
+    auto it = files.find(name);
+    if (it == files.end()) it = files.emplace(name, zentaro::parseRiddleTable(committedFile(name)).records).first;
+    return it->second;
 }
+
+// The measures that hold in every language: lengths, patterns, openings (the words of one
+// language, such as its vocabulary, are checked on their own).
+const std::vector<std::string> kLanguageFiles{std::string(zentaro::kRiddleFileName), zentaro::riddleFileName("de")};
 
 // The sentences of a riddle with each number written as "#", worked out here on its own.
 std::vector<std::string> patternsOf(const std::string& text) {
@@ -375,49 +387,61 @@ std::string lowered(std::string text) {
 
 // 1,007 records in nested ranges: 1-116 answers 0..10, 1-361 answers 0..25, 1-1007 answers 0..99.
 TEST(RiddleFile, HoldsTheNestedRanges) {
-    const auto& records = committedRecords();
-    ASSERT_EQ(records.size(), 1007u);
-    const int largest[] = {10, 25, 99};
-    for (std::size_t r = 0; r < 3; ++r) {
-        int top = 0;
-        for (int k = 0; k < kRangeEnds[r]; ++k) top = std::max(top, records[static_cast<std::size_t>(k)].answer);
-        EXPECT_EQ(top, largest[r]) << "records 1-" << kRangeEnds[r];
+    for (const std::string& file : kLanguageFiles) {
+        SCOPED_TRACE(file);
+        const auto& records = committedRecords(file);
+        ASSERT_EQ(records.size(), 1007u);
+        const int largest[] = {10, 25, 99};
+        for (std::size_t r = 0; r < 3; ++r) {
+            int top = 0;
+            for (int k = 0; k < kRangeEnds[r]; ++k) top = std::max(top, records[static_cast<std::size_t>(k)].answer);
+            EXPECT_EQ(top, largest[r]) << "records 1-" << kRangeEnds[r];
+        }
     }
 }
 
 // No way of saying something comes back more than 8 times within a level's range.
 TEST(RiddleFile, NoSentencePatternMoreThanEightTimesInARange) {
-    const auto& records = committedRecords();
-    for (int end : kRangeEnds) {
-        std::map<std::string, int> count;
-        for (int k = 0; k < end; ++k) {
-            for (const std::string& p : patternsOf(records[static_cast<std::size_t>(k)].text)) ++count[p];
+    for (const std::string& file : kLanguageFiles) {
+        SCOPED_TRACE(file);
+        const auto& records = committedRecords(file);
+        for (int end : kRangeEnds) {
+            std::map<std::string, int> count;
+            for (int k = 0; k < end; ++k) {
+                for (const std::string& p : patternsOf(records[static_cast<std::size_t>(k)].text)) ++count[p];
+            }
+            for (const auto& [pattern, n] : count) EXPECT_LE(n, 8) << "records 1-" << end << ": " << pattern;
+            EXPECT_GE(count.size(), static_cast<std::size_t>(end / 4)) << "records 1-" << end;
         }
-        for (const auto& [pattern, n] : count) EXPECT_LE(n, 8) << "records 1-" << end << ": " << pattern;
-        EXPECT_GE(count.size(), static_cast<std::size_t>(end / 4)) << "records 1-" << end;
     }
 }
 
 // Neighbouring riddles do not say the same thing in the same way: no three in a row share a sentence.
 TEST(RiddleFile, NoLongRunsOfOnePattern) {
-    const auto& records = committedRecords();
-    int run = 1;
-    for (std::size_t k = 1; k < records.size(); ++k) {
-        const auto before = patternsOf(records[k - 1].text), now = patternsOf(records[k].text);
-        const bool shared = std::any_of(now.begin(), now.end(),
-                                        [&](const std::string& p) { return std::find(before.begin(), before.end(), p) != before.end(); });
-        run = shared ? run + 1 : 1;
-        EXPECT_LE(run, 2) << "record " << k + 1 << ": " << records[k].text;
+    for (const std::string& file : kLanguageFiles) {
+        SCOPED_TRACE(file);
+        const auto& records = committedRecords(file);
+        int run = 1;
+        for (std::size_t k = 1; k < records.size(); ++k) {
+            const auto before = patternsOf(records[k - 1].text), now = patternsOf(records[k].text);
+            const bool shared = std::any_of(now.begin(), now.end(),
+                                            [&](const std::string& p) { return std::find(before.begin(), before.end(), p) != before.end(); });
+            run = shared ? run + 1 : 1;
+            EXPECT_LE(run, 2) << "record " << k + 1 << ": " << records[k].text;
+        }
     }
 }
 
 // The two easier ranges: under 18 words, in short sentences.
 TEST(RiddleFile, EasierRiddlesAreShort) {
-    const auto& records = committedRecords();
-    for (int k = 0; k < kRangeEnds[1]; ++k) {
-        const std::string& text = records[static_cast<std::size_t>(k)].text;
-        EXPECT_LT(wordsIn(text), 18) << "record " << k + 1 << ": " << text;
-        for (const std::string& s : patternsOf(text)) EXPECT_LE(wordsIn(s), 12) << "record " << k + 1 << ": " << text;
+    for (const std::string& file : kLanguageFiles) {
+        SCOPED_TRACE(file);
+        const auto& records = committedRecords(file);
+        for (int k = 0; k < kRangeEnds[1]; ++k) {
+            const std::string& text = records[static_cast<std::size_t>(k)].text;
+            EXPECT_LT(wordsIn(text), 18) << "record " << k + 1 << ": " << text;
+            for (const std::string& s : patternsOf(text)) EXPECT_LE(wordsIn(s), 12) << "record " << k + 1 << ": " << text;
+        }
     }
 }
 
@@ -491,25 +515,28 @@ TEST(RiddleFile, YoungestRangeKeepsToItsWords) {
 // The hardest range: two to four sentences of at most 15 words, at most 25 words, 16 on
 // average, no opening in more than a tenth of the riddles.
 TEST(RiddleFile, HardestRiddlesAreShortAndVaried) {
-    const auto& records = committedRecords();
-    const int from = kRangeEnds[1], to = kRangeEnds[2], count = to - from;
-    int words = 0;
-    std::map<std::string, int> openings;
-    for (int k = from; k < to; ++k) {
-        const std::string& text = records[static_cast<std::size_t>(k)].text;
-        const auto sentences = patternsOf(text);
-        EXPECT_GE(sentences.size(), 2u) << "record " << k + 1 << ": " << text;
-        EXPECT_LE(sentences.size(), 4u) << "record " << k + 1 << ": " << text;
-        for (const std::string& s : sentences) EXPECT_LE(wordsIn(s), 15) << "record " << k + 1 << ": " << text;
-        EXPECT_LE(wordsIn(text), 25) << "record " << k + 1 << ": " << text;
-        words += wordsIn(text);
-        std::istringstream in(text);
-        std::string opening, word;
-        for (int n = 0; n < 3 && in >> word; ++n) opening += (n ? " " : "") + patternsOf(word).front();
-        ++openings[opening];
+    for (const std::string& file : kLanguageFiles) {
+        SCOPED_TRACE(file);
+        const auto& records = committedRecords(file);
+        const int from = kRangeEnds[1], to = kRangeEnds[2], count = to - from;
+        int words = 0;
+        std::map<std::string, int> openings;
+        for (int k = from; k < to; ++k) {
+            const std::string& text = records[static_cast<std::size_t>(k)].text;
+            const auto sentences = patternsOf(text);
+            EXPECT_GE(sentences.size(), 2u) << "record " << k + 1 << ": " << text;
+            EXPECT_LE(sentences.size(), 4u) << "record " << k + 1 << ": " << text;
+            for (const std::string& s : sentences) EXPECT_LE(wordsIn(s), 15) << "record " << k + 1 << ": " << text;
+            EXPECT_LE(wordsIn(text), 25) << "record " << k + 1 << ": " << text;
+            words += wordsIn(text);
+            std::istringstream in(text);
+            std::string opening, word;
+            for (int n = 0; n < 3 && in >> word; ++n) opening += (n ? " " : "") + patternsOf(word).front();
+            ++openings[opening];
+        }
+        EXPECT_LE(words, kHardestMeanWords * count);
+        for (const auto& [opening, n] : openings) EXPECT_LE(n, count / 10) << opening;
     }
-    EXPECT_LE(words, kHardestMeanWords * count);
-    for (const auto& [opening, n] : openings) EXPECT_LE(n, count / 10) << opening;
 }
 
 // No kind of riddle fills more than a twelfth of the hardest range, nor comes four times in a row.

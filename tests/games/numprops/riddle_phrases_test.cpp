@@ -456,3 +456,67 @@ TEST(RiddlePhrases, EveryWordingUsedHasATable) {
     for (const std::string& p : used) EXPECT_TRUE(covered.count(p)) << "no phrase table for " << p;
     EXPECT_GE(used.size(), 50u);
 }
+
+// Each condition has as many wordings in German as in English, so that `v` picks one in each
+// and a record reads as varied in both.
+TEST(RiddlePhrases, GermanHasAWordingForEachEnglishOne) {
+    std::set<std::string> seen;
+    for (const Riddle& r : generatedRiddles()) {
+        for (const Condition& x : r.conditions) {
+            if (!seen.insert(formatConditionsLine(1, {Frame::OneSentence, {x}})).second) continue;
+            EXPECT_EQ(germanWords().sentenceForms(x).size(), englishWords().sentenceForms(x).size()) << phrasePattern(x);
+        }
+    }
+    EXPECT_GE(seen.size(), 100u);
+}
+
+namespace {
+Condition worded(Condition x, int v) {
+    x.v = v;
+    return x;
+}
+} // namespace
+
+// German riddles read as a teacher writes them, put together as the English ones are: the same
+// sentences in the same order, joined by "und" where the English joins them with "and".
+TEST(RiddlePhrases, GermanRiddlesReadAsWritten) {
+    const struct {
+        Frame frame;
+        std::vector<Condition> conditions;
+        int wording;
+        const char* english;
+        const char* german;
+    } cases[] = {
+        {Frame::Sentences, {c(Kind::Odd), c(Kind::LessThan, 50)}, 0, "I am an odd number. I am less than 50.",
+         "Ich gehöre zu den ungeraden Zahlen. Ich bin kleiner als 50."},
+        {Frame::Sentences, {c(Kind::Even), c(Kind::TwoDigit), c(Kind::LessThan, 50)}, 8, "I am an even two-digit number less than 50.",
+         "Ich gehöre zu den geraden zweistelligen Zahlen unter 50."},
+        {Frame::OneSentence, {c(Kind::TwoDigit), c(Kind::Prime), c(Kind::DigitSum, 5)}, 0,
+         "I am a two-digit prime number whose digits add up to 5.", "Ich bin eine zweistellige Primzahl, deren Quersumme 5 ist."},
+        {Frame::OneSentence, {c(Kind::Odd), c(Kind::FactorOf, 36), c(Kind::HasFactor, 3), c(Kind::DigitSum, 9)}, 0,
+         "I am an odd number that is a factor of 36 and has 3 as a factor and whose digits add up to 9.",
+         "Ich bin eine ungerade Zahl, die ein Teiler von 36 ist und 3 als Teiler hat und deren Quersumme 9 ist."},
+        // Joined where the English joins: both sentences have the number speak of itself.
+        {Frame::Sentences, {worded(c(Kind::LessThan, 30), 4), c(Kind::DigitSum, 9)}, 4, "I am below 30, and my digits add up to 9.",
+         "Ich liege unter 30, und meine Quersumme ist 9."},
+        // Not joined where the English is not, whatever the German begins with.
+        {Frame::Sentences, {worded(c(Kind::HasFactor, 25), 1), worded(c(Kind::DigitSum, 7), 1)}, 4,
+         "25 is one of my factors. The sum of my digits is 7.", "25 ist einer meiner Teiler. Die Summe meiner Ziffern ist 7."},
+        {Frame::Largest, {c(Kind::Prime), c(Kind::LessThan, 30)}, 1, "I am the biggest prime number less than 30.",
+         "Ich bin die höchste Primzahl unter 30."},
+        {Frame::Smallest, {c(Kind::TwoDigit), c(Kind::HasFactor, 7)}, 8, "I am a two-digit number. I have 7 as a factor. I am the smallest such number.",
+         "Ich bin eine zweistellige Zahl. Ich habe 7 als Teiler. Ich bin die kleinste solche Zahl."},
+        {Frame::Smallest, {c(Kind::Odd), c(Kind::GreaterThan, 20)}, 4, "Pick an odd number greater than 20. Make it as small as you can: that is me.",
+         "Wähle eine ungerade Zahl über 20. Nimm sie so klein wie möglich: Das bin ich."},
+        {Frame::Statement, {worded(c(Kind::TwoStepsGive, 3, -2, 40), 3)}, 0,
+         "Three boxes hold the same number of eggs. 2 break, and 40 are left. I am how many eggs one box held.",
+         "Drei Schachteln haben gleich viele Eier. 2 gehen kaputt, und 40 bleiben übrig. Ich bin die Zahl der Eier in einer Schachtel."},
+        {Frame::Statement, {c(Kind::PlaceValue, 1, 4)}, 0, "I have 1 ten and 4 ones.", "Ich habe einen Zehner und 4 Einer."},
+        {Frame::OneSentence, {worded(c(Kind::Remainder, 5, 1), 3)}, 0, "A baker puts me into boxes of 5 and 1 is left over.",
+         "Ein Bäcker packt mich in Schachteln zu je 5, und 1 bleibt übrig."},
+    };
+    for (const auto& t : cases) {
+        EXPECT_EQ(composeText(t.frame, t.conditions, t.wording), t.english);
+        EXPECT_EQ(composeText(t.frame, t.conditions, t.wording, germanWords()), t.german);
+    }
+}

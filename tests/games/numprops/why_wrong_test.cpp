@@ -178,6 +178,49 @@ TEST(WhyWrong, FromTheRiddlesOwnConditions) {
     EXPECT_EQ(riddleConditionBroken(&even, "I am the smallest even number.", 2, 3), "3 is odd, and the number is even.");
 }
 
+// A German riddle's wrong picks get their reasons in German, from the same conditions; the
+// German file's conditions say so.
+TEST(WhyWrong, GermanRiddlesGetGermanReasons) {
+    using namespace zentaro::riddlegen;
+    const auto c = [](Kind kind, int a = 0, int b = 0, int cc = 0) { return makeCondition(kind, a, b, cc); };
+    const auto german = [](Frame frame, std::vector<Condition> conditions) {
+        RiddleConditions r{frame, std::move(conditions)};
+        r.language = "de";
+        return r;
+    };
+    const struct {
+        RiddleConditions riddle;
+        int answer;
+        int chosen;
+        const char* line;
+    } cases[] = {
+        {german(Frame::Sentences, {c(Kind::Even), c(Kind::LessThan, 30), c(Kind::MultipleOf, 7)}), 14, 21,
+         "21 ist ungerade, und die Zahl ist gerade."},
+        {german(Frame::Sentences, {c(Kind::Even), c(Kind::LessThan, 30), c(Kind::MultipleOf, 7)}), 14, 16,
+         "16 ist kein Vielfaches von 7: 16 : 7 = 2 Rest 2."},
+        {german(Frame::Smallest, {c(Kind::Odd), c(Kind::GreaterThan, 10), c(Kind::MultipleOf, 5)}), 15, 25,
+         "25 passt, aber 15 ist kleiner und passt auch."},
+        {german(Frame::Largest, {c(Kind::Prime), c(Kind::LessThan, 20)}), 19, 15, "15 = 3 x 5, also ist 15 keine Primzahl."},
+        {german(Frame::Sentences, {c(Kind::DigitSumIsOneOf, int(Family::PrimeNumber)), c(Kind::TensDigit, 4)}), 41, 40,
+         "Die Quersumme von 40 ist 4 + 0 = 4, und 4 ist keine Primzahl."},
+        {german(Frame::Sentences, {c(Kind::TwoSteps, 2, 3, int(Family::SquareNumber))}), 3, 4,
+         "Das Doppelte von 4 ist 8, dann 8 + 3 = 11, und 11 ist keine Quadratzahl."},
+        {german(Frame::Statement, {c(Kind::TakeAwayGives, 6, 2)}), 8, 3, "Du kannst 6 nicht von 3 wegnehmen und 2 bekommen."},
+    };
+    for (const auto& t : cases) {
+        EXPECT_EQ(riddleConditionsWhyNot(t.riddle, t.answer, t.chosen), t.line) << formatConditionsLine(1, t.riddle) << " / " << t.chosen;
+    }
+    // No reason from the conditions: German words are not read as English ones.
+    const RiddleConditions even = german(Frame::Smallest, {c(Kind::Even)});
+    EXPECT_EQ(riddleWhyWrong(&even, "Ich bin die kleinste gerade Zahl.", 2, 0), "Die Antwort ist 2.");
+
+    const RiddleLoadResult loaded = loadRiddleTableWithFallback(zentaro::testing::committedRiddleFolder(), "de");
+    ASSERT_TRUE(loaded.loaded) << loaded.message;
+    ASSERT_NE(loaded.table.conditionsOf(1), nullptr);
+    EXPECT_EQ(loaded.table.conditionsOf(1)->language, "de");
+    EXPECT_EQ(loadRiddleTableWithFallback(zentaro::testing::committedRiddleFolder(), "pseudo").table.conditionsOf(1)->language, "en");
+}
+
 // Every level, on the committed riddle file and its conditions: of all wrong picks (each number
 // of the level's answer range but the answer, for each riddle the level draws), at least nine in
 // ten get a specific reason rather than "The answer is N.". Levels one and two ask for property

@@ -116,7 +116,7 @@ NumberPropForm::NumberPropForm(ShellContext& context)
     buildMenus();
     status_bar_.game_level_label->setText(tr("Level %1").arg(qs(signSlot(level()))));
 
-    riddles_ = loadRiddleTableWithFallback(g_riddle_folder.value_or(std::filesystem::path{}));
+    riddles_ = loadRiddleTableWithFallback(g_riddle_folder.value_or(std::filesystem::path{}), context.language);
     riddles_missing_ = riddleLevel() && !riddles_.loaded;
     finishLoad();
     std::error_code ec;
