@@ -78,7 +78,7 @@ std::optional<PropertiesProblem> drawPropertiesProblem(int game_code, int proble
     problem.correct_answer = record.answer;
     problem.riddle_text = record.text;
     if (const riddlegen::RiddleConditions* conditions = riddles.conditionsOf(v)) problem.riddle_conditions = *conditions;
-    problem.clues = buildShownClueList(record.text);
+    problem.clues = buildShownClueList(record.clue_text.empty() ? record.text : record.clue_text);
     problem.choices = buildRiddleChoices(record.answer, random);
     return problem;
 }

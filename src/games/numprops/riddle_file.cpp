@@ -42,7 +42,7 @@ std::optional<RiddleRecord> parseRiddleLine(std::string_view line) {
     const std::string_view text = quoted.substr(1, quoted.size() - 2);
     // The format has no escape for a quote, so one inside the text means the line is broken.
     if (text.find('"') != std::string_view::npos || trimmed(text).empty()) return std::nullopt;
-    return RiddleRecord{answer, std::string(text)};
+    return RiddleRecord{answer, std::string(text), {}};
 }
 
 RiddleTable parseRiddleTable(std::string_view text) {
@@ -187,6 +187,16 @@ RiddleLoadResult loadRiddleTableWithFallback(const std::filesystem::path& fallba
         if (own.loaded) {
             for (auto& conditions : own.table.conditions) {
                 if (conditions) conditions->language = std::string(language);
+            }
+            // Each language's file says the same riddles in the same order, so the English one
+            // tells the clue boxes which words a riddle uses. A record whose English twin has
+            // another answer (a file made by hand) gets no clues rather than wrong ones.
+            const RiddleLoadResult english = loadRiddleTableWithFallback(fallback_folder);
+            for (std::size_t k = 0; k < own.table.records.size(); ++k) {
+                RiddleRecord& record = own.table.records[k];
+                const bool twin = english.loaded && k < english.table.records.size() &&
+                                  english.table.records[k].answer == record.answer;
+                record.clue_text = twin ? english.table.records[k].text : std::string(" ");
             }
             return own;
         }

@@ -31,6 +31,9 @@ inline constexpr std::size_t kRiddleLineMaxBytes = std::size_t(4) << 10;
 struct RiddleRecord {
     int answer = 0;
     std::string text;
+    // Where the clue boxes look for their words (they are English words): the English riddle
+    // of the same record when `text` is another language's; empty when `text` serves.
+    std::string clue_text;
 };
 
 // Records numbered from 1 in file order (record k is records[k - 1]).

@@ -12,7 +12,7 @@ const std::set<int> kSquaresAndCubes{1, 4, 8, 9, 16, 25, 27, 36, 49, 64, 81};
 
 RiddleTable riddles(int count) {
     RiddleTable t;
-    for (int k = 1; k <= count; ++k) t.records.push_back({k % 100, "Riddle " + std::to_string(k) + " is odd."});
+    for (int k = 1; k <= count; ++k) t.records.push_back({k % 100, "Riddle " + std::to_string(k) + " is odd.", {}});
     return t;
 }
 
@@ -110,7 +110,7 @@ TEST(DrawProblem, RiddlesStayInTheLevelRangeAndDoNotRepeat) {
 // A riddle problem carries the record's answer and text, its clues and five choices.
 TEST(DrawProblem, RiddleProblemCarriesAnswerCluesAndChoices) {
     RiddleTable table;
-    table.records = {{4, "An even square number."}, {23, "The first two-digit prime number."}, {9, "Nine."}};
+    table.records = {{4, "An even square number.", {}}, {23, "The first two-digit prime number.", {}}, {9, "Nine.", {}}};
     FakeClock clock;
     DrawHistory history;
     // Coin 0; 0.5 draws record 2 of 3; place 2.

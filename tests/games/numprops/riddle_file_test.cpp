@@ -1,5 +1,6 @@
 #include "test_assets.h"
 #include "games/numprops/riddle_file.h"
+#include "games/numprops/clues.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,32 @@ TEST_F(RiddleFileTest, EachLanguageReadsItsOwnFileOrElseTheEnglish) {
     // A German file that holds no riddle leaves the English.
     write("run/numbp2_de.dat", "");
     EXPECT_EQ(loadRiddleTableWithFallback(dir_ / "assets", "de").table.records[0].text, "I am five.");
+}
+
+// German riddles get the clue boxes of their English twins (the clue words are English words);
+// a record whose twin has another answer gets none.
+TEST(CommittedRiddleFile, GermanRiddlesShowTheCluesOfTheirEnglishTwins) {
+    const RiddleLoadResult german = loadRiddleTableWithFallback(zentaro::testing::committedRiddleFolder(), "de");
+    const RiddleLoadResult english = loadRiddleTableWithFallback(zentaro::testing::committedRiddleFolder(), "en");
+    ASSERT_TRUE(german.loaded && english.loaded);
+    ASSERT_EQ(german.table.size(), english.table.size());
+    ASSERT_NE(german.table.records[200].text, english.table.records[200].text);
+    int with_clues = 0;
+    for (int k = 0; k < german.table.size(); ++k) {
+        const std::string& twin = english.table.records[static_cast<std::size_t>(k)].text;
+        EXPECT_EQ(german.table.records[static_cast<std::size_t>(k)].clue_text, twin) << "record " << k + 1;
+        with_clues += buildShownClueList(twin).clue_count() > 0;
+    }
+    EXPECT_GT(with_clues, german.table.size() / 2);
+}
+
+TEST_F(RiddleFileTest, ARiddleWithoutAnEnglishTwinGetsNoClues) {
+    write("assets/numbp2.dat", "5,\"I am odd and prime.\"\r\n7,\"I am odd.\"\r\n");
+    write("assets/numbp2_de.dat", "5,\"Ich bin ungerade und eine Primzahl.\"\r\n8,\"Ich bin gerade.\"\r\n");
+    const RiddleLoadResult r = loadRiddleTableWithFallback(dir_ / "assets", "de");
+    ASSERT_TRUE(r.loaded) << r.message;
+    EXPECT_EQ(buildShownClueList(r.table.records[0].clue_text).clue_count(), 2);
+    EXPECT_EQ(buildShownClueList(r.table.records[1].clue_text).clue_count(), 0);
 }
 
 // The riddle file that ships with the game reads whole through the game's own reader, in
