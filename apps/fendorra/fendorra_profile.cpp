@@ -2,9 +2,18 @@
 
 #include "games/functions/series_titles.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 namespace zentaro {
 
 namespace {
+
+struct TitleTexts {
+    Q_DECLARE_TR_FUNCTIONS(ScoreTitles)
+};
+// The kinds of game a game screen names, looked up in the running language where shown.
+[[maybe_unused]] const char* const kKindsPlayed[] = {QT_TRANSLATE_NOOP("ScoreTitles", "Combat Game")};
 
 void applyStartupValues(AppState& s) {
     s = AppState{};
@@ -34,18 +43,22 @@ void applyRestore(AppState& s, const PlayerSummary& p) {
 }
 
 ScoreTitles scoreTitles(const AppState& s) {
-    const std::string kind = s.time_trial ? "Time Trial Game" : "Ten Problem Game";
-    return {"Fendorra - " + functions::levelText(s.game_code) + s.player_first_name + " Playing" +
-                std::string(26, ' ') + s.game_type_name,
-            kind, functions::scoreLevelLabel(s.game_code)};
+    const QString kind = s.time_trial ? TitleTexts::tr("Time Trial Game") : TitleTexts::tr("Ten Problem Game");
+    // The kind of game as the game screen named it, in the running language.
+    const QString played = TitleTexts::tr(s.game_type_name.c_str());
+    const QString title = QStringLiteral("Fendorra - ") + QString::fromStdString(functions::levelText(s.game_code)) +
+                          TitleTexts::tr("%1 Playing").arg(QString::fromStdString(s.player_first_name)) +
+                          QString(26, QLatin1Char(' ')) + played;
+    return {title.toStdString(), kind.toStdString(), functions::scoreLevelLabel(s.game_code)};
 }
 
 ProgramProfile makeProfile() {
     ProgramProfile p = profileNamed({"Fendorra", "fendo.txt", 6});
     p.has_welcome_screen = false;
-    p.play_again_caption = "Play Again";
+    p.play_again_caption = QT_TRANSLATE_NOOP("ProgramProfile", "Play Again");
     // The score screen has no Level menu here; the game screen's has every choice.
-    p.score_note = "To play another game at a different level click on Play Again, then on the Level menu of the game.";
+    p.score_note = QT_TRANSLATE_NOOP("ProgramProfile", "To play another game at a different level click on Play Again, "
+                                                     "then on the Level menu of the game.");
     p.raise_above_centre = 13;  // 200 twips
     p.apply_startup_values = applyStartupValues;
     p.apply_restore = applyRestore;

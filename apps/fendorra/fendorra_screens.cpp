@@ -8,19 +8,21 @@
 #include "ui/screens/sign_in_screen.h"
 #include "ui/screens/startup_screen.h"
 
+#include <QCoreApplication>
+
 namespace zentaro {
 
 namespace {
 
 // fendorra's score screen has no Level menu.
 const SideScoreMenus kScoreMenus{{},
-                                 {{"Instructions", 16},
-                                  {"Scoring", 17},
-                                  {"Combat! Game Instructions", 21},
-                                  {"Why Play?", 18},
-                                  {"Game Tips and Strategies", 20}},
+                                 {{QT_TRANSLATE_NOOP("SideScoreMenus", "Instructions"), 16},
+                                  {QT_TRANSLATE_NOOP("SideScoreMenus", "Scoring"), 17},
+                                  {QT_TRANSLATE_NOOP("SideScoreMenus", "Combat! Game Instructions"), 21},
+                                  {QT_TRANSLATE_NOOP("SideScoreMenus", "Why Play?"), 18},
+                                  {QT_TRANSLATE_NOOP("SideScoreMenus", "Game Tips and Strategies"), 20}},
                                  fendorraGlossary,
-                                 "About Fendorra"};
+                                 QT_TRANSLATE_NOOP("SideScoreMenus", "About Fendorra")};
 
 } // namespace
 

@@ -2,9 +2,16 @@
 
 #include "core/captions.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 namespace zentaro {
 
 namespace {
+
+struct TitleTexts {
+    Q_DECLARE_TR_FUNCTIONS(ScoreTitles)
+};
 
 void applyStartupValues(AppState& s) {
     s = AppState{};
@@ -29,17 +36,20 @@ void applyRestore(AppState& s, const PlayerSummary& p) {
 
 ScoreTitles scoreTitles(const AppState& s) {
     const int level = s.game_code + 2;
-    const std::string blanks(26, ' ');
-    const std::string kind = s.time_trial ? "Time Trial Game" : "Ten Problem Game";
-    return {"Tovanix - Level" + signSlot(level) + blanks + s.player_first_name + " Playing" + blanks + kind, kind,
-            " LEVEL" + signSlot(level)};
+    const QString blanks(26, QLatin1Char(' '));
+    const QString kind = s.time_trial ? TitleTexts::tr("Time Trial Game") : TitleTexts::tr("Ten Problem Game");
+    const QString number = QString::fromStdString(signSlot(level));
+    const QString title = TitleTexts::tr("Tovanix - Level%1").arg(number) + blanks +
+                          TitleTexts::tr("%1 Playing").arg(QString::fromStdString(s.player_first_name)) + blanks + kind;
+    return {title.toStdString(), kind.toStdString(), (QLatin1Char(' ') + TitleTexts::tr("LEVEL%1").arg(number)).toStdString()};
 }
 
 ProgramProfile makeProfile() {
     ProgramProfile p = profileNamed({"Tovanix", "tovax.txt", 5});
     p.has_welcome_screen = false;
-    p.play_again_caption = "Play Again";
-    p.score_note = "To play another game at a different level click on the Level menu at the top of the form.";
+    p.play_again_caption = QT_TRANSLATE_NOOP("ProgramProfile", "Play Again");
+    p.score_note = QT_TRANSLATE_NOOP(
+        "ProgramProfile", "To play another game at a different level click on the Level menu at the top of the form.");
     p.raise_above_centre = 13;  // 200 twips
     p.apply_startup_values = applyStartupValues;
     p.apply_restore = applyRestore;

@@ -8,24 +8,30 @@
 #include "ui/screens/sign_in_screen.h"
 #include "ui/screens/startup_screen.h"
 
+#include <QCoreApplication>
+
 namespace zentaro {
 
 namespace {
 
-// The score screen words its level items its own way, as stored.
+// The score screen words its level items its own way, as stored; the menus show them translated.
 const SideScoreMenus kScoreMenus{
-    {"level one - classify numbers - with clues", "level two - classify numbers - without clues",
-     "level three - numbers 1-10 with clues", "level four - numbers 1-10 without clues",
-     "level five - numbers 1-25 with clues", "level six - numbers 1-25 without clues",
-     "level seven - numbers 1-100 with clues", "level eight - numbers 1-100 without clues",
-     "level nine - numbers 1-100 fill in the blank"},
-    {{"Scoring", 17},
-     {"Combat! Game Instructions", 21},
-     {"Why Play?", 18},
-     {"Benchmark Numbers", 19},
-     {"Game Tips and Strategies", 20}},
+    {QT_TRANSLATE_NOOP("SideScoreMenus", "level one - classify numbers - with clues"),
+     QT_TRANSLATE_NOOP("SideScoreMenus", "level two - classify numbers - without clues"),
+     QT_TRANSLATE_NOOP("SideScoreMenus", "level three - numbers 1-10 with clues"),
+     QT_TRANSLATE_NOOP("SideScoreMenus", "level four - numbers 1-10 without clues"),
+     QT_TRANSLATE_NOOP("SideScoreMenus", "level five - numbers 1-25 with clues"),
+     QT_TRANSLATE_NOOP("SideScoreMenus", "level six - numbers 1-25 without clues"),
+     QT_TRANSLATE_NOOP("SideScoreMenus", "level seven - numbers 1-100 with clues"),
+     QT_TRANSLATE_NOOP("SideScoreMenus", "level eight - numbers 1-100 without clues"),
+     QT_TRANSLATE_NOOP("SideScoreMenus", "level nine - numbers 1-100 fill in the blank")},
+    {{QT_TRANSLATE_NOOP("SideScoreMenus", "Scoring"), 17},
+     {QT_TRANSLATE_NOOP("SideScoreMenus", "Combat! Game Instructions"), 21},
+     {QT_TRANSLATE_NOOP("SideScoreMenus", "Why Play?"), 18},
+     {QT_TRANSLATE_NOOP("SideScoreMenus", "Benchmark Numbers"), 19},
+     {QT_TRANSLATE_NOOP("SideScoreMenus", "Game Tips and Strategies"), 20}},
     tovanixGlossary,
-    "About Tovanix"};
+    QT_TRANSLATE_NOOP("SideScoreMenus", "About Tovanix")};
 
 } // namespace
 

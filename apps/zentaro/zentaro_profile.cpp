@@ -2,9 +2,18 @@
 
 #include "core/captions.h"
 
+#include <QCoreApplication>
+#include <QString>
+
+#include <algorithm>
+
 namespace zentaro {
 
 namespace {
+
+struct TitleTexts {
+    Q_DECLARE_TR_FUNCTIONS(ScoreTitles)
+};
 
 void applyStartupValues(AppState& s) {
     s = AppState{};  // every field not named below starts at 0, false or empty
@@ -36,27 +45,35 @@ void applyRestore(AppState& s, const PlayerSummary& p) {
 
 ScoreTitles scoreTitles(const AppState& s) {
     const int code = s.game_code;
-    std::string game, level, number;
+    QString game, level, number;
     if (code >= 1 && code <= 12) {
         const int size = (code - 1) / 4 + 3;
-        game = std::to_string(size) + " Numbers Puzzle Game";
-        level = std::to_string(size) + " Numbers Game";
-        number = " LEVEL" + signSlot((code - 1) % 4 + 1);
+        game = TitleTexts::tr("%1 Numbers Puzzle Game").arg(size);
+        level = TitleTexts::tr("%1 Numbers Game").arg(size);
+        number = QLatin1Char(' ') + TitleTexts::tr("LEVEL%1").arg(QString::fromStdString(signSlot((code - 1) % 4 + 1)));
+    } else if (code == 0) {
+        game = TitleTexts::tr("Warm-up Game");
+        level = game;
+        number = TitleTexts::tr("Advanced");
+    } else if (code == -1) {
+        game = TitleTexts::tr("Intermediate Warm-up Game");
+        level = TitleTexts::tr("Warm-up Game");
+        number = TitleTexts::tr("Intermediate") + QLatin1Char(' ');
     } else {
-        switch (code) {
-        case 0: game = "Warm-up Game"; level = "Warm-up Game"; number = "Advanced"; break;
-        case -1: game = "Intermediate Warm-up Game"; level = "Warm-up Game"; number = "Intermediate "; break;
-        case -2: game = "Basic Warm-up Game  - Addition"; level = "Basic Warm-up Game"; number = " Addition"; break;
-        case -3: game = "Basic Warm-up Game  - Subtraction"; level = "Basic Warm-up Game"; number = " Subtraction"; break;
-        case -4: game = "Basic Warm-up Game  - Multiplication"; level = "Basic Warm-up Game"; number = " Multiplication"; break;
-        default: game = "Basic Warm-up Game  - Division"; level = "Basic Warm-up Game"; number = " Division"; break;
-        }
+        const QString operations[] = {TitleTexts::tr("Addition"), TitleTexts::tr("Subtraction"),
+                                      TitleTexts::tr("Multiplication"), TitleTexts::tr("Division")};
+        const QString& operation = operations[std::clamp(-code - 2, 0, 3)];
+        game = TitleTexts::tr("Basic Warm-up Game  - %1").arg(operation);
+        level = TitleTexts::tr("Basic Warm-up Game");
+        number = QLatin1Char(' ') + operation;
     }
-    return {"Zentaro - Math Edition / " + game + " / " + s.player_first_name + " Playing", level, number};
+    const QString title = TitleTexts::tr("Zentaro - Math Edition / %1 / %2 Playing")
+                              .arg(game, QString::fromStdString(s.player_first_name));
+    return {title.toStdString(), level.toStdString(), number.toStdString()};
 }
 
 ProgramProfile makeProfile() {
-    ProgramProfile p = profileNamed({"Zentaro - Math Edition", "math.txt", 6});
+    ProgramProfile p = profileNamed({QT_TRANSLATE_NOOP("ProgramProfile", "Zentaro - Math Edition"), "math.txt", 6});
     p.has_welcome_screen = true;
     p.apply_startup_values = applyStartupValues;
     p.apply_restore = applyRestore;

@@ -14,4 +14,4 @@ set(ZENTARO_TS_SOURCES_help src/ui/help src/tutorials)
 set(ZENTARO_TS_SOURCES_classview src/classview apps/class_view)
 # Parts whose catalogues are finished: the check fails on any text of theirs left unfinished.
 # The other parts are being translated; their catalogues must still match the sources.
-set(ZENTARO_TS_COMPLETE_PARTS classview help sidegames puzzles)
+set(ZENTARO_TS_COMPLETE_PARTS classview help sidegames puzzles shell)

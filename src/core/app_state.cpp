@@ -1,6 +1,14 @@
 #include "app_state.h"
 
+#include <QCoreApplication>
+
 namespace zentaro {
+
+namespace {
+struct HintDelayTexts {
+    Q_DECLARE_TR_FUNCTIONS(HintDelayTexts)
+};
+} // namespace
 
 void chooseGameKind(AppState& s, GameKind kind) {
     s.ten_problem_game = kind == GameKind::ten_problem;
@@ -58,8 +66,8 @@ bool hintDelayItemChecked(int item, int hint_delay) {
 }
 
 std::string hintDelayItemCaption(int item) {
-    if (item == kHintDelayItems - 1) return "No Hint";
-    return std::to_string(5 * item + 5) + " seconds";
+    if (item == kHintDelayItems - 1) return HintDelayTexts::tr("No Hint").toStdString();
+    return HintDelayTexts::tr("%1 seconds").arg(5 * item + 5).toStdString();
 }
 
 GameScreen screenForGameCode(int game_code) {

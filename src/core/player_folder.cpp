@@ -1,5 +1,8 @@
 #include "core/player_folder.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -11,6 +14,9 @@
 namespace zentaro {
 
 namespace {
+struct PlayerFolderTexts {
+    Q_DECLARE_TR_FUNCTIONS(PlayerFolderTexts)
+};
 
 // The home folder of the account running the program, for a start without a usable HOME.
 std::string accountHome() {
@@ -108,10 +114,14 @@ DataFolderChoice enterFirstFolder(const std::vector<std::filesystem::path>& fold
 }
 
 std::string noDataFolderMessage(const DataFolderChoice& choice) {
-    const std::string where = choice.folder.empty() ? std::string("in your home folder")
-                                                    : "(" + choice.folder.string() + ")";
-    return "The folder for your results could not be made " + where +
-           ", so your scores cannot be kept. You can play, but your games will not be saved.";
+    const QString text =
+        choice.folder.empty()
+            ? PlayerFolderTexts::tr("The folder for your results could not be made in your home folder, so your scores "
+                              "cannot be kept. You can play, but your games will not be saved.")
+            : PlayerFolderTexts::tr("The folder for your results could not be made (%1), so your scores cannot be kept. You "
+                              "can play, but your games will not be saved.")
+                  .arg(QString::fromStdString(choice.folder.string()));
+    return text.toStdString();
 }
 
 std::filesystem::path installedDataFolder(const std::filesystem::path& executable_folder, std::string_view program) {

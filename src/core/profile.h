@@ -1,4 +1,6 @@
 #pragma once
+#include <QCoreApplication>
+
 #include <functional>
 #include <string>
 
@@ -16,10 +18,13 @@ struct ScoreTitles {
 
 // What makes one program of the suite different from the others; the shared shell
 // screens read it instead of knowing which program they run in.
+// Its captions are written in English and put in the running language by
+// `wordedInRunningLanguage` once the program's language is installed.
 struct ProgramProfile {
+    std::string name;                // the program's name, as its titles are made from it
     std::string window_title;        // title of the shell screens
     std::string startup_title;       // the big title of the start-up animation
-    std::string maker_line = "Orlumet Software Presents";
+    std::string maker_line = QT_TRANSLATE_NOOP("ProgramProfile", "Orlumet Software Presents");
     std::string sign_in_heading;     // "Welcome to ..."
     std::string log_file;            // in the working directory
     int log_fields = 6;
@@ -27,9 +32,9 @@ struct ProgramProfile {
     std::string about_title;
     std::string about_text;
     // Score screen: the Play Again button and the note beside it.
-    std::string play_again_caption = "PLAY SAME LEVEL AGAIN";
-    std::string score_note =
-        "To play another game at a different level click on the Game menu at the top of the form.";
+    std::string play_again_caption = QT_TRANSLATE_NOOP("ProgramProfile", "PLAY SAME LEVEL AGAIN");
+    std::string score_note = QT_TRANSLATE_NOOP(
+        "ProgramProfile", "To play another game at a different level click on the Game menu at the top of the form.");
     // Start-up, game and score screens sit this many pixels above the display's centre.
     int raise_above_centre = 0;
 
@@ -52,5 +57,10 @@ struct ProgramNames {
 // A profile worded from the program's names: the titles, "Welcome to <name>" and the About box
 // (the program's name above the suite's, for a program named apart from the suite).
 ProgramProfile profileNamed(const ProgramNames& names);
+
+// `english` with its titles, headings, captions and About box in the language the program runs
+// in: made again from the name, or the caption's own translation (one marked in the
+// "ProgramProfile" context). The rules and the log's name stay as they are.
+ProgramProfile wordedInRunningLanguage(const ProgramProfile& english);
 
 } // namespace zentaro

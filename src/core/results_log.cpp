@@ -4,6 +4,8 @@
 #include "core/player_names.h"
 #include "core/safe_file.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -16,6 +18,9 @@
 namespace zentaro {
 
 namespace {
+struct NameTexts {
+    Q_DECLARE_TR_FUNCTIONS(PlayerName)
+};
 
 // Reads the file as a stream, one line at a time, so a log of any size needs only the
 // buffer and the longest line it keeps. A line longer than kMaxLineBytes cannot be one the
@@ -389,8 +394,9 @@ int scoreFromCaption(std::string_view caption) {
 std::optional<std::string> nameStorageProblem(std::string_view name) {
     for (unsigned char c : name) {
         if (c == '"' || c < 0x20 || c == 0x7f)
-            return std::string("Sorry, a name cannot contain a double quote (\") or a special "
-                               "character.  Please type your name again.");
+            return NameTexts::tr("Sorry, a name cannot contain a double quote (\") or a special character.  Please "
+                                 "type your name again.")
+                .toStdString();
     }
     return std::nullopt;
 }

@@ -68,12 +68,12 @@ ScoreSummary summarizeScores(const std::vector<int>& s) {
     }
     std::vector<int> sorted = s;
     std::sort(sorted.begin(), sorted.end(), std::greater<>());
-    r.high_scores_text = "Your Highest Scores:  ";
     for (int i = 0; i < r.m; ++i) {
-        r.high_scores_text += ' ';
-        r.high_scores_text += std::to_string(sorted[static_cast<std::size_t>(i)]);
-        r.high_scores_text += "   ";
+        r.high_scores_list += ' ';
+        r.high_scores_list += std::to_string(sorted[static_cast<std::size_t>(i)]);
+        r.high_scores_list += "   ";
     }
+    r.high_scores_text = "Your Highest Scores:  " + r.high_scores_list;
     return r;
 }
 

@@ -26,7 +26,8 @@ struct ScoreSummary {
     double recent_average = 0.0;  // last kRecentGames (or all when fewer)
     int previous_average = 0;     // the kRecentGames before the latest, rounded; 0 unless n > kRecentGames
     int m = 0;                    // min(n, kRecentGames)
-    std::string high_scores_text; // "Your Highest Scores:  " + " 1258   " per score
+    std::string high_scores_list; // " 1258   " per score, best first
+    std::string high_scores_text; // "Your Highest Scores:  " + the list, in English
 };
 ScoreSummary summarizeScores(const std::vector<int>& scores_in_file_order);
 

@@ -48,7 +48,7 @@ void GameController::beepAlways() {
 QString GameController::finishGame(int score) {
     AppState& state = context_.state;
     score_saved_ = recordFinishedGame(state, context_.log(), context_.clock, score);
-    return score_saved_ ? QString() : QString::fromLatin1(scoreNotSavedText(state));
+    return score_saved_ ? QString() : shownRecordText(scoreNotSavedText(state));
 }
 
 void GameController::placeFlask(const FlaskGeometry& geometry, int step, QWidget* board, QPoint at) {

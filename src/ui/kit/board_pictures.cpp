@@ -2,6 +2,8 @@
 
 #include "ui/kit/pictures.h"
 
+#include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QGraphicsEffect>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -14,6 +16,10 @@ namespace zentaro {
 namespace pictures {
 
 namespace {
+struct PictureTexts {
+    Q_DECLARE_TR_FUNCTIONS(BoardPictures)
+};
+
 // Drawn at the screen's pixel ratio, so the picture stays sharp when the window is scaled.
 QPixmap blank(QSize size) { return sharpCanvas(size); }
 } // namespace
@@ -151,11 +157,15 @@ QPixmap correct(QSize size) {
     p.drawPath(tick);
     QFont f(QStringLiteral("Arial"), 1, QFont::Bold);
     f.setPixelSize(static_cast<int>(h * 0.42));
+    // A longer word in another language is drawn smaller rather than cut.
+    const QString word = PictureTexts::tr("Correct!");
+    while (f.pixelSize() > 6 && QFontMetricsF(f).horizontalAdvance(word) > w * 0.64 - 2)
+        f.setPixelSize(f.pixelSize() - 1);
     p.setFont(f);
     p.setPen(QColor(0, 80, 20));
-    p.drawText(QRectF(w * 0.34 + 2, 2, w * 0.64, h), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Correct!"));
+    p.drawText(QRectF(w * 0.34 + 2, 2, w * 0.64, h), Qt::AlignVCenter | Qt::AlignLeft, word);
     p.setPen(Qt::white);
-    p.drawText(QRectF(w * 0.34, 0, w * 0.64, h), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Correct!"));
+    p.drawText(QRectF(w * 0.34, 0, w * 0.64, h), Qt::AlignVCenter | Qt::AlignLeft, word);
     return pm;
 }
 

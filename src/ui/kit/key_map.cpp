@@ -17,6 +17,12 @@
 
 namespace zentaro {
 
+namespace {
+struct KeyTexts {
+    Q_DECLARE_TR_FUNCTIONS(KeyMap)
+};
+} // namespace
+
 KeyMap& KeyMap::add(const QString& keys, const QString& does, std::initializer_list<int> qt_keys, Run run) {
     std::vector<int> list(qt_keys);
     return add(keys, does,
@@ -69,15 +75,16 @@ bool KeyMap::isEnter(const QKeyEvent& e) {
 
 KeyMap standardKeyMap() {
     KeyMap map;
-    map.note(QStringLiteral("Tab / Shift+Tab"), QStringLiteral("move to the next / previous control"));
-    map.note(QStringLiteral("Space or Enter"), QStringLiteral("press the control that has the focus ring"));
-    map.note(QStringLiteral("F1"), QStringLiteral("show these keys"));
+    // The keys' names are the same in every language, as on the keyboard; only what they do is translated.
+    map.note(QStringLiteral("Tab / Shift+Tab"), KeyTexts::tr("move to the next / previous control"));
+    map.note(QStringLiteral("Space or Enter"), KeyTexts::tr("press the control that has the focus ring"));
+    map.note(QStringLiteral("F1"), KeyTexts::tr("show these keys"));
     return map;
 }
 
 void setKeyTip(QWidget* control, const QString& keys) {
     if (!control) return;
-    const QString tip = QStringLiteral("Key: ") + keys;
+    const QString tip = KeyTexts::tr("Key: %1").arg(keys);
     const QString old = control->toolTip();
     if (old.contains(tip)) return;
     control->setToolTip(old.isEmpty() ? tip : old + QStringLiteral(" (") + tip + QStringLiteral(")"));
@@ -97,7 +104,7 @@ public:
     KeyMapWindow(QWidget* owner, const KeyMap& map) : QWidget(owner, Qt::Dialog) {
         setObjectName("keyboard_map_window");
         setAttribute(Qt::WA_DeleteOnClose);
-        setWindowTitle(QStringLiteral("Keyboard"));
+        setWindowTitle(KeyTexts::tr("Keyboard"));
         auto* layout = new QVBoxLayout(this);
         QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">");
         for (const KeyMap::Row& row : map.rows())
@@ -111,10 +118,16 @@ public:
         // Narrow, the long lines wrapped: on a small screen it hides as little of the game as it can.
         table->setWordWrap(true);
         table->setFixedWidth(kTableWidth);
-        table->setAccessibleName(QStringLiteral("Keyboard"));
+        table->setAccessibleName(windowTitle());
         table->setAccessibleDescription(map.text());
         layout->addWidget(table);
-        auto* close = new QPushButton(QStringLiteral("Close"), this);
+        auto* same = new QLabel(KeyTexts::tr("The keys are the same in every language."), this);
+        same->setObjectName("keyboard_map_same_keys");
+        same->setFont(arialFont(10, false, true));
+        same->setWordWrap(true);
+        same->setFixedWidth(kTableWidth);
+        layout->addWidget(same);
+        auto* close = new QPushButton(KeyTexts::tr("Close"), this);
         close->setObjectName("keyboard_map_close");
         close->setFont(arialFont(11, true));
         connect(close, &QPushButton::clicked, this, &QWidget::close);

@@ -27,7 +27,7 @@ StatusBar StatusBar::build(QWidget* board, QSize board_size) {
     bar.score = item("score_label", 522, 100);
     bar.total_game_score = item("total_game_score_label", 626, 132);
     setTextColour(bar.score, QColor(255, 255, 120));
-    bar.score_not_saved = makeLabel(board, "score_not_saved_label", QString::fromLatin1(kScoreNotSavedText),
+    bar.score_not_saved = makeLabel(board, "score_not_saved_label", shownRecordText(kScoreNotSavedText),
                                     QRect(8, top - 30, board_size.width() - 16, 26), arialFont(11, true),
                                     QColor(170, 0, 0), Qt::AlignCenter);
     setFill(bar.score_not_saved, QColor(255, 255, 210));

@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <functional>
 
 namespace zentaro {
 
@@ -87,6 +88,31 @@ void setFittedText(QLabel* label, const QString& text, int margin, int min_point
     label->setFont(f);
     const QFontMetrics metrics(f);
     label->setText(metrics.horizontalAdvance(text) <= room ? text : metrics.elidedText(text, Qt::ElideRight, room));
+}
+
+namespace {
+void shrinkFontUntil(QWidget* w, int min_points, const std::function<bool(const QFontMetrics&)>& fits) {
+    QFont f = w->font();
+    while (f.pointSize() > min_points && !fits(QFontMetrics(f))) f.setPointSize(f.pointSize() - 1);
+    w->setFont(f);
+}
+} // namespace
+
+void shrinkToFit(QLabel* label, int min_points) {
+    const QString text = label->text().trimmed();
+    const QRect room = label->contentsRect();
+    const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    shrinkFontUntil(label, min_points, [&](const QFontMetrics& m) {
+        const QRect need = m.boundingRect(QRect(0, 0, room.width(), 100000), flags, text);
+        return need.width() <= room.width() && need.height() <= room.height();
+    });
+}
+
+void shrinkToFit(QPushButton* button, int min_points) {
+    // Room for the button's frame beside the caption.
+    const int room = button->width() - 10;
+    shrinkFontUntil(button, min_points,
+                    [&](const QFontMetrics& m) { return m.horizontalAdvance(button->text()) <= room; });
 }
 
 QPushButton* makeButton(QWidget* parent, const char* objectName, const QString& text, const QRect& geometry,

@@ -38,6 +38,12 @@ QPushButton* makeButton(QWidget* parent, const char* objectName, const QString& 
 // ellipsis. Long player names and wide numbers stay inside their boxes this way.
 void setFittedText(QLabel* label, const QString& text, int margin = 0, int min_points = 9);
 
+// The control's font made smaller, a point at a time down to `min_points`, until its whole
+// caption fits it (a label wrapping its words as it does): a longer caption in another language
+// shrinks instead of being cut. A caption that fits keeps its designed font.
+void shrinkToFit(QLabel* label, int min_points = 8);
+void shrinkToFit(QPushButton* button, int min_points = 8);
+
 void setTextColour(QLabel* label, const QColor& colour);
 QColor textColour(const QLabel* label);
 void setBackground(QWidget* widget, const QColor& colour);

@@ -26,15 +26,15 @@ void routeToLevel(ShellContext& c) {
 
 GameMenus::GameMenus(QMenuBar* bar, ShellContext& context, Config config)
     : QObject(bar), context_(context), tips_caption_(config.tips_caption) {
-    game_menu = bar->addMenu(QStringLiteral("&Game"));
+    game_menu = bar->addMenu(tr("&Game"));
     game_menu->setObjectName("game_menu");
-    QMenu* puzzles = game_menu->addMenu(QStringLiteral("&Puzzle Game"));
-    const char* sizes[] = {"&Three Number Game", "&Four Number Game", "F&ive Number Game"};
+    QMenu* puzzles = game_menu->addMenu(tr("&Puzzle Game"));
+    const QString sizes[] = {tr("&Three Number Game"), tr("&Four Number Game"), tr("F&ive Number Game")};
     for (int m = 0; m < 3; ++m) {
-        size_menus[static_cast<std::size_t>(m)] = puzzles->addMenu(QString::fromLatin1(sizes[m]));
+        size_menus[static_cast<std::size_t>(m)] = puzzles->addMenu(sizes[m]);
         for (int level = 1; level <= 4; ++level) {
             const int code = m * 4 + level;
-            QAction* a = size_menus[static_cast<std::size_t>(m)]->addAction(QStringLiteral("Level &%1").arg(level));
+            QAction* a = size_menus[static_cast<std::size_t>(m)]->addAction(tr("Level &%1").arg(level));
             a->setObjectName("level_item");
             a->setProperty("game_code", code);
             a->setCheckable(true);
@@ -44,9 +44,8 @@ GameMenus::GameMenus(QMenuBar* bar, ShellContext& context, Config config)
         }
     }
 
-    QMenu* basic = game_menu->addMenu(QStringLiteral("&Basic Warm-up Game"));
-    const QString operations[] = {QStringLiteral("Addition"), config.subtraction_caption,
-                                  QStringLiteral("Multiplication"), QStringLiteral("Division")};
+    QMenu* basic = game_menu->addMenu(tr("&Basic Warm-up Game"));
+    const QString operations[] = {tr("Addition"), config.subtraction_caption, tr("Multiplication"), tr("Division")};
     for (int i = 0; i < 4; ++i) {
         QAction* a = basic->addAction(operations[i]);
         a->setObjectName("basic_warmup_item");
@@ -69,10 +68,10 @@ GameMenus::GameMenus(QMenuBar* bar, ShellContext& context, Config config)
 }
 
 void GameMenus::addExitAndHelp(QMenuBar* bar) {
-    exit_item = bar->addAction(QStringLiteral("&Exit"));
+    exit_item = bar->addAction(tr("&Exit"));
     exit_item->setObjectName("exit_item");
     connect(exit_item, &QAction::triggered, this, [this] { context_.confirmQuit(false); });
-    help_menu = bar->addMenu(QStringLiteral("&Help"));
+    help_menu = bar->addMenu(tr("&Help"));
     help_menu->setObjectName("help_menu");
     addHelpScreens();
     about_item = help_menu->addAction(QString::fromStdString(context_.profile.about_title));
@@ -96,22 +95,21 @@ void GameMenus::addHelpScreens() {
         connect(a, &QAction::triggered, this, [this, id] { context_.openHelp(id); });
     };
 
-    QMenu* overview = help_menu->addMenu(QStringLiteral("&Overview"));
+    QMenu* overview = help_menu->addMenu(tr("&Overview"));
     overview->setObjectName("overview_menu");
-    grand_overview_item = item(overview, QStringLiteral("Grand Overview"), "grand_overview_item", ScreenId::grand_overview);
+    grand_overview_item = item(overview, tr("Grand Overview"), "grand_overview_item", ScreenId::grand_overview);
     helpWindow(grand_overview_item, ScreenId::grand_overview);
     puzzle_overview_item =
-        item(overview, QStringLiteral("Puzzle Game Overview"), "puzzle_overview_item", ScreenId::puzzle_overview);
+        item(overview, tr("Puzzle Game Overview"), "puzzle_overview_item", ScreenId::puzzle_overview);
     helpWindow(puzzle_overview_item, ScreenId::puzzle_overview);
 
-    QMenu* instructions = help_menu->addMenu(QStringLiteral("&Instructions"));
+    QMenu* instructions = help_menu->addMenu(tr("&Instructions"));
     instructions->setObjectName("instructions_menu");
     puzzle_instructions_item =
-        item(instructions, QStringLiteral("Puzzle Game"), "puzzle_instructions_item", ScreenId::puzzle_tutorial);
+        item(instructions, tr("Puzzle Game"), "puzzle_instructions_item", ScreenId::puzzle_tutorial);
     connect(puzzle_instructions_item, &QAction::triggered, this,
             [this] { context_.openInFront(ScreenId::puzzle_tutorial); });
-    const QString warmups[] = {QStringLiteral("Intermediate Multiple Choice Warm-up Game"),
-                               QStringLiteral("Advanced Multiple Choice Warm-up Game")};
+    const QString warmups[] = {tr("Intermediate Multiple Choice Warm-up Game"), tr("Advanced Multiple Choice Warm-up Game")};
     for (int j = 0; j < 2; ++j) {
         QAction* a = item(instructions, warmups[j], "warmup_instructions_item", ScreenId::warmup_tutorial);
         a->setProperty("index", j);
@@ -127,9 +125,9 @@ void GameMenus::addHelpScreens() {
         });
     }
 
-    scoring_item = item(help_menu, QStringLiteral("Scoring"), "scoring_item", ScreenId::scoring);
+    scoring_item = item(help_menu, tr("Scoring"), "scoring_item", ScreenId::scoring);
     helpWindow(scoring_item, ScreenId::scoring);
-    why_play_item = item(help_menu, QStringLiteral("Why Play?"), "why_play_item", ScreenId::why_play);
+    why_play_item = item(help_menu, tr("Why Play?"), "why_play_item", ScreenId::why_play);
     helpWindow(why_play_item, ScreenId::why_play);
     tips_item = item(help_menu, tips_caption_, "tips_item", ScreenId::tips);
     helpWindow(tips_item, ScreenId::tips);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 
@@ -19,13 +20,13 @@ class GameMenus final : public QObject {
 public:
     // Caption variants of the screens that carry the menu.
     struct Config {
-        QString intermediate_caption = QStringLiteral("Intermediate Warm-up Game");
-        QString advanced_caption = QStringLiteral("Advanced Warm-up Game");
-        QString subtraction_caption = QStringLiteral("Subtraction");
+        QString intermediate_caption = QCoreApplication::translate("zentaro::GameMenus", "Intermediate Warm-up Game");
+        QString advanced_caption = QCoreApplication::translate("zentaro::GameMenus", "Advanced Warm-up Game");
+        QString subtraction_caption = QCoreApplication::translate("zentaro::GameMenus", "Subtraction");
         bool advanced_plays_click = true;
         // The tips entry of the Help menu: "Game Tips" on threeDM, "Puzzle Game Tips and
         // Strategies" on threeD4 and the warm-up screen.
-        QString tips_caption = QStringLiteral("Game Tips and Strategies");
+        QString tips_caption = QCoreApplication::translate("zentaro::GameMenus", "Game Tips and Strategies");
     };
     GameMenus(QMenuBar* bar, ShellContext& context, Config config);
 

@@ -30,7 +30,7 @@ void MainScreen::setKeyMap(const KeyMap& map, QMenu* help, QAction* before) {
     key_map_ = standardKeyMap();
     for (const KeyMap::Row& row : map.rows()) key_map_.add(row.keys, row.does, row.matches, row.run);
     if (!help) return;
-    auto* item = new QAction(QStringLiteral("Keyboard"), help);
+    auto* item = new QAction(tr("Keyboard"), help);
     item->setObjectName("keyboard_item");
     item->setShortcut(QKeySequence(Qt::Key_F1));
     item->setShortcutContext(Qt::WidgetShortcut);  // F1 itself reaches keyPressEvent
@@ -46,7 +46,7 @@ QWidget* MainScreen::showKeyMap() {
             const QString keys = QKeySequence::mnemonic(item->text()).toString(QKeySequence::NativeText);
             if (keys.isEmpty() || !item->isVisible()) continue;
             const QString caption = item->iconText();  // the caption without its & and dots
-            shown.note(keys, item->menu() ? QStringLiteral("opens the %1 menu").arg(caption) : caption);
+            shown.note(keys, item->menu() ? tr("opens the %1 menu").arg(caption) : caption);
         }
     }
     return showKeyMapWindow(this, shown);

@@ -23,6 +23,12 @@
 
 namespace zentaro {
 
+namespace {
+struct ProgramTexts {
+    Q_DECLARE_TR_FUNCTIONS(Program)
+};
+} // namespace
+
 int runProgram(int argc, char** argv, std::string_view program, const ProgramProfile& profile,
                const ProgramWiring& wiring) {
     // A file-size limit must not kill the program halfway through a log line or an export:
@@ -103,7 +109,7 @@ int runProgram(int argc, char** argv, std::string_view program, const ProgramPro
     if (!pending_file.empty()) PendingGames(pending_file).addTo(context.log());
 
     if (class_folder.empty() && data_folder.from_menu && !data_folder.entered)
-        dialogs.message(Dialogs::Icon::exclamation, QStringLiteral("Scores cannot be kept"),
+        dialogs.message(Dialogs::Icon::exclamation, ProgramTexts::tr("Scores cannot be kept"),
                         QString::fromStdString(noDataFolderMessage(data_folder)));
     context.open(ScreenId::startup);
     return app.exec();

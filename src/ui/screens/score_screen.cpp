@@ -77,10 +77,29 @@ protected:
     }
 };
 
-const QString kOldScoresNotRead = QStringLiteral(
-    "Your old scores cannot be read right now, so your highest score is not shown. Please tell your teacher.");
-const QString kNotSavedNorRead = QStringLiteral(
-    "Your score could not be saved and your old scores cannot be read right now. Please tell your teacher.");
+// The ranks' names as the columns and the promotion notice show them, and their words as a
+// screen reader says them: the model keeps them in English, they are translated where shown.
+[[maybe_unused]] const char* const kRankNames[] = {
+    QT_TRANSLATE_NOOP("zentaro::ScoreScreen", "NOVICE"),     QT_TRANSLATE_NOOP("zentaro::ScoreScreen", "LEARNER"),
+    QT_TRANSLATE_NOOP("zentaro::ScoreScreen", "PLAYER"),     QT_TRANSLATE_NOOP("zentaro::ScoreScreen", "VETERAN"),
+    QT_TRANSLATE_NOOP("zentaro::ScoreScreen", "CALCULATOR"), QT_TRANSLATE_NOOP("zentaro::ScoreScreen", "MATH PRO"),
+    QT_TRANSLATE_NOOP("zentaro::ScoreScreen", "MATH WHIZ"),  QT_TRANSLATE_NOOP("zentaro::ScoreScreen", "MATH GENIUS"),
+    QT_TRANSLATE_NOOP("zentaro::ScoreScreen", "QUIXELAN"),   QT_TRANSLATE_NOOP("zentaro::ScoreScreen", "novice"),
+    QT_TRANSLATE_NOOP("zentaro::ScoreScreen", "player"),     QT_TRANSLATE_NOOP("zentaro::ScoreScreen", "veteran"),
+    QT_TRANSLATE_NOOP("zentaro::ScoreScreen", "calculator"), QT_TRANSLATE_NOOP("zentaro::ScoreScreen", "math pro"),
+    QT_TRANSLATE_NOOP("zentaro::ScoreScreen", "math whiz"),  QT_TRANSLATE_NOOP("zentaro::ScoreScreen", "math genius"),
+    QT_TRANSLATE_NOOP("zentaro::ScoreScreen", "Quixelan")};
+
+QString rankText(const std::string& english) {
+    return QCoreApplication::translate("zentaro::ScoreScreen", english.c_str());
+}
+
+// A rank column's caption with its name in the running language, the number's padding kept.
+QString shownRankCaption(int rank, bool time_trial) {
+    const std::string& caption = rankCaption(rank, time_trial);
+    const std::string name = rankName(rank, time_trial);
+    return fromStd(caption.substr(0, caption.size() - name.size())) + rankText(name);
+}
 
 // Keeps Tab and Shift+Tab on the widget it watches.
 class TabStays final : public QObject {
@@ -110,7 +129,7 @@ ScoreScreen::ScoreScreen(ShellContext& context) : MainScreen(context, "show_scor
     // The teacher's view of every player in this folder's logs: a pupil sees the whole
     // class's results only where the school turned that on.
     if (pupilsSeeResults()) {
-        QAction* classResults = menuBar()->addAction(QStringLiteral("&Class Results"));
+        QAction* classResults = menuBar()->addAction(tr("&Class Results"));
         classResults->setObjectName("class_results_menu");
         connect(classResults, &QAction::triggered, this, &ScoreScreen::onClassResults);
     }
@@ -122,7 +141,7 @@ ScoreScreen::ScoreScreen(ShellContext& context) : MainScreen(context, "show_scor
 
     context.sounds.play(Cue::applause);
     const bool trial = state.time_trial;
-    for (int i = 0; i < 16; ++i) ranks_[static_cast<std::size_t>(i)].setText(fromStd(rankCaption(i % 8, trial)));
+    for (int i = 0; i < 16; ++i) ranks_[static_cast<std::size_t>(i)].setText(shownRankCaption(i % 8, trial));
 
     bool read = true;
     const std::vector<int> history = context.log().history(playerGamesMatch(state), state.game_code, trial, &read);
@@ -130,13 +149,17 @@ ScoreScreen::ScoreScreen(ShellContext& context) : MainScreen(context, "show_scor
     buildChart(board, scoreChart(history, state.last_game_saved));
 
     if (state.last_game_saved && read) {
-        high_scores_label_->setText(fromStd(summary_.high_scores_text));
+        high_scores_label_->setText(tr("Your Highest Scores:  %1").arg(fromStd(summary_.high_scores_list)));
     } else {
         // The list would leave games out without a word why; say why instead. A game kept
         // for the class folder says so first: it is not lost.
-        high_scores_label_->setText(!read && !state.last_game_saved && !state.last_game_kept ? kNotSavedNorRead
-                                    : !state.last_game_saved ? QString::fromLatin1(scoreNotSavedText(state))
-                                                             : kOldScoresNotRead);
+        high_scores_label_->setText(
+            !read && !state.last_game_saved && !state.last_game_kept
+                ? tr("Your score could not be saved and your old scores cannot be read right now. Please tell your "
+                     "teacher.")
+            : !state.last_game_saved ? shownRecordText(scoreNotSavedText(state))
+                                     : tr("Your old scores cannot be read right now, so your highest score is not "
+                                          "shown. Please tell your teacher."));
         setTextColour(high_scores_label_, QColor(170, 0, 0));
     }
     const ScoreTitles titles = context.profile.score_titles ? context.profile.score_titles(state) : ScoreTitles{};
@@ -151,10 +174,8 @@ ScoreScreen::ScoreScreen(ShellContext& context) : MainScreen(context, "show_scor
     // A highest score of 0 beside this game's score would be wrong when the old games are
     // there but could not be read: no highest score then.
     highest_container_->setVisible(read);
-    your_last_10_game_label_.setText(QStringLiteral("YOUR LAST ") + fromStd(signSlot(summary_.m)) +
-                                     QStringLiteral(" GAME"));
-    rank_for_10_label_.setText(QStringLiteral("For Your Last ") + fromStd(signSlot(summary_.m)) +
-                               QStringLiteral(" Games"));
+    your_last_10_game_label_.setText(tr("YOUR LAST %1 GAME").arg(fromStd(signSlot(summary_.m))));
+    rank_for_10_label_.setText(tr("For Your Last %1 Games").arg(fromStd(signSlot(summary_.m))));
     // No average column for a first game, nor when no game is stored at all (this one could
     // not be saved): "YOUR LAST 0 GAME AVERAGE" would mean nothing.
     if (summary_.n <= 1) {
@@ -170,32 +191,29 @@ ScoreScreen::ScoreScreen(ShellContext& context) : MainScreen(context, "show_scor
     average_shown_.fill(true);
 
     // A screen reader hears what the columns show: the scores and the rank each reaches.
-    QStringList told{QStringLiteral("This game: %1, rank %2.")
+    QStringList told{tr("This game: %1, rank %2.")
                          .arg(state.last_game_score)
-                         .arg(fromStd(rankWord(rankIndex(state.last_game_score, trial))))};
-    if (read) told << QStringLiteral("Your highest score: %1.").arg(player_highest_score_.label->text().trimmed());
+                         .arg(rankText(rankWord(rankIndex(state.last_game_score, trial))))};
+    if (read) told << tr("Your highest score: %1.").arg(player_highest_score_.label->text().trimmed());
     if (summary_.n > 1)
-        told << QStringLiteral("Your last %1 game average: %2, rank %3.")
+        told << tr("Your last %1 game average: %2, rank %3.")
                     .arg(summary_.m)
                     .arg(player_average_score_.label->text().trimmed(),
-                         fromStd(rankWord(rankIndex(summary_.recent_average, trial))));
+                         rankText(rankWord(rankIndex(summary_.recent_average, trial))));
     announce(play_again_, told.join(QLatin1Char(' ')));
 
     if (const auto promotion = promotionFor(summary_, trial)) {
-        setFittedText(congratulations_label_, QStringLiteral("Congratulations, ") + fromStd(state.player_first_name) +
-                                                  QStringLiteral("!!!!"), 16);
-        old_rank_label_->setText(QStringLiteral("Your old rank was ") + fromStd(promotion->old_rank) +
-                                 QStringLiteral("."));
-        new_rank_label_->setText(QStringLiteral("Your new rank is ") + fromStd(promotion->new_rank) +
-                                 QStringLiteral("."));
+        setFittedText(congratulations_label_, tr("Congratulations, %1!!!!").arg(fromStd(state.player_first_name)), 16);
+        old_rank_label_->setText(tr("Your old rank was %1.").arg(rankText(promotion->old_rank)));
+        new_rank_label_->setText(tr("Your new rank is %1.").arg(rankText(promotion->new_rank)));
         promotion_->show();
         promotion_->raise();
         // The notice holds the focus, without a ring: none is drawn around a button it covers.
         promotion_->setFocus();
         context.sounds.play(Cue::sting);
-        announce(promotion_, congratulations_label_->text() + QStringLiteral(" You've been promoted... ") +
-                                 old_rank_label_->text() + QStringLiteral(" ") + new_rank_label_->text() +
-                                 QStringLiteral(" Keep up the good work!!!"));
+        announce(promotion_, QStringList{congratulations_label_->text(), promoted_label_->text(), old_rank_label_->text(),
+                                         new_rank_label_->text(), keep_up_label_->text()}
+                                 .join(QLatin1Char(' ')));
         // The notice stays for ten seconds on the clock while the screen keeps running.
         promotion_since_ = context.clock.secondsSinceMidnight();
     }
@@ -216,7 +234,7 @@ void ScoreScreen::buildPanels(QWidget* board) {
 
     // Left: the score summary with its three yellow boxes.
     QFrame* left = makePanel(board, "score_summary_panel", QRect(16, 14, 300, 468), kPanel);
-    makeShadowedLabel(left, "score_summary_label", "score_summary_background", QStringLiteral("SCORE SUMMARY"),
+    makeShadowedLabel(left, "score_summary_label", "score_summary_background", tr("SCORE SUMMARY"),
                       QRect(0, 8, 300, 30), headFont, kGold, 1, Qt::AlignCenter);
     struct Box {
         const char* name;
@@ -225,10 +243,10 @@ void ScoreScreen::buildPanels(QWidget* board) {
         const char* valueName;
     };
     const Box boxes[] = {
-        {"this_game_container", QStringLiteral("THIS"), QStringLiteral("GAME"), &player_score_, "player_score"},
-        {"highest_score_container", QStringLiteral("YOUR HIGHEST"), QStringLiteral("SCORE"), &player_highest_score_,
+        {"this_game_container", tr("THIS"), tr("GAME"), &player_score_, "player_score"},
+        {"highest_score_container", tr("YOUR HIGHEST"), tr("SCORE"), &player_highest_score_,
          "player_highest_score"},
-        {"your_last_10_game_container", QString(), QStringLiteral("AVERAGE"), &player_average_score_,
+        {"your_last_10_game_container", QString(), tr("AVERAGE"), &player_average_score_,
          "player_average_score"},
     };
     int top = 46;
@@ -253,16 +271,16 @@ void ScoreScreen::buildPanels(QWidget* board) {
 
     // Middle and right: the rank columns, best rank on top.
     QFrame* middle = makePanel(board, "this_game_rank_panel", QRect(330, 14, 250, 468), kPanel);
-    makeShadowedLabel(middle, "rank_label", "rank_background", QStringLiteral("RANK"), QRect(0, 6, 250, 28), headFont,
+    makeShadowedLabel(middle, "rank_label", "rank_background", tr("RANK"), QRect(0, 6, 250, 28), headFont,
                       kGold, 1, Qt::AlignCenter);
-    makeShadowedLabel(middle, "this_game_label", "this_game_background", QStringLiteral("This Game"),
+    makeShadowedLabel(middle, "this_game_label", "this_game_background", tr("This Game"),
                       QRect(0, 34, 250, 24), smallHead, kWhite, 1, Qt::AlignCenter);
     level_label_ = makeShadowedLabel(middle, "level_label", "level_background", QString(), QRect(0, 58, 250, 24),
                                      smallHead, kWhite, 1, Qt::AlignCenter);
     level_number_label_ = makeShadowedLabel(middle, "level_number_label", "level_number_background", QString(),
                                             QRect(0, 80, 250, 24), smallHead, kWhite, 1, Qt::AlignCenter);
     last_panel_ = makePanel(board, "last_panel", QRect(594, 14, 250, 468), kPanel);
-    makeShadowedLabel(last_panel_, "rank_label", "rank_background", QStringLiteral("RANK"), QRect(0, 6, 250, 28),
+    makeShadowedLabel(last_panel_, "rank_label", "rank_background", tr("RANK"), QRect(0, 6, 250, 28),
                       headFont, kGold, 1, Qt::AlignCenter);
     rank_for_10_label_ = makeShadowedLabel(last_panel_, "rank_for_10_label", "rank_for_10_background", QString(),
                                            QRect(0, 34, 250, 24), smallHead, kWhite, 1, Qt::AlignCenter);
@@ -273,7 +291,7 @@ void ScoreScreen::buildPanels(QWidget* board) {
     int widest = 0, widest_caption = 0;
     for (const bool trial : {false, true})
         for (int rank = 0; rank < 8; ++rank) {
-            const QString caption = fromStd(rankCaption(rank, trial));
+            const QString caption = shownRankCaption(rank, trial);
             const QString name = caption.simplified().section(QLatin1Char(' '), 1);
             widest = std::max(widest, metrics.horizontalAdvance(name));
             widest_caption = std::max(widest_caption, metrics.horizontalAdvance(caption));
@@ -310,6 +328,7 @@ void ScoreScreen::buildPanels(QWidget* board) {
                                    kPanel);
     play_again_ = makeButton(board, "PLAY_AGAIN_COMMAND", fromStd(context().profile.play_again_caption),
                              QRect(16, 534, 260, 40), arialFont(12, true));
+    shrinkToFit(play_again_);
     play_again_->setEnabled(context().canOpenGame(context().state.game_code));
     connect(play_again_, &QPushButton::clicked, this, &ScoreScreen::onPlayAgain);
     setKeyMap(KeyMap{});
@@ -324,13 +343,13 @@ void ScoreScreen::buildPanels(QWidget* board) {
     const QFont big = arialFont(26, true, true);
     congratulations_label_ = makeLabel(promotion_, "congratulations_label", QString(), QRect(0, 110, kWidth, 60), big,
                                        kGold, Qt::AlignCenter);
-    makeLabel(promotion_, "promoted_label", QStringLiteral("You've been promoted..."), QRect(0, 190, kWidth, 50),
+    promoted_label_ = makeLabel(promotion_, "promoted_label", tr("You've been promoted..."), QRect(0, 190, kWidth, 50),
               arialFont(22, true), kWhite, Qt::AlignCenter);
     old_rank_label_ = makeLabel(promotion_, "old_rank_label", QString(), QRect(0, 260, kWidth, 44),
                                 arialFont(20, true), kWhite, Qt::AlignCenter);
     new_rank_label_ = makeLabel(promotion_, "new_rank_label", QString(), QRect(0, 310, kWidth, 44),
                                 arialFont(20, true), kGold, Qt::AlignCenter);
-    makeLabel(promotion_, "keep_up_label", QStringLiteral("Keep up the good work!!!"), QRect(0, 390, kWidth, 50),
+    keep_up_label_ = makeLabel(promotion_, "keep_up_label", tr("Keep up the good work!!!"), QRect(0, 390, kWidth, 50),
               arialFont(22, true, true), kWhite, Qt::AlignCenter);
     FocusRing::drawNoneAround(promotion_);
     // Tab would take the focus to a control under the notice.
@@ -341,9 +360,9 @@ void ScoreScreen::buildPanels(QWidget* board) {
 void ScoreScreen::buildChart(QWidget* board, const ScoreChart& points) {
     QFrame* panel = makePanel(board, "score_chart_panel", QRect(kChartLeft, 14, kChartWidth, 468), kPanel);
     makeShadowedLabel(panel, "score_chart_label", "score_chart_background",
-                      points.scores.empty()       ? QStringLiteral("NO GAMES\nSTORED YET")
-                      : points.scores.size() == 1 ? QStringLiteral("YOUR LAST\nGAME")
-                                                  : QStringLiteral("YOUR LAST\n%1 GAMES").arg(points.scores.size()),
+                      points.scores.empty()       ? tr("NO GAMES\nSTORED YET")
+                      : points.scores.size() == 1 ? tr("YOUR LAST\nGAME")
+                                                  : tr("YOUR LAST\n%1 GAMES").arg(points.scores.size()),
                       QRect(0, 6, kChartWidth, 48), arialFont(12, true), kGold, 1, Qt::AlignCenter);
     if (context().class_view.score_chart) chart_ = context().class_view.score_chart(points, panel);
     if (chart_) {
@@ -355,9 +374,9 @@ void ScoreScreen::buildChart(QWidget* board, const ScoreChart& points) {
         const char* name;
         QString text;
         QColor colour;
-    } key[] = {{"chart_key_games", QStringLiteral("\u2014 your games"), QColor(150, 190, 255)},
-               {"chart_key_this", QStringLiteral("\u25CF this game"), QColor(255, 90, 110)},
-               {"chart_key_average", QStringLiteral("- - 10-game average"), QColor(255, 170, 60)}};
+    } key[] = {{"chart_key_games", QStringLiteral("\u2014 ") + tr("your games"), QColor(150, 190, 255)},
+               {"chart_key_this", QStringLiteral("\u25CF ") + tr("this game"), QColor(255, 90, 110)},
+               {"chart_key_average", tr("- - 10-game average"), QColor(255, 170, 60)}};
     int y = 394;
     for (const auto& k : key) {
         QLabel* l = makeLabel(panel, k.name, k.text, QRect(10, y, kChartWidth - 16, 22), arialFont(10, true), k.colour);

@@ -56,6 +56,8 @@ private:
     QFrame* promotion_ = nullptr;
     QLabel* congratulations_label_ = nullptr;
     QLabel* old_rank_label_ = nullptr;
+    QLabel* promoted_label_ = nullptr;
+    QLabel* keep_up_label_ = nullptr;
     QLabel* new_rank_label_ = nullptr;
     QPushButton* play_again_ = nullptr;
     QTimer* timer_ = nullptr;

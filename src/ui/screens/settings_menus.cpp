@@ -25,9 +25,9 @@ QAction* checkable(QMenu* menu, const QString& caption, const char* name) {
 SettingsMenus::SettingsMenus(QMenuBar* bar, ShellContext& context, Config config, std::function<void()> reopen,
                              std::function<void(bool)> flask_changed)
     : QObject(bar), context_(context), reopen_(std::move(reopen)), flask_changed_(std::move(flask_changed)) {
-    options_menu = bar->addMenu(QStringLiteral("&Options"));
+    options_menu = bar->addMenu(tr("&Options"));
     options_menu->setObjectName("options_menu");
-    ten_problem_item = checkable(options_menu, QStringLiteral("Ten Problem Game"), "ten_problem_item");
+    ten_problem_item = checkable(options_menu, tr("Ten Problem Game"), "ten_problem_item");
     time_trial_item = checkable(options_menu, config.time_trial_caption, "time_trial_item");
     connect(ten_problem_item, &QAction::triggered, this, [this] { chooseKind(GameKind::ten_problem); });
     connect(time_trial_item, &QAction::triggered, this, [this] { chooseKind(GameKind::time_trial); });
@@ -42,11 +42,11 @@ SettingsMenus::SettingsMenus(QMenuBar* bar, ShellContext& context, Config config
         });
     }
 
-    settings_menu = bar->addMenu(QStringLiteral("&Settings"));
+    settings_menu = bar->addMenu(tr("&Settings"));
     settings_menu->setObjectName("settings_menu");
-    QMenu* sound = settings_menu->addMenu(QStringLiteral("&Sound"));
-    sound_on_item = checkable(sound, QStringLiteral("On"), "sound_on_item");
-    sound_off_item = checkable(sound, QStringLiteral("Off"), "sound_off_item");
+    QMenu* sound = settings_menu->addMenu(tr("&Sound"));
+    sound_on_item = checkable(sound, tr("On"), "sound_on_item");
+    sound_off_item = checkable(sound, tr("Off"), "sound_off_item");
     auto setSound = [this](bool on) {
         context_.state.sound_on = on;
         syncFromState();
@@ -54,7 +54,7 @@ SettingsMenus::SettingsMenus(QMenuBar* bar, ShellContext& context, Config config
     connect(sound_on_item, &QAction::triggered, this, [setSound] { setSound(true); });
     connect(sound_off_item, &QAction::triggered, this, [setSound] { setSound(false); });
 
-    QMenu* hints = config.hint_delay_menu ? settings_menu->addMenu(QStringLiteral("&Hint Delay")) : nullptr;
+    QMenu* hints = config.hint_delay_menu ? settings_menu->addMenu(tr("&Hint Delay")) : nullptr;
     for (int i = 0; hints && i < kHintDelayItems; ++i) {
         QAction* a = checkable(hints, QString::fromStdString(hintDelayItemCaption(i)), "hint_delay_item");
         a->setProperty("index", i);
@@ -67,9 +67,9 @@ SettingsMenus::SettingsMenus(QMenuBar* bar, ShellContext& context, Config config
         });
     }
 
-    QMenu* flask = settings_menu->addMenu(QStringLiteral("&Flask Graphics"));
-    flask_on_item = checkable(flask, QStringLiteral("On"), "flask_on_item");
-    flask_off_item = checkable(flask, QStringLiteral("Off"), "flask_off_item");
+    QMenu* flask = settings_menu->addMenu(tr("&Flask Graphics"));
+    flask_on_item = checkable(flask, tr("On"), "flask_on_item");
+    flask_off_item = checkable(flask, tr("Off"), "flask_off_item");
     auto setFlask = [this](bool on) {
         context_.state.flask_graphics_on = on;
         syncFromState();
@@ -79,21 +79,21 @@ SettingsMenus::SettingsMenus(QMenuBar* bar, ShellContext& context, Config config
     connect(flask_off_item, &QAction::triggered, this, [setFlask] { setFlask(false); });
     addSizeMenu();
     addLanguageMenu();
-    class_folder_item = settings_menu->addAction(QStringLiteral("&Class Folder..."));
+    class_folder_item = settings_menu->addAction(tr("&Class Folder..."));
     class_folder_item->setObjectName("class_folder_item");
     connect(class_folder_item, &QAction::triggered, this, &SettingsMenus::chooseClassFolder);
     syncFromState();
 }
 
 void SettingsMenus::addSizeMenu() {
-    size_menu = settings_menu->addMenu(QStringLiteral("Si&ze"));
+    size_menu = settings_menu->addMenu(tr("Si&ze"));
     size_menu->setObjectName("size_menu");
     // Steps too big for this screen cannot be chosen.
     const int fits = largestFittingStep(settings_menu->parentWidget() ? settings_menu->parentWidget()->window() : nullptr);
     for (std::size_t i = 0; i < size_items.size(); ++i) {
         const bool fit = i == kSizeSteps.size();
         const int choice = fit ? kFitScreen : kSizeSteps[i];
-        QAction* a = checkable(size_menu, fit ? QStringLiteral("Fit screen") : QStringLiteral("%1 %").arg(choice),
+        QAction* a = checkable(size_menu, fit ? tr("Fit screen") : tr("%1 %").arg(choice),
                                "size_item");
         a->setProperty("size", choice);
         a->setEnabled(fit || choice <= fits);
@@ -107,8 +107,8 @@ void SettingsMenus::chooseSize(int choice) {
     storeSizeChoice(choice);
     syncFromState();
     if (changed)
-        context_.dialogs.message(Dialogs::Icon::information, QStringLiteral("Size"),
-                                 QStringLiteral("The game will have its new size the next time it starts."));
+        context_.dialogs.message(Dialogs::Icon::information, tr("Size"),
+                                 tr("The game will have its new size the next time it starts."));
 }
 
 void SettingsMenus::addLanguageMenu() {
@@ -138,17 +138,17 @@ void SettingsMenus::chooseLanguage(const std::string& choice) {
 }
 
 void SettingsMenus::chooseClassFolder() {
-    const QString title = QStringLiteral("Class Folder");
+    const QString title = tr("Class Folder");
     const QString chosen = context_.dialogs.chooseFolder(title, QString::fromStdString(context_.class_folder.string()));
     if (chosen.isEmpty()) return;
     if (!storeClassFolderForAccount(chosen.toStdString())) {
         context_.dialogs.message(Dialogs::Icon::exclamation, title,
-                                 QStringLiteral("The class folder could not be stored in your settings."));
+                                 tr("The class folder could not be stored in your settings."));
         return;
     }
     context_.dialogs.message(Dialogs::Icon::information, title,
-                             QStringLiteral("From the next time the game starts, results are kept in the class "
-                                            "folder %1.").arg(chosen));
+                             tr("From the next time the game starts, results are kept in the class folder %1.")
+                                 .arg(chosen));
 }
 
 void SettingsMenus::chooseKind(GameKind kind) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 
@@ -21,9 +22,9 @@ class SettingsMenus final : public QObject {
     Q_OBJECT
 public:
     struct Config {
-        QString time_trial_caption = QStringLiteral("Time Trial Game");
+        QString time_trial_caption = QCoreApplication::translate("zentaro::SettingsMenus", "Time Trial Game");
         bool combat_item = true;
-        QString combat_caption = QStringLiteral("Combat !  Two Player Game");
+        QString combat_caption = QCoreApplication::translate("zentaro::SettingsMenus", "Combat !  Two Player Game");
         bool hint_delay_menu = true;
         bool hint_delay_reopens = false;  // a new hint delay starts a fresh game at once
         // Asked before combat is chosen; false keeps the kind of game as it is.

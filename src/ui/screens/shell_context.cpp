@@ -3,23 +3,39 @@
 #include "ui/kit/help_placement.h"
 #include "main_screen.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 
 namespace zentaro {
 
+namespace {
+struct DialogTexts {
+    Q_DECLARE_TR_FUNCTIONS(Dialogs)
+};
+
+// The boxes' own buttons in the running language, whether or not Qt's catalogue is there.
+void nameButton(QMessageBox& box, QMessageBox::StandardButton which, const QString& caption) {
+    if (QAbstractButton* b = box.button(which)) b->setText(caption);
+}
+} // namespace
+
 void QtDialogs::message(Icon icon, const QString& title, const QString& text) {
     const auto qicon = icon == Icon::information   ? QMessageBox::Information
                        : icon == Icon::exclamation ? QMessageBox::Warning
                                                    : QMessageBox::Question;
     QMessageBox box(qicon, title, text, QMessageBox::Ok);
+    nameButton(box, QMessageBox::Ok, DialogTexts::tr("OK"));
     box.exec();
 }
 
 bool QtDialogs::askYesNo(const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::No);
+    nameButton(box, QMessageBox::Yes, DialogTexts::tr("&Yes"));
+    nameButton(box, QMessageBox::No, DialogTexts::tr("&No"));
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -28,14 +44,14 @@ QString QtDialogs::chooseFolder(const QString& title, const QString& start) {
 }
 
 QString quitQuestion(bool padded) {
-    QString text = QStringLiteral("Are You Sure You Want To Quit?");
+    QString text = DialogTexts::tr("Are You Sure You Want To Quit?");
     if (padded) text += QString(88, QLatin1Char(' '));
     return text;
 }
 
 ShellContext::ShellContext(AppState& s, const ProgramProfile& p, Clock& c, Random& r, Sounds& so,
                            Dialogs& d)
-    : state(s), profile(p), clock(c), random(r), sounds(so), dialogs(d) {}
+    : state(s), profile(wordedInRunningLanguage(p)), clock(c), random(r), sounds(so), dialogs(d) {}
 
 ShellContext::~ShellContext() = default;
 
@@ -135,7 +151,7 @@ QWidget* ShellContext::openHelp(ScreenId id) {
 }
 
 bool ShellContext::confirmQuit(bool padded) {
-    if (!dialogs.askYesNo(QStringLiteral("Quit?"), quitQuestion(padded))) return false;
+    if (!dialogs.askYesNo(DialogTexts::tr("Quit?"), quitQuestion(padded))) return false;
     if (current_) current_->setLeaving();
     if (quit) quit();
     return true;

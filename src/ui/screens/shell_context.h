@@ -69,12 +69,13 @@ public:
     using Factory = std::function<MainScreen*(ShellContext&)>;
     using HelpFactory = std::function<QWidget*(ShellContext&)>;
 
+    // `profile` is kept worded in the language installed now: build the context after it.
     ShellContext(AppState& state, const ProgramProfile& profile, Clock& clock, Random& random,
                  Sounds& sounds, Dialogs& dialogs);
     ~ShellContext();
 
     AppState& state;
-    const ProgramProfile& profile;
+    const ProgramProfile profile;
     Clock& clock;
     Random& random;
     Sounds& sounds;

@@ -24,13 +24,6 @@ constexpr int kWidth = 660;
 constexpr int kHeight = 440;
 const QColor kHeading(0, 70, 200);
 
-const QString kEmptyName = QStringLiteral("You must enter your name to play!");
-// A typed name that is already on the roster is most likely that player coming back.
-const QString kIsThisYou =
-    QStringLiteral("Is this you? Press OK to play.\nIf not, please enter your first and last name.");
-const QString kLogUnreadable =
-    QStringLiteral("Your old scores cannot be read right now, so the game will start from the beginning "
-                   "and your new scores may not be saved. Please tell your teacher.");
 
 // The list and every screen show a long name cut, never a whole line of it.
 QString shownName(const std::string& name) {
@@ -91,13 +84,13 @@ SignInScreen::SignInScreen(ShellContext& context) : MainScreen(context, "name_fo
     setCentralWidget(board);
     setGradientBackground(board, QColor(255, 246, 190), QColor(255, 205, 120), kHeight);
 
-    makeLabel(board, "please_sign_in_label", QStringLiteral("Please Sign In"), QRect(0, 14, kWidth, 44),
+    makeLabel(board, "please_sign_in_label", tr("Please Sign In"), QRect(0, 14, kWidth, 44),
               arialFont(24, true, true), QColor(220, 40, 40), Qt::AlignCenter);
     makeLabel(board, "welcome_heading_label", QString::fromStdString(context.profile.sign_in_heading),
               QRect(0, 58, kWidth, 36), arialFont(18, true), kHeading, Qt::AlignCenter);
 
     auto* newText = makeLabel(board, "new_player_label",
-                              QStringLiteral("First time players, please type your name.  When you're done, click OK."),
+                              tr("First time players, please type your name.  When you're done, click OK."),
                               QRect(24, 112, 280, 64), arialFont(11, true), Qt::black);
     newText->setWordWrap(true);
     name_box_ = new QLineEdit(board);
@@ -107,11 +100,11 @@ SignInScreen::SignInScreen(ShellContext& context) : MainScreen(context, "name_fo
     name_box_->setFont(arialFont(14));
     name_box_->setMaxLength(static_cast<int>(kMaxNameChars));
 
-    ok_button_ = makeButton(board, "ok_button", QStringLiteral("OK"), QRect(544, 122, 90, 38), arialFont(13, true));
+    ok_button_ = makeButton(board, "ok_button", tr("OK"), QRect(544, 122, 90, 38), arialFont(13, true));
     ok_button_->setEnabled(false);
 
     auto* oldText = makeLabel(board, "returning_player_label",
-                              QStringLiteral("Otherwise, please select your name from the list."),
+                              tr("Otherwise, please select your name from the list."),
                               QRect(24, 200, 280, 64), arialFont(11, true), Qt::black);
     oldText->setWordWrap(true);
     roster_list_ = new QListWidget(board);
@@ -150,13 +143,13 @@ SignInScreen::SignInScreen(ShellContext& context) : MainScreen(context, "name_fo
                                arialFont(11, true), QColor(200, 30, 30), Qt::AlignLeft | Qt::AlignTop);
     message_label_->setWordWrap(true);
 
-    log_unreadable_label_ = makeLabel(board, "log_unreadable_label", kLogUnreadable, QRect(24, 372, 500, 60),
+    log_unreadable_label_ = makeLabel(board, "log_unreadable_label", logUnreadableText(), QRect(24, 372, 500, 60),
                                       arialFont(10, true), QColor(170, 0, 0), Qt::AlignLeft | Qt::AlignTop);
     log_unreadable_label_->setWordWrap(true);
     log_unreadable_label_->setVisible(context.state.log_unreadable);
 
     auto* exitButton =
-        makeButton(board, "exit_command", QStringLiteral("Exit"), QRect(544, 380, 90, 38), arialFont(13, true));
+        makeButton(board, "exit_command", tr("Exit"), QRect(544, 380, 90, 38), arialFont(13, true));
 
     // OK acts on what the player touched last: a typed name, or the name picked in the list.
     connect(name_box_, &QLineEdit::textEdited, this, [this] {
@@ -195,7 +188,7 @@ bool SignInScreen::eventFilter(QObject* watched, QEvent* event) {
         QTimer::singleShot(0, roster_list_, [this] {
             if (!roster_list_->hasFocus() || roster_list_->count() == 0) return;
             const int row = std::max(0, roster_list_->currentRow());
-            announce(roster_list_, QStringLiteral("%1, %2 of %3")
+            announce(roster_list_, tr("%1, %2 of %3")
                                        .arg(roster_list_->item(row)->text())
                                        .arg(row + 1)
                                        .arg(roster_list_->count()));
@@ -244,7 +237,7 @@ void SignInScreen::onOk() {
     const std::string name =
         canonicalName(cutName(canonicalName(name_box_->text().toStdString()), kMaxNameChars));
     if (name.empty()) {
-        refuse(QStringLiteral("Name"), kEmptyName);
+        refuse(tr("Name"), tr("You must enter your name to play!"));
         return;
     }
     const QString text = QString::fromStdString(name);
@@ -252,12 +245,13 @@ void SignInScreen::onOk() {
         QListWidgetItem* item = roster_list_->item(row);
         roster_list_->setCurrentItem(item);
         roster_list_->scrollToItem(item);
-        message_label_->setText(kIsThisYou);
-        message_label_->setAccessibleName(kIsThisYou);
+        // A typed name that is already on the roster is most likely that player coming back.
+        message_label_->setText(tr("Is this you? Press OK to play.\nIf not, please enter your first and last name."));
+        message_label_->setAccessibleName(message_label_->text());
         return;
     }
     if (const auto problem = nameStorageProblem(name)) {
-        refuse(QStringLiteral("Name Error"), QString::fromStdString(*problem));
+        refuse(tr("Name Error"), QString::fromStdString(*problem));
         return;
     }
     context().sounds.play(Cue::click);
@@ -298,12 +292,17 @@ void SignInScreen::signInPupil(std::size_t pupil) {
     routeAfterSignIn(true);
 }
 
+QString SignInScreen::logUnreadableText() {
+    return tr("Your old scores cannot be read right now, so the game will start from the beginning and your new "
+              "scores may not be saved. Please tell your teacher.");
+}
+
 void SignInScreen::routeAfterSignIn(bool restored) {
     ShellContext& c = context();
     // Said once more in a box before the game: a child may not read the line on the screen.
     if (c.state.log_unreadable && !log_unreadable_told_) {
         log_unreadable_told_ = true;
-        c.dialogs.message(Dialogs::Icon::exclamation, QStringLiteral("Scores"), kLogUnreadable);
+        c.dialogs.message(Dialogs::Icon::exclamation, tr("Scores"), logUnreadableText());
     }
     if (!c.profile.has_welcome_screen) {
         c.open(ScreenId::game);

@@ -43,6 +43,7 @@ private:
     void signInReturning(const std::string& name);
     void signInPupil(std::size_t pupil);
     void routeAfterSignIn(bool restored);
+    static QString logUnreadableText();
     QListWidgetItem* selectedRosterItem() const;
     const std::string& logNameOf(const QListWidgetItem* item) const;
     // The row of a roster name typed in the box, or -1.

@@ -41,6 +41,7 @@ StartupScreen::StartupScreen(ShellContext& context) : MainScreen(context, "start
     title_ = makeShadowedLabel(board, "Tovanix_label", "Tovanix_black_label",
                                QString::fromStdString(context.profile.startup_title), QRect(90, 200, kWidth - 180, 110),
                                arialFont(32, true, true), kBlue, 2, Qt::AlignCenter);
+    for (QLabel* copy : {orlumet_.label, orlumet_.shadow}) shrinkToFit(copy);
     title_.label->setWordWrap(true);
     title_.shadow->setWordWrap(true);
     title_.setVisible(false);
@@ -62,7 +63,7 @@ StartupScreen::StartupScreen(ShellContext& context) : MainScreen(context, "start
     setAccessibleSilent(bulb_left_);
     setAccessibleSilent(bulb_right_);
 
-    press_any_key_ = makeLabel(board, "press_any_key_label", QStringLiteral("Press Any Key To Continue"),
+    press_any_key_ = makeLabel(board, "press_any_key_label", tr("Press Any Key To Continue"),
               QRect(0, kHeight - 60, kWidth, 40), arialFont(16, true), QColor(255, 255, 255), Qt::AlignCenter);
 
     context.random.seed(seedFromSeconds(context.clock.secondsSinceMidnight()));

@@ -22,6 +22,7 @@ const QColor kText(20, 40, 110);
 QLabel* paragraph(QWidget* parent, const char* name, const QString& text, const QRect& r) {
     QLabel* l = makeLabel(parent, name, text, r, arialFont(11, true), kText);
     l->setWordWrap(true);
+    shrinkToFit(l);
     return l;
 }
 } // namespace
@@ -34,8 +35,7 @@ WelcomeScreen::WelcomeScreen(ShellContext& context) : MainScreen(context, "welco
     setCentralWidget(board);
     setGradientBackground(board, QColor(215, 245, 255), QColor(150, 215, 255), kHeight);
 
-    const QString greeting = QStringLiteral("Welcome, ") + displayName(c.state.player_first_name) +
-                             QStringLiteral("!!!");
+    const QString greeting = tr("Welcome, %1!!!").arg(displayName(c.state.player_first_name));
     const QFont greetingFont = arialFont(18, true, true);
     // The happy face sits beside the greeting; a long name makes the greeting smaller, never
     // pushing the face out of the window.
@@ -51,8 +51,8 @@ WelcomeScreen::WelcomeScreen(ShellContext& context) : MainScreen(context, "welco
     happy_face_->setGeometry(welcome_label_->x() + welcome_label_->width() + 20, 15, 56, 56);
 
     paragraph(board, "intro_label",
-              QStringLiteral("Get ready for a Math adventure!  We recommend that you  try the Warm-up Multiple Choice "
-                             "games before playing the Main Puzzle games."),
+              tr("Get ready for a Math adventure!  We recommend that you  try the Warm-up Multiple Choice games "
+                 "before playing the Main Puzzle games."),
               QRect(30, 80, kWidth - 60, 50));
 
     struct Row {
@@ -62,20 +62,20 @@ WelcomeScreen::WelcomeScreen(ShellContext& context) : MainScreen(context, "welco
         QString caption;
     };
     const Row rows[] = {
-        {"basic_text_label", QStringLiteral("If you are still learning basic math, click here."), "basic_button",
-         QStringLiteral("Basic Warm-up Game")},
+        {"basic_text_label", tr("If you are still learning basic math, click here."), "basic_button",
+         tr("Basic Warm-up Game")},
         {"intermediate_text_label",
-         QStringLiteral("If you have confidence in your basic Math skills, click here for the Intermediate Multiple "
-                        "Choice Warm-up game."),
-         "intermediate_button", QStringLiteral("Intermediate Warm-up Game")},
+         tr("If you have confidence in your basic Math skills, click here for the Intermediate Multiple Choice "
+            "Warm-up game."),
+         "intermediate_button", tr("Intermediate Warm-up Game")},
         {"advanced_text_label",
-         QStringLiteral("If you would like a more difficult challenge, click here for the Advanced Multiple Choice "
-                        "Warm-up game."),
-         "advanced_button", QStringLiteral("Advanced Warm-up Game")},
-        {"main_text_label", QStringLiteral("Or to jump right into the Main games, click here."), "main_game_command",
-         QStringLiteral("Main Puzzle Games")},
-        {"overview_text_label", QStringLiteral("Want to learn more about first?  Click here."), "grand_overview_button",
-         QStringLiteral("Grand Overview")},
+         tr("If you would like a more difficult challenge, click here for the Advanced Multiple Choice Warm-up "
+            "game."),
+         "advanced_button", tr("Advanced Warm-up Game")},
+        {"main_text_label", tr("Or to jump right into the Main games, click here."), "main_game_command",
+         tr("Main Puzzle Games")},
+        {"overview_text_label", tr("Want to learn more about first?  Click here."), "grand_overview_button",
+         tr("Grand Overview")},
     };
     QPushButton* buttons[5];
     int top = 144;
@@ -83,16 +83,17 @@ WelcomeScreen::WelcomeScreen(ShellContext& context) : MainScreen(context, "welco
         paragraph(board, rows[i].textName, rows[i].text, QRect(30, top, 330, 64));
         buttons[i] = makeButton(board, rows[i].buttonName, rows[i].caption, QRect(370, top + 10, 250, 44),
                                 arialFont(12, true));
+        shrinkToFit(buttons[i]);
         top += 78;
     }
     auto* tryMe = new QLabel(board);
     tryMe->setObjectName("try_me_image");
     tryMe->setPixmap(happyFacePicture(30));
     tryMe->setGeometry(634, 144 + 78 + 2, 30, 30);
-    makeLabel(board, "try_me_label", QStringLiteral("Try Me!"), QRect(626, 144 + 78 + 32, 70, 22), arialFont(10, true),
+    makeLabel(board, "try_me_label", tr("Try Me!"), QRect(626, 144 + 78 + 32, 70, 22), arialFont(10, true),
               QColor(220, 40, 40));
 
-    auto* exitButton = makeButton(board, "exit_command", QStringLiteral("Exit"),
+    auto* exitButton = makeButton(board, "exit_command", tr("Exit"),
                                   QRect(kWidth - 130, kHeight - 60, 100, 40), arialFont(12, true));
 
     // Until a target screen is part of the program its button stays greyed out.
@@ -167,29 +168,30 @@ void WelcomeScreen::onExit() {
 
 OperationChooser::OperationChooser(ShellContext& context)
     : MainScreen(context, "basic_warmup_selection_form"), behind_(context.current()) {
-    setWindowTitle(QStringLiteral("Select Operation For Basic Warm-up Game"));
+    setWindowTitle(tr("Select Operation For Basic Warm-up Game"));
     setFixedSize(440, 250);
     auto* board = new QWidget(this);
     setCentralWidget(board);
     setGradientBackground(board, QColor(255, 250, 215), QColor(255, 215, 150), 250);
-    makeLabel(board, "question_label", QStringLiteral("Which Operation Would You Like To Practice?"),
-              QRect(0, 16, 440, 40), arialFont(13, true), QColor(20, 40, 110), Qt::AlignCenter);
-    const char* captions[] = {"Addition", "Subtraction", "Multiplication", "Division"};
+    shrinkToFit(makeLabel(board, "question_label", tr("Which Operation Would You Like To Practice?"),
+                          QRect(0, 16, 440, 40), arialFont(13, true), QColor(20, 40, 110), Qt::AlignCenter));
+    const QString captions[] = {tr("Addition"), tr("Subtraction"), tr("Multiplication"), tr("Division")};
     for (int i = 0; i < 4; ++i) {
-        QPushButton* b = makeButton(board, "operation_button", QString::fromLatin1(captions[i]),
+        QPushButton* b = makeButton(board, "operation_button", captions[i],
                                     QRect(40 + (i % 2) * 190, 76 + (i / 2) * 72, 170, 52), arialFont(13, true));
+        shrinkToFit(b);
         b->setProperty("index", i);
         b->setEnabled(context.canOpenGame(-i - 2));
         connect(b, &QPushButton::clicked, this, [this, i] { onOperation(i); });
         if (i == 0) b->setFocus();
     }
     // A way back besides the close box: "Back" and Esc return to the welcome screen.
-    QPushButton* back = makeButton(board, "back_button", QStringLiteral("Back"), QRect(175, 208, 90, 32),
+    QPushButton* back = makeButton(board, "back_button", tr("Back"), QRect(175, 208, 90, 32),
                                    arialFont(11, true));
     connect(back, &QPushButton::clicked, this, &OperationChooser::onBack);
     // 1-4 or the operation's sign choose it as its button does.
     KeyMap keys;
-    keys.add(QStringLiteral("1-4 or + - x /"), QStringLiteral("Addition, Subtraction, Multiplication, Division"),
+    keys.add(QStringLiteral("1-4 or + - x /"), tr("Addition, Subtraction, Multiplication, Division"),
              [](const QKeyEvent& e) {
                  const int d = KeyMap::digitOf(e);
                  return (d >= 1 && d <= 4) || e.key() == Qt::Key_Plus || e.key() == Qt::Key_Minus ||
