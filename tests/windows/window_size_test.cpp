@@ -93,10 +93,18 @@ std::vector<std::string> clippedParts(QWidget* window) {
     return faults;
 }
 
-void checkWindow(QWidget* window, const std::string& what) {
+void checkWindow(QWidget* window, const std::string& what, const QStringList& names = {}) {
     ASSERT_NE(window, nullptr) << what;
     window->show();
     QApplication::processEvents();
+    // In the pseudo-language every word on the window is one the catalogues hold.
+    // The programs' names, each language's own name and the keys' names are the same in every
+    // language.
+    static const QStringList same_everywhere{"Zentaro", "Tovanix", "Fendorra", "English", "Deutsch", "Español",
+                                             "Enter", "Backspace", "Space", "Tab", "Esc"};
+    if (qEnvironmentVariable("ZENTARO_TEST_LANGUAGE") == QStringLiteral("pseudo"))
+        for (const QString& text : untranslatedTexts(window, names + same_everywhere))
+            ADD_FAILURE() << what << ": untranslated " << text.toStdString();
     const QSize outer = window->size() + kFrameAllowance;
     EXPECT_LE(outer.width(), kLargestWindow.width()) << what;
     EXPECT_LE(outer.height(), kLargestWindow.height()) << what;
