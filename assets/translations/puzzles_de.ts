@@ -498,6 +498,10 @@ klauen: %2</translation>
         <source>SEE FOURTH STEP </source>
         <translation>SCHRITT 4 ZEIGEN </translation>
     </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Pfeiltasten</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleGameTexts</name>
@@ -691,6 +695,10 @@ klauen: %2</translation>
     <message>
         <source>choice %1 of 5: %2</source>
         <translation>Antwort %1 von 5: %2</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Pfeiltasten</translation>
     </message>
 </context>
 <context>

@@ -498,6 +498,10 @@ robar: %2</translation>
         <source>SEE FOURTH STEP </source>
         <translation>VER PASO 4 </translation>
     </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Teclas de flecha</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleGameTexts</name>
@@ -691,6 +695,10 @@ robar: %2</translation>
     <message>
         <source>choice %1 of 5: %2</source>
         <translation>respuesta %1 de 5: %2</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Teclas de flecha</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,10 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Space or Enter</source>
+        <translation>Leertaste oder Enter</translation>
+    </message>
 </context>
 <context>
     <name>PlayerFolderTexts</name>

@@ -72,6 +72,10 @@
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Space or Enter</source>
+        <translation>Espacio o Enter</translation>
+    </message>
 </context>
 <context>
     <name>PlayerFolderTexts</name>

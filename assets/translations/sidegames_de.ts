@@ -1817,6 +1817,10 @@ Schau dir jetzt das x im weißen Feld an.  Siehst du, welches y dazu gehört?  E
         <source>Score %1</source>
         <translation>Punkte %1</translation>
     </message>
+    <message>
+        <source>Arrows</source>
+        <translation>Pfeiltasten</translation>
+    </message>
 </context>
 <context>
     <name>zentaro::TypedAnswerEntry</name>

@@ -1817,6 +1817,10 @@ Ahora mira el valor de x en el panel blanco.  ¿Ves cuál es el valor de y que l
         <source>Score %1</source>
         <translation>Puntos %1</translation>
     </message>
+    <message>
+        <source>Arrows</source>
+        <translation>Teclas de flecha</translation>
+    </message>
 </context>
 <context>
     <name>zentaro::TypedAnswerEntry</name>

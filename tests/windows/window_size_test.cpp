@@ -1,5 +1,5 @@
 // Every window of the three programs at the size the run is scaled to (CTest runs this
-// program at 100 %, 150 % and 200 % through QT_SCALE_FACTOR, and at 100 % in German and in the
+// program at 100 %, 150 % and 200 % through QT_SCALE_FACTOR, and at 100 % in German, Spanish and the
 // pseudo-language, whose texts are longer, through ZENTARO_TEST_LANGUAGE): it fits the largest window
 // "Fit screen" plans for, so each step that is offered fits its screen, and nothing inside it
 // is cut off: each control lies inside its parent and each caption inside its control.
@@ -101,7 +101,7 @@ void checkWindow(QWidget* window, const std::string& what, const QStringList& na
     // The programs' names, each language's own name and the keys' names are the same in every
     // language.
     static const QStringList same_everywhere{"Zentaro", "Tovanix", "Fendorra", "English", "Deutsch", "Español",
-                                             "Enter", "Backspace", "Space", "Tab", "Esc"};
+                                             "Enter", "Backspace", "Space", "Tab", "Shift", "Alt", "Esc"};
     if (qEnvironmentVariable("ZENTARO_TEST_LANGUAGE") == QStringLiteral("pseudo"))
         for (const QString& text : untranslatedTexts(window, names + same_everywhere))
             ADD_FAILURE() << what << ": untranslated " << text.toStdString();
@@ -144,7 +144,10 @@ TEST_P(WindowSizes, EveryWindowFitsAndNothingIsCut) {
     for (int code : p.game_codes) {
         f.state.game_code = code;
         if (!f.context.canOpenGame(code)) continue;
-        checkWindow(f.context.open(ScreenId::game), std::string(p.name) + " game " + std::to_string(code));
+        MainScreen* game = f.context.open(ScreenId::game);
+        checkWindow(game, std::string(p.name) + " game " + std::to_string(code));
+        // Its F1 keys window too: the keys' names stay, what they do is in the language.
+        if (game) checkWindow(game->showKeyMap(), std::string(p.name) + " keys of game " + std::to_string(code));
     }
     for (ScreenId id : {ScreenId::grand_overview, ScreenId::puzzle_overview, ScreenId::scoring, ScreenId::why_play,
                         ScreenId::tips, ScreenId::combat_instructions}) {

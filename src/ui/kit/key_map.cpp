@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -75,9 +76,10 @@ bool KeyMap::isEnter(const QKeyEvent& e) {
 
 KeyMap standardKeyMap() {
     KeyMap map;
-    // The keys' names are the same in every language, as on the keyboard; only what they do is translated.
+    // The keys' names are the same in every language, as on the keyboard; only what they do, and
+    // a name that is words ("Space or Enter", "Arrow keys"), is translated.
     map.note(QStringLiteral("Tab / Shift+Tab"), KeyTexts::tr("move to the next / previous control"));
-    map.note(QStringLiteral("Space or Enter"), KeyTexts::tr("press the control that has the focus ring"));
+    map.note(KeyTexts::tr("Space or Enter"), KeyTexts::tr("press the control that has the focus ring"));
     map.note(QStringLiteral("F1"), KeyTexts::tr("show these keys"));
     return map;
 }
@@ -126,6 +128,10 @@ public:
         same->setFont(arialFont(10, false, true));
         same->setWordWrap(true);
         same->setFixedWidth(kTableWidth);
+        // Its whole height, also when a language wraps it: the window's layout would squeeze it.
+        same->setMinimumHeight(QFontMetrics(same->font())
+                                   .boundingRect(QRect(0, 0, kTableWidth, 10000), Qt::TextWordWrap, same->text())
+                                   .height() + 1);
         layout->addWidget(same);
         auto* close = new QPushButton(KeyTexts::tr("Close"), this);
         close->setObjectName("keyboard_map_close");

@@ -90,8 +90,8 @@ WelcomeScreen::WelcomeScreen(ShellContext& context) : MainScreen(context, "welco
     tryMe->setObjectName("try_me_image");
     tryMe->setPixmap(happyFacePicture(30));
     tryMe->setGeometry(634, 144 + 78 + 2, 30, 30);
-    makeLabel(board, "try_me_label", tr("Try Me!"), QRect(626, 144 + 78 + 32, 70, 22), arialFont(10, true),
-              QColor(220, 40, 40));
+    shrinkToFit(makeLabel(board, "try_me_label", tr("Try Me!"), QRect(626, 144 + 78 + 32, 70, 22), arialFont(10, true),
+                          QColor(220, 40, 40)));
 
     auto* exitButton = makeButton(board, "exit_command", tr("Exit"),
                                   QRect(kWidth - 130, kHeight - 60, 100, 40), arialFont(12, true));

@@ -142,7 +142,7 @@ void PuzzleKeys::installInput(QMenu* help, QAction* before) {
         QStringLiteral("0-9"),
         PuzzleBoardTexts::tr("pick the available number with that value (type two digits quickly for 10 and more)"),
         InputTable::isDigit, [this](const QKeyEvent& e) { onDigitKey(InputTable::digitOf(e)); });
-    input.add(QStringLiteral("Arrow keys"), PuzzleBoardTexts::tr("move between the numbers"),
+    input.add(PuzzleBoardTexts::tr("Arrow keys"), PuzzleBoardTexts::tr("move between the numbers"),
               {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}, [this](const QKeyEvent& e) {
                   moveAmongNumbers(e.key() == Qt::Key_Left || e.key() == Qt::Key_Up ? -1 : 1);
               });

@@ -473,7 +473,7 @@ void SideGameScreen::installInput() {
                     if (start_button_.shown()) start_button_.start_image->press();
                 }});
     side_board_.addAnswerKeys(input);
-    input.add(QStringLiteral("Arrows"), tr("move between the answers"), SideGameKeys::isArrow, [this](const QKeyEvent& e) {
+    input.add(tr("Arrows"), tr("move between the answers"), SideGameKeys::isArrow, [this](const QKeyEvent& e) {
         keys_.moveAmongAnswers(e.key() == Qt::Key_Left || e.key() == Qt::Key_Up ? -1 : 1);
     });
     if (setup_.combat_available) {

@@ -82,7 +82,7 @@ void WarmupScreen::setUpAccess() {
                        choice->click();
                        refreshAccess();
                    }});
-    input.add(QStringLiteral("Arrow keys"), WarmupBoardTexts::tr("move between the choices"),
+    input.add(WarmupBoardTexts::tr("Arrow keys"), WarmupBoardTexts::tr("move between the choices"),
               {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}, [this](const QKeyEvent& e) {
                   moveAmongChoices(e.key() == Qt::Key_Left || e.key() == Qt::Key_Up ? -1 : 1);
               });
