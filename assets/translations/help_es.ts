@@ -244,7 +244,7 @@ whole bonus, and most hints also cost half of the points of that problem (only t
 first hint at level 1 of the Three Number game is free), so think twice before you
 take one.
 If you want to try every problem on your own, choose &quot;No Hint&quot;.</source>
-        <translation>++ Usa la Espera de pistas del menú Ajustes para planear tu tiempo.  La espera de
+        <translation>++ Usa la Espera de pistas del menú Configuración para planear tu tiempo.  La espera de
 pistas es el número de segundos que pasan antes de que se te ofrezca una pista, así
 que también sirve para decidir cuánto tiempo quieres dedicar a cada problema.
 Recuerda que en la contrarreloj ganas una bonificación del 20 por ciento de tus
