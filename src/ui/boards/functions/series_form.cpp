@@ -1,4 +1,5 @@
 #include "series_form.h"
+#include "ui/boards/sidegame/side_game_widgets.h"
 
 #include "play/flask_widget.h"
 #include "ui/boards/functions/fendorra_glossary.h"
@@ -235,20 +236,9 @@ void SeriesForm::buildControls() {
     initial_instructions_textbox->setAccessibleName(tr("instructions"));
     initial_instructions_textbox->hide();
 
-    puzzle_square_yellow = new QFrame(b);
-    puzzle_square_yellow->setObjectName("puzzle_square_yellow");
-    puzzle_square_yellow->setStyleSheet(
-        QStringLiteral("QFrame#puzzle_square_yellow { border: 3px solid rgb(255,255,0); border-radius: 6px; }"));
-    puzzle_square_yellow->setAttribute(Qt::WA_TransparentForMouseEvents);
-    puzzle_square_yellow->hide();
-    puzzle_square_yellow_combat = new QFrame(b);
-    puzzle_square_yellow_combat->setObjectName("puzzle_square_yellow_combat");
-    puzzle_square_yellow_combat->setStyleSheet(
-        QStringLiteral("QFrame#puzzle_square_yellow_combat { border: 5px solid rgb(255,255,0); border-radius: 8px; }"));
-    puzzle_square_yellow_combat->setAttribute(Qt::WA_TransparentForMouseEvents);
-    puzzle_square_yellow_combat->hide();
-    setAccessibleSilent(puzzle_square_yellow);
-    setAccessibleSilent(puzzle_square_yellow_combat);
+    const AnswerFrames frames = makeAnswerFrames(b);
+    puzzle_square_yellow = frames.pick;
+    puzzle_square_yellow_combat = frames.combat;
 }
 
 void SeriesForm::placeSharedControls() {

@@ -81,20 +81,9 @@ ChoiceSquares::ChoiceSquares(QWidget* b, QObject* parent) : QObject(parent) {
         puzzle_square[at(k)]->makeControl([this, k] { return squareName(k); });
         setKeyTip(puzzle_square[at(k)], QString::number(k));
     }
-    const QString frame = QStringLiteral("border: 3px solid rgb(255,255,0); border-radius: 6px;");
-    puzzle_square_yellow = new QFrame(b);
-    puzzle_square_yellow->setObjectName("puzzle_square_yellow");
-    puzzle_square_yellow->setStyleSheet(QStringLiteral("QFrame#puzzle_square_yellow { %1 }").arg(frame));
-    puzzle_square_yellow->setAttribute(Qt::WA_TransparentForMouseEvents);
-    puzzle_square_yellow->hide();
-    puzzle_square_yellow_combat = new QFrame(b);
-    puzzle_square_yellow_combat->setObjectName("puzzle_square_yellow_combat");
-    puzzle_square_yellow_combat->setStyleSheet(
-        QStringLiteral("QFrame#puzzle_square_yellow_combat { border: 5px solid rgb(255,255,0); border-radius: 8px; }"));
-    puzzle_square_yellow_combat->setAttribute(Qt::WA_TransparentForMouseEvents);
-    puzzle_square_yellow_combat->hide();
-    setAccessibleSilent(puzzle_square_yellow);
-    setAccessibleSilent(puzzle_square_yellow_combat);
+    const AnswerFrames frames = makeAnswerFrames(b);
+    puzzle_square_yellow = frames.pick;
+    puzzle_square_yellow_combat = frames.combat;
 }
 
 void ChoiceSquares::place(int k, const QRect& r) {

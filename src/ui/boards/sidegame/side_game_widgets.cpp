@@ -1,10 +1,12 @@
 #include "ui/boards/sidegame/side_game_widgets.h"
 
+#include "ui/kit/accessibility.h"
 #include "ui/kit/pictures.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCheckBox>
+#include <QFrame>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -68,6 +70,22 @@ ToggleClickBox::ToggleClickBox(const QString& text, QWidget* parent) : QCheckBox
         installed = true;
         QAccessible::installFactory(clickingCheckBoxFactory);
     }
+}
+
+AnswerFrames makeAnswerFrames(QWidget* board) {
+    auto frame = [board](const char* name, int width, int radius) {
+        auto* f = new QFrame(board);
+        f->setObjectName(name);
+        f->setStyleSheet(QStringLiteral("QFrame#%1 { border: %2px solid rgb(255,255,0); border-radius: %3px; }")
+                             .arg(QLatin1String(name))
+                             .arg(width)
+                             .arg(radius));
+        f->setAttribute(Qt::WA_TransparentForMouseEvents);
+        f->hide();
+        setAccessibleSilent(f);
+        return f;
+    };
+    return {frame("puzzle_square_yellow", 3, 6), frame("puzzle_square_yellow_combat", 5, 8)};
 }
 
 namespace side_pictures {

@@ -14,6 +14,8 @@
 #include <array>
 #include <utility>
 
+class QFrame;
+
 namespace zentaro {
 
 // A check box whose screen-reader toggle clicks it, as the mouse and Space do: the game
@@ -28,6 +30,15 @@ public:
 // start, the neck line and how many steps a rise takes are each game's own.
 using FlaskPlaces = std::array<std::pair<int, int>, 10>;
 FlaskGeometry sideFlaskGeometry(int neck_top, int rise_steps, const FlaskPlaces& places);
+
+// The two yellow frames round an answer square: the player's pick (puzzle_square_yellow) and
+// the combat turn's (puzzle_square_yellow_combat). Hidden, silent for screen readers, and
+// transparent to clicks, so the square under them is what a click reaches.
+struct AnswerFrames {
+    QFrame* pick = nullptr;
+    QFrame* combat = nullptr;
+};
+AnswerFrames makeAnswerFrames(QWidget* board);
 
 namespace side_pictures {
 QPixmap plate(QSize size, const QColor& fill);
