@@ -351,7 +351,7 @@ TEST_P(PuzzleTutorialInLanguage, EveryPartIsTranslatedAndFits) {
     const std::string code = GetParam();
     ScopedLanguage language(code);
     openTutorial();
-    // Each part's button, clicked once the part before has shown it.
+    // Each stage's button of the lesson, clicked once the stage before has shown it.
     const struct { const char* part; int ticks; const char* then; } parts[] = {
         {"introduction", 40, "ok_button"},
         {"sample", 105, "first_step_button"},
