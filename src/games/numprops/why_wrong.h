@@ -46,7 +46,8 @@ std::string riddleConditionBroken(std::string_view text, int answer, int chosen)
 // the first condition it breaks, "21 is odd, and the number is even."; for a number that meets
 // every condition of "the smallest" riddle, "21 fits, but 15 is smaller and fits too.". Empty
 // when none of them says why (a reading a child may take either way). The lines speak the
-// riddle's language (`riddle.language`): "21 ist ungerade, und die Zahl ist gerade." in German.
+// riddle's language (`riddle.language`): "21 ist ungerade, und die Zahl ist gerade." in German,
+// "21 es impar, y el número es par." in Spanish.
 std::string riddleConditionsWhyNot(const riddlegen::RiddleConditions& riddle, int answer, int chosen);
 // The screen's lines: from the conditions when there are any and they say why, else from the text.
 std::string riddleConditionBroken(const riddlegen::RiddleConditions* conditions, std::string_view text, int answer,
