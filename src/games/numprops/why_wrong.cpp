@@ -231,15 +231,16 @@ std::string lowered(std::string_view text) {
 
 } // namespace
 
-std::string propertyWhyWrong(int n, PropertyBox property) {
+std::string propertyWhyWrong(int n, PropertyBox property, std::string_view language) {
     const NumberProperties p = decideProperties(n);
+    const ReasonWords& w = reasonWords(language);
     switch (property) {
-    case PropertyBox::Odd: return p.odd ? std::string() : num(n) + " is even, so it is not odd.";
-    case PropertyBox::Even: return p.even ? std::string() : num(n) + " is odd, so it is not even.";
-    case PropertyBox::Prime: return p.prime ? std::string() : notPrime(n, english());
-    case PropertyBox::Composite: return p.composite ? std::string() : notComposite(n, english());
-    case PropertyBox::Square: return p.square ? std::string() : notSquare(n, english());
-    case PropertyBox::Cube: return p.cube ? std::string() : notCube(n, english());
+    case PropertyBox::Odd: return p.odd ? std::string() : say(w.box_not_odd, n);
+    case PropertyBox::Even: return p.even ? std::string() : say(w.box_not_even, n);
+    case PropertyBox::Prime: return p.prime ? std::string() : notPrime(n, w);
+    case PropertyBox::Composite: return p.composite ? std::string() : notComposite(n, w);
+    case PropertyBox::Square: return p.square ? std::string() : notSquare(n, w);
+    case PropertyBox::Cube: return p.cube ? std::string() : notCube(n, w);
     }
     return {};
 }

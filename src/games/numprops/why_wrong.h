@@ -10,8 +10,9 @@
 
 namespace zentaro {
 
-// Why `property` does not hold for n (1..99); empty when it does hold.
-std::string propertyWhyWrong(int n, PropertyBox property);
+// Why `property` does not hold for n (1..99), in the running language's words ("en", "de",
+// "es"; English for any other); empty when it does hold.
+std::string propertyWhyWrong(int n, PropertyBox property, std::string_view language = "en");
 
 // One condition read from a riddle's text: where it starts in the text, whether a number meets
 // it, and the line that says why a number does not.

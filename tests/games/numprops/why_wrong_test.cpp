@@ -65,6 +65,25 @@ TEST(WhyWrong, PropertyBoxes) {
     for (const auto& c : cases) EXPECT_EQ(propertyWhyWrong(c.n, c.box), c.line) << c.n;
 }
 
+// The property boxes speak the running language; a language without its own words speaks English.
+TEST(WhyWrong, PropertyLinesInTheRunningLanguage) {
+    struct Case {
+        const char* language;
+        int n;
+        PropertyBox box;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"de", 28, PropertyBox::Odd, "28 ist gerade, also ist sie nicht ungerade."},
+        {"de", 21, PropertyBox::Prime, "21 = 3 x 7, also ist 21 keine Primzahl."},
+        {"es", 7, PropertyBox::Even, "7 es impar, así que no es par."},
+        {"es", 12, PropertyBox::Square, "12 no es un cuadrado perfecto: 3 x 3 = 9 y 4 x 4 = 16."},
+        {"es", 64, PropertyBox::Cube, ""},
+        {"fr", 28, PropertyBox::Odd, "28 is even, so it is not odd."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(propertyWhyWrong(c.n, c.box, c.language), c.line) << c.language << " " << c.n;
+}
+
 // Riddles: the first condition read from the text that the picked number breaks; a riddle
 // whose conditions cannot be read (statements, offsets) names its answer instead.
 TEST(WhyWrong, Riddles) {

@@ -379,7 +379,7 @@ void NumberPropForm::onPropertyClicked(int i) {
         boxes_->markWrong(i);
         wrongAnswerPenalty();
         const QString why =
-            problem_ ? sayWhyWrong(propertyWhyWrong(problem_->drawn_value, static_cast<PropertyBox>(i))) : QString();
+            problem_ ? sayWhyWrong(propertyWhyWrong(problem_->drawn_value, static_cast<PropertyBox>(i), context().language)) : QString();
         controller().say(tr("%1, wrong. %2").arg(box->text(), status_bar_.score_label->text()) + why);
         return;
     }
