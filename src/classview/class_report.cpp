@@ -7,9 +7,12 @@
 #include "core/score_logic.h"
 
 #include <QCoreApplication>
+#include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <sys/stat.h>
+#include <charconv>
 #include <cinttypes>
 #include <cstdio>
 #include <limits>
@@ -442,6 +445,22 @@ std::string isoDate(int key) {
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", key / 10000, key / 100 % 100, key % 100);
     return buf;
 }
+
+QString shownDateFormat() {
+    const QLocale locale;
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C) return QStringLiteral("yyyy-MM-dd");
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    format.replace(QRegularExpression(QStringLiteral("(?<!d)d(?!d)")), QStringLiteral("dd"));
+    format.replace(QRegularExpression(QStringLiteral("(?<!M)M(?!M)")), QStringLiteral("MM"));
+    format.replace(QRegularExpression(QStringLiteral("(?<!y)yy(?!y)")), QStringLiteral("yyyy"));
+    return format;
+}
+
+QString shownDate(const QDate& d) { return d.isValid() ? QLocale().toString(d, shownDateFormat()) : QString(); }
+
+QString shownDate(int key) { return shownDate(dateOf(key)); }
+
+QString shownDecimal(double value, int decimals) { return QLocale().toString(value, 'f', decimals); }
 
 DateRange thisWeek(const QDate& today) {
     const QDate monday = today.addDays(1 - today.dayOfWeek());
@@ -904,7 +923,10 @@ bool writeCsv(const ClassReport& report, std::ostream& out) {
                 for (int i = 0; i < 11; ++i) cell("");
                 continue;
             }
-            std::snprintf(avg, sizeof avg, "%.1f", f.recent_average);
+            // to_chars, not printf: the application takes the system's locale, whose decimal
+            // comma would change a documented column.
+            const auto written = std::to_chars(avg, avg + sizeof avg - 1, f.recent_average, std::chars_format::fixed, 1);
+            *written.ptr = '\0';
             std::string last;
             for (int s : f.last_scores) last += (last.empty() ? "" : " ") + std::to_string(s);
             for (const std::string& c :
