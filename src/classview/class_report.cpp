@@ -512,7 +512,9 @@ std::string ClassReport::footnote() const {
     else if (undated_lines > 1)
         said(QCoreApplication::translate("ClassReport", "%1 games have no readable date and are left out of the date range.").arg(undated_lines));
     for (const std::string& f : unreadable_logs) said(QCoreApplication::translate("ClassReport", "%1 could not be read to its end.").arg(QString::fromStdString(f)));
-    if (!class_list_problem.empty()) add(class_list_problem);
+    if (!class_list_problem.empty())
+        said(QCoreApplication::translate("ClassReport", "The class list could not be read: %1")
+                 .arg(QString::fromStdString(class_list_problem)));
     if (out_of_memory) said(QCoreApplication::translate("ClassReport", "The class is too big to read on this computer: its memory ran out."));
     return s;
 }

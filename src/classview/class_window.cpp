@@ -830,6 +830,8 @@ ClassReport ClassWindow::shownReport() const {
     r.log_found = all.log_found;
     r.unreadable_logs = all.unreadable_logs;
     r.out_of_memory = all.out_of_memory;
+    // The report tells a class list it could not read, as the window's note does.
+    r.class_list_problem = list_error_.toStdString();
     for (int i = 0; i < proxy_->rowCount(); ++i)
         r.players.push_back(all.players[static_cast<std::size_t>(proxy_->mapToSource(proxy_->index(i, 0)).row())]);
     return r;

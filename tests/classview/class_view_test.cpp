@@ -963,6 +963,42 @@ INSTANTIATE_TEST_SUITE_P(Languages, NumbersAndDates,
                                            WrittenCase{"es", "400,0", "06/02/2026", "08/02/2026", "10/02/2026"}),
                          [](const auto& info) { return std::string(info.param.code); });
 
+struct ListProblemCase {
+    const char* code;
+    const char* told;  // before the class list's path
+    const char* why;   // after it: a folder stands where the list should be
+};
+
+class UnreadableClassList : public ::testing::TestWithParam<ListProblemCase> {};
+
+// A class list that cannot be read is told in the running language, the reason too, in the
+// window's note and in the report it exports.
+TEST_P(UnreadableClassList, ToldInTheRunningLanguage) {
+    const ListProblemCase& c = GetParam();
+    const zentaro::testing::ScopedLanguage language(c.code);
+    QTemporaryDir dir;
+    writeClass(dir.path());
+    const QString list = dir.filePath("class-list.txt");
+    ASSERT_TRUE(QFile::remove(list) && QDir().mkdir(list));
+    ClassWindow window(ClassFiles::inFolder(dir.path().toStdString()), [] { return kToday; });
+    window.show();
+    ASSERT_TRUE(waitIdle(&window));
+    const QString sentence = QString::fromUtf8(c.told) + list + QString::fromUtf8(c.why);
+    EXPECT_TRUE(window.footnote().contains(sentence)) << window.footnote().toStdString();
+    QString error;
+    ASSERT_TRUE(window.exportPdf(dir.filePath("report.pdf"), &error)) << error.toStdString();
+    // A ligature ("fi") is read back as one letter.
+    const QString pdf = readPdf(dir.filePath("report.pdf")).text.normalized(QString::NormalizationForm_KC).simplified();
+    EXPECT_TRUE(pdf.contains(sentence)) << pdf.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, UnreadableClassList,
+    ::testing::Values(ListProblemCase{"en", "The class list could not be read: ", " is not a plain file."},
+                      ListProblemCase{"de", "Die Klassenliste konnte nicht gelesen werden: ", " ist keine normale Datei."},
+                      ListProblemCase{"es", "No se pudo leer la lista de la clase: ", " no es un archivo normal."}),
+    [](const auto& info) { return std::string(info.param.code); });
+
 struct ReportLanguageCase {
     const char* name;
     std::vector<std::string> args;  // before the folder and the PDF's name
