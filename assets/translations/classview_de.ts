@@ -305,6 +305,10 @@
         <source>The class is too big to read on this computer: its memory ran out.</source>
         <translation>Die Klasse ist zu groß für diesen Computer: Sein Speicher ist voll.</translation>
     </message>
+    <message>
+        <source>The class list could not be read: %1</source>
+        <translation>Die Klassenliste konnte nicht gelesen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>zentaro::classview::ChartKeyWidget</name>

@@ -305,6 +305,10 @@
         <source>The class is too big to read on this computer: its memory ran out.</source>
         <translation>La clase es demasiado grande para este ordenador: se ha quedado sin memoria.</translation>
     </message>
+    <message>
+        <source>The class list could not be read: %1</source>
+        <translation>No se pudo leer la lista de la clase: %1</translation>
+    </message>
 </context>
 <context>
     <name>zentaro::classview::ChartKeyWidget</name>

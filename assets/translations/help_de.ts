@@ -15,7 +15,7 @@ Du kannst zwischen drei Spielen wählen: einem Spiel mit drei Zahlen, einem mit 
         <source>You can play the game in two different ways.  There is a time-trial mode, in which you answer as many problems as you can in the allotted time, and a ten-problem game, in which you must try to answer ten problems as quickly as possible.  The time-trial option seems to be more exciting and the ten-problem game is intended for people who don&apos;t like time limits.  You can select one of the two ways of playing in the Options menu.
 
 We recommend starting on level one of the three-number problems.  When you decide you need more of a challenge, move on to the next level.  Good luck!</source>
-        <translation>Du kannst auf zwei Arten spielen.  Beim Zeitrennen löst du so viele Aufgaben wie möglich, bis die Zeit um ist.  Beim Spiel mit zehn Aufgaben versuchst du, zehn Aufgaben so schnell wie möglich zu lösen.  Das Zeitrennen ist meistens spannender, und das Spiel mit zehn Aufgaben ist für alle, die nicht gern gegen die Uhr spielen.  Welche Art du spielen möchtest, wählst du im Menü Optionen.
+        <translation>Du kannst auf zwei Arten spielen.  Beim Spiel gegen die Uhr löst du so viele Aufgaben wie möglich, bis die Zeit um ist.  Beim Spiel mit zehn Aufgaben versuchst du, zehn Aufgaben so schnell wie möglich zu lösen.  Das Spiel gegen die Uhr ist meistens spannender, und das Spiel mit zehn Aufgaben ist für alle, die nicht gern gegen die Uhr spielen.  Welche Art du spielen möchtest, wählst du im Menü Optionen.
 
 Am besten fängst du mit Stufe eins der Aufgaben mit drei Zahlen an.  Wenn es dir zu leicht wird, gehst du zur nächsten Stufe.  Viel Glück!</translation>
     </message>
@@ -27,7 +27,7 @@ Am besten fängst du mit Stufe eins der Aufgaben mit drei Zahlen an.  Wenn es di
         <source>       The TIME BONUS decreases until it reaches zero, or you enter an incorrect solution or take a hint.
 You can earn another bonus if you don&apos;t take any hints over the course of a time-trial game.  This bonus is 20 percent of your score.</source>
         <translation>       Der ZEITBONUS wird immer kleiner, bis er null ist oder bis du eine falsche Lösung eingibst oder einen Tipp nimmst.
-Einen weiteren Bonus bekommst du, wenn du in einem ganzen Zeitrennen keinen einzigen Tipp nimmst.  Dieser Bonus ist 20 Prozent deiner Punkte.</translation>
+Einen weiteren Bonus bekommst du, wenn du in einem ganzen Spiel gegen die Uhr keinen einzigen Tipp nimmst.  Dieser Bonus ist 20 Prozent deiner Punkte.</translation>
     </message>
     <message>
         <source>       Every time you play a game, the computer remembers your score.  The scores for each level correspond to a rank.  For example, if you score 1230 on Level 3 of the four-number problems, your rank for that game will be &apos;Quixelan.&apos;  You also receive a rank for the average of your scores for each level of each of the games.  If you&apos;ve played more than 10 games, the computer only uses the scores from your last 10 games to compute your average.</source>
@@ -143,11 +143,11 @@ Einen weiteren Bonus bekommst du, wenn du in einem ganzen Zeitrennen keinen einz
     </message>
     <message>
         <source>The second mode is the Time Trial.  You solve as many problems as you can before the time runs out: two and a half minutes in the Three Number game, four minutes in the Four and Five Number games, and one minute in the Warm-ups.  Most players start with the Ten Problem mode, and once they know the game well, they like the Time Trial best.  You choose the mode in the Options menu.</source>
-        <translation>Die zweite Art ist das Zeitrennen.  Du löst so viele Aufgaben wie möglich, bis die Zeit um ist: zweieinhalb Minuten im Spiel mit drei Zahlen, vier Minuten in den Spielen mit vier und fünf Zahlen und eine Minute in den Aufwärmspielen.  Die meisten fangen mit zehn Aufgaben an, und wenn sie das Spiel gut kennen, mögen sie das Zeitrennen am liebsten.  Du wählst die Art im Menü Optionen.</translation>
+        <translation>Die zweite Art ist das Spiel gegen die Uhr.  Du löst so viele Aufgaben wie möglich, bis die Zeit um ist: zweieinhalb Minuten im Spiel mit drei Zahlen, vier Minuten in den Spielen mit vier und fünf Zahlen und eine Minute in den Aufwärmspielen.  Die meisten fangen mit zehn Aufgaben an, und wenn sie das Spiel gut kennen, mögen sie das Spiel gegen die Uhr am liebsten.  Du wählst die Art im Menü Optionen.</translation>
     </message>
     <message>
         <source>Playing Time Trials brings dramatic improvement.  Players often double their scores in less than one hour of play.  So start playing, watch your scores climb, and have fun!</source>
-        <translation>Mit Zeitrennen wirst du richtig schnell besser.  Oft verdoppeln Kinder ihre Punkte in weniger als einer Stunde.  Also los, spiel, sieh zu, wie deine Punkte steigen, und hab Spaß!</translation>
+        <translation>Mit dem Spiel gegen die Uhr wirst du richtig schnell besser.  Oft verdoppeln Kinder ihre Punkte in weniger als einer Stunde.  Also los, spiel, sieh zu, wie deine Punkte steigen, und hab Spaß!</translation>
     </message>
     <message>
         <source>++ Try factoring the answer - that is, find the product of two numbers that equal the
@@ -248,8 +248,8 @@ If you want to try every problem on your own, choose &quot;No Hint&quot;.</sourc
         <translation>++ Plane deine Zeit mit der Tipp-Wartezeit im Menü Einstellungen.  Die Tipp-
 Wartezeit sind die Sekunden, bis dir ein Tipp angeboten wird.  So kannst du auch
 festlegen, wie lange du über jede Aufgabe nachdenken möchtest.  Denk daran: Im
-Zeitrennen bekommst du einen Bonus von 20 Prozent deiner Punkte, wenn du ohne
-einen einzigen Tipp fertig wirst.  Bei 1000 Punkten ist der Bonus 200 Punkte, und
+Spiel gegen die Uhr bekommst du einen Bonus von 20 Prozent deiner Punkte, wenn du
+ohne einen einzigen Tipp fertig wirst.  Bei 1000 Punkten ist der Bonus 200 Punkte, und
 1000 + 200 = 1200.  Ein Tipp kostet dich den ganzen Bonus, und die meisten Tipps
 kosten dazu die Hälfte der Punkte für diese Aufgabe (nur der erste Tipp auf Stufe 1
 des Spiels mit drei Zahlen ist gratis).  Überleg also gut, bevor du einen nimmst.
@@ -261,11 +261,12 @@ timer runs out, you still have as much time as you need to finish the problem yo
 working on.  A hint would cost you the 20 percent no-hint bonus for the whole game,
 and at most levels half of the points of that problem as well.  Take your time, think
 it through, and solve it on your own!</source>
-        <translation>++ Nimm im Zeitrennen keinen Tipp bei der Aufgabe, die du für die letzte hältst.
-Wenn die Zeit um ist, hast du noch so viel Zeit, wie du brauchst, um die Aufgabe
-fertig zu lösen, an der du gerade bist.  Ein Tipp würde dich den Bonus von 20 Prozent
-für das ganze Spiel kosten und auf den meisten Stufen auch noch die Hälfte der
-Punkte für diese Aufgabe.  Lass dir Zeit, denk in Ruhe nach und löse sie allein!</translation>
+        <translation>++ Nimm im Spiel gegen die Uhr keinen Tipp bei der Aufgabe, die du für die letzte
+hältst.  Wenn die Zeit um ist, hast du noch so viel Zeit, wie du brauchst, um die
+Aufgabe fertig zu lösen, an der du gerade bist.  Ein Tipp würde dich den Bonus von
+20 Prozent für das ganze Spiel kosten und auf den meisten Stufen auch noch die
+Hälfte der Punkte für diese Aufgabe.  Lass dir Zeit, denk in Ruhe nach und löse
+sie allein!</translation>
     </message>
 </context>
 <context>
@@ -284,7 +285,7 @@ Punkte für diese Aufgabe.  Lass dir Zeit, denk in Ruhe nach und löse sie allei
     </message>
     <message>
         <source>Puzzle Game Overview</source>
-        <translation>Überblick: Rätselspiele</translation>
+        <translation>Überblick Rätselspiel</translation>
     </message>
     <message>
         <source>Scoring</source>
@@ -304,7 +305,7 @@ Punkte für diese Aufgabe.  Lass dir Zeit, denk in Ruhe nach und löse sie allei
     </message>
     <message>
         <source>Puzzle Game Tips and Strategies</source>
-        <translation>Tipps und Tricks für die Rätselspiele</translation>
+        <translation>Tipps und Tricks zu den Rätseln</translation>
     </message>
 </context>
 <context>
@@ -315,7 +316,7 @@ Punkte für diese Aufgabe.  Lass dir Zeit, denk in Ruhe nach und löse sie allei
     </message>
     <message>
         <source>No Solution Explanation</source>
-        <translation>Wenn es keine Lösung gibt</translation>
+        <translation>Wann gibt es keine Lösung?</translation>
     </message>
     <message>
         <source>Play!!!</source>

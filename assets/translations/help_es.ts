@@ -15,7 +15,7 @@ Puedes elegir entre tres juegos: uno con tres números, otro con cuatro números
         <source>You can play the game in two different ways.  There is a time-trial mode, in which you answer as many problems as you can in the allotted time, and a ten-problem game, in which you must try to answer ten problems as quickly as possible.  The time-trial option seems to be more exciting and the ten-problem game is intended for people who don&apos;t like time limits.  You can select one of the two ways of playing in the Options menu.
 
 We recommend starting on level one of the three-number problems.  When you decide you need more of a challenge, move on to the next level.  Good luck!</source>
-        <translation>Puedes jugar de dos maneras.  En la contrarreloj resuelves todos los problemas que puedas antes de que se acabe el tiempo.  En el juego de diez problemas intentas resolver diez problemas lo más rápido posible.  La contrarreloj suele ser más emocionante, y el juego de diez problemas es para quien prefiere jugar sin reloj.  Eliges la manera de jugar en el menú Opciones.
+        <translation>Puedes jugar de dos maneras.  En el juego contra reloj resuelves todos los problemas que puedas antes de que se acabe el tiempo.  En el juego de diez problemas intentas resolver diez problemas lo más rápido posible.  El juego contra reloj suele ser más emocionante, y el juego de diez problemas es para quien prefiere jugar sin reloj.  Eliges la manera de jugar en el menú Opciones.
 
 Te recomendamos empezar por el nivel uno de los problemas de tres números.  Cuando te parezca fácil, pasa al siguiente nivel.  ¡Buena suerte!</translation>
     </message>
@@ -27,7 +27,7 @@ Te recomendamos empezar por el nivel uno de los problemas de tres números.  Cua
         <source>       The TIME BONUS decreases until it reaches zero, or you enter an incorrect solution or take a hint.
 You can earn another bonus if you don&apos;t take any hints over the course of a time-trial game.  This bonus is 20 percent of your score.</source>
         <translation>       La BONIFICACIÓN DE TIEMPO baja hasta llegar a cero, o hasta que escribes una solución equivocada o usas una pista.
-Puedes ganar otra bonificación si no usas ninguna pista en toda una partida contrarreloj.  Esta bonificación es el 20 por ciento de tus puntos.</translation>
+Puedes ganar otra bonificación si no usas ninguna pista en toda una partida contra reloj.  Esta bonificación es el 20 por ciento de tus puntos.</translation>
     </message>
     <message>
         <source>       Every time you play a game, the computer remembers your score.  The scores for each level correspond to a rank.  For example, if you score 1230 on Level 3 of the four-number problems, your rank for that game will be &apos;Quixelan.&apos;  You also receive a rank for the average of your scores for each level of each of the games.  If you&apos;ve played more than 10 games, the computer only uses the scores from your last 10 games to compute your average.</source>
@@ -143,11 +143,11 @@ Puedes ganar otra bonificación si no usas ninguna pista en toda una partida con
     </message>
     <message>
         <source>The second mode is the Time Trial.  You solve as many problems as you can before the time runs out: two and a half minutes in the Three Number game, four minutes in the Four and Five Number games, and one minute in the Warm-ups.  Most players start with the Ten Problem mode, and once they know the game well, they like the Time Trial best.  You choose the mode in the Options menu.</source>
-        <translation>La segunda manera es la contrarreloj.  Resuelves todos los problemas que puedas antes de que se acabe el tiempo: dos minutos y medio en el juego de tres números, cuatro minutos en los de cuatro y cinco números, y un minuto en los calentamientos.  Casi todos empiezan con diez problemas y, cuando ya conocen bien el juego, la contrarreloj es la que más les gusta.  Eliges la manera de jugar en el menú Opciones.</translation>
+        <translation>La segunda manera es el juego contra reloj.  Resuelves todos los problemas que puedas antes de que se acabe el tiempo: dos minutos y medio en el juego de tres números, cuatro minutos en los de cuatro y cinco números, y un minuto en los calentamientos.  Casi todos empiezan con diez problemas y, cuando ya conocen bien el juego, el juego contra reloj es el que más les gusta.  Eliges la manera de jugar en el menú Opciones.</translation>
     </message>
     <message>
         <source>Playing Time Trials brings dramatic improvement.  Players often double their scores in less than one hour of play.  So start playing, watch your scores climb, and have fun!</source>
-        <translation>Jugar contrarreloj te hace mejorar muchísimo.  Muchas veces los jugadores duplican sus puntos en menos de una hora.  Así que ¡a jugar, mira cómo suben tus puntos y diviértete!</translation>
+        <translation>Jugar contra reloj te hace mejorar muchísimo.  Muchas veces los jugadores duplican sus puntos en menos de una hora.  Así que ¡a jugar, mira cómo suben tus puntos y diviértete!</translation>
     </message>
     <message>
         <source>++ Try factoring the answer - that is, find the product of two numbers that equal the
@@ -247,9 +247,9 @@ If you want to try every problem on your own, choose &quot;No Hint&quot;.</sourc
         <translation>++ Usa la Espera de pistas del menú Configuración para planear tu tiempo.  La espera de
 pistas es el número de segundos que pasan antes de que se te ofrezca una pista, así
 que también sirve para decidir cuánto tiempo quieres dedicar a cada problema.
-Recuerda que en la contrarreloj ganas una bonificación del 20 por ciento de tus
-puntos si terminas sin usar ninguna pista.  Con 1000 puntos, la bonificación es de
-200 puntos, y 1000 + 200 = 1200.  Una pista te cuesta toda la bonificación, y la
+Recuerda que en el juego contra reloj ganas una bonificación del 20 por ciento de
+tus puntos si terminas sin usar ninguna pista.  Con 1000 puntos, la bonificación
+es de 200 puntos, y 1000 + 200 = 1200.  Una pista te cuesta toda la bonificación, y la
 mayoría de las pistas también te cuestan la mitad de los puntos de ese problema
 (solo la primera pista del nivel 1 del juego de tres números es gratis), así que
 piénsalo bien antes de usar una.
@@ -261,12 +261,12 @@ timer runs out, you still have as much time as you need to finish the problem yo
 working on.  A hint would cost you the 20 percent no-hint bonus for the whole game,
 and at most levels half of the points of that problem as well.  Take your time, think
 it through, and solve it on your own!</source>
-        <translation>++ En la contrarreloj, no uses una pista en el que crees que es el último problema.
-Cuando se acaba el tiempo, todavía tienes todo el tiempo que necesites para
-terminar el problema en el que estás.  Una pista te costaría la bonificación del
-20 por ciento de toda la partida, y en la mayoría de los niveles también la mitad
-de los puntos de ese problema.  ¡Tómate tu tiempo, piénsalo bien y resuélvelo tú
-solo!</translation>
+        <translation>++ En el juego contra reloj, no uses una pista en el que crees que es el último
+problema.  Cuando se acaba el tiempo, todavía tienes todo el tiempo que necesites
+para terminar el problema en el que estás.  Una pista te costaría la bonificación
+del 20 por ciento de toda la partida, y en la mayoría de los niveles también la
+mitad de los puntos de ese problema.  ¡Tómate tu tiempo, piénsalo bien y
+resuélvelo tú solo!</translation>
     </message>
 </context>
 <context>
@@ -281,15 +281,15 @@ solo!</translation>
     </message>
     <message>
         <source>Grand Overview</source>
-        <translation>Explicación general</translation>
+        <translation>Resumen general</translation>
     </message>
     <message>
         <source>Puzzle Game Overview</source>
-        <translation>Los juegos de acertijos</translation>
+        <translation>Resumen del rompecabezas</translation>
     </message>
     <message>
         <source>Scoring</source>
-        <translation>Puntos</translation>
+        <translation>Puntuación</translation>
     </message>
     <message>
         <source>Bonuses</source>
@@ -305,7 +305,7 @@ solo!</translation>
     </message>
     <message>
         <source>Puzzle Game Tips and Strategies</source>
-        <translation>Trucos y estrategias para los acertijos</translation>
+        <translation>Consejos y trucos para los acertijos</translation>
     </message>
 </context>
 <context>
@@ -316,7 +316,7 @@ solo!</translation>
     </message>
     <message>
         <source>No Solution Explanation</source>
-        <translation>Cuando no hay solución</translation>
+        <translation>¿Cuándo no hay solución?</translation>
     </message>
     <message>
         <source>Play!!!</source>

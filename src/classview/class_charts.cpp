@@ -175,7 +175,7 @@ QString chartPointText(Program program, const ChartLine& line, std::size_t index
     if (index >= line.scores.size()) return {};
     const int date = index < line.dates.size() ? line.dates[index] : 0;
     const QString level = QString::fromStdString(levelName(program, line.game_code, line.time_trial, Words::shown));
-    const QString when = date != 0 ? QString::fromStdString(isoDate(date)) : ChartTexts::tr("no readable date");
+    const QString when = date != 0 ? shownDate(date) : ChartTexts::tr("no readable date");
     return ChartTexts::tr("Game %1, %2: %3 (%4)").arg(line.scores[index].first).arg(when).arg(line.scores[index].second).arg(level);
 }
 

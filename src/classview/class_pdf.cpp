@@ -29,7 +29,6 @@ constexpr int kLongestName = 200;  // a longer name (from an old log) is shown c
 struct PdfTexts {
     Q_DECLARE_TR_FUNCTIONS(ClassPdf)
 };
-QString dateText(int key) { return QString::fromStdString(isoDate(key)); }
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
 QString gamesText(int n) { return n == 1 ? PdfTexts::tr("1 game") : PdfTexts::tr("%1 games").arg(n); }
@@ -111,14 +110,14 @@ struct SummaryTable {
         }
     }
     QStringList cells(const PlayerRow& row) const {
-        QStringList c{shownName(row.name), QString::number(row.totalGames()), dateText(row.lastDate()),
+        QStringList c{shownName(row.name), QString::number(row.totalGames()), shownDate(row.lastDate()),
                       flagText(row.flags, QStringLiteral(" "))};
         for (Program p : shown) {
             const ProgramFigures& f = row.of(p);
             if (f.games == 0) c << QString();
             else
                 c << PdfTexts::tr("%1\n%2, %3")
-                         .arg(text(f.working_level_title), QString::number(f.recent_average, 'f', 1),
+                         .arg(text(f.working_level_title), shownDecimal(f.recent_average),
                               text(rankNameOf(f.averageRank(), f.working_time_trial)));
         }
         return c;
@@ -236,7 +235,7 @@ private:
         painter_.setFont(fonts_.footer);
         painter_.setPen(Qt::black);
         const QString footer = PdfTexts::tr("%1 - printed %2 - page %3 of %4")
-                                   .arg(title(), what_.printed.toString(QStringLiteral("yyyy-MM-dd")))
+                                   .arg(title(), shownDate(what_.printed))
                                    .arg(page_)
                                    .arg(total_);
         painter_.drawText(QRectF(0, h_, w_, footerHeight()), Qt::AlignRight | Qt::AlignBottom, footer);
@@ -288,13 +287,13 @@ private:
         const QString played =
             f.first_date == 0 ? gamesText(f.games) + QLatin1Char('.')
             : f.first_date == f.last_date
-                ? PdfTexts::tr("%1 on %2.").arg(gamesText(f.games), dateText(f.first_date))
-                : PdfTexts::tr("%1 from %2 to %3.").arg(gamesText(f.games), dateText(f.first_date), dateText(f.last_date));
+                ? PdfTexts::tr("%1 on %2.").arg(gamesText(f.games), shownDate(f.first_date))
+                : PdfTexts::tr("%1 from %2 to %3.").arg(gamesText(f.games), shownDate(f.first_date), shownDate(f.last_date));
         lines << played;
         lines << PdfTexts::tr("Works at %1. Highest level reached: %2.").arg(text(f.working_level_title), text(f.highest_level_title));
         const int rank = f.averageRank();
         const int counted = std::min(f.level_games, 10);
-        const QString average = QString::number(f.recent_average, 'f', 1);
+        const QString average = shownDecimal(f.recent_average);
         const QString rankName = text(rankNameOf(rank, f.working_time_trial));
         const QString meaning = rankMeaning(rank, f.working_time_trial);
         lines << (counted == 1 ? PdfTexts::tr("Average at that level: %1 (1 game counted, best %2), rank %3: %4.")
@@ -317,7 +316,7 @@ private:
         const PlayerRow& row = what_.report->players[index];
         double y = drawWrapped(0, fonts_.title, shownName(row.name));
         y = drawWrapped(y, fonts_.body, PdfTexts::tr("%1, %2. Printed %3.")
-                                            .arg(title(), what_.filter_text, what_.printed.toString(QStringLiteral("yyyy-MM-dd"))));
+                                            .arg(title(), what_.filter_text, shownDate(what_.printed)));
         if (row.flags & kNotPlayed) y = drawWrapped(y, fonts_.body, PdfTexts::tr("Has not played for a while."));
         y += 6 * u_;
         for (Program p : kPrograms) {

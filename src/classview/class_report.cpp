@@ -7,9 +7,12 @@
 #include "core/score_logic.h"
 
 #include <QCoreApplication>
+#include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <sys/stat.h>
+#include <charconv>
 #include <cinttypes>
 #include <cstdio>
 #include <limits>
@@ -443,6 +446,22 @@ std::string isoDate(int key) {
     return buf;
 }
 
+QString shownDateFormat() {
+    const QLocale locale;
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C) return QStringLiteral("yyyy-MM-dd");
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    format.replace(QRegularExpression(QStringLiteral("(?<!d)d(?!d)")), QStringLiteral("dd"));
+    format.replace(QRegularExpression(QStringLiteral("(?<!M)M(?!M)")), QStringLiteral("MM"));
+    format.replace(QRegularExpression(QStringLiteral("(?<!y)yy(?!y)")), QStringLiteral("yyyy"));
+    return format;
+}
+
+QString shownDate(const QDate& d) { return d.isValid() ? QLocale().toString(d, shownDateFormat()) : QString(); }
+
+QString shownDate(int key) { return shownDate(dateOf(key)); }
+
+QString shownDecimal(double value, int decimals) { return QLocale().toString(value, 'f', decimals); }
+
 DateRange thisWeek(const QDate& today) {
     const QDate monday = today.addDays(1 - today.dayOfWeek());
     return {dayKey(monday), dayKey(monday.addDays(6))};
@@ -493,7 +512,9 @@ std::string ClassReport::footnote() const {
     else if (undated_lines > 1)
         said(QCoreApplication::translate("ClassReport", "%1 games have no readable date and are left out of the date range.").arg(undated_lines));
     for (const std::string& f : unreadable_logs) said(QCoreApplication::translate("ClassReport", "%1 could not be read to its end.").arg(QString::fromStdString(f)));
-    if (!class_list_problem.empty()) add(class_list_problem);
+    if (!class_list_problem.empty())
+        said(QCoreApplication::translate("ClassReport", "The class list could not be read: %1")
+                 .arg(QString::fromStdString(class_list_problem)));
     if (out_of_memory) said(QCoreApplication::translate("ClassReport", "The class is too big to read on this computer: its memory ran out."));
     return s;
 }
@@ -904,7 +925,10 @@ bool writeCsv(const ClassReport& report, std::ostream& out) {
                 for (int i = 0; i < 11; ++i) cell("");
                 continue;
             }
-            std::snprintf(avg, sizeof avg, "%.1f", f.recent_average);
+            // to_chars, not printf: the application takes the system's locale, whose decimal
+            // comma would change a documented column.
+            const auto written = std::to_chars(avg, avg + sizeof avg - 1, f.recent_average, std::chars_format::fixed, 1);
+            *written.ptr = '\0';
             std::string last;
             for (int s : f.last_scores) last += (last.empty() ? "" : " ") + std::to_string(s);
             for (const std::string& c :

@@ -51,6 +51,17 @@ int dayKey(const QDate& d);
 QDate dateOf(int day_key);
 std::string isoDate(int day_key);  // "2026-03-15", or "" for 0
 
+// What the window, the charts and the report show, written as the running language writes it
+// (the default QLocale, which the program sets to its language); the CSV keeps isoDate and
+// plain decimals. A date has its day and month in two digits and the year in four, so a
+// column of dates lines up and no year is mistaken: "14.12.2026" in German, "14/12/2026" in
+// Spanish. English keeps "2026-12-14": English readers write the day first in some countries
+// and the month first in others, and no one reads this form the wrong way round.
+QString shownDateFormat();
+QString shownDate(const QDate& d);
+QString shownDate(int day_key);                     // "" for 0
+QString shownDecimal(double value, int decimals = 1);  // "812,5" in German
+
 // Inclusive range of day keys; 0 at either end leaves that end open.
 struct DateRange {
     int from = 0;

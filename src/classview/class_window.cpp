@@ -51,7 +51,6 @@ constexpr int kNameWidth = 200;  // long names are elided; the tooltip has them 
 constexpr int kWatchDelayMs = 400;
 constexpr int kPollMs = 10000;  // a log on a file server changes without a notice
 
-QString dateText(int key) { return QString::fromStdString(isoDate(key)); }
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
 // Qt names some of its own parts in English: the dialogs' Close button and a tab bar's scroll
@@ -316,7 +315,7 @@ QVariant ClassTableModel::programCell(const PlayerRow& row, Program p, Column c,
     case Column::average:
         if (sort) return f.averageSortKey();
         if (role == Qt::ToolTipRole) return tr("Average at %1").arg(working);
-        return QString::number(f.recent_average, 'f', 1);
+        return shownDecimal(f.recent_average);
     case Column::rank:
         if (sort) return f.averageRank();
         if (role == Qt::ToolTipRole) return rankMeaning(f.averageRank(), f.working_time_trial);
@@ -376,7 +375,7 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
         const int last = program_ ? row.of(*program_).last_date : row.lastDate();
         if (c == Column::games) return games;
         const int key = c == Column::first_played ? first : last;
-        return sort ? QVariant(key) : QVariant(dateText(key));
+        return sort ? QVariant(key) : QVariant(shownDate(key));
     }
     default: return programCell(row, p, c, role);
     }
@@ -454,7 +453,7 @@ void ClassWindow::build() {
     to_ = new QDateEdit(today_(), this);
     for (QDateEdit* e : {from_, to_}) {
         e->setCalendarPopup(true);
-        e->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        e->setDisplayFormat(shownDateFormat());
         e->setEnabled(false);
     }
     from_->setObjectName(QStringLiteral("from_date"));
@@ -831,6 +830,8 @@ ClassReport ClassWindow::shownReport() const {
     r.log_found = all.log_found;
     r.unreadable_logs = all.unreadable_logs;
     r.out_of_memory = all.out_of_memory;
+    // The report tells a class list it could not read, as the window's note does.
+    r.class_list_problem = list_error_.toStdString();
     for (int i = 0; i < proxy_->rowCount(); ++i)
         r.players.push_back(all.players[static_cast<std::size_t>(proxy_->mapToSource(proxy_->index(i, 0)).row())]);
     return r;
@@ -1185,9 +1186,9 @@ QString describeFilter(const Filter& f) {
     QString dates;
     if (!f.dates.active()) dates = ClassWindow::tr("all dates");
     else if (f.dates.from != 0 && f.dates.to != 0)
-        dates = ClassWindow::tr("%1 to %2").arg(dateText(f.dates.from), dateText(f.dates.to));
-    else if (f.dates.from != 0) dates = ClassWindow::tr("from %1").arg(dateText(f.dates.from));
-    else dates = ClassWindow::tr("until %1").arg(dateText(f.dates.to));
+        dates = ClassWindow::tr("%1 to %2").arg(shownDate(f.dates.from), shownDate(f.dates.to));
+    else if (f.dates.from != 0) dates = ClassWindow::tr("from %1").arg(shownDate(f.dates.from));
+    else dates = ClassWindow::tr("until %1").arg(shownDate(f.dates.to));
     return dates + programs;
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <sstream>
 
 using namespace zentaro::classview;
@@ -251,6 +252,24 @@ TEST_F(ClassReportTest, CsvOfTheFixture) {
         ",1,2026-02-05,2026-02-05,1,1,time trial,1,160,160.0,\"LEARNER\",\"LEARNER\",\"160\",0" + empty +
         ",no,\"\",,,\"Level 3\",\"Level 3 (time trial)\",,\r\n";
     EXPECT_EQ(csv, expected);
+}
+
+// The program runs under the system's C locale (Qt takes it on start): one that writes a
+// decimal comma leaves the CSV's averages as documented, with a point.
+TEST_F(ClassReportTest, CsvAveragesKeepTheirPointUnderACommaLocale) {
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    const char* comma = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "es_ES.UTF-8", "es_ES.utf8", "fr_FR.UTF-8"})
+        if (std::setlocale(LC_NUMERIC, name)) {
+            comma = name;
+            break;
+        }
+    if (!comma) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    std::ostringstream out;
+    const bool written = writeCsv(buildClassReport(folder(), {}, 20260206), out);
+    std::setlocale(LC_NUMERIC, before.c_str());
+    ASSERT_TRUE(written);
+    EXPECT_NE(out.str().find(",775.0,"), std::string::npos) << comma << "\n" << out.str();
 }
 
 // The score screen's chart: the last 20 games, the ten-game average at each, this game marked.

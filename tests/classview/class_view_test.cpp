@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QListWidget>
 #include <QMessageBox>
@@ -43,6 +44,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 #include <unistd.h>
 
@@ -895,13 +898,106 @@ TEST(ClassViewLanguage, GermanReport) {
     ASSERT_EQ(r.pages.size(), 5);
     EXPECT_TRUE(r.pages[0].startsWith(QStringLiteral("Klassenergebnisse: Class 4B"))) << r.pages[0].toStdString();
     EXPECT_TRUE(r.pages[0].contains(QStringLiteral("5 Kinder, gesamte Zeit."))) << r.pages[0].toStdString();
-    EXPECT_TRUE(r.pages[2].contains(QStringLiteral("gedruckt am 2026-02-10 - Seite 3 von 5"))) << r.pages[2].toStdString();
-    for (const char* words : {"3 Spiele vom 2026-02-06 bis zum 2026-02-08.",
+    EXPECT_TRUE(r.pages[2].contains(QStringLiteral("gedruckt am 10.02.2026 - Seite 3 von 5"))) << r.pages[2].toStdString();
+    for (const char* words : {"3 Spiele vom 06.02.2026 bis zum 08.02.2026.",
                               "\xC3\x9C" "bt gerade auf 3 Zahlen, Stufe 2 (Zeitrennen).",
-                              "Durchschnitt auf dieser Stufe: 400.0 (1 Spiel gez\xC3\xA4hlt, bestes 400), Rang VETERAN: der "
+                              "Durchschnitt auf dieser Stufe: 400,0 (1 Spiel gez\xC3\xA4hlt, bestes 400), Rang VETERAN: der "
                               "3. von 8 R\xC3\xA4ngen, f\xC3\xBCr einen Durchschnitt von 300 oder mehr im Zeitrennen."})
         EXPECT_TRUE(r.pages[1].contains(QString::fromUtf8(words))) << words << "\n" << r.pages[1].toStdString();
 }
+
+struct WrittenCase {
+    const char* code;
+    const char* average;  // Ann Lee's ten-game average, 400
+    const char* first;    // her first day, 2026-02-06
+    const char* last;     // her last day, 2026-02-08
+    const char* today;    // the day printed, 2026-02-10
+};
+
+class NumbersAndDates : public ::testing::TestWithParam<WrittenCase> {};
+
+// Averages and dates are written as the running language writes them wherever the teacher
+// reads them: the table, the date boxes, the filter's words, a chart point's tip and the
+// report for parents. The CSV keeps its documented columns in every language.
+TEST_P(NumbersAndDates, WindowChartsAndReport) {
+    const WrittenCase& c = GetParam();
+    WindowInLanguage in(c.code);
+    ClassWindow& window = *in.window;
+    ASSERT_TRUE(waitIdle(&window));
+    QTableView* table = window.table();
+    auto* model = static_cast<const ClassTableModel*>(static_cast<QSortFilterProxyModel*>(table->model())->sourceModel());
+    ASSERT_EQ(table->model()->index(0, 0).data().toString(), "Ann Lee");
+    EXPECT_EQ(table->model()->index(0, model->columnOf(Column::last_played)).data().toString(), c.last);
+    clickTab(window.findChild<QTabBar*>("program_tabs"), 1);  // Zentaro
+    ASSERT_TRUE(waitIdle(&window));
+    ASSERT_EQ(table->model()->index(0, 0).data().toString(), "Ann Lee");
+    EXPECT_EQ(table->model()->index(0, model->columnOf(Column::average, Program::zentaro)).data().toString(), c.average);
+    EXPECT_EQ(table->model()->index(0, model->columnOf(Column::first_played, Program::zentaro)).data().toString(), c.first);
+    EXPECT_EQ(window.findChild<QDateEdit*>("to_date")->text(), c.today);
+
+    Filter days;
+    days.dates = betweenDates(QDate(2026, 2, 6), QDate(2026, 2, 8));
+    const QString range = describeFilter(days);
+    EXPECT_TRUE(range.contains(c.first) && range.contains(c.last)) << range.toStdString();
+    const std::vector<ChartLine> lines = levelLines(Program::zentaro, {{20260206, 1, false, 900}});
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(chartPointText(Program::zentaro, lines[0], 0).contains(c.first));
+
+    const QString pdf = in.dir.filePath("report.pdf");
+    const ParentReport r = parentReport(in.dir.path(), {}, pdf);
+    ASSERT_GE(r.pages.size(), 2);
+    const QString& ann = r.pages[1];
+    for (const char* written : {c.average, c.first, c.last, c.today})
+        EXPECT_TRUE(ann.contains(QString::fromUtf8(written))) << written << "\n" << ann.toStdString();
+    EXPECT_TRUE(r.pages[0].contains(c.average)) << r.pages[0].toStdString();  // the summary's average
+
+    std::ostringstream csv;
+    ASSERT_TRUE(writeCsv(window.report(), csv));
+    EXPECT_NE(csv.str().find("2026-02-06"), std::string::npos);
+    EXPECT_NE(csv.str().find("400.0"), std::string::npos) << csv.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NumbersAndDates,
+                         ::testing::Values(WrittenCase{"en", "400.0", "2026-02-06", "2026-02-08", "2026-02-10"},
+                                           WrittenCase{"de", "400,0", "06.02.2026", "08.02.2026", "10.02.2026"},
+                                           WrittenCase{"es", "400,0", "06/02/2026", "08/02/2026", "10/02/2026"}),
+                         [](const auto& info) { return std::string(info.param.code); });
+
+struct ListProblemCase {
+    const char* code;
+    const char* told;  // before the class list's path
+    const char* why;   // after it: a folder stands where the list should be
+};
+
+class UnreadableClassList : public ::testing::TestWithParam<ListProblemCase> {};
+
+// A class list that cannot be read is told in the running language, the reason too, in the
+// window's note and in the report it exports.
+TEST_P(UnreadableClassList, ToldInTheRunningLanguage) {
+    const ListProblemCase& c = GetParam();
+    const zentaro::testing::ScopedLanguage language(c.code);
+    QTemporaryDir dir;
+    writeClass(dir.path());
+    const QString list = dir.filePath("class-list.txt");
+    ASSERT_TRUE(QFile::remove(list) && QDir().mkdir(list));
+    ClassWindow window(ClassFiles::inFolder(dir.path().toStdString()), [] { return kToday; });
+    window.show();
+    ASSERT_TRUE(waitIdle(&window));
+    const QString sentence = QString::fromUtf8(c.told) + list + QString::fromUtf8(c.why);
+    EXPECT_TRUE(window.footnote().contains(sentence)) << window.footnote().toStdString();
+    QString error;
+    ASSERT_TRUE(window.exportPdf(dir.filePath("report.pdf"), &error)) << error.toStdString();
+    // A ligature ("fi") is read back as one letter.
+    const QString pdf = readPdf(dir.filePath("report.pdf")).text.normalized(QString::NormalizationForm_KC).simplified();
+    EXPECT_TRUE(pdf.contains(sentence)) << pdf.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, UnreadableClassList,
+    ::testing::Values(ListProblemCase{"en", "The class list could not be read: ", " is not a plain file."},
+                      ListProblemCase{"de", "Die Klassenliste konnte nicht gelesen werden: ", " ist keine normale Datei."},
+                      ListProblemCase{"es", "No se pudo leer la lista de la clase: ", " no es un archivo normal."}),
+    [](const auto& info) { return std::string(info.param.code); });
 
 struct ReportLanguageCase {
     const char* name;

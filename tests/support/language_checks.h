@@ -21,8 +21,9 @@
 
 namespace zentaro::testing {
 
-// Installs `code`'s catalogue from the build tree (the one every program reads) until it dies.
-// Build the screens after it: they take their texts when they are made.
+// Installs `code`'s catalogue from the build tree (the one every program reads), and its way of
+// writing numbers and dates, until it dies. Build the screens after it: they take their texts
+// when they are made.
 class ScopedLanguage {
 public:
     explicit ScopedLanguage(const std::string& code) {
@@ -30,13 +31,18 @@ public:
         translator_ = loadLanguage(code, buildTreeShareFolder() / "zentaro", &problem);
         if (!translator_) throw std::runtime_error(problem.toStdString());
         QCoreApplication::installTranslator(translator_.get());
+        QLocale::setDefault(languageLocale(code));
     }
-    ~ScopedLanguage() { QCoreApplication::removeTranslator(translator_.get()); }
+    ~ScopedLanguage() {
+        QCoreApplication::removeTranslator(translator_.get());
+        QLocale::setDefault(previous_locale_);
+    }
     ScopedLanguage(const ScopedLanguage&) = delete;
     ScopedLanguage& operator=(const ScopedLanguage&) = delete;
 
 private:
     std::unique_ptr<QTranslator> translator_;
+    QLocale previous_locale_;
 };
 
 // Every text under `root` (labels, buttons, menus and their items, titles, tips, entries' hints,

@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace zentaro {
 
 namespace {
@@ -136,9 +138,18 @@ std::unique_ptr<QTranslator> loadLanguage(const std::string& code, const std::fi
     return translator;
 }
 
+QLocale languageLocale(const std::string& code) {
+    const bool shipped = std::find(kLanguages.begin(), kLanguages.end(), code) != kLanguages.end();
+    QLocale locale(QString::fromStdString(shipped ? code : std::string(kEnglish)));
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
 bool installLanguage(QCoreApplication& app, const std::string& code, const std::filesystem::path& data_folder,
                      QString* problem) {
     std::unique_ptr<QTranslator> translator = loadLanguage(code, data_folder, problem);
+    // Without its catalogue the program speaks English, and writes its numbers so too.
+    QLocale::setDefault(languageLocale(translator ? code : std::string(kEnglish)));
     if (!translator) return false;
     translator->setParent(&app);
     app.installTranslator(translator.release());

@@ -4,6 +4,7 @@
 // pseudo-language each text the catalogues know is lengthened by two fifths and accented, which
 // shows both a text no catalogue will ever translate (plain letters: no tr(), or a context
 // lupdate read differently) and one cut off (its end bracket lost).
+#include <QLocale>
 #include <QString>
 #include <QTranslator>
 
@@ -47,8 +48,14 @@ std::filesystem::path catalogueFile(const std::filesystem::path& data_folder, co
 std::unique_ptr<QTranslator> loadLanguage(const std::string& code, const std::filesystem::path& data_folder,
                                           QString* problem = nullptr);
 
-// Installs the language `code` (a shipped code or "pseudo") into `app`. English's catalogue
-// holds only the plural forms of its "%n" texts.
+// How the language `code` writes numbers and dates ("12,5" and "14.12.2026" in German); the
+// pseudo-language writes them as English does. Numbers are written without thousands
+// separators, as the scores beside them are.
+QLocale languageLocale(const std::string& code);
+
+// Installs the language `code` (a shipped code or "pseudo") into `app` and makes its locale
+// the default one, so numbers and dates follow the texts. English's catalogue holds only the
+// plural forms of its "%n" texts.
 // The pseudo-language reads the catalogue "pseudo".
 // When a catalogue is missing or unreadable the program runs in English and `problem` says why.
 bool installLanguage(QCoreApplication& app, const std::string& code, const std::filesystem::path& data_folder,

@@ -6,6 +6,7 @@
 #include "player_click.h"
 
 #include "ui/help/help_screens.h"
+#include "ui/help/help_texts.h"
 #include "ui/help/no_solution_screen.h"
 #include "ui/screens/game_menus.h"
 #include "ui/screens/score_screen.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -32,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -189,6 +193,150 @@ TEST_F(HelpScreens, HelpRowsOfEveryScreen) {
             EXPECT_EQ(explanation->isEnabled(), s.no_solution_enabled);
         }
         d.f.closeAll();
+    }
+}
+
+// The heading of whichever help window or explanation is in front now.
+QString headingInFront(ShellContext& context) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && (w->objectName().endsWith(QLatin1String("_form")) || w == context.current()))
+            if (auto* l = w->findChild<QLabel*>(QStringLiteral("heading_label"))) return l->text();
+    return {};
+}
+
+// The help items of the game screens, on a level with the explanation and on one without.
+constexpr int kHelpScreenCodes[] = {3, 5, 8, 10};
+const char* const kWindowItems[] = {"grand_overview_item", "puzzle_overview_item", "scoring_item", "why_play_item",
+                                    "tips_item", "no_solution_explanation_item"};
+
+// Each Help item that names its window by the window's heading in English does so in German
+// and Spanish too, so the player finds what the menu promised. Nothing here repeats a
+// translation: both sides are read from the menus and windows as they are shown.
+TEST_F(HelpScreens, TranslatedItemsNameTheirWindowsAsTheHeadingsDo) {
+    struct Pair {
+        QString item, heading;
+    };
+    auto pairs = [this] {
+        std::map<std::string, Pair> found;
+        for (int code : kHelpScreenCodes) {
+            for (const char* name : kWindowItems) {
+                d.open(code);
+                QAction* a = d.f.context.current()->findChild<QAction*>(QString::fromLatin1(name));
+                if (!a || !a->isEnabled()) continue;
+                a->trigger();
+                found[std::to_string(code) + " " + name] = {QString(a->text()).remove(u'&'), headingInFront(d.f.context)};
+                d.f.closeAll();
+            }
+        }
+        return found;
+    };
+    const std::map<std::string, Pair> english = pairs();
+    int named = 0;
+    for (const auto& [where, p] : english) named += p.item == p.heading;
+    EXPECT_GE(named, 10);  // most items name their window in English
+    for (const char* code : {"de", "es"}) {
+        ScopedLanguage language(code);
+        for (const auto& [where, p] : pairs()) {
+            if (english.at(where).item != english.at(where).heading) continue;
+            EXPECT_EQ(p.item, p.heading) << code << ": " << where;
+        }
+    }
+}
+
+// The names a player reads on a screen: every menu's title and item, every button and label,
+// keyed by where each is, so the same control is found again in another language.
+std::map<QString, QString> namesOn(QWidget* screen) {
+    std::map<QString, QString> names;
+    auto clean = [](QString t) {
+        t.remove(u'&');
+        if (t.endsWith(QLatin1String("..."))) t.chop(3);
+        return t.simplified();
+    };
+    std::function<void(QMenu*, const QString&)> walk = [&](QMenu* menu, const QString& path) {
+        names[path] = clean(menu->title());
+        int i = 0;
+        for (QAction* a : menu->actions()) {
+            const QString at = path + u'/' + QString::number(i++);
+            if (a->menu()) walk(a->menu(), at);
+            else if (!a->isSeparator()) names[at] = clean(a->text());
+        }
+    };
+    for (QMenuBar* bar : screen->findChildren<QMenuBar*>()) {
+        int i = 0;
+        for (QAction* a : bar->actions()) {
+            const QString at = QStringLiteral("menu %1").arg(i++);
+            if (a->menu()) walk(a->menu(), at);
+            else names[at] = clean(a->text());
+        }
+    }
+    std::map<QString, int> seen;
+    for (QWidget* w : screen->findChildren<QWidget*>()) {
+        QString text;
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
+        else if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
+        else continue;
+        names[w->objectName() + u'#' + QString::number(seen[w->objectName()]++)] = clean(text);
+    }
+    return names;
+}
+
+// Every paragraph of the help texts, in English as written.
+std::vector<const char*> g_paragraphs;
+std::string keepParagraph(const char* english) {
+    g_paragraphs.push_back(english);
+    return english;
+}
+std::vector<const char*> helpParagraphs() {
+    g_paragraphs = {help::kOverviewParagraphs, help::kOverviewModes, help::kScoringText, help::kBonusesText,
+                    help::kRanksText, help::kWhyPlayIntro};
+    help::grandOverviewText(keepParagraph);
+    help::tipsText(keepParagraph);
+    help::noSolutionText(keepParagraph);
+    help::whyPlayReasonList(keepParagraph);
+    return g_paragraphs;
+}
+
+// Where the help names a menu, a menu item or a button of the game ("the Options menu", "the
+// UNSOLVABLE button", "choose \"No Hint\""), its German and Spanish name the control as the
+// translated screen shows it. A name counts as quoted where the English paragraph has it as
+// whole words, written as the control writes it; the translation may write it in other case.
+TEST_F(HelpScreens, TranslatedHelpQuotesTheControlsByTheirShownNames) {
+    std::vector<std::map<QString, QString>> english;
+    for (int code : kHelpScreenCodes) {
+        english.push_back(namesOn(d.open(code)));
+        d.f.closeAll();
+    }
+    const std::vector<const char*> paragraphs = helpParagraphs();
+    ASSERT_GT(paragraphs.size(), 30u);
+    for (const char* code : {"de", "es"}) {
+        ScopedLanguage language(code);
+        QStringList quoted, wrong;
+        for (std::size_t s = 0; s < english.size(); ++s) {
+            const std::map<QString, QString> shown = namesOn(d.open(kHelpScreenCodes[s]));
+            d.f.closeAll();
+            for (const auto& [where, name] : english[s]) {
+                // A control's name is capitalised; a lower-case caption ("start") is a word of the text.
+                if (name.count(QRegularExpression(QStringLiteral("[A-Za-z]"))) < 2 || !name.front().isUpper() ||
+                    !shown.count(where))
+                    continue;
+                const QRegularExpression asWords(QStringLiteral("(?<!\\w)") + QRegularExpression::escape(name) +
+                                                 QStringLiteral("(?!\\w)"));
+                for (const char* paragraph : paragraphs) {
+                    if (!QString::fromUtf8(paragraph).contains(asWords)) continue;
+                    quoted << name;
+                    const QString translated = helpText(paragraph).simplified();
+                    if (!translated.contains(shown.at(where), Qt::CaseInsensitive))
+                        wrong << QStringLiteral("%1 (%2) in: %3").arg(name, shown.at(where), translated.left(120));
+                }
+            }
+        }
+        quoted.removeDuplicates();
+        wrong.removeDuplicates();
+        SCOPED_TRACE(code);
+        // The menus and the button the help sends a player to are among those found.
+        for (const char* name : {"Options", "Settings", "Hint Delay", "No Hint", "UNSOLVABLE"})
+            EXPECT_TRUE(quoted.contains(QString::fromLatin1(name))) << name << " in " << quoted.join(", ").toStdString();
+        EXPECT_EQ(wrong, QStringList()) << wrong.join(u'\n').toStdString();
     }
 }
 
