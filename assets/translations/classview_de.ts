@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>the %1 of 8 ranks, for an average of %2 or more in a time trial</source>
-        <translation>der %1 von 8 Rängen, für einen Durchschnitt von %2 oder mehr im Zeitrennen</translation>
+        <translation>der %1 von 8 Rängen, für einen Durchschnitt von %2 oder mehr im Spiel gegen die Uhr</translation>
     </message>
     <message>
         <source>the %1 of 8 ranks, for an average of %2 or more in a ten-problem game</source>
@@ -279,7 +279,7 @@
     </message>
     <message>
         <source>%1 (time trial)</source>
-        <translation>%1 (Zeitrennen)</translation>
+        <translation>%1 (Spiel gegen die Uhr)</translation>
     </message>
     <message>
         <source>1 line could not be read.</source>

@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>the %1 of 8 ranks, for an average of %2 or more in a time trial</source>
-        <translation>el %1 de 8 rangos, para una media de %2 o más en una contrarreloj</translation>
+        <translation>el %1 de 8 rangos, para una media de %2 o más en el juego contra reloj</translation>
     </message>
     <message>
         <source>the %1 of 8 ranks, for an average of %2 or more in a ten-problem game</source>
@@ -279,7 +279,7 @@
     </message>
     <message>
         <source>%1 (time trial)</source>
-        <translation>%1 (contrarreloj)</translation>
+        <translation>%1 (juego contra reloj)</translation>
     </message>
     <message>
         <source>1 line could not be read.</source>

@@ -219,7 +219,7 @@ Gemacht mit Qt</translation>
     </message>
     <message>
         <source>Time Trial Game</source>
-        <translation>Spiel gegen die Zeit</translation>
+        <translation>Spiel gegen die Uhr</translation>
     </message>
     <message>
         <source>Ten Problem Game</source>
@@ -789,7 +789,7 @@ SPIEL</translation>
     </message>
     <message>
         <source>Time Trial Game</source>
-        <translation>Spiel gegen die Zeit</translation>
+        <translation>Spiel gegen die Uhr</translation>
     </message>
     <message>
         <source>Combat !  Two Player Game</source>

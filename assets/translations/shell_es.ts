@@ -219,11 +219,11 @@ Hecho con Qt</translation>
     </message>
     <message>
         <source>Time Trial Game</source>
-        <translation>Contrarreloj</translation>
+        <translation>Juego contra reloj</translation>
     </message>
     <message>
         <source>Ten Problem Game</source>
-        <translation>Diez problemas</translation>
+        <translation>Juego de diez problemas</translation>
     </message>
     <message>
         <source>Tovanix - Level%1</source>
@@ -725,7 +725,7 @@ PARTIDA</translation>
     </message>
     <message>
         <source>Ten Problem Game</source>
-        <translation>Diez problemas</translation>
+        <translation>Juego de diez problemas</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
@@ -789,7 +789,7 @@ PARTIDA</translation>
     </message>
     <message>
         <source>Time Trial Game</source>
-        <translation>Contrarreloj</translation>
+        <translation>Juego contra reloj</translation>
     </message>
     <message>
         <source>Combat !  Two Player Game</source>

@@ -1648,7 +1648,7 @@ Ahora mira el valor de x en el panel blanco.  ¿Ves cuál es el valor de y que l
     </message>
     <message>
         <source>No Hint</source>
-        <translation>Sin pista</translation>
+        <translation>Sin pistas</translation>
     </message>
     <message>
         <source> Players P and Q Playing</source>

@@ -900,9 +900,9 @@ TEST(ClassViewLanguage, GermanReport) {
     EXPECT_TRUE(r.pages[0].contains(QStringLiteral("5 Kinder, gesamte Zeit."))) << r.pages[0].toStdString();
     EXPECT_TRUE(r.pages[2].contains(QStringLiteral("gedruckt am 10.02.2026 - Seite 3 von 5"))) << r.pages[2].toStdString();
     for (const char* words : {"3 Spiele vom 06.02.2026 bis zum 08.02.2026.",
-                              "\xC3\x9C" "bt gerade auf 3 Zahlen, Stufe 2 (Zeitrennen).",
+                              "\xC3\x9C" "bt gerade auf 3 Zahlen, Stufe 2 (Spiel gegen die Uhr).",
                               "Durchschnitt auf dieser Stufe: 400,0 (1 Spiel gez\xC3\xA4hlt, bestes 400), Rang VETERAN: der "
-                              "3. von 8 R\xC3\xA4ngen, f\xC3\xBCr einen Durchschnitt von 300 oder mehr im Zeitrennen."})
+                              "3. von 8 R\xC3\xA4ngen, f\xC3\xBCr einen Durchschnitt von 300 oder mehr im Spiel gegen die Uhr."})
         EXPECT_TRUE(r.pages[1].contains(QString::fromUtf8(words))) << words << "\n" << r.pages[1].toStdString();
 }
 
@@ -1040,10 +1040,10 @@ TEST_P(ClassReportLanguage, PdfHeading) {
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, ClassReportLanguage,
-    ::testing::Values(ReportLanguageCase{"lang_de", {"--lang", "de"}, "", "Klassenergebnisse", "3 Zahlen, Stufe 2 (Zeitrennen)"},
+    ::testing::Values(ReportLanguageCase{"lang_de", {"--lang", "de"}, "", "Klassenergebnisse", "3 Zahlen, Stufe 2 (Spiel gegen die Uhr)"},
                       ReportLanguageCase{"lang_es_over_system", {"--lang=es"}, "de_DE.UTF-8", "Resultados de la clase",
-                                         "3 n\xC3\xBAmeros, nivel 2 (contrarreloj)"},
-                      ReportLanguageCase{"system_de", {}, "de_AT.UTF-8", "Klassenergebnisse", "3 Zahlen, Stufe 2 (Zeitrennen)"},
+                                         "3 n\xC3\xBAmeros, nivel 2 (juego contra reloj)"},
+                      ReportLanguageCase{"system_de", {}, "de_AT.UTF-8", "Klassenergebnisse", "3 Zahlen, Stufe 2 (Spiel gegen die Uhr)"},
                       ReportLanguageCase{"english", {}, "", "Class Results", "3 Numbers, level 2 (time trial)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
