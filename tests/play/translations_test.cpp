@@ -92,6 +92,18 @@ TEST(Translations, MissingCatalogueRunsInEnglishAndSaysWhy) {
     EXPECT_EQ(QCoreApplication::translate("Board", "Score %1"), QStringLiteral("Score %1"));
 }
 
+// Qt's own dialogs speak the child's language too, where the system has Qt's catalogue of it.
+TEST(Translations, QtOwnTextsFollowTheLanguage) {
+    EXPECT_EQ(loadQtLanguage("en"), nullptr);
+    EXPECT_EQ(loadQtLanguage("pseudo"), nullptr);
+    EXPECT_EQ(loadQtLanguage("xx"), nullptr);
+    for (const auto& [code, cancel] : {std::pair{"de", "Abbrechen"}, {"es", "Cancelar"}}) {
+        std::unique_ptr<QTranslator> qt = loadQtLanguage(code);
+        if (!qt) GTEST_SKIP() << "Qt's own catalogues are not installed (qt6-translations-l10n)";
+        EXPECT_EQ(qt->translate("QPlatformTheme", "Cancel"), QString::fromUtf8(cancel));
+    }
+}
+
 TEST(Translations, LanguageChoiceIsKeptBesideTheSize) {
     QTemporaryDir dir;
     useSizeSettingsFile(dir.filePath(QStringLiteral("settings.ini")));

@@ -4,6 +4,7 @@
 #include "ui/kit/window_scale.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStringList>
@@ -138,6 +139,16 @@ std::unique_ptr<QTranslator> loadLanguage(const std::string& code, const std::fi
     return translator;
 }
 
+std::unique_ptr<QTranslator> loadQtLanguage(const std::string& code) {
+    if (code == kEnglish || code == kPseudoLanguage) return nullptr;
+    auto translator = std::make_unique<QTranslator>();
+    // A system folder of Qt's, not one other accounts write.
+    if (!translator->load(QStringLiteral("qtbase_") + QString::fromStdString(code), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        return nullptr;
+    }
+    return translator;
+}
+
 QLocale languageLocale(const std::string& code) {
     const bool shipped = std::find(kLanguages.begin(), kLanguages.end(), code) != kLanguages.end();
     QLocale locale(QString::fromStdString(shipped ? code : std::string(kEnglish)));
@@ -153,6 +164,10 @@ bool installLanguage(QCoreApplication& app, const std::string& code, const std::
     if (!translator) return false;
     translator->setParent(&app);
     app.installTranslator(translator.release());
+    if (std::unique_ptr<QTranslator> qt = loadQtLanguage(code)) {
+        qt->setParent(&app);
+        app.installTranslator(qt.release());
+    }
     return true;
 }
 

@@ -45,6 +45,10 @@ std::filesystem::path catalogueFile(const std::filesystem::path& data_folder, co
 
 // The translator of `code` (a shipped code or "pseudo") read from
 // `data_folder`, not yet installed; null, with `problem` saying why, when it cannot be read.
+// Qt's own catalogue of `code` from Qt's translations folder; null for English, the
+// pseudo-language, or when the system has none.
+std::unique_ptr<QTranslator> loadQtLanguage(const std::string& code);
+
 std::unique_ptr<QTranslator> loadLanguage(const std::string& code, const std::filesystem::path& data_folder,
                                           QString* problem = nullptr);
 
@@ -58,6 +62,8 @@ QLocale languageLocale(const std::string& code);
 // plural forms of its "%n" texts.
 // The pseudo-language reads the catalogue "pseudo".
 // When a catalogue is missing or unreadable the program runs in English and `problem` says why.
+// Qt's own texts (the file and print dialogs, a text box's menu) come from Qt's catalogue of the
+// language where the system has it (Debian's qt6-translations-l10n), else they stay English.
 bool installLanguage(QCoreApplication& app, const std::string& code, const std::filesystem::path& data_folder,
                      QString* problem = nullptr);
 
