@@ -1,6 +1,7 @@
 #include "games/numprops/why_wrong.h"
 
 #include "games/numprops/number_properties.h"
+#include "games/numprops/why_wrong_words.h"
 
 #include <algorithm>
 #include <cctype>
@@ -40,31 +41,45 @@ bool isCube(int n) {
 std::string squares(int r) { return num(r) + " x " + num(r) + " = " + num(r * r); }
 std::string cubes(int r) { return num(r) + " x " + num(r) + " x " + num(r) + " = " + num(r * r * r); }
 
-std::string notPrime(int n) {
-    if (n < 2) return num(n) + " is not a prime number: it does not have exactly two factors.";
+// The reasons of the text readers and the property boxes, which are read in English only.
+const ReasonWords& english() { return reasonWords("en"); }
+
+// "51 is not a multiple of 4: 51 / 4 = 12 with a remainder of 3.": a line, then the working
+// that shows it when there is any.
+std::string shown(const std::string& line, const std::string& working) {
+    return working.empty() ? line + "." : line + ": " + working + ".";
+}
+
+// "12 is not a square number: 3 x 3 = 9 and 4 x 4 = 16.": the steps either side of the number.
+std::string stepsAround(const std::string& below, const std::string& above, const ReasonWords& w) {
+    return below.empty() ? below : below + w.and_word + above;
+}
+
+std::string notPrime(int n, const ReasonWords& w) {
+    if (n < 2) return say(w.not_prime_small, n);
     const int d = smallestFactorAbove1(n);
-    return num(n) + " = " + num(d) + " x " + num(n / d) + ", so " + num(n) + " is not a prime number.";
+    return say(w.not_prime, n, d, n / d);
 }
 
-std::string notComposite(int n) {
-    if (n < 2) return num(n) + " is not a composite number: it does not have more than two factors.";
-    return num(n) + " has only two factors, 1 and " + num(n) + ", so it is not a composite number.";
-}
+std::string notComposite(int n, const ReasonWords& w) { return say(n < 2 ? w.not_composite_small : w.not_composite, n); }
 
-std::string notSquare(int n) {
+std::string notSquare(int n, const ReasonWords& w) {
     const int r = rootBelow(n, 2);
-    if (r == 0) return num(n) + " is not a square number.";
-    return num(n) + " is not a square number: " + squares(r) + " and " + squares(r + 1) + ".";
+    return shown(say(w.not_square, n), stepsAround(r == 0 ? "" : squares(r), squares(r + 1), w));
 }
 
-std::string notCube(int n) {
+std::string notCube(int n, const ReasonWords& w) {
     const int r = rootBelow(n, 3);
-    if (r == 0) return num(n) + " is not a cube number.";
-    return num(n) + " is not a cube number: " + cubes(r) + " and " + cubes(r + 1) + ".";
+    return shown(say(w.not_cube, n), stepsAround(r == 0 ? "" : cubes(r), cubes(r + 1), w));
 }
 
-std::string divisionLine(int n, int d) {
-    return num(n) + " / " + num(d) + " = " + num(n / d) + " with a remainder of " + num(n % d);
+std::string divisionLine(int n, int d, const ReasonWords& w) {
+    return say(n % d == 1 ? w.division_one : w.division, n, d, n / d, n % d);
+}
+
+// "3 is not a factor of 20: 20 / 3 = 6 with a remainder of 2."
+std::string notFactor(int d, int m, const ReasonWords& w) {
+    return shown(say(w.not_factor, d, m), d < 1 ? "" : divisionLine(m, d, w));
 }
 
 int digitSum(int n) {
@@ -82,6 +97,28 @@ std::string digitSumLine(int n) {
         line += digits[i];
     }
     return line + " = " + num(digitSum(n));
+}
+
+std::string notMultiple(int n, int d, const ReasonWords& w) { return shown(say(w.not_multiple, n, d), divisionLine(n, d, w)); }
+
+std::string factorCountNot(int n, int a, const ReasonWords& w) {
+    const int count = factorCount(n);
+    return say(w.but_not, say(count == 1 ? w.has_one_factor : w.has_factors, n, count), a);
+}
+
+std::string digitSumNot(int n, int a, const ReasonWords& w) { return say(w.but_not, say(w.digits_add_up, n, digitSumLine(n)), a); }
+
+// "Half of 7 is 3 and a half", "Double 7 is 14".
+std::string halfOf(int n, const ReasonWords& w) { return say(w.half_is, n, num(n / 2) + (n % 2 ? w.and_a_half : "")); }
+std::string doubleOf(int n, const ReasonWords& w) { return say(w.double_is, n, 2 * n); }
+
+// "7 x 8 = 56", "3 + 4 = 7", "9 - 4 = 5": a step written out.
+std::string worked(int a, const char* op, int b, int result) { return num(a) + " " + op + " " + num(b) + " = " + num(result); }
+
+// "7 - 6 = 1, not 2.", "You cannot take 6 away from 3 and get 2.".
+std::string takeAwayNot(int n, int a, int b, const ReasonWords& w) {
+    if (n < a) return say(w.cannot_take_get, a, n, b);
+    return say(w.but_not, worked(n, "-", a, n - a), b);
 }
 
 // The conditions a riddle's words can say, each with its test and its line. A test is false
@@ -102,77 +139,59 @@ bool followsANumber(std::string_view lower, std::size_t pos) {
 const Reading kReadings[] = {
     {R"(\b(?:less|smaller|fewer) than (\d+)(?!\d)(?! (?:times|x|more|less|plus|minus))\b)",
      [](int n, int a, int) { return n < a; },
-     [](int n, int a, int) { return num(n) + " is not less than " + num(a) + "."; }, true},
+     [](int n, int a, int) { return say(english().less_than, n, a); }, true},
     {R"(\b(?:greater|bigger|larger|more) than (\d+)(?!\d)(?! (?:times|x|more|less|plus|minus))\b)",
      [](int n, int a, int) { return n > a; },
-     [](int n, int a, int) { return num(n) + " is not greater than " + num(a) + "."; }, true},
+     [](int n, int a, int) { return say(english().greater_than, n, a); }, true},
     {R"(\bbetween (\d+) and (\d+)(?!\d)(?! (?:times|x|more|less|plus|minus))\b)",
      [](int n, int a, int b) { return n > a && n < b; },
-     [](int n, int a, int b) { return num(n) + " is not between " + num(a) + " and " + num(b) + "."; }, true},
+     [](int n, int a, int b) { return say(english().between, n, a, b); }, true},
     {R"(\b(?:i am|that is|is) a factor of (\d+)(?!\d))",
      [](int n, int a, int) { return n >= 1 && a % n == 0; },
-     [](int n, int a, int) {
-         if (n < 1) return num(n) + " is not a factor of " + num(a) + ".";
-         return num(n) + " is not a factor of " + num(a) + ": " + divisionLine(a, n) + ".";
-     }, false},
+     [](int n, int a, int) { return notFactor(n, a, english()); }, false},
     {R"((\d+) is a factor of me\b)",
      [](int n, int a, int) { return n >= 1 && a >= 1 && n % a == 0; },
-     [](int n, int a, int) { return num(a) + " is not a factor of " + num(n) + ": " + divisionLine(n, a) + "."; },
-     false},
+     [](int n, int a, int) { return notFactor(a, n, english()); }, false},
     {R"(\bhas (\d+) as a factor\b)",
      [](int n, int a, int) { return n >= 1 && a >= 1 && n % a == 0; },
-     [](int n, int a, int) { return num(a) + " is not a factor of " + num(n) + ": " + divisionLine(n, a) + "."; },
-     false},
+     [](int n, int a, int) { return notFactor(a, n, english()); }, false},
     {R"(\b(?:has|have) exactly (\d+) factors\b)",
      [](int n, int a, int) { return n >= 1 && factorCount(n) == a; },
-     [](int n, int a, int) {
-         return num(n) + " has " + num(factorCount(n)) + (factorCount(n) == 1 ? " factor" : " factors") + ", not " +
-                num(a) + ".";
-     }, false},
+     [](int n, int a, int) { return factorCountNot(n, a, english()); }, false},
     {R"(\b(?:is|am) a multiple of (\d+)(?!\d))",
      [](int n, int a, int) { return n >= 1 && a >= 1 && n % a == 0; },
-     [](int n, int a, int) { return num(n) + " is not a multiple of " + num(a) + ": " + divisionLine(n, a) + "."; },
-     false},
+     [](int n, int a, int) { return notMultiple(n, a, english()); }, false},
     {R"(\bleaves a remainder of (\d+) when (?:it is )?divided by (\d+)(?!\d))",
      [](int n, int a, int b) { return b >= 1 && n % b == a; },
-     [](int n, int a, int b) { return divisionLine(n, b) + ", not " + num(a) + "."; }, false},
+     [](int n, int a, int b) { return say(english().remainder_not, divisionLine(n, b, english()), a); }, false},
     {R"(\bdigits add up to (\d+)(?!\d))",
      [](int n, int a, int) { return digitSum(n) == a; },
-     [](int n, int a, int) { return "The digits of " + num(n) + " add up to " + digitSumLine(n) + ", not " + num(a) + "."; },
-     false},
+     [](int n, int a, int) { return digitSumNot(n, a, english()); }, false},
     {R"(\b(?:ones|last) digit is (\d)(?!\d)(?! (?:more|less|times|bigger|smaller))\b)",
      [](int n, int a, int) { return n % 10 == a; },
-     [](int n, int a, int) { return "The ones digit of " + num(n) + " is " + num(n % 10) + ", not " + num(a) + "."; },
-     false},
+     [](int n, int a, int) { return say(english().but_not, say(english().ones_digit_is, n, n % 10), a); }, false},
     {R"(\btens digit is (\d)(?!\d)(?! (?:more|less|times|bigger|smaller))\b)",
      [](int n, int a, int) { return (n / 10) % 10 == a; },
-     [](int n, int a, int) {
-         return "The tens digit of " + num(n) + " is " + num((n / 10) % 10) + ", not " + num(a) + ".";
-     }, false},
+     [](int n, int a, int) { return say(english().but_not, say(english().tens_digit_is, n, (n / 10) % 10), a); }, false},
     // Statements of the easier riddles: the number is worked out from them.
     {R"(\b(?:if you double me, you get|double me and you get) (\d+)(?!\d))",
      [](int n, int a, int) { return 2 * n == a; },
-     [](int n, int a, int) { return "Double " + num(n) + " is " + num(2 * n) + ", not " + num(a) + "."; }, false},
+     [](int n, int a, int) { return say(english().but_not, doubleOf(n, english()), a); }, false},
     {R"(\b(?:half of me is|if you cut me in half, you get|cut me in half and you get) (\d+)(?!\d))",
      [](int n, int a, int) { return n == 2 * a; },
-     [](int n, int a, int) {
-         return "Half of " + num(n) + " is " + num(n / 2) + (n % 2 ? " and a half" : "") + ", not " + num(a) + ".";
-     }, false},
+     [](int n, int a, int) { return say(english().but_not, halfOf(n, english()), a); }, false},
     {R"(\b(?:if you multiply me by (\d+), you get|multiply me by (\d+) and you get) (\d+)(?!\d))",
      [](int n, int a, int b) { return n * a == b; },
-     [](int n, int a, int b) { return num(n) + " x " + num(a) + " = " + num(n * a) + ", not " + num(b) + "."; }, false},
+     [](int n, int a, int b) { return say(english().but_not, worked(n, "x", a, n * a), b); }, false},
     {R"(\b(\d+) times me is (\d+)(?!\d))",
      [](int n, int a, int b) { return n * a == b; },
-     [](int n, int a, int b) { return num(a) + " x " + num(n) + " = " + num(n * a) + ", not " + num(b) + "."; }, false},
+     [](int n, int a, int b) { return say(english().but_not, worked(a, "x", n, n * a), b); }, false},
     {R"(\b(?:if you add (\d+) to me, you get|add (\d+) to me and you get) (\d+)(?!\d))",
      [](int n, int a, int b) { return n + a == b; },
-     [](int n, int a, int b) { return num(n) + " + " + num(a) + " = " + num(n + a) + ", not " + num(b) + "."; }, false},
+     [](int n, int a, int b) { return say(english().but_not, worked(n, "+", a, n + a), b); }, false},
     {R"(\b(?:if you take (\d+) away from me, you get|take (\d+) away from me and you get) (\d+)(?!\d))",
      [](int n, int a, int b) { return n - a == b; },
-     [](int n, int a, int b) {
-         if (n < a) return "You cannot take " + num(a) + " away from " + num(n) + " and get " + num(b) + ".";
-         return num(n) + " - " + num(a) + " = " + num(n - a) + ", not " + num(b) + ".";
-     }, false},
+     [](int n, int a, int b) { return takeAwayNot(n, a, b, english()); }, false},
 };
 
 // The describing words of "I am a two-digit prime number" / "I am the smallest odd number".
@@ -187,12 +206,12 @@ const Describing kDescribing[] = {
      [](int n, int, int) { return num(n) + " is even, so it is not odd."; }},
     {"even", [](int n, int, int) { return n % 2 == 0; },
      [](int n, int, int) { return num(n) + " is odd, so it is not even."; }},
-    {"prime", [](int n, int, int) { return isPrime(n); }, [](int n, int, int) { return notPrime(n); }},
+    {"prime", [](int n, int, int) { return isPrime(n); }, [](int n, int, int) { return notPrime(n, english()); }},
     {"non-prime", [](int n, int, int) { return n >= 1 && !isPrime(n); },
      [](int n, int, int) { return num(n) + " is a prime number, so it is not a non-prime number."; }},
-    {"composite", [](int n, int, int) { return isComposite(n); }, [](int n, int, int) { return notComposite(n); }},
-    {"square", [](int n, int, int) { return isSquare(n); }, [](int n, int, int) { return notSquare(n); }},
-    {"cube", [](int n, int, int) { return isCube(n); }, [](int n, int, int) { return notCube(n); }},
+    {"composite", [](int n, int, int) { return isComposite(n); }, [](int n, int, int) { return notComposite(n, english()); }},
+    {"square", [](int n, int, int) { return isSquare(n); }, [](int n, int, int) { return notSquare(n, english()); }},
+    {"cube", [](int n, int, int) { return isCube(n); }, [](int n, int, int) { return notCube(n, english()); }},
     {"one-digit", [](int n, int, int) { return n >= 1 && n <= 9; },
      [](int n, int, int) { return num(n) + " is not a one-digit counting number."; }},
     {"two-digit", [](int n, int, int) { return n >= 10 && n <= 99; },
@@ -212,15 +231,16 @@ std::string lowered(std::string_view text) {
 
 } // namespace
 
-std::string propertyWhyWrong(int n, PropertyBox property) {
+std::string propertyWhyWrong(int n, PropertyBox property, std::string_view language) {
     const NumberProperties p = decideProperties(n);
+    const ReasonWords& w = reasonWords(language);
     switch (property) {
-    case PropertyBox::Odd: return p.odd ? std::string() : num(n) + " is even, so it is not odd.";
-    case PropertyBox::Even: return p.even ? std::string() : num(n) + " is odd, so it is not even.";
-    case PropertyBox::Prime: return p.prime ? std::string() : notPrime(n);
-    case PropertyBox::Composite: return p.composite ? std::string() : notComposite(n);
-    case PropertyBox::Square: return p.square ? std::string() : notSquare(n);
-    case PropertyBox::Cube: return p.cube ? std::string() : notCube(n);
+    case PropertyBox::Odd: return p.odd ? std::string() : say(w.box_not_odd, n);
+    case PropertyBox::Even: return p.even ? std::string() : say(w.box_not_even, n);
+    case PropertyBox::Prime: return p.prime ? std::string() : notPrime(n, w);
+    case PropertyBox::Composite: return p.composite ? std::string() : notComposite(n, w);
+    case PropertyBox::Square: return p.square ? std::string() : notSquare(n, w);
+    case PropertyBox::Cube: return p.cube ? std::string() : notCube(n, w);
     }
     return {};
 }
@@ -290,7 +310,7 @@ std::string riddleConditionBroken(std::string_view text, int answer, int chosen)
 
 std::string riddleWhyWrong(std::string_view text, int answer, int chosen) {
     std::string line = riddleConditionBroken(text, answer, chosen);
-    return line.empty() ? "The answer is " + num(answer) + "." : line;
+    return line.empty() ? say(english().answer_is, answer) : line;
 }
 
 namespace {
@@ -298,10 +318,10 @@ using riddlegen::Condition;
 using riddlegen::Family;
 using riddlegen::Kind;
 
-std::string family(int f) { return riddlegen::familyPhrase(static_cast<Family>(f)); }
-
-// "7 x 8 = 56", "3 + 4 = 7", "9 - 4 = 5": a step written out.
-std::string worked(int a, const char* op, int b, int result) { return num(a) + " " + op + " " + num(b) + " = " + num(result); }
+// "is not a square number": what m is not, in the words of the table.
+std::string isNotFamily(int f, const ReasonWords& w) {
+    return f >= 0 && f < static_cast<int>(std::size(w.is_not_family)) ? w.is_not_family[f] : "";
+}
 
 std::string plusOrMinus(int m, int offset) {
     return offset >= 0 ? worked(m, "+", offset, m + offset) : worked(m, "-", -offset, m + offset);
@@ -317,28 +337,15 @@ int digitProduct(int n) {
 int swapped(int n) { return (n % 10) * 10 + n / 10; }
 
 // "Double 7 is 14, then 14 + 3 = 17": the two steps done on n; empty when n cannot be halved.
-std::string twoStepsDone(const Condition& c, int n, bool german = false) {
+std::string twoStepsDone(const Condition& c, int n, const ReasonWords& w) {
     const int m = riddlegen::twoStepsValue(c, n);
     if (m < 0) return {};
-    const std::string first = c.a == 0   ? (german ? "Die Hälfte von " : "Half of ") + num(n) + (german ? " ist " : " is ") + num(m)
-                              : c.a == 2 ? (german ? "Das Doppelte von " : "Double ") + num(n) + (german ? " ist " : " is ") + num(m)
-                                         : worked(n, "x", c.a, m);
-    return first + (german ? ", dann " : ", then ") + plusOrMinus(m, c.b);
+    const std::string first = c.a == 0 ? halfOf(n, w) : c.a == 2 ? doubleOf(n, w) : worked(n, "x", c.a, m);
+    return say(w.then, first, plusOrMinus(m, c.b));
 }
 
-// "8 and 10 add up to 18": the run that has n at the condition's place.
-// The words of the line, in the riddle's language.
-struct RunWords {
-    const char* too_small; // after n: " is too small for that place in the numbers."
-    const char* and_word;
-    const char* add_up;
-    const char* multiply;
-    const char* not_word;
-};
-constexpr RunWords kRunEnglish{" is too small for that place in the numbers.", " and ", " add up to ", " multiply to ", ", not "};
-constexpr RunWords kRunGerman{" ist für diesen Platz zu klein.", " und ", " ergeben zusammen ", " ergeben malgenommen ", ", nicht "};
-
-std::string runDone(const Condition& c, int n, const RunWords& words = kRunEnglish) {
+// "8 and 10 add up to 18, not 36.": the run that has n at the condition's place.
+std::string runDone(const Condition& c, int n, const ReasonWords& w) {
     const bool run = c.kind == Kind::ConsecutiveRun;
     const int count = run ? c.a : 3;
     const int step = run ? (static_cast<riddlegen::RunType>(c.b) == riddlegen::RunType::Counting ? 1 : 2) : c.a;
@@ -346,327 +353,178 @@ std::string runDone(const Condition& c, int n, const RunWords& words = kRunEngli
     const bool sum = !run || static_cast<riddlegen::RunOp>(c.c) == riddlegen::RunOp::Sum;
     const int target = run ? c.e : c.c;
     const int first = n - place * step;
-    if (first < 0) return num(n) + words.too_small;
-    std::string line;
+    if (first < 0) return say(w.run_too_small, n);
+    std::string members;
     long long value = sum ? 0 : 1;
     for (int i = 0; i < count; ++i) {
         const int member = first + i * step;
-        line += (i == 0 ? "" : i + 1 == count ? words.and_word : ", ") + num(member);
+        members += (i == 0 ? "" : i + 1 == count ? w.and_word : ", ") + num(member);
         value = sum ? value + member : value * member;
     }
-    return line + (sum ? words.add_up : words.multiply) + std::to_string(value) + words.not_word + num(target) + ".";
+    return say(w.but_not, say(sum ? w.run_sum : w.run_product, members, std::to_string(value)), target);
 }
 
-// A condition's words made into a line about n when no line of its own says more.
-std::string doesNotFit(const Condition& c, int n) {
+// "In 24 the tens digit is 2 and the ones digit is 4: 2 is not 4 times 4."
+std::string digitRelationNot(const Condition& c, int n, const ReasonWords& w) {
+    const auto link = static_cast<riddlegen::DigitLink>(c.a);
+    const bool tensFirst = link == riddlegen::DigitLink::TensTimesOnes || link == riddlegen::DigitLink::TensMoreThanOnes;
+    const bool times = link == riddlegen::DigitLink::TensTimesOnes || link == riddlegen::DigitLink::OnesTimesTens;
+    const int big = tensFirst ? n / 10 : n % 10, small = tensFirst ? n % 10 : n / 10;
+    const std::string relation = !times ? say(w.not_more_than, big, c.b, small)
+                                 : c.b == 2 ? say(w.not_twice, big, small)
+                                            : say(w.not_times, big, c.b, small);
+    return say(w.digit_places, n, n / 10, n % 10, relation);
+}
+
+// "Swap the digits of 52 and you get 25, 27 smaller, not 54 smaller."
+std::string swapDigitsNot(int n, int change_wanted, const ReasonWords& w) {
+    const auto changed = [&w](int change) {
+        return change == 0 ? std::string(w.same_number) : say(change > 0 ? w.bigger : w.smaller, std::abs(change));
+    };
+    return say(w.but_not, say(w.swap_gives, n, swapped(n)) + ", " + changed(swapped(n) - n), changed(change_wanted));
+}
+
+// The English line from a condition's relative clause: "17 is not a factor of 36.".
+std::string clauseNot(const Condition& c, int n) {
     const std::string clause = riddlegen::relativeClause(c);
     if (clause.rfind("that is ", 0) == 0) return num(n) + " is not " + clause.substr(8) + ".";
     if (clause.rfind("that has ", 0) == 0) return num(n) + " does not have " + clause.substr(9) + ".";
     if (!clause.empty()) return num(n) + " is not a number " + clause + ".";
-    return num(n) + " does not fit: \"" + riddlegen::sentence(c) + "\"";
+    return {};
 }
 
-// The line for a number the condition rules out (truthOf says No).
-std::string conditionWhyNot(const Condition& c, int n) {
-    const std::string N = num(n), A = num(c.a), B = num(c.b);
-    switch (c.kind) {
-    case Kind::Odd: return N + " is even, and the number is odd.";
-    case Kind::Even: return N + " is odd, and the number is even.";
-    case Kind::Prime: return notPrime(n);
-    case Kind::Composite: return notComposite(n);
-    case Kind::NonPrime: return N + " is a prime number, and the number is not.";
-    case Kind::Square: return notSquare(n);
-    case Kind::Cube: return notCube(n);
-    case Kind::OneDigit: return N + " has more than one digit, and the number has one.";
-    case Kind::TwoDigit:
-        return N + (n < 10 ? " has one digit, and the number has two." : " has more than two digits, and the number has two.");
-    case Kind::CountingNumber: return N + " is not a counting number.";
-    case Kind::LessThan: return N + " is not less than " + A + ".";
-    case Kind::GreaterThan: return N + " is not greater than " + A + ".";
-    case Kind::Between: return N + " is not between " + A + " and " + B + ".";
-    case Kind::FactorOf:
-        if (n < 1) return N + " is not a factor of " + A + ".";
-        return N + " is not a factor of " + A + ": " + divisionLine(c.a, n) + ".";
-    case Kind::HasFactor: return A + " is not a factor of " + N + ": " + divisionLine(n, c.a) + ".";
-    case Kind::MultipleOf: return N + " is not a multiple of " + A + ": " + divisionLine(n, c.a) + ".";
-    case Kind::Remainder: return divisionLine(n, c.a) + ", not " + B + ".";
-    case Kind::FactorCount: {
-        const int count = factorCount(n);
-        return N + " has " + num(count) + (count == 1 ? " factor" : " factors") + ", not " + A + ".";
+// When no line of its own says more: the condition's own sentence, quoted. A language whose
+// riddle words are not there yet quotes the English sentence.
+std::string doesNotFit(const Condition& c, int n, const ReasonWords& w) {
+    if (w.code == std::string_view("en")) {
+        std::string line = clauseNot(c, n);
+        if (!line.empty()) return line;
     }
-    case Kind::DigitSum: return "The digits of " + N + " add up to " + digitSumLine(n) + ", not " + A + ".";
+    const riddlegen::RiddleWords* words = riddlegen::riddleWordsFor(w.code);
+    return say(w.does_not_fit, n, riddlegen::sentence(c, words ? *words : riddlegen::englishWords()));
+}
+
+// The line for a number the condition rules out (truthOf says No), in the table's language.
+std::string conditionWhyNot(const Condition& c, int n, const ReasonWords& w) {
+    const std::string N = num(n);
+    switch (c.kind) {
+    case Kind::Odd: return say(w.odd, n);
+    case Kind::Even: return say(w.even, n);
+    case Kind::Prime: return notPrime(n, w);
+    case Kind::Composite: return notComposite(n, w);
+    case Kind::NonPrime: return say(w.non_prime, n);
+    case Kind::Square: return notSquare(n, w);
+    case Kind::Cube: return notCube(n, w);
+    case Kind::OneDigit: return say(w.one_digit, n);
+    case Kind::TwoDigit: return say(n < 10 ? w.two_digit_fewer : w.two_digit_more, n);
+    case Kind::CountingNumber: return say(w.not_counting, n);
+    case Kind::LessThan: return say(w.less_than, n, c.a);
+    case Kind::GreaterThan: return say(w.greater_than, n, c.a);
+    case Kind::Between: return say(w.between, n, c.a, c.b);
+    case Kind::FactorOf: return notFactor(n, c.a, w);
+    case Kind::HasFactor: return notFactor(c.a, n, w);
+    case Kind::MultipleOf: return notMultiple(n, c.a, w);
+    case Kind::Remainder: return say(w.remainder_not, divisionLine(n, c.a, w), c.b);
+    case Kind::FactorCount: return factorCountNot(n, c.a, w);
+    case Kind::DigitSum: return digitSumNot(n, c.a, w);
     case Kind::DigitProduct:
-        if (n < 10) return N + " has one digit, " + N + ", not " + A + ".";
-        return "The digits of " + N + " multiply to " + worked(n / 10, "x", n % 10, digitProduct(n)) + ", not " + A + ".";
+        if (n < 10) return say(w.one_digit_product, n, c.a);
+        return say(w.but_not, say(w.digits_multiply, n, worked(n / 10, "x", n % 10, digitProduct(n))), c.a);
     case Kind::DigitDifference:
-        if (n < 10) return N + " has only one digit.";
-        return "The digits of " + N + " are " + num(std::abs(n / 10 - n % 10)) + " apart, not " + A + ".";
+        if (n < 10) return say(w.only_one_digit, n);
+        return say(w.digits_apart, n, std::abs(n / 10 - n % 10), c.a);
     case Kind::MoreThanOneOf:
-        if (n < c.a) return "You cannot take " + A + " away from " + N + ".";
-        return worked(n, "-", c.a, n - c.a) + ", and " + num(n - c.a) + " is not " + family(c.b) + ".";
-    case Kind::LessThanOneOf: return worked(n, "+", c.a, n + c.a) + ", and " + num(n + c.a) + " is not " + family(c.b) + ".";
-    case Kind::DistanceFrom: return N + " is " + num(std::abs(n - c.a)) + " away from " + A + ", not " + B + ".";
-    case Kind::SameDistance:
-        return N + " is " + num(std::abs(n - c.a)) + " away from " + A + " but " + num(std::abs(n - c.b)) + " away from " + B + ".";
+        if (n < c.a) return say(w.cannot_take, c.a, n);
+        return say(w.and_is_not, worked(n, "-", c.a, n - c.a), n - c.a, isNotFamily(c.b, w));
+    case Kind::LessThanOneOf: return say(w.and_is_not, worked(n, "+", c.a, n + c.a), n + c.a, isNotFamily(c.b, w));
+    case Kind::DistanceFrom: return say(w.distance, n, std::abs(n - c.a), c.a, c.b);
+    case Kind::SameDistance: return say(w.same_distance, n, std::abs(n - c.a), c.a, std::abs(n - c.b), c.b);
     case Kind::ConsecutiveRun:
     case Kind::NonConsecutiveRun:
         if (c.kind == Kind::ConsecutiveRun && static_cast<riddlegen::RunType>(c.b) != riddlegen::RunType::Counting &&
             (n % 2 == 1) != (static_cast<riddlegen::RunType>(c.b) == riddlegen::RunType::Odd))
-            return N + (n % 2 ? " is odd, and the numbers are even." : " is even, and the numbers are odd.");
-        return runDone(c, n);
+            return say(n % 2 ? w.run_odd : w.run_even, n);
+        return runDone(c, n, w);
     case Kind::ProductOfConsecutive: {
         int k = 1;
         while ((k + 1) * (k + 2) <= n) ++k;
-        if (n < 2) return N + " is not the product of two consecutive numbers.";
-        return N + " is not the product of two consecutive numbers: " + worked(k, "x", k + 1, k * (k + 1)) + " and " +
-               worked(k + 1, "x", k + 2, (k + 1) * (k + 2)) + ".";
+        const std::string below = n < 2 ? "" : worked(k, "x", k + 1, k * (k + 1));
+        return shown(say(w.not_product_of_consecutive, n), stepsAround(below, worked(k + 1, "x", k + 2, (k + 1) * (k + 2)), w));
     }
     case Kind::SumOfConsecutiveSquares: {
         int k = 1;
         while ((k + 1) * (k + 1) + (k + 2) * (k + 2) <= n) ++k;
-        if (n < 5) return N + " is not the sum of two consecutive square numbers.";
-        return N + " is not the sum of two consecutive square numbers: " + worked(k * k, "+", (k + 1) * (k + 1), k * k + (k + 1) * (k + 1)) +
-               " and " + worked((k + 1) * (k + 1), "+", (k + 2) * (k + 2), (k + 1) * (k + 1) + (k + 2) * (k + 2)) + ".";
+        const int low = k * k, mid = (k + 1) * (k + 1), high = (k + 2) * (k + 2);
+        const std::string below = n < 5 ? "" : worked(low, "+", mid, low + mid);
+        return shown(say(w.not_sum_of_consecutive_squares, n), stepsAround(below, worked(mid, "+", high, mid + high), w));
     }
-    case Kind::SquareOfPrime:
-        if (!isSquare(n)) return notSquare(n);
-        return N + " = " + num(rootBelow(n, 2)) + " x " + num(rootBelow(n, 2)) + ", and " + num(rootBelow(n, 2)) + " is not a prime number.";
+    case Kind::SquareOfPrime: {
+        if (!isSquare(n)) return notSquare(n, w);
+        const int r = rootBelow(n, 2);
+        return say(w.and_is_not, N + " = " + num(r) + " x " + num(r), r, isNotFamily(int(Family::PrimeNumber), w));
+    }
     case Kind::ProductOfTwoPrimes: {
         if (n < 4 || isPrime(n)) break;
         const int d = smallestFactorAbove1(n);
-        if (d * d == n) return N + " = " + num(d) + " x " + num(d) + ": the two prime numbers are not different.";
-        return N + " = " + num(d) + " x " + num(n / d) + ", and " + num(n / d) + " is not a prime number.";
+        if (d * d == n) return say(w.same_two_primes, n, d);
+        return say(w.and_is_not, N + " = " + num(d) + " x " + num(n / d), n / d, isNotFamily(int(Family::PrimeNumber), w));
     }
     case Kind::SumOfThreeConsecutive:
-        if (n % 3 != 0) return divisionLine(n, 3) + ", so " + N + " is not the sum of three consecutive numbers.";
+        if (n % 3 != 0) return say(w.not_sum_of_three, divisionLine(n, 3, w), n);
         break;
-    case Kind::HalfIs:
-        if (n % 2 != 0) return N + " is odd, so its half is not a whole number.";
-        return "Half of " + N + " is " + num(n / 2) + ", and " + num(n / 2) + " is not " +
-               (c.a == 0 ? "odd." : c.a == 1 ? "even." : "a prime number.");
+    case Kind::HalfIs: {
+        if (n % 2 != 0) return say(w.half_not_whole, n);
+        const std::string is_not = c.a == 0 ? w.is_not_odd : c.a == 1 ? w.is_not_even : isNotFamily(int(Family::PrimeNumber), w);
+        return say(w.and_is_not, halfOf(n, w), n / 2, is_not);
+    }
     case Kind::TensDigit:
-        if (n < 10) return N + " has no tens digit.";
-        return "The tens digit of " + N + " is " + num((n / 10) % 10) + ", not " + A + ".";
-    case Kind::OnesDigit: return "The ones digit of " + N + " is " + num(n % 10) + ", not " + A + ".";
+        if (n < 10) return say(w.no_tens_digit, n);
+        return say(w.but_not, say(w.tens_digit_is, n, (n / 10) % 10), c.a);
+    case Kind::OnesDigit: return say(w.but_not, say(w.ones_digit_is, n, n % 10), c.a);
+    case Kind::SameBothWays: return say(w.reads_back, n, swapped(n));
     case Kind::DigitRelation:
-        if (n < 10) return N + " has only one digit.";
-        {
-            const auto link = static_cast<riddlegen::DigitLink>(c.a);
-            const bool tensFirst = link == riddlegen::DigitLink::TensTimesOnes || link == riddlegen::DigitLink::TensMoreThanOnes;
-            const bool times = link == riddlegen::DigitLink::TensTimesOnes || link == riddlegen::DigitLink::OnesTimesTens;
-            const int big = tensFirst ? n / 10 : n % 10, small = tensFirst ? n % 10 : n / 10;
-            return "In " + N + " the tens digit is " + num(n / 10) + " and the ones digit is " + num(n % 10) + ": " + num(big) +
-                   " is not " + (times ? (c.b == 2 ? "twice " : B + " times ") : B + " more than ") + num(small) + ".";
-        }
-    case Kind::SameBothWays: return N + " reads " + num(swapped(n)) + " the other way.";
     case Kind::SwapDigits:
     case Kind::SwapGivesOneOf:
     case Kind::DigitsAlike:
-        if (n < 10) return N + " has only one digit.";
-        if (c.kind == Kind::SwapGivesOneOf)
-            return "Swap the digits of " + N + " and you get " + num(swapped(n)) + ", and " + num(swapped(n)) + " is not " + family(c.a) + ".";
-        if (c.kind == Kind::SwapDigits) {
-            const int change = swapped(n) - n;
-            return "Swap the digits of " + N + " and you get " + num(swapped(n)) +
-                   (change == 0 ? ", the same number" : change > 0 ? ", " + num(change) + " bigger" : ", " + num(-change) + " smaller") +
-                   ", not " + num(std::abs(c.a)) + (c.a > 0 ? " bigger." : " smaller.");
-        }
-        return "The digits of " + N + " are " + num(n / 10) + " and " + num(n % 10) + ": not both " + (c.a == 0 ? "odd." : "even.");
-    case Kind::DigitSumIsOneOf: {
-        const int sum = digitSum(n);
-        return "The digits of " + N + " add up to " + digitSumLine(n) + ", and " + num(sum) + " is not " + family(c.a) + ".";
-    }
+        if (n < 10) return say(w.only_one_digit, n);
+        if (c.kind == Kind::DigitRelation) return digitRelationNot(c, n, w);
+        if (c.kind == Kind::SwapDigits) return swapDigitsNot(n, c.a, w);
+        if (c.kind == Kind::SwapGivesOneOf) return say(w.and_is_not, say(w.swap_gives, n, swapped(n)), swapped(n), isNotFamily(c.a, w));
+        return say(c.a == 0 ? w.not_both_odd : w.not_both_even, n, n / 10, n % 10);
+    case Kind::DigitSumIsOneOf:
+        return say(w.and_is_not, say(w.digits_add_up, n, digitSumLine(n)), digitSum(n), isNotFamily(c.a, w));
     case Kind::TimesDigitSum:
-        return "The digits of " + N + " add up to " + num(digitSum(n)) + ", and " + worked(c.a, "x", digitSum(n), c.a * digitSum(n)) +
-               ", not " + N + ".";
-    case Kind::TwoSteps: {
-        const std::string done = twoStepsDone(c, n);
-        if (done.empty()) return N + " is odd, so it cannot be halved.";
-        return done + ", and " + num(riddlegen::twoStepsValue(c, n) + c.b) + " is not " + family(c.c) + ".";
-    }
+        return say(w.and_not, say(w.digits_add_up, n, digitSum(n)), worked(c.a, "x", digitSum(n), c.a * digitSum(n)), n);
+    case Kind::TwoSteps:
     case Kind::TwoStepsGive: {
-        const std::string done = twoStepsDone(c, n);
-        if (done.empty()) return N + " is odd, so it cannot be halved.";
-        return done + ", not " + num(c.c) + ".";
+        const std::string done = twoStepsDone(c, n, w);
+        if (done.empty()) return say(w.cannot_halve, n);
+        if (c.kind == Kind::TwoStepsGive) return say(w.but_not, done, c.c);
+        return say(w.and_is_not, done, riddlegen::twoStepsValue(c, n) + c.b, isNotFamily(c.c, w));
     }
     // Statements fix the number: work it out.
-    case Kind::SumOf: return worked(c.a, "+", c.b, c.a + c.b) + ", not " + N + ".";
-    case Kind::DifferenceOf: return worked(c.a, "-", c.b, c.a - c.b) + ", not " + N + ".";
-    case Kind::ProductOf: return worked(c.b, "x", c.a, c.a * c.b) + ", not " + N + ".";
-    case Kind::RemainderOf: return divisionLine(c.a, c.b) + ", not " + N + ".";
-    case Kind::AddGives: return worked(n, "+", c.a, n + c.a) + ", not " + B + ".";
-    case Kind::TakeAwayGives:
-        if (n < c.a) return "You cannot take " + A + " away from " + N + " and get " + B + ".";
-        return worked(n, "-", c.a, n - c.a) + ", not " + B + ".";
-    case Kind::MultiplyGives: return worked(n, "x", c.a, n * c.a) + ", not " + B + ".";
-    case Kind::SquareOf: return worked(c.a, "x", c.a, c.a * c.a) + ", not " + N + ".";
-    case Kind::CubeOf: return A + " x " + A + " x " + A + " = " + num(c.a * c.a * c.a) + ", not " + N + ".";
-    case Kind::OffsetFromProduct:
-        return worked(c.c, "x", c.b, c.b * c.c) + ", and " + plusOrMinus(c.b * c.c, c.a) + ", not " + N + ".";
+    case Kind::SumOf: return say(w.but_not, worked(c.a, "+", c.b, c.a + c.b), n);
+    case Kind::DifferenceOf: return say(w.but_not, worked(c.a, "-", c.b, c.a - c.b), n);
+    case Kind::ProductOf: return say(w.but_not, worked(c.b, "x", c.a, c.a * c.b), n);
+    case Kind::RemainderOf: return say(w.remainder_not, divisionLine(c.a, c.b, w), n);
+    case Kind::AddGives: return say(w.but_not, worked(n, "+", c.a, n + c.a), c.b);
+    case Kind::TakeAwayGives: return takeAwayNot(n, c.a, c.b, w);
+    case Kind::MultiplyGives: return say(w.but_not, worked(n, "x", c.a, n * c.a), c.b);
+    case Kind::SquareOf: return say(w.but_not, worked(c.a, "x", c.a, c.a * c.a), n);
+    case Kind::CubeOf: return say(w.but_not, cubes(c.a), n);
+    case Kind::OffsetFromProduct: return say(w.and_not, worked(c.c, "x", c.b, c.b * c.c), plusOrMinus(c.b * c.c, c.a), n);
     case Kind::OffsetFromPower: {
         const int p = c.c == 2 ? c.b * c.b : c.b * c.b * c.b;
-        const std::string power = c.c == 2 ? worked(c.b, "x", c.b, p) : B + " x " + B + " x " + B + " = " + num(p);
-        return power + ", and " + plusOrMinus(p, c.a) + ", not " + N + ".";
+        return say(w.and_not, c.c == 2 ? squares(c.b) : cubes(c.b), plusOrMinus(p, c.a), n);
     }
-    case Kind::HalfOfMe: return "Half of " + N + " is " + num(n / 2) + (n % 2 ? " and a half" : "") + ", not " + A + ".";
-    case Kind::DoubleOfMe: return "Double " + N + " is " + num(2 * n) + ", not " + A + ".";
+    case Kind::HalfOfMe: return say(w.but_not, halfOf(n, w), c.a);
+    case Kind::DoubleOfMe: return say(w.but_not, doubleOf(n, w), c.a);
     case Kind::PlaceValue:
-        return A + (c.a == 1 ? " ten and " : " tens and ") + B + (c.b == 1 ? " one make " : " ones make ") +
-               num(10 * c.a + c.b) + ", not " + N + ".";
+        return say(w.but_not,
+                   say(w.place_value, c.a, c.a == 1 ? w.ten : w.tens, c.b, c.b == 1 ? w.one : w.ones, 10 * c.a + c.b), n);
     default: break;
     }
-    return doesNotFit(c, n);
-}
-
-// The same lines in German, for riddles read in German.
-std::string divisionLineDe(int n, int d) { return num(n) + " : " + num(d) + " = " + num(n / d) + " Rest " + num(n % d); }
-
-std::string familyDe(int f) {
-    switch (static_cast<Family>(f)) {
-    case Family::SquareNumber: return "eine Quadratzahl";
-    case Family::CubeNumber: return "eine Kubikzahl";
-    case Family::PrimeNumber: return "eine Primzahl";
-    case Family::SquareOfOdd: return "das Quadrat einer ungeraden Zahl";
-    case Family::SquareOfEven: return "das Quadrat einer geraden Zahl";
-    }
-    return "";
-}
-
-// "keine Quadratzahl", "nicht das Quadrat einer ungeraden Zahl".
-std::string notFamilyDe(int f) {
-    const std::string family = familyDe(f);
-    return family.rfind("eine ", 0) == 0 ? "k" + family : "nicht " + family;
-}
-
-std::string conditionWhyNotDe(const Condition& c, int n) {
-    const std::string N = num(n), A = num(c.a), B = num(c.b);
-    switch (c.kind) {
-    case Kind::Odd: return N + " ist gerade, und die Zahl ist ungerade.";
-    case Kind::Even: return N + " ist ungerade, und die Zahl ist gerade.";
-    case Kind::Prime:
-        if (n < 2) return N + " ist keine Primzahl: Sie hat nicht genau zwei Teiler.";
-        return N + " = " + num(smallestFactorAbove1(n)) + " x " + num(n / smallestFactorAbove1(n)) + ", also ist " + N + " keine Primzahl.";
-    case Kind::Composite:
-        if (n < 2) return N + " ist keine zusammengesetzte Zahl: Sie hat nicht mehr als zwei Teiler.";
-        return N + " hat nur zwei Teiler, 1 und " + N + ", also ist " + N + " keine zusammengesetzte Zahl.";
-    case Kind::NonPrime: return N + " ist eine Primzahl, und die Zahl ist keine.";
-    case Kind::Square: {
-        const int r = rootBelow(n, 2);
-        if (r == 0) return N + " ist keine Quadratzahl.";
-        return N + " ist keine Quadratzahl: " + squares(r) + " und " + squares(r + 1) + ".";
-    }
-    case Kind::Cube: {
-        const int r = rootBelow(n, 3);
-        if (r == 0) return N + " ist keine Kubikzahl.";
-        return N + " ist keine Kubikzahl: " + cubes(r) + " und " + cubes(r + 1) + ".";
-    }
-    case Kind::OneDigit: return N + " hat mehr als eine Ziffer, und die Zahl hat eine.";
-    case Kind::TwoDigit:
-        return N + (n < 10 ? " hat eine Ziffer, und die Zahl hat zwei." : " hat mehr als zwei Ziffern, und die Zahl hat zwei.");
-    case Kind::CountingNumber: return N + " ist keine Zählzahl.";
-    case Kind::LessThan: return N + " ist nicht kleiner als " + A + ".";
-    case Kind::GreaterThan: return N + " ist nicht größer als " + A + ".";
-    case Kind::Between: return N + " liegt nicht zwischen " + A + " und " + B + ".";
-    case Kind::FactorOf:
-        if (n < 1) return N + " ist kein Teiler von " + A + ".";
-        return N + " ist kein Teiler von " + A + ": " + divisionLineDe(c.a, n) + ".";
-    case Kind::HasFactor: return A + " ist kein Teiler von " + N + ": " + divisionLineDe(n, c.a) + ".";
-    case Kind::MultipleOf: return N + " ist kein Vielfaches von " + A + ": " + divisionLineDe(n, c.a) + ".";
-    case Kind::Remainder: return divisionLineDe(n, c.a) + ", nicht Rest " + B + ".";
-    case Kind::FactorCount: return N + " hat " + num(factorCount(n)) + " Teiler, nicht " + A + ".";
-    case Kind::DigitSum: return "Die Quersumme von " + N + " ist " + digitSumLine(n) + ", nicht " + A + ".";
-    case Kind::DigitProduct:
-        if (n < 10) return N + " hat nur eine Ziffer, " + N + ", nicht " + A + ".";
-        return "Die Ziffern von " + N + " malgenommen: " + worked(n / 10, "x", n % 10, digitProduct(n)) + ", nicht " + A + ".";
-    case Kind::DigitDifference:
-        if (n < 10) return N + " hat nur eine Ziffer.";
-        return "Die Ziffern von " + N + " liegen " + num(std::abs(n / 10 - n % 10)) + " auseinander, nicht " + A + ".";
-    case Kind::MoreThanOneOf:
-        if (n < c.a) return "Du kannst " + A + " nicht von " + N + " wegnehmen.";
-        return worked(n, "-", c.a, n - c.a) + ", und " + num(n - c.a) + " ist " + notFamilyDe(c.b) + ".";
-    case Kind::LessThanOneOf: return worked(n, "+", c.a, n + c.a) + ", und " + num(n + c.a) + " ist " + notFamilyDe(c.b) + ".";
-    case Kind::DistanceFrom: return N + " ist " + num(std::abs(n - c.a)) + " von " + A + " entfernt, nicht " + B + ".";
-    case Kind::SameDistance:
-        return N + " ist " + num(std::abs(n - c.a)) + " von " + A + " entfernt, aber " + num(std::abs(n - c.b)) + " von " + B + ".";
-    case Kind::ConsecutiveRun:
-    case Kind::NonConsecutiveRun:
-        if (c.kind == Kind::ConsecutiveRun && static_cast<riddlegen::RunType>(c.b) != riddlegen::RunType::Counting &&
-            (n % 2 == 1) != (static_cast<riddlegen::RunType>(c.b) == riddlegen::RunType::Odd))
-            return N + (n % 2 ? " ist ungerade, und die Zahlen sind gerade." : " ist gerade, und die Zahlen sind ungerade.");
-        return runDone(c, n, kRunGerman);
-    case Kind::SquareOfPrime:
-        if (!isSquare(n)) return conditionWhyNotDe(riddlegen::makeCondition(Kind::Square), n);
-        return N + " = " + num(rootBelow(n, 2)) + " x " + num(rootBelow(n, 2)) + ", und " + num(rootBelow(n, 2)) + " ist keine Primzahl.";
-    case Kind::ProductOfTwoPrimes: {
-        if (n < 4 || isPrime(n)) break;
-        const int d = smallestFactorAbove1(n);
-        if (d * d == n) return N + " = " + num(d) + " x " + num(d) + ": Die beiden Primzahlen sind nicht verschieden.";
-        return N + " = " + num(d) + " x " + num(n / d) + ", und " + num(n / d) + " ist keine Primzahl.";
-    }
-    case Kind::SumOfThreeConsecutive:
-        if (n % 3 != 0) return divisionLineDe(n, 3) + ", also ist " + N + " nicht die Summe von drei aufeinanderfolgenden Zahlen.";
-        break;
-    case Kind::HalfIs:
-        if (n % 2 != 0) return N + " ist ungerade, die Hälfte ist keine ganze Zahl.";
-        return "Die Hälfte von " + N + " ist " + num(n / 2) + ", und " + num(n / 2) + " ist " +
-               (c.a == 0 ? "nicht ungerade." : c.a == 1 ? "nicht gerade." : "keine Primzahl.");
-    case Kind::TensDigit:
-        if (n < 10) return N + " hat keine Zehnerziffer.";
-        return "Die Zehnerziffer von " + N + " ist " + num((n / 10) % 10) + ", nicht " + A + ".";
-    case Kind::OnesDigit: return "Die Einerziffer von " + N + " ist " + num(n % 10) + ", nicht " + A + ".";
-    case Kind::DigitRelation:
-    case Kind::SwapDigits:
-    case Kind::SwapGivesOneOf:
-    case Kind::DigitsAlike:
-        if (n < 10) return N + " hat nur eine Ziffer.";
-        if (c.kind == Kind::SwapGivesOneOf)
-            return "Vertauschst du die Ziffern von " + N + ", bekommst du " + num(swapped(n)) + ", und " + num(swapped(n)) + " ist " +
-                   notFamilyDe(c.a) + ".";
-        if (c.kind == Kind::SwapDigits)
-            return "Vertauschst du die Ziffern von " + N + ", bekommst du " + num(swapped(n)) + ", nicht " + num(n + c.a) + ".";
-        if (c.kind == Kind::DigitsAlike)
-            return "Die Ziffern von " + N + " sind " + num(n / 10) + " und " + num(n % 10) + ": nicht beide " + (c.a == 0 ? "ungerade." : "gerade.");
-        return "In " + N + " ist die Zehnerziffer " + num(n / 10) + " und die Einerziffer " + num(n % 10) + ".";
-    case Kind::SameBothWays: return N + " heißt rückwärts gelesen " + num(swapped(n)) + ".";
-    case Kind::DigitSumIsOneOf:
-        return "Die Quersumme von " + N + " ist " + digitSumLine(n) + ", und " + num(digitSum(n)) + " ist " + notFamilyDe(c.a) + ".";
-    case Kind::TimesDigitSum:
-        return "Die Quersumme von " + N + " ist " + num(digitSum(n)) + ", und " + worked(c.a, "x", digitSum(n), c.a * digitSum(n)) +
-               ", nicht " + N + ".";
-    case Kind::TwoSteps: {
-        const std::string done = twoStepsDone(c, n, true);
-        if (done.empty()) return N + " ist ungerade, du kannst sie nicht halbieren.";
-        return done + ", und " + num(riddlegen::twoStepsValue(c, n) + c.b) + " ist " + notFamilyDe(c.c) + ".";
-    }
-    case Kind::TwoStepsGive: {
-        const std::string done = twoStepsDone(c, n, true);
-        if (done.empty()) return N + " ist ungerade, du kannst sie nicht halbieren.";
-        return done + ", nicht " + num(c.c) + ".";
-    }
-    case Kind::SumOf: return worked(c.a, "+", c.b, c.a + c.b) + ", nicht " + N + ".";
-    case Kind::DifferenceOf: return worked(c.a, "-", c.b, c.a - c.b) + ", nicht " + N + ".";
-    case Kind::ProductOf: return worked(c.b, "x", c.a, c.a * c.b) + ", nicht " + N + ".";
-    case Kind::RemainderOf: return divisionLineDe(c.a, c.b) + ", nicht Rest " + N + ".";
-    case Kind::AddGives: return worked(n, "+", c.a, n + c.a) + ", nicht " + B + ".";
-    case Kind::TakeAwayGives:
-        if (n < c.a) return "Du kannst " + A + " nicht von " + N + " wegnehmen und " + B + " bekommen.";
-        return worked(n, "-", c.a, n - c.a) + ", nicht " + B + ".";
-    case Kind::MultiplyGives: return worked(n, "x", c.a, n * c.a) + ", nicht " + B + ".";
-    case Kind::SquareOf: return worked(c.a, "x", c.a, c.a * c.a) + ", nicht " + N + ".";
-    case Kind::CubeOf: return A + " x " + A + " x " + A + " = " + num(c.a * c.a * c.a) + ", nicht " + N + ".";
-    case Kind::OffsetFromProduct:
-        return worked(c.c, "x", c.b, c.b * c.c) + ", und " + plusOrMinus(c.b * c.c, c.a) + ", nicht " + N + ".";
-    case Kind::OffsetFromPower: {
-        const int p = c.c == 2 ? c.b * c.b : c.b * c.b * c.b;
-        const std::string power = c.c == 2 ? worked(c.b, "x", c.b, p) : B + " x " + B + " x " + B + " = " + num(p);
-        return power + ", und " + plusOrMinus(p, c.a) + ", nicht " + N + ".";
-    }
-    case Kind::HalfOfMe: return "Die Hälfte von " + N + " ist " + num(n / 2) + (n % 2 ? " und ein halb" : "") + ", nicht " + A + ".";
-    case Kind::DoubleOfMe: return "Das Doppelte von " + N + " ist " + num(2 * n) + ", nicht " + A + ".";
-    case Kind::PlaceValue: return A + " Zehner und " + B + " Einer sind " + num(10 * c.a + c.b) + ", nicht " + N + ".";
-    default: break;
-    }
-    return N + " passt nicht: \"" + riddlegen::sentence(c, riddlegen::germanWords()) + "\"";
+    return doesNotFit(c, n, w);
 }
 
 bool meetsAll(const riddlegen::RiddleConditions& riddle, int n) {
@@ -678,19 +536,15 @@ bool meetsAll(const riddlegen::RiddleConditions& riddle, int n) {
 std::string riddleConditionsWhyNot(const riddlegen::RiddleConditions& riddle, int answer, int chosen) {
     // The lines speak of whole numbers a player can give; the arithmetic stays far from overflow.
     if (chosen == answer || chosen < 0 || chosen > 999) return {};
+    const ReasonWords& w = reasonWords(riddle.language);
     // The first condition, in the riddle's order, that surely rules the pick out; one a child
     // might read either way (is 0 even?) is not held against it.
-    const bool german = riddle.language == "de";
     for (const Condition& c : riddle.conditions) {
-        if (riddlegen::truthOf(c, chosen) == riddlegen::Truth::No) return german ? conditionWhyNotDe(c, chosen) : conditionWhyNot(c, chosen);
+        if (riddlegen::truthOf(c, chosen) == riddlegen::Truth::No) return conditionWhyNot(c, chosen, w);
     }
     if (!meetsAll(riddle, chosen) || !meetsAll(riddle, answer)) return {};
-    if (riddle.frame == riddlegen::Frame::Smallest && answer < chosen)
-        return german ? num(chosen) + " passt, aber " + num(answer) + " ist kleiner und passt auch."
-                      : num(chosen) + " fits, but " + num(answer) + " is smaller and fits too.";
-    if (riddle.frame == riddlegen::Frame::Largest && answer > chosen)
-        return german ? num(chosen) + " passt, aber " + num(answer) + " ist größer und passt auch."
-                      : num(chosen) + " fits, but " + num(answer) + " is larger and fits too.";
+    if (riddle.frame == riddlegen::Frame::Smallest && answer < chosen) return say(w.fits_smaller, chosen, answer);
+    if (riddle.frame == riddlegen::Frame::Largest && answer > chosen) return say(w.fits_larger, chosen, answer);
     return {};
 }
 
@@ -707,7 +561,7 @@ std::string riddleConditionBroken(const riddlegen::RiddleConditions* conditions,
 std::string riddleWhyWrong(const riddlegen::RiddleConditions* conditions, std::string_view text, int answer, int chosen) {
     std::string line = riddleConditionBroken(conditions, text, answer, chosen);
     if (!line.empty()) return line;
-    return conditions && conditions->language == "de" ? "Die Antwort ist " + num(answer) + "." : "The answer is " + num(answer) + ".";
+    return say(reasonWords(conditions ? conditions->language : "en").answer_is, answer);
 }
 
 } // namespace zentaro

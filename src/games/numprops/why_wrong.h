@@ -10,8 +10,9 @@
 
 namespace zentaro {
 
-// Why `property` does not hold for n (1..99); empty when it does hold.
-std::string propertyWhyWrong(int n, PropertyBox property);
+// Why `property` does not hold for n (1..99), in the running language's words ("en", "de",
+// "es"; English for any other); empty when it does hold.
+std::string propertyWhyWrong(int n, PropertyBox property, std::string_view language = "en");
 
 // One condition read from a riddle's text: where it starts in the text, whether a number meets
 // it, and the line that says why a number does not.
@@ -46,7 +47,8 @@ std::string riddleConditionBroken(std::string_view text, int answer, int chosen)
 // the first condition it breaks, "21 is odd, and the number is even."; for a number that meets
 // every condition of "the smallest" riddle, "21 fits, but 15 is smaller and fits too.". Empty
 // when none of them says why (a reading a child may take either way). The lines speak the
-// riddle's language (`riddle.language`): "21 ist ungerade, und die Zahl ist gerade." in German.
+// riddle's language (`riddle.language`): "21 ist ungerade, und die Zahl ist gerade." in German,
+// "21 es impar, y el número es par." in Spanish.
 std::string riddleConditionsWhyNot(const riddlegen::RiddleConditions& riddle, int answer, int chosen);
 // The screen's lines: from the conditions when there are any and they say why, else from the text.
 std::string riddleConditionBroken(const riddlegen::RiddleConditions* conditions, std::string_view text, int answer,

@@ -12,8 +12,35 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 using namespace zentaro;
+
+namespace {
+
+// Wrong picks of riddles and the reason each gets from its riddle's own conditions.
+struct ReasonCase {
+    zentaro::riddlegen::RiddleConditions riddle;
+    int answer;
+    int chosen;
+    const char* line;
+};
+
+void expectReasons(std::initializer_list<ReasonCase> cases) {
+    for (const ReasonCase& t : cases) {
+        EXPECT_EQ(riddleConditionsWhyNot(t.riddle, t.answer, t.chosen), t.line)
+            << zentaro::riddlegen::formatConditionsLine(1, t.riddle) << " / " << t.chosen;
+    }
+}
+
+zentaro::riddlegen::RiddleConditions riddleIn(const char* language, zentaro::riddlegen::Frame frame,
+                                              std::vector<zentaro::riddlegen::Condition> conditions) {
+    zentaro::riddlegen::RiddleConditions riddle{frame, std::move(conditions)};
+    riddle.language = language;
+    return riddle;
+}
+
+} // namespace
 
 // Levels one and two: a wrong property box says why in the glossary's words.
 TEST(WhyWrong, PropertyBoxes) {
@@ -36,6 +63,25 @@ TEST(WhyWrong, PropertyBoxes) {
         {97, PropertyBox::Prime, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(propertyWhyWrong(c.n, c.box), c.line) << c.n;
+}
+
+// The property boxes speak the running language; a language without its own words speaks English.
+TEST(WhyWrong, PropertyLinesInTheRunningLanguage) {
+    struct Case {
+        const char* language;
+        int n;
+        PropertyBox box;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"de", 28, PropertyBox::Odd, "28 ist gerade, also ist sie nicht ungerade."},
+        {"de", 21, PropertyBox::Prime, "21 = 3 x 7, also ist 21 keine Primzahl."},
+        {"es", 7, PropertyBox::Even, "7 es impar, así que no es par."},
+        {"es", 12, PropertyBox::Square, "12 no es un cuadrado perfecto: 3 x 3 = 9 y 4 x 4 = 16."},
+        {"es", 64, PropertyBox::Cube, ""},
+        {"fr", 28, PropertyBox::Odd, "28 is even, so it is not odd."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(propertyWhyWrong(c.n, c.box, c.language), c.line) << c.language << " " << c.n;
 }
 
 // Riddles: the first condition read from the text that the picked number breaks; a riddle
@@ -122,12 +168,7 @@ TEST(WhyWrong, FromTheRiddlesOwnConditions) {
     const auto c = [](Kind kind, int a = 0, int b = 0, int cc = 0, int d = 0, int e = 0) {
         return makeCondition(kind, a, b, cc, d, e);
     };
-    const struct {
-        RiddleConditions riddle;
-        int answer;
-        int chosen;
-        const char* line;
-    } cases[] = {
+    expectReasons({
         {{Frame::Sentences, {c(Kind::Even), c(Kind::LessThan, 30), c(Kind::MultipleOf, 7)}}, 14, 21, "21 is odd, and the number is even."},
         {{Frame::Sentences, {c(Kind::Even), c(Kind::LessThan, 30), c(Kind::MultipleOf, 7)}}, 14, 16,
          "16 is not a multiple of 7: 16 / 7 = 2 with a remainder of 2."},
@@ -165,11 +206,7 @@ TEST(WhyWrong, FromTheRiddlesOwnConditions) {
         {{Frame::Smallest, {c(Kind::Even)}}, 2, 2, ""},
         {{Frame::Statement, {c(Kind::MultiplyGives, 9999, 9)}}, 0, -5, ""},
         {{Frame::Statement, {c(Kind::MultiplyGives, 9999, 9)}}, 0, 1000000, ""},
-    };
-    for (const auto& t : cases) {
-        EXPECT_EQ(riddleConditionsWhyNot(t.riddle, t.answer, t.chosen), t.line)
-            << formatConditionsLine(1, t.riddle) << " / " << t.chosen;
-    }
+    });
     // With no conditions, or none that says why, the text is read as before.
     const RiddleConditions even{Frame::Smallest, {c(Kind::Even)}};
     EXPECT_EQ(riddleWhyWrong(&even, "I am the smallest even number.", 2, 0), "The answer is 2.");
@@ -183,17 +220,8 @@ TEST(WhyWrong, FromTheRiddlesOwnConditions) {
 TEST(WhyWrong, GermanRiddlesGetGermanReasons) {
     using namespace zentaro::riddlegen;
     const auto c = [](Kind kind, int a = 0, int b = 0, int cc = 0) { return makeCondition(kind, a, b, cc); };
-    const auto german = [](Frame frame, std::vector<Condition> conditions) {
-        RiddleConditions r{frame, std::move(conditions)};
-        r.language = "de";
-        return r;
-    };
-    const struct {
-        RiddleConditions riddle;
-        int answer;
-        int chosen;
-        const char* line;
-    } cases[] = {
+    const auto german = [](Frame frame, std::vector<Condition> conditions) { return riddleIn("de", frame, std::move(conditions)); };
+    expectReasons({
         {german(Frame::Sentences, {c(Kind::Even), c(Kind::LessThan, 30), c(Kind::MultipleOf, 7)}), 14, 21,
          "21 ist ungerade, und die Zahl ist gerade."},
         {german(Frame::Sentences, {c(Kind::Even), c(Kind::LessThan, 30), c(Kind::MultipleOf, 7)}), 14, 16,
@@ -206,10 +234,11 @@ TEST(WhyWrong, GermanRiddlesGetGermanReasons) {
         {german(Frame::Sentences, {c(Kind::TwoSteps, 2, 3, int(Family::SquareNumber))}), 3, 4,
          "Das Doppelte von 4 ist 8, dann 8 + 3 = 11, und 11 ist keine Quadratzahl."},
         {german(Frame::Statement, {c(Kind::TakeAwayGives, 6, 2)}), 8, 3, "Du kannst 6 nicht von 3 wegnehmen und 2 bekommen."},
-    };
-    for (const auto& t : cases) {
-        EXPECT_EQ(riddleConditionsWhyNot(t.riddle, t.answer, t.chosen), t.line) << formatConditionsLine(1, t.riddle) << " / " << t.chosen;
-    }
+        {german(Frame::Sentences, {c(Kind::SwapDigits, -54), c(Kind::OnesDigit, 3)}), 93, 52,
+         "Vertauschst du die Ziffern von 52, bekommst du 25, um 27 kleiner, nicht um 54 kleiner."},
+        {german(Frame::Sentences, {c(Kind::DigitRelation, int(DigitLink::TensTimesOnes), 4), c(Kind::DigitsAlike, 1)}), 82, 24,
+         "In 24 ist die Zehnerziffer 2 und die Einerziffer 4: 2 ist nicht das 4-Fache von 4."},
+    });
     // No reason from the conditions: German words are not read as English ones.
     const RiddleConditions even = german(Frame::Smallest, {c(Kind::Even)});
     EXPECT_EQ(riddleWhyWrong(&even, "Ich bin die kleinste gerade Zahl.", 2, 0), "Die Antwort ist 2.");
@@ -219,6 +248,81 @@ TEST(WhyWrong, GermanRiddlesGetGermanReasons) {
     ASSERT_NE(loaded.table.conditionsOf(1), nullptr);
     EXPECT_EQ(loaded.table.conditionsOf(1)->language, "de");
     EXPECT_EQ(loadRiddleTableWithFallback(zentaro::testing::committedRiddleFolder(), "pseudo").table.conditionsOf(1)->language, "en");
+}
+
+// A Spanish riddle's wrong picks get their reasons in Spanish, spoken to the child as "tú".
+TEST(WhyWrong, SpanishRiddlesGetSpanishReasons) {
+    using namespace zentaro::riddlegen;
+    const auto c = [](Kind kind, int a = 0, int b = 0, int cc = 0, int d = 0, int e = 0) {
+        return makeCondition(kind, a, b, cc, d, e);
+    };
+    const auto spanish = [](Frame frame, std::vector<Condition> conditions) { return riddleIn("es", frame, std::move(conditions)); };
+    expectReasons({
+        {spanish(Frame::Sentences, {c(Kind::Even), c(Kind::LessThan, 30), c(Kind::MultipleOf, 7)}), 14, 21,
+         "21 es impar, y el número es par."},
+        {spanish(Frame::Sentences, {c(Kind::Even), c(Kind::LessThan, 30), c(Kind::MultipleOf, 7)}), 14, 16,
+         "16 no es múltiplo de 7: 16 : 7 = 2 y sobran 2."},
+        {spanish(Frame::Sentences, {c(Kind::Even), c(Kind::LessThan, 30), c(Kind::MultipleOf, 7)}), 14, 42, "42 no es menor que 30."},
+        {spanish(Frame::Smallest, {c(Kind::Odd), c(Kind::GreaterThan, 10), c(Kind::MultipleOf, 5)}), 15, 25,
+         "25 encaja, pero 15 es más pequeño y también encaja."},
+        {spanish(Frame::Largest, {c(Kind::Prime), c(Kind::LessThan, 20)}), 19, 17, "17 encaja, pero 19 es más grande y también encaja."},
+        {spanish(Frame::Largest, {c(Kind::Prime), c(Kind::LessThan, 20)}), 19, 15, "15 = 3 x 5, así que 15 no es un número primo."},
+        {spanish(Frame::Sentences, {c(Kind::MoreThanOneOf, 3, int(Family::SquareNumber)), c(Kind::Odd)}), 19, 21,
+         "21 - 3 = 18, y 18 no es un cuadrado perfecto."},
+        // One left over is said in the singular.
+        {spanish(Frame::Sentences, {c(Kind::Remainder, 9, 5), c(Kind::Composite)}), 50, 46, "46 : 9 = 5 y sobra 1, no 5."},
+        {spanish(Frame::Sentences, {c(Kind::FactorCount, 3)}), 4, 12, "12 tiene 6 divisores, no 3."},
+        {spanish(Frame::Sentences, {c(Kind::DigitSumIsOneOf, int(Family::PrimeNumber)), c(Kind::TensDigit, 4)}), 41, 40,
+         "Las cifras de 40 suman 4 + 0 = 4, y 4 no es un número primo."},
+        {spanish(Frame::Sentences, {c(Kind::TwoSteps, 2, 3, int(Family::SquareNumber))}), 3, 4,
+         "El doble de 4 es 8, luego 8 + 3 = 11, y 11 no es un cuadrado perfecto."},
+        {spanish(Frame::Statement, {c(Kind::TwoStepsGive, 0, -2, 5)}), 14, 9, "9 es impar, así que no puedes partirlo por la mitad."},
+        {spanish(Frame::Statement, {c(Kind::HalfOfMe, 3)}), 6, 7, "La mitad de 7 es 3 y medio, no 3."},
+        {spanish(Frame::Statement, {c(Kind::TakeAwayGives, 6, 2)}), 8, 3, "No puedes quitarle 6 a 3 y obtener 2."},
+        {spanish(Frame::Statement, {c(Kind::ConsecutiveRun, 2, int(RunType::Odd), int(RunOp::Sum), 1, 36)}), 19, 21,
+         "19 y 21 suman 40, no 36."},
+        {spanish(Frame::Sentences, {c(Kind::SwapDigits, -54), c(Kind::OnesDigit, 3)}), 93, 52,
+         "Si intercambias las cifras de 52, obtienes 25, 27 menos, no 54 menos."},
+        {spanish(Frame::Sentences, {c(Kind::DigitRelation, int(DigitLink::TensTimesOnes), 4), c(Kind::DigitsAlike, 1)}), 82, 24,
+         "En 24, la cifra de las decenas es 2 y la de las unidades es 4: 2 no es 4 veces 4."},
+        {spanish(Frame::Sentences, {c(Kind::ProductOfConsecutive), c(Kind::TensDigit, 9)}), 90, 87,
+         "87 no es el producto de dos números consecutivos: 8 x 9 = 72 y 9 x 10 = 90."},
+        {spanish(Frame::Statement, {c(Kind::PlaceValue, 1, 4)}), 14, 15, "1 decena y 4 unidades son 14, no 15."},
+    });
+    // No reason from the conditions: Spanish words are not read as English ones.
+    const RiddleConditions even = spanish(Frame::Smallest, {c(Kind::Even)});
+    EXPECT_EQ(riddleWhyWrong(&even, "Soy el número par más pequeño.", 2, 0), "La respuesta es 2.");
+    // A condition with no line of its own quotes its sentence (in English while there are no
+    // Spanish riddle words).
+    const std::string quoted = riddleConditionsWhyNot(spanish(Frame::Sentences, {c(Kind::ProductOfTwoPrimes)}), 6, 7);
+    EXPECT_EQ(quoted.rfind("7 no encaja: «", 0), 0u) << quoted;
+    EXPECT_GT(quoted.size(), std::string("7 no encaja: «»").size()) << quoted;
+    EXPECT_EQ(quoted.substr(quoted.size() - std::string("»").size()), "»") << quoted;
+}
+
+// Every wrong pick of every committed riddle, read as a German or a Spanish riddle, gets its
+// reason in that language: no line is left in English, and every number is put in its place.
+TEST(WhyWrong, EveryReasonIsSaidInEachLanguage) {
+    const RiddleLoadResult loaded = loadRiddleTable(zentaro::testing::committedRiddleFolder() / kRiddleFileName);
+    ASSERT_TRUE(loaded.loaded) << loaded.message;
+    long lines = 0;
+    for (int k = 1; k <= loaded.table.size(); ++k) {
+        const int answer = loaded.table.records[static_cast<std::size_t>(k - 1)].answer;
+        ASSERT_NE(loaded.table.conditionsOf(k), nullptr) << k;
+        const zentaro::riddlegen::RiddleConditions& english = *loaded.table.conditionsOf(k);
+        for (const char* language : {"de", "es"}) {
+            zentaro::riddlegen::RiddleConditions other = english;
+            other.language = language;
+            for (int chosen = 0; chosen <= 99; ++chosen) {
+                const std::string line = riddleConditionsWhyNot(other, answer, chosen);
+                if (line.empty()) continue;
+                ++lines;
+                EXPECT_NE(line, riddleConditionsWhyNot(english, answer, chosen)) << language << " / record " << k << " / " << chosen;
+                EXPECT_EQ(line.find('%'), std::string::npos) << line;
+            }
+        }
+    }
+    EXPECT_GT(lines, 0);
 }
 
 // Every level, on the committed riddle file and its conditions: of all wrong picks (each number

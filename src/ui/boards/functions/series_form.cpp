@@ -326,8 +326,8 @@ QString SeriesForm::screenTitle() const {
     const AppState& s = context().state;
     const QString head = QStringLiteral("Fendorra -") + qs(functions::levelText(s.game_code));
     if (s.combat_game)
-        return head + tr(" Players P and Q Playing") + QString(14, QLatin1Char(' ')) + gameTypeName();
-    return head + tr("%1 Playing").arg(qs(s.player_first_name)) + QString(26, QLatin1Char(' ')) + gameTypeName();
+        return head + tr(" Players P and Q Playing") + QString(14, QLatin1Char(' ')) + gameTypeName(s);
+    return head + tr("%1 Playing").arg(qs(s.player_first_name)) + QString(26, QLatin1Char(' ')) + gameTypeName(s);
 }
 
 void SeriesForm::resetProblem() {

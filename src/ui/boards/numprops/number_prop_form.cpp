@@ -225,8 +225,8 @@ QString NumberPropForm::screenTitle() const {
     const QString blanks26(26, QLatin1Char(' '));
     const QString head = tr("Tovanix - Level%1").arg(qs(signSlot(level())));
     if (s.combat_game)
-        return head + QString(11, QLatin1Char(' ')) + tr(" Players P and Q Playing") + blanks26 + gameTypeName();
-    return head + blanks26 + tr("%1 Playing").arg(qs(s.player_first_name)) + blanks26 + gameTypeName();
+        return head + QString(11, QLatin1Char(' ')) + tr(" Players P and Q Playing") + blanks26 + gameTypeName(s);
+    return head + blanks26 + tr("%1 Playing").arg(qs(s.player_first_name)) + blanks26 + gameTypeName(s);
 }
 
 void NumberPropForm::resetProblem() {
@@ -379,7 +379,7 @@ void NumberPropForm::onPropertyClicked(int i) {
         boxes_->markWrong(i);
         wrongAnswerPenalty();
         const QString why =
-            problem_ ? sayWhyWrong(propertyWhyWrong(problem_->drawn_value, static_cast<PropertyBox>(i))) : QString();
+            problem_ ? sayWhyWrong(propertyWhyWrong(problem_->drawn_value, static_cast<PropertyBox>(i), context().language)) : QString();
         controller().say(tr("%1, wrong. %2").arg(box->text(), status_bar_.score_label->text()) + why);
         return;
     }

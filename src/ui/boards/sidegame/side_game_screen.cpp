@@ -32,7 +32,16 @@ namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
+// The time trial's clock caption: "Time Left" and the seconds in the sign slot.
+QString timeLeftText(int seconds) {
+    return QCoreApplication::translate("zentaro::SideGameScreen", "Time Left%1").arg(qs(signSlot(seconds)));
+}
+
 } // namespace
+
+QString gameTypeName(const AppState& state) {
+    return QCoreApplication::translate("zentaro::SideGameScreen", state.game_type_name.c_str());
+}
 
 SideGameScreen::SideGameScreen(ShellContext& context, const char* objectName, SideGameSetup setup,
                                SideBoard& board)
@@ -229,10 +238,6 @@ void SideGameScreen::startProblem() {
     chalk_board->hide();
     side_board_.startReveal();
 }
-
-QString SideGameScreen::gameTypeName() const { return QCoreApplication::translate("zentaro::SideGameScreen", context().state.game_type_name.c_str()); }
-
-QString SideGameScreen::timeLeftText(int seconds) { return tr("Time Left%1").arg(qs(signSlot(seconds))); }
 
 void SideGameScreen::startFlask(int pops) {
     controller_.startFlask(pops, now(), context().state.flask_graphics_on);

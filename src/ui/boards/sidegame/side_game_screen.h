@@ -58,6 +58,11 @@ namespace zentaro {
 
 class FlaskWidget;
 class SettingsMenus;
+struct AppState;
+
+// The kind of game being played (state.game_type_name, kept in English for the results log),
+// in the player's language, for the window title.
+QString gameTypeName(const AppState& state);
 
 struct SideGameSetup {
     QString program_name;              // "Tovanix": the About item and box
@@ -141,8 +146,6 @@ protected:
     void showTotalLabel();
     double now() const;
     double sinceAnswerable() const;
-    // The kind of game being played, in the player's language, for the window title.
-    QString gameTypeName() const;
 
     // The answer box's Enter and buzzers, the beeping combat labels; derived screens chain to it.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -172,8 +175,6 @@ private:
     void gameOver();
     void leaveForScores();
     void installInput();
-    // The time trial's clock caption: "Time Left" and the seconds in the sign slot.
-    static QString timeLeftText(int seconds);
 
     SideBoard& side_board_;
     SideGame game_;
