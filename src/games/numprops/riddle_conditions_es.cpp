@@ -306,14 +306,16 @@ std::vector<std::string> forms(const Condition& c) {
     return {};
 }
 
-// The words after "número", in the order Spanish puts them: the kind of number ("primo",
-// "cuadrado"), then "impar", then "de dos cifras": "número primo impar de dos cifras".
+// The words after "número", in the order Spanish puts them: the kind of number ("cúbico", then
+// "primo" or "compuesto"), then "impar", then "de dos cifras": "número primo impar de dos
+// cifras", "número cúbico compuesto".
 int placeAfterNoun(Kind kind) {
     switch (kind) {
-    case Kind::Prime: case Kind::Composite: case Kind::Square: case Kind::Cube: return 0;
-    case Kind::Odd: case Kind::Even: return 1;
-    case Kind::NonPrime: return 2;
-    default: return 3; // one or two digits
+    case Kind::Square: case Kind::Cube: return 0;
+    case Kind::Prime: case Kind::Composite: return 1;
+    case Kind::Odd: case Kind::Even: return 2;
+    case Kind::NonPrime: return 3;
+    default: return 4; // one or two digits
     }
 }
 
