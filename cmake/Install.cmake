@@ -1,7 +1,7 @@
 # Installation as a Linux desktop expects it, and the Debian package made from it.
 #   bin/<program>                              the program
 #   share/<program>/sounds/*.wav               its sound cues (found beside bin/../share)
-#   share/<program>/riddles/numbp2.dat         tovanix's riddles (numbp2_de.dat in German)
+#   share/<program>/riddles/numbp2.dat         tovanix's riddles (numbp2_de.dat in German, numbp2_es.dat in Spanish)
 #   share/<program>/riddles/numbp2.conditions  what each riddle asks, for the reasons of wrong picks
 #   share/<program>/translations/zentaro_<code>.qm  the texts in each language but English
 #   share/applications/<program>.desktop       its menu entry
@@ -101,6 +101,7 @@ function(zentaro_install_program program)
   add_dependencies(${program} translations)
   if(ARG_RIDDLES)
     install(FILES ${CMAKE_SOURCE_DIR}/assets/riddles/numbp2.dat ${CMAKE_SOURCE_DIR}/assets/riddles/numbp2_de.dat
+                  ${CMAKE_SOURCE_DIR}/assets/riddles/numbp2_es.dat
                   ${CMAKE_SOURCE_DIR}/assets/riddles/numbp2.conditions
             DESTINATION ${CMAKE_INSTALL_DATADIR}/${program}/riddles)
   endif()

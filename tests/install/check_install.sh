@@ -37,7 +37,7 @@ for entry in "$@"; do
     cmp -s "$qm" "$prefix/share/$program/translations/$name" || problem "share/$program/translations/$name differs from the build"
   done
   if [ "$entry" != "$program" ]; then
-    for f in numbp2.dat numbp2_de.dat numbp2.conditions; do
+    for f in numbp2.dat numbp2_de.dat numbp2_es.dat numbp2.conditions; do
       want "share/$program/riddles/$f"
       cmp -s "$src/assets/riddles/$f" "$prefix/share/$program/riddles/$f" ||
         problem "share/$program/riddles/$f differs from the source"

@@ -3,6 +3,7 @@
 
     python3 tools/riddle-gen/figures.py assets/riddles/numbp2.dat
     python3 tools/riddle-gen/figures.py assets/riddles/numbp2_de.dat   (the German, by its own words)
+    python3 tools/riddle-gen/figures.py assets/riddles/numbp2_es.dat   (the Spanish, likewise)
 
 Counts words, sentences, sentence patterns (a sentence with its numbers written as #), runs of
 neighbours that share a pattern, openings (the first three words, numbers as #) and kinds of
@@ -63,6 +64,31 @@ KINDS_DE = [
     ("sums and differences", r"plus|minus|zähle|nimm|summe|als ich|übrig bleibt|weiter|zurück"),
     ("primes", r"prim"),
     ("squares", r"quadrat"),
+    ("sizes", r".*"),
+]
+
+# The same kinds in the Spanish file's words (numbp2_es.dat), in the same order.
+KINDS_ES = [
+    ("runs", r"consecutivos|de \d+ en \d+ y suman|cada vez"),
+    ("remainders", r"\bresto\b|sobran? \d+|que sobran"),
+    ("factor counts", r"exactamente \d+ divisores|\d+ divisores, ni|números son divisores míos|\d+ divisores"),
+    ("two steps", r"\bluego\b|después (suma|resta)|\by (suma|resta) \d+\. eso da"),
+    ("swapped digits", r"intercambi"),
+    ("digit puzzles", r"veces la suma de mis cifras|multiplica por \d+: ese|dos cifras (pares|impares)|cifras son (pares|impares)|las dos (pares|impares)"
+                      r"|cifras suman un número (cuadrado|primo)|suma de mis cifras es un número"),
+    ("prime neighbours", r"(más|menos) que un número primo|obtienes un número primo|un número primo (más|menos) \d"),
+    ("square/cube neighbours", r"(más|menos) que (un número (cuadrado|cúbico)|el (cuadrado|cubo) de)|obtienes (un número|el cuadrado) (cuadrado|cúbico|de)"
+                               r"|número (cuadrado|cúbico) (más|menos) \d|(impar|par) (más|menos) \d"),
+    ("powers and products", r"\d+ por \d+|cuadrado de \d|cubo de \d|producto de|\d+ veces"),
+    ("factors and multiples", r"divisor|múltiplo|tabla del|de \d+ en \d+|divido|divisible|dividirme|cajas|filas|equipos|agrupas"),
+    ("digit sums", r"cifras suman|suma de mis cifras|cifras sumadas|cifras multiplicadas|producto de mis cifras|se llevan"
+                   r"|se diferencian|suma mis cifras|multiplica mis cifras|cifra mayor"),
+    ("place value", r"cifra|decena|unidad|al revés|termin[oae] en|acabo con"),
+    ("distance", r"distancia|est(oy|á) a \d+ del|pasos? del|en medio|tan lejos"),
+    ("halves and doubles", r"mitad|doble|dos veces|dupl"),
+    ("sums and differences", r"\d+ (más|menos)|menos \d|s[uú]m|r[eé]st|qu[ií]t|que yo|queda|cuenta|llegas|obtienes \d"),
+    ("primes", r"primo"),
+    ("squares", r"cuadrado"),
     ("sizes", r".*"),
 ]
 
@@ -149,8 +175,8 @@ def main():
             continue
         m = re.match(r'^(\d+),"(.*)"$', line)
         texts.append(m.group(2))
-    # The German file ("numbp2_de.dat") is sorted into kinds by its own words.
-    kind_words = KINDS_DE if path.endswith("_de.dat") else KINDS
+    # The German and Spanish files are sorted into kinds by their own words.
+    kind_words = KINDS_DE if path.endswith("_de.dat") else KINDS_ES if path.endswith("_es.dat") else KINDS
     cols = [figures(texts[a - 1:b], kind_words) for a, b in RANGES]
     head = ["", *[f"{a}-{b}" for a, b in RANGES]]
     rows = [[name, *[c[i][1] for c in cols]] for i, (name, _) in enumerate(cols[0])]

@@ -1190,7 +1190,20 @@ const CheckedWords& checkedWords(const RiddleWords& words) {
         "Zav",
         "nicht prim",
         "zusammengesetzt"};
-    return words.code() == "de" ? german : english;
+    // Spanish: "divisible" is plain speech, "divisor" a word of the clues; a count stands before
+    // "números" ("dos números impares consecutivos"), and a numeral there reads as a count.
+    static const CheckedWords spanish{
+        {"cubo", "cúbico", "compuesto", "no primo", "resto", "consecutivo", "producto", "divisor", "factor", "primo", "cuadrado",
+         "múltiplo"},
+        "producto",
+        {{"divisor", "factor"}, {"consecutivo", "consecutive"}},
+        {"el único", "el primero de", "número natural"},
+        R"((^|\W)\d+ (cifra|cifras|números( \w+)? (consecutivos|distintos))\b)",
+        "cn",
+        "no primo",
+        "compuesto"};
+    if (words.code() == "de") return german;
+    return words.code() == "es" ? spanish : english;
 }
 
 // `lower` is the text in lower case.
@@ -1318,6 +1331,12 @@ std::vector<std::string> checkRiddles(const std::vector<Riddle>& riddles, const 
         if (needsFamilyAbove99(r)) problems.push_back(where + "needs a prime, square or cube above 99");
         if (static_cast<int>(i) < kBands[1].records_end && wordCount(r.text) > kPreferences[1].most_words) {
             problems.push_back(where + "too many words for the easier levels");
+        }
+        if (static_cast<int>(i) < kBands[1].records_end) {
+            const std::vector<std::string> sentences = sentencePatterns(r.text);
+            if (std::any_of(sentences.begin(), sentences.end(), [](const std::string& one) { return wordCount(one) > kLongestEasySentence; })) {
+                problems.push_back(where + "a sentence too long for the easier levels");
+            }
         }
         if (r.text.find('"') != std::string::npos) problems.push_back(where + "holds a double quote");
         if (!texts.insert(r.text).second) problems.push_back(where + "text used twice");

@@ -1,6 +1,6 @@
 // Writes the riddle file of tovanix: riddle_gen [output file], or to standard output; with an
 // output file, the conditions file (numbp2.conditions) and the file of each other language
-// (numbp2_de.dat) go beside it;
+// (numbp2_de.dat, numbp2_es.dat) go beside it;
 // riddle_gen --stats prints how the riddles spread instead.
 // Every riddle is checked against every candidate number before anything is written.
 #include "generator.h"
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     const std::vector<Riddle> riddles = generateRiddles();
     // Each language's file: the same riddles in its words, checked in its words.
     std::vector<std::pair<std::string, std::vector<Riddle>>> files{{"en", riddles}};
-    for (const RiddleWords* words : {&germanWords()}) files.emplace_back(std::string(words->code()), inLanguage(riddles, *words));
+    for (const RiddleWords* words : {&germanWords(), &spanishWords()}) files.emplace_back(std::string(words->code()), inLanguage(riddles, *words));
     for (const auto& [language, inWords] : files) {
         const std::vector<std::string> problems = checkRiddles(inWords, *riddleWordsFor(language));
         if (!problems.empty()) {

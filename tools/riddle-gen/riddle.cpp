@@ -475,9 +475,8 @@ std::vector<std::string> giveAwayProblems(const Riddle& r, const RiddleWords& wo
     if (!noun.empty()) {
         for (const Condition& c : r.conditions) {
             const Role role = roleOf(c.kind);
-            const std::string end(words.nounEnd());
-            if (role == Role::Size && r.text.find(end + " " + words.sizePhrase(c)) != std::string::npos) noun.push_back(&c);
-            if (role == Role::Clause && r.text.find(end + words.relativeClauses({c})) != std::string::npos) noun.push_back(&c);
+            if (role == Role::Size && words.saidInNoun(r.text, " " + words.sizePhrase(c))) noun.push_back(&c);
+            if (role == Role::Clause && words.saidInNoun(r.text, words.relativeClauses({c}))) noun.push_back(&c);
         }
         std::vector<const Readings*> readings;
         for (const Condition* c : noun) readings.push_back(&readingsOf(*c));

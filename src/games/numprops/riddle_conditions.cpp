@@ -709,15 +709,6 @@ const std::vector<std::string>& knownSentenceForms(const Condition& c, const Rid
     return it->second;
 }
 
-std::string joinAnd(const std::vector<std::string>& items, const char* andWord) {
-    std::string out;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) out += i + 1 == items.size() ? andWord : ", ";
-        out += items[i];
-    }
-    return out;
-}
-
 class EnglishWords final : public RiddleWords {
 public:
     std::string_view code() const override { return "en"; }
@@ -741,16 +732,9 @@ public:
     std::string iAm(const std::string& what) const override { return "I am " + what; }
     // "that" clauses first, sharing one "that"; a "whose" clause keeps its own word.
     std::string relativeClauses(const std::vector<Condition>& clauses) const override {
-        std::vector<std::string> thats, whoses;
-        for (const Condition& c : clauses) {
-            const std::string clause = riddlegen::relativeClause(c);
-            if (clause.rfind("that ", 0) == 0) thats.push_back(clause.substr(5));
-            else whoses.push_back(clause);
-        }
-        std::vector<std::string> items;
-        if (!thats.empty()) items.push_back("that " + joinAnd(thats, " and "));
-        for (const std::string& w : whoses) items.push_back(w);
-        return items.empty() ? "" : " " + joinAnd(items, " and ");
+        std::vector<std::string> said;
+        for (const Condition& c : clauses) said.push_back(riddlegen::relativeClause(c));
+        return clausesTogether(said, "that ", " and ", " ");
     }
     std::string bareWords(const std::vector<Condition>& describing) const override {
         std::vector<std::string> words;
@@ -758,7 +742,7 @@ public:
             if (c.kind != Kind::Odd && c.kind != Kind::Even && c.kind != Kind::Prime) return "";
             words.push_back(describingWord(c));
         }
-        return joinAnd(words, " and ");
+        return joinWithAnd(words, " and ");
     }
     std::string joinTwo(const std::string& x, const std::string& y) const override {
         return x.substr(0, x.size() - 1) + ", and " + (y.rfind("My ", 0) == 0 ? "my " + y.substr(3) : y);
@@ -797,6 +781,28 @@ public:
 };
 } // namespace
 
+std::string joinWithAnd(const std::vector<std::string>& items, std::string_view andWord) {
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) out += i + 1 == items.size() ? andWord : ", ";
+        out += items[i];
+    }
+    return out;
+}
+
+std::string clausesTogether(const std::vector<std::string>& clauses, std::string_view shared, std::string_view andWord,
+                            std::string_view lead) {
+    std::vector<std::string> sharing, own;
+    for (const std::string& clause : clauses) {
+        if (clause.rfind(shared, 0) == 0) sharing.push_back(clause.substr(shared.size()));
+        else own.push_back(clause);
+    }
+    std::vector<std::string> items;
+    if (!sharing.empty()) items.push_back(std::string(shared) + joinWithAnd(sharing, andWord));
+    for (const std::string& clause : own) items.push_back(clause);
+    return items.empty() ? "" : std::string(lead) + joinWithAnd(items, andWord);
+}
+
 const RiddleWords& englishWords() {
     static const EnglishWords words;
     return words;
@@ -805,6 +811,7 @@ const RiddleWords& englishWords() {
 const RiddleWords* riddleWordsFor(std::string_view code) {
     if (code == "en") return &englishWords();
     if (code == "de") return &germanWords();
+    if (code == "es") return &spanishWords();
     return nullptr;
 }
 

@@ -137,7 +137,7 @@ enum class Frame { OneSentence, Sentences, Smallest, Largest, Statement };
 struct RiddleConditions {
     Frame frame = Frame::OneSentence;
     std::vector<Condition> conditions;
-    // The language of the riddle's words ("en", "de"), which the reasons of wrong picks speak.
+    // The language of the riddle's words ("en", "de", "es"), which the reasons of wrong picks speak.
     std::string language = "en";
 };
 
@@ -189,11 +189,25 @@ public:
     virtual std::string countsTo(bool before, int n) const = 0;
     // How a noun group ends, before a size or clause said in it: "number" of "number less than 5".
     virtual std::string_view nounEnd() const = 0;
+    // Whether `phrase` (a size phrase with the blank before it, or relativeClauses of one clause)
+    // is said in a noun group of `text`, right after it.
+    virtual bool saidInNoun(const std::string& text, const std::string& phrase) const {
+        return text.find(std::string(nounEnd()) + phrase) != std::string::npos;
+    }
 };
+
+// "a, b and c", with the language's word for "and" (" and ", " und ", " y ").
+std::string joinWithAnd(const std::vector<std::string>& items, std::string_view andWord);
+// Relative clauses said together, as relativeClauses gives them: those that open with `shared`
+// ("that ") share that one word, the others keep their own ("whose ..."); `lead` goes before
+// them all (" " or ", "). Empty for no clauses.
+std::string clausesTogether(const std::vector<std::string>& clauses, std::string_view shared, std::string_view andWord,
+                            std::string_view lead);
 
 // The languages the riddles are written in: English, German, Spanish.
 const RiddleWords& englishWords();
 const RiddleWords& germanWords();
+const RiddleWords& spanishWords();
 // The words of a language code ("en", "de", "es"); nothing for any other.
 const RiddleWords* riddleWordsFor(std::string_view code);
 

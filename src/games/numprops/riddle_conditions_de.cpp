@@ -439,16 +439,9 @@ public:
     }
     // "die" clauses first, sharing one "die"; a "deren" clause keeps its own word.
     std::string relativeClauses(const std::vector<Condition>& clauses) const override {
-        std::vector<std::string> dies, derens;
-        for (const Condition& c : clauses) {
-            const std::string clause = relativeClause(c);
-            if (clause.rfind("die ", 0) == 0) dies.push_back(clause.substr(4));
-            else derens.push_back(clause);
-        }
-        std::vector<std::string> items;
-        if (!dies.empty()) items.push_back("die " + joinAnd(dies));
-        for (const std::string& d : derens) items.push_back(d);
-        return items.empty() ? "" : ", " + joinAnd(items);
+        std::vector<std::string> said;
+        for (const Condition& c : clauses) said.push_back(relativeClause(c));
+        return clausesTogether(said, "die ", " und ", ", ");
     }
     std::string bareWords(const std::vector<Condition>& describing) const override {
         std::vector<std::string> words;
@@ -457,7 +450,7 @@ public:
             else if (c.kind == Kind::Prime) words.push_back("eine Primzahl");
             else return "";
         }
-        return joinAnd(words);
+        return joinWithAnd(words, " und ");
     }
     std::string joinTwo(const std::string& x, const std::string& y) const override {
         const bool pronoun = y.rfind("Ich ", 0) == 0 || y.rfind("Mein", 0) == 0;
@@ -490,16 +483,6 @@ public:
     }
     // "Zahl", "Primzahl", "Quadratzahl": every noun of the riddles ends so.
     std::string_view nounEnd() const override { return "ahl"; }
-
-private:
-    static std::string joinAnd(const std::vector<std::string>& items) {
-        std::string out;
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (i > 0) out += i + 1 == items.size() ? " und " : ", ";
-            out += items[i];
-        }
-        return out;
-    }
 };
 } // namespace
 

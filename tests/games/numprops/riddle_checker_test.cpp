@@ -287,6 +287,44 @@ TEST(RiddleChecker, NoGiveAways) {
         << joined(giveAwayProblems(nounSplit));
 }
 
+// The Spanish checks use Spanish words: the hard words of the youngest range ("divisible" is plain
+// speech), counts of things written as numerals before "números ... consecutivos", "el único",
+// and a size said in the noun group however the describing sentence is put.
+TEST(RiddleChecker, SpanishRiddlesAreCheckedInSpanishWords) {
+    const RiddleWords& es = spanishWords();
+    auto spanish = [&](int answer, Frame frame, std::vector<Condition> conditions, int wording = 0) {
+        Riddle r = riddle(answer, frame, std::move(conditions), wording);
+        r.text = composeText(r.frame, r.conditions, r.wording, es);
+        return r;
+    };
+    const Riddle remainder = spanish(2, Frame::Statement, {c(Kind::RemainderOf, 17, 5)});
+    EXPECT_EQ(remainder.text, "Soy el resto de dividir 17 entre 5.");
+    EXPECT_NE(joined(riddleProblems(remainder, 0, false, es)).find("uses \"resto\""), std::string::npos);
+    const Riddle divisible = spanish(6, Frame::Sentences, {c(Kind::HasFactor, 3, 0, 3), c(Kind::Between, 4, 8)});
+    EXPECT_EQ(divisible.text, "Estoy entre 4 y 8. Al dividirme entre 3, no sobra nada.");
+    EXPECT_EQ(joined(riddleProblems(divisible, 0, false, es)).find("uses"), std::string::npos) << joined(riddleProblems(divisible, 0, false, es));
+
+    Riddle run = spanish(12, Frame::Sentences, {c(Kind::SumOfThreeConsecutive), c(Kind::Between, 10, 14), c(Kind::Even)});
+    EXPECT_EQ(joined(riddleProblems(run, 1, false, es)).find("numeral"), std::string::npos) << run.text;
+    run.text = "Soy un número par. Estoy entre 10 y 14. Soy la suma de 3 números consecutivos.";
+    EXPECT_NE(joined(riddleProblems(run, 1, false, es)).find("a count of things written as a numeral"), std::string::npos);
+    run.text = "Soy un número par. Estoy entre 10 y 14. Tengo 2 cifras.";
+    EXPECT_NE(joined(riddleProblems(run, 1, false, es)).find("a count of things written as a numeral"), std::string::npos);
+
+    const Riddle only = spanish(89, Frame::OneSentence, {c(Kind::TwoDigit), c(Kind::DigitSum, 17), c(Kind::Odd)}, 1);
+    EXPECT_EQ(only.text, "Soy un número impar de dos cifras. Soy el único cuyas cifras suman 17.");
+    EXPECT_NE(joined(riddleProblems(only, 1, false, es)).find("reads stiffly or misleads: \"el único\""), std::string::npos);
+
+    // "Soy impar y menor que 4." leaves 1 and 3, as "Soy un número impar menor que 4." would; said
+    // in sentences of their own, the kind and the size leave more each.
+    const Riddle noun = spanish(3, Frame::Sentences, {c(Kind::Odd), c(Kind::LessThan, 4), c(Kind::FactorOf, 9)}, 8);
+    EXPECT_EQ(noun.text, "Soy impar y menor que 4. Soy divisor de 9.");
+    EXPECT_NE(joined(giveAwayProblems(noun, es)).find("describing sentence leaves fewer than three"), std::string::npos);
+    const Riddle split = spanish(3, Frame::Sentences, {c(Kind::Odd), c(Kind::LessThan, 4), c(Kind::FactorOf, 9)}, 0);
+    EXPECT_EQ(split.text, "Soy un número impar. Soy menor que 4. Soy divisor de 9.");
+    EXPECT_TRUE(giveAwayProblems(split, es).empty()) << joined(giveAwayProblems(split, es));
+}
+
 // Wordings that read stiffly or are false on their own.
 TEST(RiddleChecker, NoStiffOrMisleadingWording) {
     const std::pair<const char*, const char*> cases[] = {

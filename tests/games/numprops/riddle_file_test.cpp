@@ -158,21 +158,24 @@ TEST_F(RiddleFileTest, EachLanguageReadsItsOwnFileOrElseTheEnglish) {
     EXPECT_EQ(loadRiddleTableWithFallback(dir_ / "assets", "de").table.records[0].text, "I am five.");
 }
 
-// German riddles get the clue boxes of their English twins (the clue words are English words);
-// a record whose twin has another answer gets none.
-TEST(CommittedRiddleFile, GermanRiddlesShowTheCluesOfTheirEnglishTwins) {
-    const RiddleLoadResult german = loadRiddleTableWithFallback(zentaro::testing::committedRiddleFolder(), "de");
+// German and Spanish riddles get the clue boxes of their English twins (the clue words are
+// English words); a record whose twin has another answer gets none.
+TEST(CommittedRiddleFile, GermanAndSpanishRiddlesShowTheCluesOfTheirEnglishTwins) {
     const RiddleLoadResult english = loadRiddleTableWithFallback(zentaro::testing::committedRiddleFolder(), "en");
-    ASSERT_TRUE(german.loaded && english.loaded);
-    ASSERT_EQ(german.table.size(), english.table.size());
-    ASSERT_NE(german.table.records[200].text, english.table.records[200].text);
-    int with_clues = 0;
-    for (int k = 0; k < german.table.size(); ++k) {
-        const std::string& twin = english.table.records[static_cast<std::size_t>(k)].text;
-        EXPECT_EQ(german.table.records[static_cast<std::size_t>(k)].clue_text, twin) << "record " << k + 1;
-        with_clues += buildShownClueList(twin).clue_count() > 0;
+    ASSERT_TRUE(english.loaded);
+    for (const char* language : {"de", "es"}) {
+        const RiddleLoadResult own = loadRiddleTableWithFallback(zentaro::testing::committedRiddleFolder(), language);
+        ASSERT_TRUE(own.loaded) << language;
+        ASSERT_EQ(own.table.size(), english.table.size()) << language;
+        ASSERT_NE(own.table.records[200].text, english.table.records[200].text) << language;
+        int with_clues = 0;
+        for (int k = 0; k < own.table.size(); ++k) {
+            const std::string& twin = english.table.records[static_cast<std::size_t>(k)].text;
+            EXPECT_EQ(own.table.records[static_cast<std::size_t>(k)].clue_text, twin) << language << " record " << k + 1;
+            with_clues += buildShownClueList(twin).clue_count() > 0;
+        }
+        EXPECT_GT(with_clues, own.table.size() / 2) << language;
     }
-    EXPECT_GT(with_clues, german.table.size() / 2);
 }
 
 TEST_F(RiddleFileTest, ARiddleWithoutAnEnglishTwinGetsNoClues) {
@@ -352,7 +355,7 @@ TEST_F(RiddleFileTest, ConditionsBesideTheRiddlesAreReadSafelyOrLeftOut) {
 
 // The committed conditions file gives every committed riddle its conditions.
 TEST(CommittedRiddleFile, EveryRecordHasItsConditions) {
-    for (const std::string& name : {std::string(kRiddleFileName), riddleFileName("de")}) {
+    for (const std::string& name : {std::string(kRiddleFileName), riddleFileName("de"), riddleFileName("es")}) {
         const RiddleLoadResult r = loadRiddleTable(zentaro::testing::committedRiddleFolder() / name);
         ASSERT_TRUE(r.loaded) << r.message;
         EXPECT_EQ(r.table.skipped_lines, 0) << name;

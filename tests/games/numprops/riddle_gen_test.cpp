@@ -238,10 +238,12 @@ TEST(RiddleGenerator, EveryRiddlePassesTheChecks) {
     EXPECT_GE(generatedRiddles().size(), 1007u);
 }
 
-// The same riddles in German pass the same checks in German words.
-TEST(RiddleGenerator, EveryGermanRiddlePassesTheChecks) {
-    const std::vector<std::string> problems = checkRiddles(inLanguage(generatedRiddles(), germanWords()), germanWords());
-    EXPECT_TRUE(problems.empty()) << problems.size() << " problems, first: " << (problems.empty() ? "" : problems[0]);
+// The same riddles in German and in Spanish pass the same checks in their own words.
+TEST(RiddleGenerator, EveryGermanAndSpanishRiddlePassesTheChecks) {
+    for (const RiddleWords* words : {&germanWords(), &spanishWords()}) {
+        const std::vector<std::string> problems = checkRiddles(inLanguage(generatedRiddles(), *words), *words);
+        EXPECT_TRUE(problems.empty()) << words->code() << ": " << problems.size() << " problems, first: " << (problems.empty() ? "" : problems[0]);
+    }
 }
 
 // The checker does find the faults it looks for.
@@ -258,8 +260,9 @@ TEST(RiddleGenerator, CheckerFindsFaults) {
     riddles[8].frame = Frame::Smallest;
     riddles[8].conditions = {c(Kind::Odd), c(Kind::AddGives, 3, 8)};
     riddles[8].text = composeText(riddles[8].frame, riddles[8].conditions, 0);
-    // Too long for the easier levels.
+    // Too long for the easier levels, in all and in one sentence.
     riddles[9].text = "I am a two-digit number. I am odd. I am less than 20. I am greater than 10. I am a square number.";
+    riddles[10].text = "I am an odd two-digit number that is less than 20 and more than 10.";
     const std::vector<std::string> problems = checkRiddles(riddles);
     auto mentions = [&](const std::string& what) {
         return std::any_of(problems.begin(), problems.end(), [&](const std::string& p) { return p.find(what) != std::string::npos; });
@@ -271,6 +274,7 @@ TEST(RiddleGenerator, CheckerFindsFaults) {
     EXPECT_TRUE(mentions("record 8 ") && mentions("needs a prime, square or cube above 99"));
     EXPECT_TRUE(mentions("record 9 ") && mentions("says fewer conditions than it checks"));
     EXPECT_TRUE(mentions("record 10 ") && mentions("too many words for the easier levels"));
+    EXPECT_TRUE(mentions("record 11 ") && mentions("a sentence too long for the easier levels"));
 }
 
 // The committed file is exactly what the generator makes, one answer,"text" per line with CR LF.
@@ -280,8 +284,11 @@ TEST(RiddleGenerator, CommittedFileIsTheGeneratorsOutput) {
         << "assets/riddles/numbp2.dat is out of date: build the regenerate_riddles target";
     EXPECT_TRUE(committedFile(zentaro::kRiddleConditionsFileName) == formatConditionsFile(generatedRiddles()))
         << "assets/riddles/numbp2.conditions is out of date: build the regenerate_riddles target";
-    EXPECT_TRUE(committedFile(zentaro::riddleFileName("de")) == formatRiddleFile(inLanguage(generatedRiddles(), germanWords())))
-        << "assets/riddles/numbp2_de.dat is out of date: build the regenerate_riddles target";
+    for (const RiddleWords* words : {&germanWords(), &spanishWords()}) {
+        const std::string name = zentaro::riddleFileName(words->code());
+        EXPECT_TRUE(committedFile(name) == formatRiddleFile(inLanguage(generatedRiddles(), *words)))
+            << "assets/riddles/" << name << " is out of date: build the regenerate_riddles target";
+    }
     std::size_t lines = 0;
     for (std::size_t pos = 0; pos < file.size(); ++lines) {
         const std::size_t end = file.find("\r\n", pos);
@@ -353,7 +360,8 @@ const std::vector<zentaro::RiddleRecord>& committedRecords(const std::string& na
 
 // The measures that hold in every language: lengths, patterns, openings (the words of one
 // language, such as its vocabulary, are checked on their own).
-const std::vector<std::string> kLanguageFiles{std::string(zentaro::kRiddleFileName), zentaro::riddleFileName("de")};
+const std::vector<std::string> kLanguageFiles{std::string(zentaro::kRiddleFileName), zentaro::riddleFileName("de"),
+                                              zentaro::riddleFileName("es")};
 
 // The sentences of a riddle with each number written as "#", worked out here on its own.
 std::vector<std::string> patternsOf(const std::string& text) {

@@ -457,14 +457,19 @@ TEST(RiddlePhrases, EveryWordingUsedHasATable) {
     EXPECT_GE(used.size(), 50u);
 }
 
-// Each condition has as many wordings in German as in English, so that `v` picks one in each
-// and a record reads as varied in both.
-TEST(RiddlePhrases, GermanHasAWordingForEachEnglishOne) {
+// Each condition has as many wordings in German and in Spanish as in English, so that `v` picks
+// one in each and a record reads as varied in all three; no two of a condition's wordings read
+// alike, or a record's sentence patterns would repeat where the English does not.
+TEST(RiddlePhrases, EachLanguageHasAWordingForEachEnglishOne) {
     std::set<std::string> seen;
     for (const Riddle& r : generatedRiddles()) {
         for (const Condition& x : r.conditions) {
             if (!seen.insert(formatConditionsLine(1, {Frame::OneSentence, {x}})).second) continue;
-            EXPECT_EQ(germanWords().sentenceForms(x).size(), englishWords().sentenceForms(x).size()) << phrasePattern(x);
+            for (const RiddleWords* words : {&germanWords(), &spanishWords()}) {
+                const std::vector<std::string> forms = words->sentenceForms(x);
+                EXPECT_EQ(forms.size(), englishWords().sentenceForms(x).size()) << words->code() << " " << phrasePattern(x);
+                EXPECT_EQ(std::set<std::string>(forms.begin(), forms.end()).size(), forms.size()) << words->code() << " " << phrasePattern(x);
+            }
         }
     }
     EXPECT_GE(seen.size(), 100u);
@@ -477,46 +482,78 @@ Condition worded(Condition x, int v) {
 }
 } // namespace
 
-// German riddles read as a teacher writes them, put together as the English ones are: the same
-// sentences in the same order, joined by "und" where the English joins them with "and".
-TEST(RiddlePhrases, GermanRiddlesReadAsWritten) {
+// German and Spanish riddles read as a teacher writes them, put together as the English ones
+// are: the same sentences in the same order, joined by "und" and "y" where the English joins
+// them with "and".
+TEST(RiddlePhrases, GermanAndSpanishRiddlesReadAsWritten) {
     const struct {
         Frame frame;
         std::vector<Condition> conditions;
         int wording;
         const char* english;
         const char* german;
+        const char* spanish;
     } cases[] = {
         {Frame::Sentences, {c(Kind::Odd), c(Kind::LessThan, 50)}, 0, "I am an odd number. I am less than 50.",
-         "Ich gehöre zu den ungeraden Zahlen. Ich bin kleiner als 50."},
+         "Ich gehöre zu den ungeraden Zahlen. Ich bin kleiner als 50.", 
+         "Soy un número impar. Soy menor que 50."},
         {Frame::Sentences, {c(Kind::Even), c(Kind::TwoDigit), c(Kind::LessThan, 50)}, 8, "I am an even two-digit number less than 50.",
-         "Ich gehöre zu den geraden zweistelligen Zahlen unter 50."},
+         "Ich gehöre zu den geraden zweistelligen Zahlen unter 50.", 
+         "Soy un número par de dos cifras menor que 50."},
         {Frame::OneSentence, {c(Kind::TwoDigit), c(Kind::Prime), c(Kind::DigitSum, 5)}, 0,
-         "I am a two-digit prime number whose digits add up to 5.", "Ich bin eine zweistellige Primzahl, deren Quersumme 5 ist."},
+         "I am a two-digit prime number whose digits add up to 5.", "Ich bin eine zweistellige Primzahl, deren Quersumme 5 ist.", 
+         "Soy un número primo de dos cifras cuyas cifras suman 5."},
         {Frame::OneSentence, {c(Kind::Odd), c(Kind::FactorOf, 36), c(Kind::HasFactor, 3), c(Kind::DigitSum, 9)}, 0,
          "I am an odd number that is a factor of 36 and has 3 as a factor and whose digits add up to 9.",
-         "Ich bin eine ungerade Zahl, die ein Teiler von 36 ist und 3 als Teiler hat und deren Quersumme 9 ist."},
+         "Ich bin eine ungerade Zahl, die ein Teiler von 36 ist und 3 als Teiler hat und deren Quersumme 9 ist.", 
+         "Soy un número impar que es divisor de 36 y es divisible entre 3 y cuyas cifras suman 9."},
         // Joined where the English joins: both sentences have the number speak of itself.
         {Frame::Sentences, {worded(c(Kind::LessThan, 30), 4), c(Kind::DigitSum, 9)}, 4, "I am below 30, and my digits add up to 9.",
-         "Ich liege unter 30, und meine Quersumme ist 9."},
+         "Ich liege unter 30, und meine Quersumme ist 9.", 
+         "Valgo menos que 30 y mis cifras suman 9."},
         // Not joined where the English is not, whatever the German begins with.
         {Frame::Sentences, {worded(c(Kind::HasFactor, 25), 1), worded(c(Kind::DigitSum, 7), 1)}, 4,
-         "25 is one of my factors. The sum of my digits is 7.", "25 ist einer meiner Teiler. Die Summe meiner Ziffern ist 7."},
+         "25 is one of my factors. The sum of my digits is 7.", "25 ist einer meiner Teiler. Die Summe meiner Ziffern ist 7.", 
+         "25 es uno de mis divisores. Mis cifras sumadas dan 7."},
         {Frame::Largest, {c(Kind::Prime), c(Kind::LessThan, 30)}, 1, "I am the biggest prime number less than 30.",
-         "Ich bin die höchste Primzahl unter 30."},
+         "Ich bin die höchste Primzahl unter 30.", 
+         "Soy el último número primo menor que 30."},
         {Frame::Smallest, {c(Kind::TwoDigit), c(Kind::HasFactor, 7)}, 8, "I am a two-digit number. I have 7 as a factor. I am the smallest such number.",
-         "Ich bin eine zweistellige Zahl. Ich habe 7 als Teiler. Ich bin die kleinste solche Zahl."},
+         "Ich bin eine zweistellige Zahl. Ich habe 7 als Teiler. Ich bin die kleinste solche Zahl.", 
+         "Soy de dos cifras. Tengo a 7 como divisor. Soy el menor de esos números."},
         {Frame::Smallest, {c(Kind::Odd), c(Kind::GreaterThan, 20)}, 4, "Pick an odd number greater than 20. Make it as small as you can: that is me.",
-         "Wähle eine ungerade Zahl über 20. Nimm sie so klein wie möglich: Das bin ich."},
+         "Wähle eine ungerade Zahl über 20. Nimm sie so klein wie möglich: Das bin ich.", 
+         "Elige un número impar mayor que 20. Escógelo lo más pequeño posible: ese soy yo."},
         {Frame::Statement, {worded(c(Kind::TwoStepsGive, 3, -2, 40), 3)}, 0,
          "Three boxes hold the same number of eggs. 2 break, and 40 are left. I am how many eggs one box held.",
-         "Drei Schachteln haben gleich viele Eier. 2 gehen kaputt, und 40 bleiben übrig. Ich bin die Zahl der Eier in einer Schachtel."},
-        {Frame::Statement, {c(Kind::PlaceValue, 1, 4)}, 0, "I have 1 ten and 4 ones.", "Ich habe einen Zehner und 4 Einer."},
+         "Drei Schachteln haben gleich viele Eier. 2 gehen kaputt, und 40 bleiben übrig. Ich bin die Zahl der Eier in einer Schachtel.", 
+         "Tres cajas tienen el mismo número de huevos. Se rompen 2 y quedan 40. Soy el número de huevos de cada caja."},
+        {Frame::Statement, {c(Kind::PlaceValue, 1, 4)}, 0, "I have 1 ten and 4 ones.", "Ich habe einen Zehner und 4 Einer.", 
+         "Tengo 1 decena y 4 unidades."},
         {Frame::OneSentence, {worded(c(Kind::Remainder, 5, 1), 3)}, 0, "A baker puts me into boxes of 5 and 1 is left over.",
-         "Ein Bäcker packt mich in Schachteln zu je 5, und 1 bleibt übrig."},
+         "Ein Bäcker packt mich in Schachteln zu je 5, und 1 bleibt übrig.", 
+         "Un panadero me reparte en cajas de 5 y sobra 1."},
+        // Spanish of its own: the subjunctive of what is asked for, a kind and one size without
+        // the noun, the product said first, the sentence of counting, one year.
+        {Frame::Smallest, {c(Kind::Even), c(Kind::DigitSum, 13)}, 4,
+         "Pick an even number whose digits add up to 13. Make it as small as you can: that is me.",
+         "Wähle eine gerade Zahl, deren Quersumme 13 ist. Nimm sie so klein wie möglich: Das bin ich.",
+         "Elige un número par cuyas cifras sumen 13. Escógelo lo más pequeño posible: ese soy yo."},
+        {Frame::Sentences, {c(Kind::Odd), c(Kind::LessThan, 50)}, 8, "I am an odd number less than 50.",
+         "Ich gehöre zu den ungeraden Zahlen unter 50.", "Soy impar y menor que 50."},
+        {Frame::Sentences, {c(Kind::Odd), c(Kind::TwoDigit), c(Kind::Prime), c(Kind::LessThan, 50)}, 8,
+         "I am an odd two-digit prime number less than 50.", "Ich gehöre zu den ungeraden zweistelligen Primzahlen unter 50.",
+         "Soy un número primo impar de dos cifras menor que 50."},
+        {Frame::Statement, {worded(c(Kind::OffsetFromProduct, 3, 5, 4), 1)}, 0, "Work out 4 times 5, then add 3. That is me.",
+         "Rechne erst 4 mal 5, dann zähle 3 dazu. Das bin ich.", "Primero calcula 4 por 5, luego suma 3. Ese soy yo."},
+        {Frame::Sentences, {worded(c(Kind::LessThan, 6), 2), c(Kind::Odd)}, 0, "I am an odd number. I come before 6 when you count.",
+         "Ich gehöre zu den ungeraden Zahlen. Beim Zählen komme ich vor 6.", "Soy un número impar. Cuando cuentas, voy antes del 6."},
+        {Frame::Statement, {worded(c(Kind::AddGives, 1, 9), 4)}, 0, "In 1 year, Sam will be 9. I am his age now.",
+         "In 1 Jahr wird Sam 9. Ich bin sein Alter heute.", "Dentro de 1 año, Sam tendrá 9. Soy la edad que tiene hoy."},
     };
     for (const auto& t : cases) {
         EXPECT_EQ(composeText(t.frame, t.conditions, t.wording), t.english);
         EXPECT_EQ(composeText(t.frame, t.conditions, t.wording, germanWords()), t.german);
+        EXPECT_EQ(composeText(t.frame, t.conditions, t.wording, spanishWords()), t.spanish);
     }
 }
