@@ -522,7 +522,8 @@ std::vector<std::string> englishSentenceForms(const Condition& c) {
     case Kind::TakeAwayGives:
         return {"If you take " + A + " away from me, you get " + B + ".", "Take " + A + " away from me and you get " + B + ".",
                 A + " less than me is " + B + ".", "Take " + A + " away from me. You get " + B + ".",
-                "Mia reads " + A + " pages of her book, and " + B + " pages are left. I am how many pages it has."};
+                "Mia reads " + A + (c.a == 1 ? " page" : " pages") + " of her book, and " + B + (c.b == 1 ? " page is" : " pages are") +
+                    " left. I am how many pages it has."};
     case Kind::MultiplyGives:
         return {"If you multiply me by " + A + ", you get " + B + ".", "Multiply me by " + A + " and you get " + B + ".", A + " times me is " + B + ".",
                 "Put " + A + " of me together. That makes " + B + ".",

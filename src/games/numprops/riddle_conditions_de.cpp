@@ -208,7 +208,8 @@ std::vector<std::string> forms(const Condition& c) {
     case Kind::TakeAwayGives:
         return {"Wenn du " + A + " von mir wegnimmst, bekommst du " + B + ".", "Nimm " + A + " von mir weg, dann bekommst du " + B + ".",
                 B + " ist um " + A + " kleiner als ich.", "Nimm " + A + " von mir weg. Du bekommst " + B + ".",
-                "Mia liest " + A + " Seiten ihres Buches, und " + B + " Seiten sind noch übrig. Ich bin die Zahl aller Seiten."};
+                "Mia liest " + A + (c.a == 1 ? " Seite" : " Seiten") + " ihres Buches, und " + B + (c.b == 1 ? " Seite ist" : " Seiten sind") +
+                    " noch übrig. Ich bin die Zahl aller Seiten."};
     case Kind::MultiplyGives:
         return {"Wenn du mich mit " + A + " malnimmst, bekommst du " + B + ".", "Nimm mich mal " + A + ", dann bekommst du " + B + ".",
                 A + " mal ich ist " + B + ".", "Nimm mich " + A + "-mal. Das ergibt " + B + ".",

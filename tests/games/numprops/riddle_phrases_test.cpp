@@ -557,3 +557,11 @@ TEST(RiddlePhrases, GermanAndSpanishRiddlesReadAsWritten) {
         EXPECT_EQ(composeText(t.frame, t.conditions, t.wording, spanishWords()), t.spanish);
     }
 }
+
+// One page is one page in every language's story.
+TEST(RiddlePhrases, StoriesSayOnePageInTheSingular) {
+    const Condition one = makeCondition(Kind::TakeAwayGives, 1, 1);
+    const auto story = [&](const RiddleWords& words) { return words.sentenceForms(one).back(); };
+    EXPECT_EQ(story(englishWords()), "Mia reads 1 page of her book, and 1 page is left. I am how many pages it has.");
+    EXPECT_EQ(story(germanWords()), "Mia liest 1 Seite ihres Buches, und 1 Seite ist noch übrig. Ich bin die Zahl aller Seiten.");
+}
