@@ -207,7 +207,7 @@ Hecho con Qt</translation>
     </message>
     <message>
         <source>Basic Warm-up Game  - %1</source>
-        <translation>Calentamiento básico  - %1</translation>
+        <translation>Calentamiento básico - %1</translation>
     </message>
     <message>
         <source>Basic Warm-up Game</source>
@@ -219,11 +219,11 @@ Hecho con Qt</translation>
     </message>
     <message>
         <source>Time Trial Game</source>
-        <translation>Contrarreloj</translation>
+        <translation>Juego contra reloj</translation>
     </message>
     <message>
         <source>Ten Problem Game</source>
-        <translation>Diez problemas</translation>
+        <translation>Juego de diez problemas</translation>
     </message>
     <message>
         <source>Tovanix - Level%1</source>
@@ -317,7 +317,7 @@ Hecho con Qt</translation>
     </message>
     <message>
         <source>level nine - numbers 1-100 fill in the blank</source>
-        <translation>nivel nueve - números 1-100 completar el hueco</translation>
+        <translation>nivel nueve - números 1-100 para escribir</translation>
     </message>
     <message>
         <source>Scoring</source>
@@ -725,7 +725,7 @@ PARTIDA</translation>
     </message>
     <message>
         <source>Ten Problem Game</source>
-        <translation>Diez problemas</translation>
+        <translation>Juego de diez problemas</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
@@ -789,7 +789,7 @@ PARTIDA</translation>
     </message>
     <message>
         <source>Time Trial Game</source>
-        <translation>Contrarreloj</translation>
+        <translation>Juego contra reloj</translation>
     </message>
     <message>
         <source>Combat !  Two Player Game</source>
@@ -860,7 +860,7 @@ Si no, escribe tu nombre y tu apellido.</translation>
     <name>zentaro::WelcomeScreen</name>
     <message>
         <source>Welcome, %1!!!</source>
-        <translation>¡¡¡Bienvenido, %1!!!</translation>
+        <translation>¡¡¡Hola, %1!!!</translation>
     </message>
     <message>
         <source>Get ready for a Math adventure!  We recommend that you  try the Warm-up Multiple Choice games before playing the Main Puzzle games.</source>
