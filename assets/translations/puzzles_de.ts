@@ -352,7 +352,7 @@ klauen: %2</translation>
     </message>
     <message>
         <source>Zentaro - Math Edition / %1 /  Players P and Q Playing</source>
-        <translation>Zentaro - Mathe-Edition / %1 /  Spieler P und Q spielen</translation>
+        <translation>Zentaro - Mathe-Edition / %1 / Spieler P und Q spielen</translation>
     </message>
     <message>
         <source>Zentaro - Math Edition / %1 / %2 Playing</source>

@@ -352,11 +352,11 @@ robar: %2</translation>
     </message>
     <message>
         <source>Zentaro - Math Edition / %1 /  Players P and Q Playing</source>
-        <translation>Zentaro - Edición de matemáticas / %1 /  Juegan P y Q</translation>
+        <translation>Zentaro - Edición Matemáticas / %1 / Juegan P y Q</translation>
     </message>
     <message>
         <source>Zentaro - Math Edition / %1 / %2 Playing</source>
-        <translation>Zentaro - Edición de matemáticas / %1 / Juega %2</translation>
+        <translation>Zentaro - Edición Matemáticas / %1 / Juega %2</translation>
     </message>
     <message>
         <source>Click on SEE FOURTH STEP to see the last step.</source>
@@ -364,7 +364,7 @@ robar: %2</translation>
     </message>
     <message>
         <source>Time Bonus %1</source>
-        <translation>Extra %1</translation>
+        <translation>Bonus %1</translation>
     </message>
     <message>
         <source>Now click on the first number from your solution or on UNSOLVABLE.</source>
@@ -547,7 +547,7 @@ robar: %2</translation>
     </message>
     <message>
         <source>Time Bonus %1</source>
-        <translation>Extra %1</translation>
+        <translation>Bonus %1</translation>
     </message>
     <message>
         <source>Level %1</source>
@@ -586,7 +586,7 @@ robar: %2</translation>
     </message>
     <message>
         <source>Time Bonus %1</source>
-        <translation>Extra %1</translation>
+        <translation>Bonus %1</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -745,7 +745,7 @@ robar: %2</translation>
     </message>
     <message>
         <source>Zentaro - Math Edition / %1 / %2 Playing</source>
-        <translation>Zentaro - Edición de matemáticas / %1 / Juega %2</translation>
+        <translation>Zentaro - Edición Matemáticas / %1 / Juega %2</translation>
     </message>
     <message>
         <source>Use addition to solve.</source>

@@ -207,7 +207,7 @@ Gemacht mit Qt</translation>
     </message>
     <message>
         <source>Basic Warm-up Game  - %1</source>
-        <translation>Einfaches Aufwärmspiel  - %1</translation>
+        <translation>Einfaches Aufwärmspiel - %1</translation>
     </message>
     <message>
         <source>Basic Warm-up Game</source>
@@ -285,39 +285,39 @@ Gemacht mit Qt</translation>
     <name>SideScoreMenus</name>
     <message>
         <source>level one - classify numbers - with clues</source>
-        <translation>Stufe eins - Zahlen einordnen - mit Tipps</translation>
+        <translation>Stufe eins - Zahlen einordnen - mit Hilfen</translation>
     </message>
     <message>
         <source>level two - classify numbers - without clues</source>
-        <translation>Stufe zwei - Zahlen einordnen - ohne Tipps</translation>
+        <translation>Stufe zwei - Zahlen einordnen - ohne Hilfen</translation>
     </message>
     <message>
         <source>level three - numbers 1-10 with clues</source>
-        <translation>Stufe drei - Zahlen 1-10 mit Tipps</translation>
+        <translation>Stufe drei - Zahlen 1-10 mit Hilfen</translation>
     </message>
     <message>
         <source>level four - numbers 1-10 without clues</source>
-        <translation>Stufe vier - Zahlen 1-10 ohne Tipps</translation>
+        <translation>Stufe vier - Zahlen 1-10 ohne Hilfen</translation>
     </message>
     <message>
         <source>level five - numbers 1-25 with clues</source>
-        <translation>Stufe fünf - Zahlen 1-25 mit Tipps</translation>
+        <translation>Stufe fünf - Zahlen 1-25 mit Hilfen</translation>
     </message>
     <message>
         <source>level six - numbers 1-25 without clues</source>
-        <translation>Stufe sechs - Zahlen 1-25 ohne Tipps</translation>
+        <translation>Stufe sechs - Zahlen 1-25 ohne Hilfen</translation>
     </message>
     <message>
         <source>level seven - numbers 1-100 with clues</source>
-        <translation>Stufe sieben - Zahlen 1-100 mit Tipps</translation>
+        <translation>Stufe sieben - Zahlen 1-100 mit Hilfen</translation>
     </message>
     <message>
         <source>level eight - numbers 1-100 without clues</source>
-        <translation>Stufe acht - Zahlen 1-100 ohne Tipps</translation>
+        <translation>Stufe acht - Zahlen 1-100 ohne Hilfen</translation>
     </message>
     <message>
         <source>level nine - numbers 1-100 fill in the blank</source>
-        <translation>Stufe neun - Zahlen 1-100 Lücke füllen</translation>
+        <translation>Stufe neun - Zahlen 1-100 zum Eintippen</translation>
     </message>
     <message>
         <source>Scoring</source>

@@ -163,7 +163,7 @@ Hecho con Qt</translation>
     <name>ScoreTitles</name>
     <message>
         <source>%1 Numbers Puzzle Game</source>
-        <translation>Rompecabezas de %1 números</translation>
+        <translation>Acertijo de %1 números</translation>
     </message>
     <message>
         <source>%1 Numbers Game</source>
@@ -207,7 +207,7 @@ Hecho con Qt</translation>
     </message>
     <message>
         <source>Basic Warm-up Game  - %1</source>
-        <translation>Calentamiento básico  - %1</translation>
+        <translation>Calentamiento básico - %1</translation>
     </message>
     <message>
         <source>Basic Warm-up Game</source>
@@ -317,7 +317,7 @@ Hecho con Qt</translation>
     </message>
     <message>
         <source>level nine - numbers 1-100 fill in the blank</source>
-        <translation>nivel nueve - números 1-100 completar el hueco</translation>
+        <translation>nivel nueve - números 1-100 para escribir</translation>
     </message>
     <message>
         <source>Scoring</source>
@@ -360,7 +360,7 @@ Hecho con Qt</translation>
     </message>
     <message>
         <source>&amp;Puzzle Game</source>
-        <translation>Juego de &amp;rompecabezas</translation>
+        <translation>Juego de &amp;acertijos</translation>
     </message>
     <message>
         <source>&amp;Three Number Game</source>
@@ -408,11 +408,11 @@ Hecho con Qt</translation>
     </message>
     <message>
         <source>Grand Overview</source>
-        <translation>Resumen general</translation>
+        <translation>Explicación general</translation>
     </message>
     <message>
         <source>Puzzle Game Overview</source>
-        <translation>Resumen del rompecabezas</translation>
+        <translation>Los juegos de acertijos</translation>
     </message>
     <message>
         <source>&amp;Instructions</source>
@@ -420,7 +420,7 @@ Hecho con Qt</translation>
     </message>
     <message>
         <source>Puzzle Game</source>
-        <translation>Rompecabezas</translation>
+        <translation>Acertijos</translation>
     </message>
     <message>
         <source>Intermediate Multiple Choice Warm-up Game</source>
@@ -860,11 +860,11 @@ Si no, escribe tu nombre y tu apellido.</translation>
     <name>zentaro::WelcomeScreen</name>
     <message>
         <source>Welcome, %1!!!</source>
-        <translation>¡¡¡Bienvenido, %1!!!</translation>
+        <translation>¡¡¡Hola, %1!!!</translation>
     </message>
     <message>
         <source>Get ready for a Math adventure!  We recommend that you  try the Warm-up Multiple Choice games before playing the Main Puzzle games.</source>
-        <translation>¡Prepárate para una aventura de matemáticas!  Te recomendamos probar los calentamientos de opción múltiple antes de jugar a los rompecabezas principales.</translation>
+        <translation>¡Prepárate para una aventura de matemáticas!  Te recomendamos probar los calentamientos de opción múltiple antes de jugar a los acertijos principales.</translation>
     </message>
     <message>
         <source>If you are still learning basic math, click here.</source>
@@ -896,7 +896,7 @@ Si no, escribe tu nombre y tu apellido.</translation>
     </message>
     <message>
         <source>Main Puzzle Games</source>
-        <translation>Rompecabezas principales</translation>
+        <translation>Acertijos principales</translation>
     </message>
     <message>
         <source>Want to learn more about first?  Click here.</source>
@@ -904,7 +904,7 @@ Si no, escribe tu nombre y tu apellido.</translation>
     </message>
     <message>
         <source>Grand Overview</source>
-        <translation>Resumen general</translation>
+        <translation>Explicación general</translation>
     </message>
     <message>
         <source>Try Me!</source>

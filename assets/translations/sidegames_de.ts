@@ -401,7 +401,7 @@ z. B. 4 hat von 2 den Abstand 2 und von 6 auch den Abstand 2.
     <name>FunctionRules</name>
     <message>
         <source>level one - function  ax+b</source>
-        <translation>Stufe eins - Funktion  ax+b</translation>
+        <translation>Stufe eins - Funktion ax+b</translation>
     </message>
     <message>
         <source>level two - either of two functions</source>
@@ -827,11 +827,11 @@ z. B. 4 hat von 2 den Abstand 2 und von 6 auch den Abstand 2.
     </message>
     <message>
         <source>level three - numbers 1 to 10 word problems with clues</source>
-        <translation>Stufe drei - Zahlen 1 bis 10 Rätsel mit Hilfen</translation>
+        <translation>Stufe drei - Zahlen 1-10 Rätsel mit Hilfen</translation>
     </message>
     <message>
         <source>level four - numbers 1 to 10  word problems no clues</source>
-        <translation>Stufe vier - Zahlen 1 bis 10  Rätsel ohne Hilfen</translation>
+        <translation>Stufe vier - Zahlen 1-10 Rätsel ohne Hilfen</translation>
     </message>
     <message>
         <source>level five - numbers 1-25 word problems with clues</source>

@@ -226,7 +226,7 @@ p. ej. El 4 está a una distancia de 2 del 2 y también a una distancia de 2 del
     </message>
     <message>
         <source>Welcome to the Fendorra game!</source>
-        <translation>¡Bienvenido a Fendorra!</translation>
+        <translation>¡Te damos la bienvenida a Fendorra!</translation>
     </message>
     <message>
         <source>In each problem a hidden rule, a function, turns every x value into a y value.  Look at the x values and the y values below them in the yellow panels, work out the rule, and click on the purple square that holds the y value hidden under the &quot;?&quot; in the white panel.  The functions go from simple ones such as y = ax + b to quite complicated ones.</source>
@@ -401,7 +401,7 @@ p. ej. El 4 está a una distancia de 2 del 2 y también a una distancia de 2 del
     <name>FunctionRules</name>
     <message>
         <source>level one - function  ax+b</source>
-        <translation>nivel uno - función  ax+b</translation>
+        <translation>nivel uno - función ax+b</translation>
     </message>
     <message>
         <source>level two - either of two functions</source>
@@ -827,11 +827,11 @@ p. ej. El 4 está a una distancia de 2 del 2 y también a una distancia de 2 del
     </message>
     <message>
         <source>level three - numbers 1 to 10 word problems with clues</source>
-        <translation>nivel tres - números del 1 al 10 acertijos con pistas</translation>
+        <translation>nivel tres - números 1-10 acertijos con pistas</translation>
     </message>
     <message>
         <source>level four - numbers 1 to 10  word problems no clues</source>
-        <translation>nivel cuatro - números del 1 al 10  acertijos sin pistas</translation>
+        <translation>nivel cuatro - números 1-10 acertijos sin pistas</translation>
     </message>
     <message>
         <source>level five - numbers 1-25 word problems with clues</source>
@@ -1715,7 +1715,7 @@ Ahora mira el valor de x en el panel blanco.  ¿Ves cuál es el valor de y que l
     </message>
     <message>
         <source>Please click on next problem button.</source>
-        <translation>Haz clic en el botón «Siguiente problema».</translation>
+        <translation>Haz clic en «Otro problema».</translation>
     </message>
     <message>
         <source>Correct!</source>
@@ -1771,7 +1771,7 @@ Ahora mira el valor de x en el panel blanco.  ¿Ves cuál es el valor de y que l
     </message>
     <message>
         <source>Next Problem</source>
-        <translation>Siguiente problema</translation>
+        <translation>Otro problema</translation>
     </message>
     <message>
         <source>Play Again</source>
@@ -1787,7 +1787,7 @@ Ahora mira el valor de x en el panel blanco.  ¿Ves cuál es el valor de y que l
     </message>
     <message>
         <source>show scores</source>
-        <translation>ver puntos</translation>
+        <translation>Ver puntos</translation>
     </message>
     <message>
         <source>Now click on the show scores button to see your results.</source>
@@ -1795,7 +1795,7 @@ Ahora mira el valor de x en el panel blanco.  ¿Ves cuál es el valor de y que l
     </message>
     <message>
         <source>the big button: start, Next Problem, show scores or Play Again (a focused push button: that button; Space ticks a check box)</source>
-        <translation>el botón grande: empezar, Siguiente problema, ver puntos u Otra vez (un botón con el foco: ese botón; Espacio marca una casilla)</translation>
+        <translation>el botón grande: Empezar, Otro problema, Ver puntos u Otra vez (un botón con el foco: ese botón; Espacio marca una casilla)</translation>
     </message>
     <message>
         <source>move between the answers</source>
@@ -1811,7 +1811,7 @@ Ahora mira el valor de x en el panel blanco.  ¿Ves cuál es el valor de y que l
     </message>
     <message>
         <source>start</source>
-        <translation>empezar</translation>
+        <translation>Empezar</translation>
     </message>
     <message>
         <source>Score %1</source>

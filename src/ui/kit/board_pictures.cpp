@@ -157,15 +157,17 @@ QPixmap correct(QSize size) {
     p.drawPath(tick);
     QFont f(QStringLiteral("Arial"), 1, QFont::Bold);
     f.setPixelSize(static_cast<int>(h * 0.42));
-    // A longer word in another language is drawn smaller rather than cut.
+    // A longer word in another language is drawn smaller rather than cut; its shadow too ends
+    // clear of the white rim and the rounded corner ("¡Correcto!").
     const QString word = PictureTexts::tr("Correct!");
-    while (f.pixelSize() > 6 && QFontMetricsF(f).horizontalAdvance(word) > w * 0.64 - 2)
+    const qreal room = w * 0.94 - 6 - w * 0.34;
+    while (f.pixelSize() > 6 && QFontMetricsF(f).horizontalAdvance(word) > room - 2)
         f.setPixelSize(f.pixelSize() - 1);
     p.setFont(f);
     p.setPen(QColor(0, 80, 20));
-    p.drawText(QRectF(w * 0.34 + 2, 2, w * 0.64, h), Qt::AlignVCenter | Qt::AlignLeft, word);
+    p.drawText(QRectF(w * 0.34 + 2, 2, room, h), Qt::AlignVCenter | Qt::AlignLeft, word);
     p.setPen(Qt::white);
-    p.drawText(QRectF(w * 0.34, 0, w * 0.64, h), Qt::AlignVCenter | Qt::AlignLeft, word);
+    p.drawText(QRectF(w * 0.34, 0, room, h), Qt::AlignVCenter | Qt::AlignLeft, word);
     return pm;
 }
 

@@ -8,14 +8,18 @@
 #include "core/game_record_writer.h"
 #include "games/puzzles/scoring.h"
 #include "ui/kit/accessibility.h"
+#include "ui/kit/board_pictures.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 using namespace zentaro;
@@ -133,6 +137,34 @@ TEST_P(BoardInLanguage, CaptionsFitAfterASolvedProblem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, BoardInLanguage, ::testing::Values("de", "es"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// The "Correct!" badge draws its word itself: however long the word in a language, the word and
+// its dark shadow end clear of the white rim, at every size a screen shows the badge.
+class CorrectBadgeInLanguage : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CorrectBadgeInLanguage, WordEndsInsideTheRim) {
+    std::unique_ptr<ScopedLanguage> language;
+    if (std::string(GetParam()) != "en") language = std::make_unique<ScopedLanguage>(GetParam());
+    for (const QSize size : {QSize(200, 66), QSize(150, 50), QSize(330, 110)}) {
+        const QImage badge = pictures::correct(size).toImage();
+        // The shadow's dark green is the only dark green on the badge: the rim and tick are white,
+        // the fill no darker than (0, 170, 60).
+        int right = -1;
+        for (int y = 0; y < badge.height(); ++y)
+            for (int x = 0; x < badge.width(); ++x) {
+                const QColor c = badge.pixelColor(x, y);
+                if (c.alpha() > 200 && c.red() < 40 && c.green() < 110 && c.blue() < 50) right = std::max(right, x);
+            }
+        EXPECT_GT(right, size.width() / 3) << "no word drawn at " << size.width() << "x" << size.height();
+        // The white rim is 4 pixels wide; a word reaching past 94 % of the width touches it (the
+        // Spanish "¡Correcto!" once did), which reads as cut off.
+        EXPECT_LT(right, size.width() * 0.94) << "the word runs into the rim at " << size.width() << "x"
+                                              << size.height();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CorrectBadgeInLanguage, ::testing::Values("en", "de", "es", "pseudo"),
                          [](const auto& info) { return std::string(info.param); });
 
 class WarmupInPseudo : public ::testing::TestWithParam<int> {};

@@ -179,7 +179,7 @@ TEST(SideBoardsLanguage, FendorraProblemByKeysInSpanish) {
     EXPECT_FALSE(s->game().problemOpen()) << "the right choice solved it";
     auto* start = s->findChild<QAbstractButton*>("start_image");
     ASSERT_TRUE(start->isVisibleTo(s));
-    EXPECT_EQ(start->text(), QStringLiteral("Siguiente problema"));
+    EXPECT_EQ(start->text(), QStringLiteral("Otro problema"));
     EXPECT_LE(QFontMetrics(start->font()).horizontalAdvance(start->text()), start->width());
     EXPECT_TRUE(s->findChild<QLabel*>("total_game_score_label")->text().startsWith(QStringLiteral("Total ")));
     f.closeAll();
