@@ -285,7 +285,7 @@ resuélvelo tú solo!</translation>
     </message>
     <message>
         <source>Puzzle Game Overview</source>
-        <translation>Resumen del rompecabezas</translation>
+        <translation>Resumen de los acertijos</translation>
     </message>
     <message>
         <source>Scoring</source>

@@ -408,11 +408,11 @@ Hecho con Qt</translation>
     </message>
     <message>
         <source>Grand Overview</source>
-        <translation>Explicación general</translation>
+        <translation>Resumen general</translation>
     </message>
     <message>
         <source>Puzzle Game Overview</source>
-        <translation>Los juegos de acertijos</translation>
+        <translation>Resumen de los acertijos</translation>
     </message>
     <message>
         <source>&amp;Instructions</source>
@@ -904,7 +904,7 @@ Si no, escribe tu nombre y tu apellido.</translation>
     </message>
     <message>
         <source>Grand Overview</source>
-        <translation>Explicación general</translation>
+        <translation>Resumen general</translation>
     </message>
     <message>
         <source>Try Me!</source>
