@@ -4,7 +4,11 @@ cmake_minimum_required(VERSION 3.25)
 # Each committed catalogue must be what lupdate makes from today's sources (no text added,
 # changed or dropped without the catalogue following), and a finished part's catalogues must
 # have every text translated. English holds only plural forms, and they are always finished.
+# A German or Spanish text left as its English source is a copy, not a translation, unless it
+# is one of the few words the languages share (kSame below).
 include(${SOURCE}/assets/translations/parts.cmake)
+# Texts that read the same in German and Spanish: names, "OK", file filters, "plus"/"minus".
+set(kSame "Name" "OK" "&amp<semi>No" "plus" "minus" "QUIXELAN" "Quixelan" "PDF (*.pdf)" "CSV (*.csv)")
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(problems "")
@@ -35,6 +39,18 @@ foreach(part ${ZENTARO_TS_PARTS})
     file(READ ${fresh} new)
     if(NOT old STREQUAL new)
       string(APPEND problems "${part}_${lang}.ts does not match the sources: build update_translations_${part}\n")
+    endif()
+    if(NOT lang STREQUAL "en")
+      # ";" would split CMake's lists: stand it in for the comparison.
+      string(REPLACE ";" "<semi>" plain "${new}")
+      string(REGEX MATCHALL "<source>[^<]*</source>\n *<translation>[^<]*</translation>" pairs "${plain}")
+      foreach(pair ${pairs})
+        string(REGEX REPLACE "^<source>([^<]*)</source>.*$" "\\1" source "${pair}")
+        string(REGEX REPLACE "^.*<translation>([^<]*)</translation>$" "\\1" translation "${pair}")
+        if(source STREQUAL translation AND source MATCHES "[A-Za-z][A-Za-z]" AND NOT source IN_LIST kSame)
+          string(APPEND problems "${part}_${lang}.ts keeps the English \"${source}\"\n")
+        endif()
+      endforeach()
     endif()
     if(part IN_LIST ZENTARO_TS_COMPLETE_PARTS OR lang STREQUAL "en")
       string(REGEX MATCHALL "type=\"unfinished\"" open "${new}")

@@ -7,7 +7,7 @@
         <source>Welcome to Zentaro - Math Edition.  Get ready to play an exciting math game that will challenge you, no matter how far you advance.  Prepare for a challenge!
 
 There are three games from which to choose.  There is a three-number game, a four-number game, and a five-number game.  Each of the games consists of four levels.  The higher the level, the more difficult the problems.  To make the games more challenging, levels three and four of the three-number and four-number problem games contain unsolvables.  These games contain no more than two unsolvable problems, or problems that cannot be solved with the numbers provided, per round.</source>
-        <translation>Willkommen bei Zentaro - Math Edition.  Mach dich bereit für ein spannendes Mathespiel, das dich immer wieder herausfordert, ganz egal, wie weit du schon bist.  Bist du bereit?
+        <translation>Willkommen bei Zentaro - Mathe-Edition.  Mach dich bereit für ein spannendes Mathespiel, das dich immer wieder herausfordert, ganz egal, wie weit du schon bist.  Bist du bereit?
 
 Du kannst zwischen drei Spielen wählen: einem Spiel mit drei Zahlen, einem mit vier Zahlen und einem mit fünf Zahlen.  Jedes Spiel hat vier Stufen.  Je höher die Stufe, desto schwieriger die Aufgaben.  Damit es noch spannender wird, gibt es auf Stufe drei und vier der Spiele mit drei und vier Zahlen auch unlösbare Aufgaben.  Das sind Aufgaben, die man mit den gegebenen Zahlen nicht lösen kann.  In jeder Runde gibt es davon höchstens zwei.</translation>
     </message>
@@ -35,7 +35,7 @@ Einen weiteren Bonus bekommst du, wenn du in einem ganzen Spiel gegen die Uhr ke
     </message>
     <message>
         <source>There are many reasons to play Zentaro - Math Edition!  Here are just a few:</source>
-        <translation>Es gibt viele Gründe, Zentaro - Math Edition zu spielen!  Hier sind nur ein paar davon:</translation>
+        <translation>Es gibt viele Gründe, Zentaro - Mathe-Edition zu spielen!  Hier sind nur ein paar davon:</translation>
     </message>
     <message>
         <source>12 levels ensure that you will always be challenged, no matter how smart you get!</source>
@@ -273,7 +273,7 @@ sie allein!</translation>
     <name>zentaro::HelpWindow</name>
     <message>
         <source>Zentaro - Math Edition</source>
-        <translation>Zentaro - Math Edition</translation>
+        <translation>Zentaro - Mathe-Edition</translation>
     </message>
     <message>
         <source>OK</source>
@@ -312,7 +312,7 @@ sie allein!</translation>
     <name>zentaro::NoSolutionScreen</name>
     <message>
         <source>Zentaro - Math Edition</source>
-        <translation>Zentaro - Math Edition</translation>
+        <translation>Zentaro - Mathe-Edition</translation>
     </message>
     <message>
         <source>No Solution Explanation</source>
@@ -327,7 +327,7 @@ sie allein!</translation>
     <name>zentaro::PuzzleTutorial</name>
     <message>
         <source>Zentaro - Math Edition</source>
-        <translation>Zentaro - Math Edition</translation>
+        <translation>Zentaro - Mathe-Edition</translation>
     </message>
     <message>
         <source>Puzzle Game Instructions </source>
@@ -444,7 +444,7 @@ Siehst du die Antwort?</translation>
     </message>
     <message>
         <source>Zentaro - Math Edition</source>
-        <translation>Zentaro - Math Edition</translation>
+        <translation>Zentaro - Mathe-Edition</translation>
     </message>
     <message>
         <source>Advanced Multiple Choice Warm-up Game Instructions</source>

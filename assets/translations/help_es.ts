@@ -7,7 +7,7 @@
         <source>Welcome to Zentaro - Math Edition.  Get ready to play an exciting math game that will challenge you, no matter how far you advance.  Prepare for a challenge!
 
 There are three games from which to choose.  There is a three-number game, a four-number game, and a five-number game.  Each of the games consists of four levels.  The higher the level, the more difficult the problems.  To make the games more challenging, levels three and four of the three-number and four-number problem games contain unsolvables.  These games contain no more than two unsolvable problems, or problems that cannot be solved with the numbers provided, per round.</source>
-        <translation>Bienvenido a Zentaro - Math Edition.  Prepárate para jugar a un juego de matemáticas emocionante que siempre será un reto para ti, llegues hasta donde llegues.  ¿Estás listo?
+        <translation>Te damos la bienvenida a Zentaro - Edición Matemáticas.  Prepárate para jugar a un juego de matemáticas emocionante que siempre será un reto para ti, llegues hasta donde llegues.  ¿Estás listo?
 
 Puedes elegir entre tres juegos: uno con tres números, otro con cuatro números y otro con cinco números.  Cada juego tiene cuatro niveles.  Cuanto más alto es el nivel, más difíciles son los problemas.  Para que sea todavía más emocionante, en los niveles tres y cuatro de los juegos de tres y cuatro números también hay problemas sin solución.  Son problemas que no se pueden resolver con los números que te dan.  En cada ronda hay dos como mucho.</translation>
     </message>
@@ -21,13 +21,13 @@ Te recomendamos empezar por el nivel uno de los problemas de tres números.  Cua
     </message>
     <message>
         <source>       Each problem is worth a maximum of 100 points plus the time bonus.  However, each time you enter an incorrect solution or use a hint, the time bonus is set to zero and your score for that problem is cut in half.  For example, if you enter an incorrect solution or use the first hint in a four-number problem, the highest score you can then get on that problem is 50 points.   </source>
-        <translation>       Cada problema vale hasta 100 puntos más la bonificación de tiempo.  Pero cada vez que escribes una solución equivocada o usas una pista, la bonificación de tiempo baja a cero y tus puntos de ese problema se reducen a la mitad.  Por ejemplo, si escribes una solución equivocada o usas la primera pista en un problema de cuatro números, lo máximo que puedes conseguir en ese problema son 50 puntos.   </translation>
+        <translation>       Cada problema vale hasta 100 puntos más el bonus de tiempo.  Pero cada vez que escribes una solución equivocada o usas una pista, el bonus de tiempo baja a cero y tus puntos de ese problema se reducen a la mitad.  Por ejemplo, si escribes una solución equivocada o usas la primera pista en un problema de cuatro números, lo máximo que puedes conseguir en ese problema son 50 puntos.   </translation>
     </message>
     <message>
         <source>       The TIME BONUS decreases until it reaches zero, or you enter an incorrect solution or take a hint.
 You can earn another bonus if you don&apos;t take any hints over the course of a time-trial game.  This bonus is 20 percent of your score.</source>
         <translation>       La BONIFICACIÓN DE TIEMPO baja hasta llegar a cero, o hasta que escribes una solución equivocada o usas una pista.
-Puedes ganar otra bonificación si no usas ninguna pista en toda una partida contra reloj.  Esta bonificación es el 20 por ciento de tus puntos.</translation>
+Puedes ganar otro bonus si no usas ninguna pista en toda una partida contra reloj.  Este bonus es el 20 por ciento de tus puntos.</translation>
     </message>
     <message>
         <source>       Every time you play a game, the computer remembers your score.  The scores for each level correspond to a rank.  For example, if you score 1230 on Level 3 of the four-number problems, your rank for that game will be &apos;Quixelan.&apos;  You also receive a rank for the average of your scores for each level of each of the games.  If you&apos;ve played more than 10 games, the computer only uses the scores from your last 10 games to compute your average.</source>
@@ -35,7 +35,7 @@ Puedes ganar otra bonificación si no usas ninguna pista en toda una partida con
     </message>
     <message>
         <source>There are many reasons to play Zentaro - Math Edition!  Here are just a few:</source>
-        <translation>¡Hay muchas razones para jugar a Zentaro - Math Edition!  Aquí tienes solo algunas:</translation>
+        <translation>¡Hay muchas razones para jugar a Zentaro - Edición Matemáticas!  Aquí tienes solo algunas:</translation>
     </message>
     <message>
         <source>12 levels ensure that you will always be challenged, no matter how smart you get!</source>
@@ -79,7 +79,7 @@ Puedes ganar otra bonificación si no usas ninguna pista en toda una partida con
     </message>
     <message>
         <source>Welcome to the &apos;No Solution&apos; levels!  The &apos;No Solution&apos; levels are levels three and four of the three-number and four-number problem games.  These levels have greater challenge because some of the problems have no solutions.  </source>
-        <translation>¡Bienvenido a los niveles &apos;Sin solución&apos;!  Son los niveles tres y cuatro de los juegos de tres y cuatro números.  Estos niveles son más difíciles porque algunos problemas no tienen solución.  </translation>
+        <translation>¡Te damos la bienvenida a los niveles &apos;Sin solución&apos;!  Son los niveles tres y cuatro de los juegos de tres y cuatro números.  Estos niveles son más difíciles porque algunos problemas no tienen solución.  </translation>
     </message>
     <message>
         <source>The &apos;No Solution&apos; levels have a practical purpose; many problems in real life have no solution.  It&apos;s important to know this so you can move on to problems that are solvable.  It can actually be a harder skill to determine a problem has no solution than to solve a problem, as you may soon find out. </source>
@@ -99,11 +99,11 @@ Puedes ganar otra bonificación si no usas ninguna pista en toda una partida con
     </message>
     <message>
         <source>Welcome!  Here is an explanation of the two types of games, the Multiple Choice Warm-up games and the Three, Four, and Five Number Puzzle games.  The Warm-up games get you ready for the Puzzle games.  Once you are ready, the Puzzle games will supply you thousands of hours of Math fun - and boost your math scores dramatically!</source>
-        <translation>¡Bienvenido!  Aquí te explicamos los dos tipos de juegos: los juegos de calentamiento con opciones y los juegos de acertijos con tres, cuatro y cinco números.  Los juegos de calentamiento te preparan para los acertijos.  Cuando estés listo, los acertijos te darán miles de horas de diversión con las matemáticas, ¡y tus notas de matemáticas mejorarán muchísimo!</translation>
+        <translation>¡Hola!  Aquí te explicamos los dos tipos de juegos: los juegos de calentamiento con opciones y los juegos de acertijos con tres, cuatro y cinco números.  Los juegos de calentamiento te preparan para los acertijos.  Cuando estés listo, los acertijos te darán miles de horas de diversión con las matemáticas, ¡y tus notas de matemáticas mejorarán muchísimo!</translation>
     </message>
     <message>
         <source>There are three Warm-up games: Basic, Intermediate and Advanced.  If you are not sure of your easy adding, subtracting, multiplying and dividing, start with the Basic Warm-up game.  If you are already good at easy arithmetic, start with the Intermediate Warm-up game.  If you feel really confident, go straight to the Advanced Warm-up game.</source>
-        <translation>Hay tres juegos de calentamiento: Fácil, Medio y Difícil.  Si todavía no estás seguro con las sumas, restas, multiplicaciones y divisiones fáciles, empieza con el calentamiento fácil.  Si ya se te dan bien las cuentas fáciles, empieza con el calentamiento medio.  Si te sientes muy seguro, ve directamente al calentamiento difícil.</translation>
+        <translation>Hay tres juegos de calentamiento: básico, intermedio y avanzado.  Si todavía no te sientes seguro con las sumas, restas, multiplicaciones y divisiones fáciles, empieza con el calentamiento básico.  Si ya se te dan bien las cuentas fáciles, empieza con el calentamiento intermedio.  Si te sientes con mucha confianza, ve directamente al calentamiento avanzado.</translation>
     </message>
     <message>
         <source>In the Basic Warm-up game, you first choose the operation you want to practise: addition, subtraction, multiplication or division.  Every problem of that game uses only the operation you chose.  For example, if you choose multiplication, you might see the problem 6 times 3 = ?  Under it are five purple squares with the choices 16, 17, 18, 19 or 20.  You click on the square with the right answer.  Here the solution is 18, because 6 x 3 = 18.</source>
@@ -139,7 +139,7 @@ Puedes ganar otra bonificación si no usas ninguna pista en toda una partida con
     </message>
     <message>
         <source>Both kinds of games, the Warm-ups and the Puzzles, can be played in two modes.  The first is the &quot;Ten Problem&quot; mode.  You get ten problems, and you try to solve all of them as quickly as you can.  There is no time limit, so this is a good way to start.  Every problem you solve is worth up to 100 points, plus a time bonus for being quick.</source>
-        <translation>Los dos tipos de juegos, los calentamientos y los acertijos, se pueden jugar de dos maneras.  La primera es la de &quot;diez problemas&quot;.  Te damos diez problemas e intentas resolverlos todos lo más rápido que puedas.  No hay límite de tiempo, así que es una buena manera de empezar.  Cada problema resuelto vale hasta 100 puntos, más una bonificación de tiempo si eres rápido.</translation>
+        <translation>Los dos tipos de juegos, los calentamientos y los acertijos, se pueden jugar de dos maneras.  La primera es la de &quot;diez problemas&quot;.  Te damos diez problemas e intentas resolverlos todos lo más rápido que puedas.  No hay límite de tiempo, así que es una buena manera de empezar.  Cada problema resuelto vale hasta 100 puntos, más un bonus de tiempo si eres rápido.</translation>
     </message>
     <message>
         <source>The second mode is the Time Trial.  You solve as many problems as you can before the time runs out: two and a half minutes in the Three Number game, four minutes in the Four and Five Number games, and one minute in the Warm-ups.  Most players start with the Ten Problem mode, and once they know the game well, they like the Time Trial best.  You choose the mode in the Options menu.</source>
@@ -247,9 +247,9 @@ If you want to try every problem on your own, choose &quot;No Hint&quot;.</sourc
         <translation>++ Usa la Espera de pistas del menú Configuración para planear tu tiempo.  La espera de
 pistas es el número de segundos que pasan antes de que se te ofrezca una pista, así
 que también sirve para decidir cuánto tiempo quieres dedicar a cada problema.
-Recuerda que en el juego contra reloj ganas una bonificación del 20 por ciento de
-tus puntos si terminas sin usar ninguna pista.  Con 1000 puntos, la bonificación
-es de 200 puntos, y 1000 + 200 = 1200.  Una pista te cuesta toda la bonificación, y la
+Recuerda que en el juego contra reloj ganas un bonus del 20 por ciento de
+tus puntos si terminas sin usar ninguna pista.  Con 1000 puntos, el bonus
+es de 200 puntos, y 1000 + 200 = 1200.  Una pista te cuesta todo el bonus, y la
 mayoría de las pistas también te cuestan la mitad de los puntos de ese problema
 (solo la primera pista del nivel 1 del juego de tres números es gratis), así que
 piénsalo bien antes de usar una.
@@ -263,7 +263,7 @@ and at most levels half of the points of that problem as well.  Take your time, 
 it through, and solve it on your own!</source>
         <translation>++ En el juego contra reloj, no uses una pista en el que crees que es el último
 problema.  Cuando se acaba el tiempo, todavía tienes todo el tiempo que necesites
-para terminar el problema en el que estás.  Una pista te costaría la bonificación
+para terminar el problema en el que estás.  Una pista te costaría el bonus
 del 20 por ciento de toda la partida, y en la mayoría de los niveles también la
 mitad de los puntos de ese problema.  ¡Tómate tu tiempo, piénsalo bien y
 resuélvelo tú solo!</translation>
@@ -273,7 +273,7 @@ resuélvelo tú solo!</translation>
     <name>zentaro::HelpWindow</name>
     <message>
         <source>Zentaro - Math Edition</source>
-        <translation>Zentaro - Math Edition</translation>
+        <translation>Zentaro - Edición Matemáticas</translation>
     </message>
     <message>
         <source>OK</source>
@@ -312,7 +312,7 @@ resuélvelo tú solo!</translation>
     <name>zentaro::NoSolutionScreen</name>
     <message>
         <source>Zentaro - Math Edition</source>
-        <translation>Zentaro - Math Edition</translation>
+        <translation>Zentaro - Edición Matemáticas</translation>
     </message>
     <message>
         <source>No Solution Explanation</source>
@@ -327,7 +327,7 @@ resuélvelo tú solo!</translation>
     <name>zentaro::PuzzleTutorial</name>
     <message>
         <source>Zentaro - Math Edition</source>
-        <translation>Zentaro - Math Edition</translation>
+        <translation>Zentaro - Edición Matemáticas</translation>
     </message>
     <message>
         <source>Puzzle Game Instructions </source>
@@ -444,7 +444,7 @@ Do you see the answer?</source>
     </message>
     <message>
         <source>Zentaro - Math Edition</source>
-        <translation>Zentaro - Math Edition</translation>
+        <translation>Zentaro - Edición Matemáticas</translation>
     </message>
     <message>
         <source>Advanced Multiple Choice Warm-up Game Instructions</source>
