@@ -28,6 +28,7 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -1166,9 +1167,24 @@ ClassWindow* openClassWindow(const std::filesystem::path& folder, std::optional<
     return openClassWindow(ClassFiles::inFolder(folder), program);
 }
 
+QRect placeOnScreen(QSize wanted, const QRect& room) {
+    const QSize frame(16, 48);  // the window manager's title bar and borders
+    const QSize size = wanted.boundedTo(room.size() - frame);
+    return QRect(room.x() + (room.width() - size.width() - frame.width()) / 2,
+                 room.y() + (room.height() - size.height() - frame.height()) / 2, size.width(), size.height());
+}
+
 ClassWindow* openClassWindow(const ClassFiles& files, std::optional<Program> program) {
     auto* w = new ClassWindow(files, {}, program);
     w->setAttribute(Qt::WA_DeleteOnClose);
+    // Opened over a game, a window manager may place it where its row of buttons falls off a
+    // small screen: it opens in the middle of the screen the player is on, no larger than it.
+    const QWidget* over = QApplication::activeWindow();
+    if (const QScreen* screen = over && over->screen() ? over->screen() : QGuiApplication::primaryScreen()) {
+        const QRect place = placeOnScreen(w->size(), screen->availableGeometry());
+        w->resize(place.size());
+        w->move(place.topLeft());
+    }
     w->show();
     w->raise();
     w->activateWindow();

@@ -225,6 +225,12 @@ private:
 
 // Opens the class window on a folder (shared by the score screen and the command line),
 // on the tab of `program` when given.
+// Where a window of size `wanted` opens on a screen whose free area is `room`: in the middle,
+// no larger than the area less a window manager's frame, so its buttons are never off-screen.
+// The place's corner is where the frame's corner goes (as QWidget::move takes it); its size is
+// the window's own.
+QRect placeOnScreen(QSize wanted, const QRect& room);
+
 ClassWindow* openClassWindow(const std::filesystem::path& folder, std::optional<Program> program = {});
 ClassWindow* openClassWindow(const ClassFiles& files, std::optional<Program> program = {});
 

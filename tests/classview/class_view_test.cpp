@@ -28,6 +28,7 @@
 #include <QTabBar>
 #include <QTextBrowser>
 #include <QApplication>
+#include <QScreen>
 #include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
@@ -427,6 +428,44 @@ TEST(ClassWindowNames, OpensOnTheProgramItCameFrom) {
     EXPECT_EQ(w->findChild<QTabBar*>("program_tabs")->currentIndex(), 2);
     EXPECT_EQ(w->table()->model()->headerData(6, Qt::Horizontal).toString(), "Working at");
     delete w;
+}
+
+// Opened from a game on a small screen, the whole window, buttons and all, lies on the screen.
+TEST(ClassWindowNames, OpensWhollyOnTheScreen) {
+    QTemporaryDir dir;
+    writeClass(dir.path());
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    ClassWindow* w = openClassWindow(dir.path().toStdString(), Program::tovanix);
+    ASSERT_TRUE(waitIdle(w));
+    EXPECT_TRUE(room.contains(w->geometry())) << room.width() << "x" << room.height();
+    for (auto* button : w->findChildren<QPushButton*>()) {
+        if (!button->isVisibleTo(w)) continue;
+        EXPECT_TRUE(room.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()))) << button->text().toStdString();
+    }
+    delete w;
+}
+
+// The window's place with its frame: in the middle of the free area, shrunk where it is smaller.
+TEST(ClassWindowNames, PlaceOnScreenKeepsTheFrameInside) {
+    const struct {
+        QSize wanted;
+        QRect room;
+        QSize size;
+    } cases[] = {
+        {{1000, 680}, {0, 0, 1280, 1024}, {1000, 680}},
+        {{1000, 680}, {0, 0, 1024, 600}, {1000, 552}},  // a projector's short screen
+        {{1000, 680}, {0, 0, 800, 600}, {784, 552}},
+        {{1000, 680}, {1280, 30, 1024, 738}, {1000, 680}},  // a second screen below a top panel
+    };
+    for (const auto& c : cases) {
+        const QRect place = placeOnScreen(c.wanted, c.room);
+        EXPECT_EQ(place.size(), c.size);
+        // The frame starts at the place's corner: 8 px borders beside and below, a 40 px title bar.
+        const QRect framed(place.topLeft(), place.size() + QSize(16, 48));
+        EXPECT_TRUE(c.room.contains(framed)) << c.room.width() << "x" << c.room.height();
+        EXPECT_LE(std::abs((framed.left() - c.room.left()) - (c.room.right() - framed.right())), 1);
+        EXPECT_LE(std::abs((framed.top() - c.room.top()) - (c.room.bottom() - framed.bottom())), 1);
+    }
 }
 
 // Every control is named for screen readers and reached by Tab from the tabs on.
