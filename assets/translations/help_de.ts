@@ -103,11 +103,11 @@ Einen weiteren Bonus bekommst du, wenn du in einem ganzen Spiel gegen die Uhr ke
     </message>
     <message>
         <source>There are three Warm-up games: Basic, Intermediate and Advanced.  If you are not sure of your easy adding, subtracting, multiplying and dividing, start with the Basic Warm-up game.  If you are already good at easy arithmetic, start with the Intermediate Warm-up game.  If you feel really confident, go straight to the Advanced Warm-up game.</source>
-        <translation>Es gibt drei Aufwärmspiele: Leicht, Mittel und Schwer.  Wenn du beim einfachen Plus-, Minus-, Mal- und Geteiltrechnen noch unsicher bist, fang mit dem leichten Aufwärmspiel an.  Wenn du das einfache Rechnen schon gut kannst, fang mit dem mittleren Aufwärmspiel an.  Wenn du dir ganz sicher bist, geh gleich zum schweren Aufwärmspiel.</translation>
+        <translation>Es gibt drei Aufwärmspiele: das einfache, das mittlere und das schwierige.  Wenn du beim einfachen Plus-, Minus-, Mal- und Geteiltrechnen noch unsicher bist, fang mit dem einfachen Aufwärmspiel an.  Wenn du das einfache Rechnen schon gut kannst, fang mit dem mittleren Aufwärmspiel an.  Wenn du dir ganz sicher bist, geh gleich zum schwierigen Aufwärmspiel.</translation>
     </message>
     <message>
         <source>In the Basic Warm-up game, you first choose the operation you want to practise: addition, subtraction, multiplication or division.  Every problem of that game uses only the operation you chose.  For example, if you choose multiplication, you might see the problem 6 times 3 = ?  Under it are five purple squares with the choices 16, 17, 18, 19 or 20.  You click on the square with the right answer.  Here the solution is 18, because 6 x 3 = 18.</source>
-        <translation>Im leichten Aufwärmspiel wählst du zuerst die Rechenart, die du üben möchtest: Plus, Minus, Mal oder Geteilt.  Jede Aufgabe in diesem Spiel benutzt nur die Rechenart, die du gewählt hast.  Wenn du zum Beispiel Mal wählst, siehst du vielleicht die Aufgabe 6 x 3 = ?  Darunter sind fünf lila Felder mit den Zahlen 16, 17, 18, 19 und 20.  Du klickst auf das Feld mit der richtigen Antwort.  Hier ist die Lösung 18, denn 6 x 3 = 18.</translation>
+        <translation>Im einfachen Aufwärmspiel wählst du zuerst die Rechenart, die du üben möchtest: Plus, Minus, Mal oder Geteilt.  Jede Aufgabe in diesem Spiel benutzt nur die Rechenart, die du gewählt hast.  Wenn du zum Beispiel Mal wählst, siehst du vielleicht die Aufgabe 6 x 3 = ?  Darunter sind fünf lila Felder mit den Zahlen 16, 17, 18, 19 und 20.  Du klickst auf das Feld mit der richtigen Antwort.  Hier ist die Lösung 18, denn 6 x 3 = 18.</translation>
     </message>
     <message>
         <source>In the Intermediate Warm-up game, a problem can use any one of the four operations, and part of the fun is finding out which one.  For example, you might see 6 ? 3 = ?, with the choices 9, 12, 16, 19 and 22.  Only one of them is right.  The solution is 9, by addition, because 6 + 3 = 9.  The other operations give numbers that are not on the list: 6 - 3 = 3, 6 x 3 = 18 and 6 / 3 = 2.  The first time you play this game, an interactive help screen shows you how it works.</source>
@@ -115,7 +115,7 @@ Einen weiteren Bonus bekommst du, wenn du in einem ganzen Spiel gegen die Uhr ke
     </message>
     <message>
         <source>The Advanced Warm-up game is harder, because now you must find ALL of the correct answers, not just one.  For example, you might see 6 ? 3 = ?, with the choices 2, 3, 6, 9 and 18.  This time you must click on 2, 3, 9 and 18, because 6 / 3 = 2, 6 - 3 = 3, 6 + 3 = 9 and 6 x 3 = 18.  Only the 6 is wrong.  The first time you play this game, an interactive help screen shows you how it works too.</source>
-        <translation>Das schwere Aufwärmspiel ist kniffliger, denn jetzt musst du ALLE richtigen Antworten finden, nicht nur eine.  Du siehst zum Beispiel 6 ? 3 = ? und die Zahlen 2, 3, 6, 9 und 18.  Diesmal musst du auf 2, 3, 9 und 18 klicken, denn 6 / 3 = 2, 6 - 3 = 3, 6 + 3 = 9 und 6 x 3 = 18.  Nur die 6 ist falsch.  Wenn du dieses Spiel zum ersten Mal spielst, zeigt dir auch hier eine Übung zum Mitmachen, wie es geht.</translation>
+        <translation>Das schwierige Aufwärmspiel ist kniffliger, denn jetzt musst du ALLE richtigen Antworten finden, nicht nur eine.  Du siehst zum Beispiel 6 ? 3 = ? und die Zahlen 2, 3, 6, 9 und 18.  Diesmal musst du auf 2, 3, 9 und 18 klicken, denn 6 / 3 = 2, 6 - 3 = 3, 6 + 3 = 9 und 6 x 3 = 18.  Nur die 6 ist falsch.  Wenn du dieses Spiel zum ersten Mal spielst, zeigt dir auch hier eine Übung zum Mitmachen, wie es geht.</translation>
     </message>
     <message>
         <source>The Warm-up games make you familiar with all four operations, so that you can use them quickly and without mistakes.  We suggest that you work your way up from the Basic game to the Intermediate game and then to the Advanced game before you start the Puzzle games.</source>
@@ -448,7 +448,7 @@ Siehst du die Antwort?</translation>
     </message>
     <message>
         <source>Advanced Multiple Choice Warm-up Game Instructions</source>
-        <translation>So geht das schwere Aufwärmspiel</translation>
+        <translation>So geht das schwierige Aufwärmspiel</translation>
     </message>
     <message>
         <source>Intermediate Multiple Choice Warm-up Game Instructions </source>

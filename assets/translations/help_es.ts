@@ -107,15 +107,15 @@ Puedes ganar otro bonus si no usas ninguna pista en toda una partida contra relo
     </message>
     <message>
         <source>In the Basic Warm-up game, you first choose the operation you want to practise: addition, subtraction, multiplication or division.  Every problem of that game uses only the operation you chose.  For example, if you choose multiplication, you might see the problem 6 times 3 = ?  Under it are five purple squares with the choices 16, 17, 18, 19 or 20.  You click on the square with the right answer.  Here the solution is 18, because 6 x 3 = 18.</source>
-        <translation>En el calentamiento fácil, primero eliges la operación que quieres practicar: suma, resta, multiplicación o división.  Todos los problemas de esa partida usan solo la operación que elegiste.  Por ejemplo, si eliges la multiplicación, puedes ver el problema 6 x 3 = ?  Debajo hay cinco casillas moradas con los números 16, 17, 18, 19 y 20.  Haz clic en la casilla con la respuesta correcta.  Aquí la solución es 18, porque 6 x 3 = 18.</translation>
+        <translation>En el calentamiento básico, primero eliges la operación que quieres practicar: suma, resta, multiplicación o división.  Todos los problemas de esa partida usan solo la operación que elegiste.  Por ejemplo, si eliges la multiplicación, puedes ver el problema 6 x 3 = ?  Debajo hay cinco casillas moradas con los números 16, 17, 18, 19 y 20.  Haz clic en la casilla con la respuesta correcta.  Aquí la solución es 18, porque 6 x 3 = 18.</translation>
     </message>
     <message>
         <source>In the Intermediate Warm-up game, a problem can use any one of the four operations, and part of the fun is finding out which one.  For example, you might see 6 ? 3 = ?, with the choices 9, 12, 16, 19 and 22.  Only one of them is right.  The solution is 9, by addition, because 6 + 3 = 9.  The other operations give numbers that are not on the list: 6 - 3 = 3, 6 x 3 = 18 and 6 / 3 = 2.  The first time you play this game, an interactive help screen shows you how it works.</source>
-        <translation>En el calentamiento medio, un problema puede usar cualquiera de las cuatro operaciones, y parte de la gracia es descubrir cuál.  Por ejemplo, puedes ver 6 ? 3 = ? con los números 9, 12, 16, 19 y 22.  Solo uno es correcto.  La solución es 9, con una suma, porque 6 + 3 = 9.  Las otras operaciones dan números que no están en la lista: 6 - 3 = 3, 6 x 3 = 18 y 6 / 3 = 2.  La primera vez que juegues, una lección interactiva te enseñará cómo funciona.</translation>
+        <translation>En el calentamiento intermedio, un problema puede usar cualquiera de las cuatro operaciones, y parte de la gracia es descubrir cuál.  Por ejemplo, puedes ver 6 ? 3 = ? con los números 9, 12, 16, 19 y 22.  Solo uno es correcto.  La solución es 9, con una suma, porque 6 + 3 = 9.  Las otras operaciones dan números que no están en la lista: 6 - 3 = 3, 6 x 3 = 18 y 6 / 3 = 2.  La primera vez que juegues, una lección interactiva te enseñará cómo funciona.</translation>
     </message>
     <message>
         <source>The Advanced Warm-up game is harder, because now you must find ALL of the correct answers, not just one.  For example, you might see 6 ? 3 = ?, with the choices 2, 3, 6, 9 and 18.  This time you must click on 2, 3, 9 and 18, because 6 / 3 = 2, 6 - 3 = 3, 6 + 3 = 9 and 6 x 3 = 18.  Only the 6 is wrong.  The first time you play this game, an interactive help screen shows you how it works too.</source>
-        <translation>El calentamiento difícil es más complicado, porque ahora tienes que encontrar TODAS las respuestas correctas, no solo una.  Por ejemplo, puedes ver 6 ? 3 = ? con los números 2, 3, 6, 9 y 18.  Esta vez tienes que hacer clic en 2, 3, 9 y 18, porque 6 / 3 = 2, 6 - 3 = 3, 6 + 3 = 9 y 6 x 3 = 18.  Solo el 6 está mal.  La primera vez que juegues, una lección interactiva también te enseñará cómo funciona.</translation>
+        <translation>El calentamiento avanzado es más complicado, porque ahora tienes que encontrar TODAS las respuestas correctas, no solo una.  Por ejemplo, puedes ver 6 ? 3 = ? con los números 2, 3, 6, 9 y 18.  Esta vez tienes que hacer clic en 2, 3, 9 y 18, porque 6 / 3 = 2, 6 - 3 = 3, 6 + 3 = 9 y 6 x 3 = 18.  Solo el 6 está mal.  La primera vez que juegues, una lección interactiva también te enseñará cómo funciona.</translation>
     </message>
     <message>
         <source>The Warm-up games make you familiar with all four operations, so that you can use them quickly and without mistakes.  We suggest that you work your way up from the Basic game to the Intermediate game and then to the Advanced game before you start the Puzzle games.</source>
@@ -448,11 +448,11 @@ Do you see the answer?</source>
     </message>
     <message>
         <source>Advanced Multiple Choice Warm-up Game Instructions</source>
-        <translation>Cómo se juega al calentamiento difícil</translation>
+        <translation>Cómo se juega al calentamiento avanzado</translation>
     </message>
     <message>
         <source>Intermediate Multiple Choice Warm-up Game Instructions </source>
-        <translation>Cómo se juega al calentamiento medio</translation>
+        <translation>Cómo se juega al calentamiento intermedio</translation>
     </message>
     <message>
         <source>In this game, you use addition, subtraction, multiplication, or division to solve problems.  There will be more than one solution and you must click on ALL solutions to answer the problem correctly.  For a sample problem, click continue.</source>

@@ -42,38 +42,27 @@ zentaro::riddlegen::RiddleConditions riddleIn(const char* language, zentaro::rid
 
 } // namespace
 
-// Levels one and two: a wrong property box says why in the glossary's words.
+// Levels one and two: a wrong property box says why in the glossary's words, in the running
+// language; a language without its own words speaks English.
 TEST(WhyWrong, PropertyBoxes) {
     const struct {
-        int n;
-        PropertyBox box;
-        const char* line;
-    } cases[] = {
-        {51, PropertyBox::Prime, "51 = 3 x 17, so 51 is not a prime number."},
-        {28, PropertyBox::Odd, "28 is even, so it is not odd."},
-        {27, PropertyBox::Even, "27 is odd, so it is not even."},
-        {1, PropertyBox::Prime, "1 is not a prime number: it does not have exactly two factors."},
-        {1, PropertyBox::Composite, "1 is not a composite number: it does not have more than two factors."},
-        {13, PropertyBox::Composite, "13 has only two factors, 1 and 13, so it is not a composite number."},
-        {12, PropertyBox::Square, "12 is not a square number: 3 x 3 = 9 and 4 x 4 = 16."},
-        {12, PropertyBox::Cube, "12 is not a cube number: 2 x 2 x 2 = 8 and 3 x 3 x 3 = 27."},
-        {99, PropertyBox::Square, "99 is not a square number: 9 x 9 = 81 and 10 x 10 = 100."},
-        {64, PropertyBox::Square, ""},
-        {64, PropertyBox::Cube, ""},
-        {97, PropertyBox::Prime, ""},
-    };
-    for (const auto& c : cases) EXPECT_EQ(propertyWhyWrong(c.n, c.box), c.line) << c.n;
-}
-
-// The property boxes speak the running language; a language without its own words speaks English.
-TEST(WhyWrong, PropertyLinesInTheRunningLanguage) {
-    struct Case {
         const char* language;
         int n;
         PropertyBox box;
         const char* line;
-    };
-    const Case cases[] = {
+    } cases[] = {
+        {"en", 51, PropertyBox::Prime, "51 = 3 x 17, so 51 is not a prime number."},
+        {"en", 28, PropertyBox::Odd, "28 is even, so it is not odd."},
+        {"en", 27, PropertyBox::Even, "27 is odd, so it is not even."},
+        {"en", 1, PropertyBox::Prime, "1 is not a prime number: it does not have exactly two factors."},
+        {"en", 1, PropertyBox::Composite, "1 is not a composite number: it does not have more than two factors."},
+        {"en", 13, PropertyBox::Composite, "13 has only two factors, 1 and 13, so it is not a composite number."},
+        {"en", 12, PropertyBox::Square, "12 is not a square number: 3 x 3 = 9 and 4 x 4 = 16."},
+        {"en", 12, PropertyBox::Cube, "12 is not a cube number: 2 x 2 x 2 = 8 and 3 x 3 x 3 = 27."},
+        {"en", 99, PropertyBox::Square, "99 is not a square number: 9 x 9 = 81 and 10 x 10 = 100."},
+        {"en", 64, PropertyBox::Square, ""},
+        {"en", 64, PropertyBox::Cube, ""},
+        {"en", 97, PropertyBox::Prime, ""},
         {"de", 28, PropertyBox::Odd, "28 ist gerade, also ist sie nicht ungerade."},
         {"de", 21, PropertyBox::Prime, "21 = 3 x 7, also ist 21 keine Primzahl."},
         {"es", 7, PropertyBox::Even, "7 es impar, así que no es par."},
@@ -82,6 +71,7 @@ TEST(WhyWrong, PropertyLinesInTheRunningLanguage) {
         {"fr", 28, PropertyBox::Odd, "28 is even, so it is not odd."},
     };
     for (const auto& c : cases) EXPECT_EQ(propertyWhyWrong(c.n, c.box, c.language), c.line) << c.language << " " << c.n;
+    EXPECT_EQ(propertyWhyWrong(28, PropertyBox::Odd), "28 is even, so it is not odd.");  // English by default
 }
 
 // Riddles: the first condition read from the text that the picked number breaks; a riddle
