@@ -309,6 +309,10 @@
         <source>The class list could not be read: %1</source>
         <translation>Die Klassenliste konnte nicht gelesen werden: %1</translation>
     </message>
+    <message>
+        <source>%1 is a link another account made, so it was not read.</source>
+        <translation>%1 ist eine Verknüpfung, die ein anderes Benutzerkonto angelegt hat; sie wurde deshalb nicht gelesen.</translation>
+    </message>
 </context>
 <context>
     <name>zentaro::classview::ChartKeyWidget</name>

@@ -309,6 +309,10 @@
         <source>The class list could not be read: %1</source>
         <translation>No se pudo leer la lista de la clase: %1</translation>
     </message>
+    <message>
+        <source>%1 is a link another account made, so it was not read.</source>
+        <translation>%1 es un enlace creado por otra cuenta, así que no se ha leído.</translation>
+    </message>
 </context>
 <context>
     <name>zentaro::classview::ChartKeyWidget</name>

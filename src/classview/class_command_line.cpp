@@ -214,6 +214,8 @@ std::optional<int> runClassReportCommand(int argc, char** argv, std::string_view
     // What was left out is told: a CSV alone does not show the footnote.
     for (const std::string& log : report.unreadable_logs)
         std::cerr << program << ": warning: " << log << " could not be read to its end; its games are left out\n";
+    for (const std::string& log : report.linked_logs)
+        std::cerr << program << ": warning: " << log << " is a link another account made; it was not read, its games are left out\n";
     if (!list_problem.empty()) std::cerr << program << ": warning: " << list_problem << '\n';
 
     if (!req.csv.empty()) {

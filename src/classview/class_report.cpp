@@ -1,5 +1,6 @@
 #include "class_report.h"
 
+#include "core/safe_file.h"
 #include "core/class_list.h"
 #include "core/player_names.h"
 #include "core/player_folder.h"
@@ -512,6 +513,8 @@ std::string ClassReport::footnote() const {
     else if (undated_lines > 1)
         said(QCoreApplication::translate("ClassReport", "%1 games have no readable date and are left out of the date range.").arg(undated_lines));
     for (const std::string& f : unreadable_logs) said(QCoreApplication::translate("ClassReport", "%1 could not be read to its end.").arg(QString::fromStdString(f)));
+    for (const std::string& f : linked_logs)
+        said(QCoreApplication::translate("ClassReport", "%1 is a link another account made, so it was not read.").arg(QString::fromStdString(f)));
     if (!class_list_problem.empty())
         said(QCoreApplication::translate("ClassReport", "The class list could not be read: %1")
                  .arg(QString::fromStdString(class_list_problem)));
@@ -642,7 +645,11 @@ ClassGames loadClassGames(const ClassFiles& files,
                                     },
                                     &skipped);
             g.damaged_lines += skipped;
-            if (!ok) g.unreadable_logs.push_back(kLogs[at(p)].log_file);
+            // A pupil's account may have put a link where a log belongs: the teacher is told
+            // so, not just that the log could not be read.
+            if (!ok)
+                (linkRefusal(path) == FileRefusal::foreign_link ? g.linked_logs : g.unreadable_logs)
+                    .push_back(kLogs[at(p)].log_file);
             done += size_ec ? read : log_size;
         }
         if (!g.out_of_memory && !g.cancelled) {
@@ -688,6 +695,7 @@ ClassReport buildClassReport(const ClassGames& games, const ClassList& list, con
     report.damaged_lines = games.damaged_lines;
     report.log_found = games.log_found;
     report.unreadable_logs = games.unreadable_logs;
+    report.linked_logs = games.linked_logs;
     report.out_of_memory = games.out_of_memory;
     if (games.out_of_memory) return report;
     // A row with its figures, strings and last scores takes about this much; the system may

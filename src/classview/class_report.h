@@ -112,6 +112,7 @@ struct ClassGames {
     std::size_t damaged_lines = 0;
     std::array<bool, kProgramCount> log_found{};
     std::vector<std::string> unreadable_logs;  // present but could not be read ("math.txt")
+    std::vector<std::string> linked_logs;      // links another account made, not followed ("fendo.txt")
     bool out_of_memory = false;                // reading stopped: the class is too big for this machine
     bool cancelled = false;                    // `progress` asked to stop
 };
@@ -193,6 +194,7 @@ struct ClassReport {
     std::size_t undated_lines = 0;   // readable lines left out because the date filter could not place them
     std::array<bool, kProgramCount> log_found{};
     std::vector<std::string> unreadable_logs;  // present but could not be read
+    std::vector<std::string> linked_logs;      // links another account made, not followed
     bool out_of_memory = false;
     std::string class_list_problem;  // why an existing class list could not be read
     // "3 lines could not be read." and the like; empty when all was read.

@@ -830,6 +830,7 @@ ClassReport ClassWindow::shownReport() const {
     r.undated_lines = all.undated_lines;
     r.log_found = all.log_found;
     r.unreadable_logs = all.unreadable_logs;
+    r.linked_logs = all.linked_logs;
     r.out_of_memory = all.out_of_memory;
     // The report tells a class list it could not read, as the window's note does.
     r.class_list_problem = list_error_.toStdString();

@@ -388,6 +388,33 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--class-report", "{dir}", "--csv", "/dev/full"}, 1, "/dev/full is not a plain file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A link a pupil's account put where a log belongs is not read, and the teacher is told it is a
+// link, on stderr and in the report's footnote, while the other logs are read.
+TEST(CommandLineCsv, PlantedLinkIsNamed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a link to another account needs root";
+    QTemporaryDir dir;
+    writeClassFixture(dir.path());
+    const fs::path folder = dir.path().toStdString();
+    QTemporaryDir elsewhere;
+    const fs::path fake = fs::path(elsewhere.path().toStdString()) / "fake.txt";
+    std::ofstream(fake) << "\"Mallory\",\"03-18-2026\",1,#FALSE#,999,15\r\n";
+    fs::remove(folder / "fendo.txt");
+    fs::create_symlink(fake, folder / "fendo.txt");
+    ASSERT_EQ(::lchown((folder / "fendo.txt").c_str(), 65534, 65534), 0);
+    const auto [code, err] = run(folder, {"--class-report", "{dir}", "--csv", "{dir}/c.csv"});
+    ASSERT_EQ(code, 0) << err;
+    EXPECT_NE(err.find("warning: fendo.txt is a link another account made; it was not read"), std::string::npos) << err;
+    EXPECT_EQ(err.find("could not be read to its end"), std::string::npos) << err;
+    const std::string csv = readAll(folder / "c.csv");
+    EXPECT_EQ(csv.find("Mallory"), std::string::npos);
+    EXPECT_NE(csv.find("Harry Evans"), std::string::npos);
+    const ClassReport report = buildClassReport(folder);
+    EXPECT_EQ(report.linked_logs, std::vector<std::string>{"fendo.txt"});
+    EXPECT_TRUE(report.unreadable_logs.empty());
+    EXPECT_NE(report.footnote().find("fendo.txt is a link another account made, so it was not read."), std::string::npos)
+        << report.footnote();
+}
+
 // The filters reach the CSV.
 TEST(CommandLineCsv, FiltersApply) {
     QTemporaryDir dir;
