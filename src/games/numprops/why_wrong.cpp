@@ -203,9 +203,9 @@ struct Describing {
 
 const Describing kDescribing[] = {
     {"odd", [](int n, int, int) { return n % 2 != 0; },
-     [](int n, int, int) { return num(n) + " is even, so it is not odd."; }},
+     [](int n, int, int) { return say(english().box_not_odd, n); }},
     {"even", [](int n, int, int) { return n % 2 == 0; },
-     [](int n, int, int) { return num(n) + " is odd, so it is not even."; }},
+     [](int n, int, int) { return say(english().box_not_even, n); }},
     {"prime", [](int n, int, int) { return isPrime(n); }, [](int n, int, int) { return notPrime(n, english()); }},
     {"non-prime", [](int n, int, int) { return n >= 1 && !isPrime(n); },
      [](int n, int, int) { return num(n) + " is a prime number, so it is not a non-prime number."; }},

@@ -37,7 +37,7 @@ struct ReasonWords {
     const char* two_digit_fewer;      // "%1 has one digit, and the number has two."
     const char* two_digit_more;       // "%1 has more than two digits, and the number has two."
     const char* not_counting;         // "%1 is not a counting number."
-    const char* box_not_odd;          // a property box: "%1 is even, so it is not odd."
+    const char* box_not_odd;          // a property box or "odd" read from a text: "%1 is even, so it is not odd."
     const char* box_not_even;         // "%1 is odd, so it is not even."
 
     // Sizes.

@@ -45,12 +45,12 @@ std::filesystem::path catalogueFile(const std::filesystem::path& data_folder, co
 
 // The translator of `code` (a shipped code or "pseudo") read from
 // `data_folder`, not yet installed; null, with `problem` saying why, when it cannot be read.
+std::unique_ptr<QTranslator> loadLanguage(const std::string& code, const std::filesystem::path& data_folder,
+                                          QString* problem = nullptr);
+
 // Qt's own catalogue of `code` from Qt's translations folder; null for English, the
 // pseudo-language, or when the system has none.
 std::unique_ptr<QTranslator> loadQtLanguage(const std::string& code);
-
-std::unique_ptr<QTranslator> loadLanguage(const std::string& code, const std::filesystem::path& data_folder,
-                                          QString* problem = nullptr);
 
 // How the language `code` writes numbers and dates ("12,5" and "14.12.2026" in German); the
 // pseudo-language writes them as English does. Numbers are written without thousands
